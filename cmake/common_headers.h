@@ -1,5 +1,11 @@
 // Library headers that most sources use, precompiled once.
+// libstdc++ 12 builds stable_sort on a function that it has deprecated itself.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wdeprecated-declarations"
 #include <algorithm>
+#include <memory>
+#pragma GCC diagnostic pop
+
 #include <array>
 #include <atomic>
 #include <chrono>
@@ -13,7 +19,6 @@
 #include <functional>
 #include <limits>
 #include <map>
-#include <memory>
 #include <mutex>
 #include <numbers>
 #include <numeric>
