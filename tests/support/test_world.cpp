@@ -37,7 +37,7 @@ engine::Ref<engine::SceneObject> TestWorld::Spawn(std::string json) {
 }
 
 void TestWorld::RunFrames(int count) {
-  for (int i = 0; i < count; ++i) world->RunFrame();
+  for (int i = 0; i < count; ++i) RunOneFrame();
 }
 
 void TestWorld::RunFor(double seconds) { RunFrames(engine::RoundToInt(seconds / Time::kFrame)); }

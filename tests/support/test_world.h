@@ -19,6 +19,7 @@ engine::ContentFiles TestContent();
 class TestWorld {
  public:
   TestWorld() { StartWorld(); }
+  virtual ~TestWorld() = default;
 
   /// Ends the world and starts a new one, as a new process would.
   void RestartWorld();
@@ -54,6 +55,7 @@ class TestWorld {
 
  protected:
   void StartWorld();
+  virtual void RunOneFrame() { world->RunFrame(); }
 
   std::unique_ptr<engine::World> world;
 

@@ -13,6 +13,9 @@ namespace engine {
 /// Not for secrets.
 class Random {
  public:
+  /// This run's common generator. Tests and playtests choose its seed.
+  static Random& Shared();
+
   explicit Random(std::uint64_t seed = 0) : state(seed) {}
 
   std::uint64_t NextBits();

@@ -10,6 +10,11 @@ namespace engine {
 /// The date and time. Safe to read from any thread.
 class WallClock {
  public:
+  /// This run's clock: a virtual one, unless another was chosen.
+  static const WallClock& Get();
+  /// Chooses this run's clock, which must outlive the world.
+  static void Use(WallClock& clock);
+
   explicit WallClock(TimeZone zone) : zone(zone) {}
   virtual ~WallClock() = default;
 
@@ -19,6 +24,9 @@ class WallClock {
   std::int64_t UnixSeconds() const { return UtcNow().UnixSeconds(); }
   std::int64_t UnixMilliseconds() const { return UtcNow().UnixMilliseconds(); }
   const TimeZone& Zone() const { return zone; }
+
+  /// Called at the start of each frame, with its length.
+  virtual void FollowFrame(TimeSpan) {}
 
  private:
   TimeZone zone;
@@ -32,7 +40,7 @@ class SystemClock : public WallClock {
   DateTime UtcNow() const override;
 };
 
-/// A clock that moves only when told to: by each frame of a test or playtest, or in a jump.
+/// The clock of tests and playtests: it moves with the world's frames, or in a jump.
 class VirtualClock : public WallClock {
  public:
   /// Noon UTC on Monday, 2 June 2025.
@@ -42,6 +50,7 @@ class VirtualClock : public WallClock {
       : WallClock(zone), ticks(startUtc.Ticks()) {}
 
   DateTime UtcNow() const override { return DateTime(ticks); }
+  void FollowFrame(TimeSpan length) override { Advance(length); }
   /// A negative span turns the clock back.
   void Advance(TimeSpan span) { Set(UtcNow() + span); }
   void Set(DateTime utc) { ticks = utc.Ticks(); }

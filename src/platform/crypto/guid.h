@@ -13,8 +13,9 @@ namespace platform {
 /// A random 128-bit identifier.
 class Guid {
  public:
-  /// One that nobody can guess. The game calls `NewGuid()` of platform.h instead, so that a
-  /// playtest repeats exactly.
+  /// The game's: secure, except on the virtual clock, where a run must repeat exactly.
+  static Guid New();
+  /// One that nobody can guess. It needs no running game.
   static Guid Secure();
   static Guid DrawnFrom(engine::Random& random);
 

@@ -1,0 +1,88 @@
+// The game in its window, or with -batchmode the headless match server.
+
+#include <algorithm>
+#include <cstdio>
+#include <optional>
+#include <random>
+
+#include <fmt/format.h>
+
+#include "app/launch.h"
+#include "app/main_loop.h"
+#include "app/quit_signals.h"
+#include "app/register_types.h"
+#include "engine/content/content_files.h"
+#include "engine/render/window.h"
+#include "engine/scene/world.h"
+#include "platform/storage/data_folder.h"
+
+namespace {
+
+using Arguments = std::vector<std::string>;
+using engine::ContentFiles;
+
+constexpr std::string_view kUsage = R"(usage: pistonpark [-content=FOLDER] [-scene=NAME]
+       pistonpark [RELAY_HOST:PORT] -batchmode -gameMode=N -level=NAME [-sessionId=N] [-numBots=N]
+  -content    lay a folder over the game's content
+  -scene      start with this scene
+  -batchmode  run as a match server, without a window
+The data folder is $PISTONPARK_HOME, by default $XDG_DATA_HOME/pistonpark.
+)";
+
+bool Has(const Arguments& arguments, std::string_view flag) {
+  return std::ranges::find(arguments, flag) != arguments.end();
+}
+
+std::string ValueOf(const Arguments& arguments, std::string_view prefix) {
+  std::string value;
+  for (const std::string& argument : arguments) {
+    if (argument.starts_with(prefix)) value = argument.substr(prefix.size());
+  }
+  return value;
+}
+
+ContentFiles FindContent(const Arguments& arguments) {
+  ContentFiles files;
+  files.AddFolder(ContentFiles::BesideProgram("content"));
+  if (const std::string extra = ValueOf(arguments, "-content="); !extra.empty()) {
+    files.AddFolder(extra);
+  }
+  return files;
+}
+
+int Run(const Arguments& arguments) {
+  const app::Launch launch{
+      .driver = Has(arguments, "-batchmode") ? app::Driver::Batch : app::Driver::Window,
+      .dataFolder = platform::DataFolder::DefaultPath(),
+      .arguments = arguments,
+      .seed = std::random_device()(),
+      .firstScene = ValueOf(arguments, "-scene=")};
+  engine::SystemClock clock;
+  const platform::Faults noFaults;
+
+  // The window outlives the world, but opens only once the data folder is known to be ours.
+  std::optional<engine::Window> window;
+  engine::World world(app::AllTypes(), FindContent(arguments));
+  app::StartPlatform(launch, clock, noFaults);
+  if (launch.driver == app::Driver::Window) window.emplace("Piston Park");
+  engine::Window* shownIn = window ? &*window : nullptr;
+  app::StartGame(launch, shownIn);
+  return app::MainLoop(world, shownIn).Run();
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  const Arguments arguments(argv + 1, argv + argc);
+  if (Has(arguments, "--help")) {
+    fmt::print("{}", kUsage);
+    return 0;
+  }
+  app::CatchQuitSignals();
+  try {
+    return Run(arguments);
+  } catch (const std::exception& error) {
+    fmt::print(stderr, "pistonpark: {}\n", error.what());
+    return 1;
+  }
+}

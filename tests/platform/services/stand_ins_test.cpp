@@ -1,0 +1,111 @@
+#include "engine/core/log.h"
+#include "engine/core/strings.h"
+#include "platform/platform.h"
+#include "support/platform_test.h"
+
+namespace platform {
+namespace {
+
+namespace fs = std::filesystem;
+using engine::Json;
+using StandInTest = test::PlatformTest;
+
+TEST_F(StandInTest, RemoteSettingsFallBackOnTheirDefaults) {
+  WriteFile("settings.json",
+            R"({"remote": {"On": true, "Count": 3.0, "Rate": "2.5", "Odd": "x"}})");
+  Restart();
+  const RemoteSettings& remote = RemoteSettings::Get();
+  EXPECT_TRUE(remote.GetBool("On", false));
+  EXPECT_EQ(remote.GetInt("Count", 1), 3);
+  EXPECT_EQ(remote.GetFloat("Rate", 1), 2.5f);
+  EXPECT_EQ(remote.GetInt("Odd", 7), 7);
+  EXPECT_EQ(remote.GetString("Unset", "default"), "default");
+
+  faults.remoteSettings = true;
+  EXPECT_EQ(remote.GetInt("Count", 1), 1);
+}
+
+TEST_F(StandInTest, AnAnalyticsSinkAnswersItsStartInALaterFrame) {
+  std::vector<bool> answers;
+  const auto start = [&](AnalyticsSink sink) {
+    AnalyticsService::Get().Start(sink, "", [&](bool isUp) { answers.push_back(isUp); });
+  };
+  start(AnalyticsSink::App);
+  EXPECT_TRUE(answers.empty());
+  RunFrames(1);
+  faults.analytics = true;
+  start(AnalyticsSink::Social);
+  RunFrames(2);
+  EXPECT_THAT(answers, testing::ElementsAre(true, false));
+  EXPECT_FALSE(AnalyticsService::Get().IsStarted(AnalyticsSink::Social));
+}
+
+TEST_F(StandInTest, AnalyticsAreLinesOfJsonInABoundedFile) {
+  AnalyticsService& analytics = AnalyticsService::Get();
+  const Json filler = Json::Object({{"text", std::string(100'000, 'x')}});
+  for (int i = 0; i < 25; ++i) analytics.Send(AnalyticsSink::Engine, {"Filler", filler});
+  analytics.SetUserId(AnalyticsSink::App, "someone");
+  analytics.Send(AnalyticsSink::App, {"Last", Json::Object({{"param1", "a\nb"}})});
+
+  const Json last = AnalyticsEvents().back();
+  EXPECT_EQ(last["event"], "Last");
+  EXPECT_EQ(last["parameters"]["param1"], "a\nb");
+  EXPECT_EQ(last["user"], "someone");
+  for (const auto& file : fs::directory_iterator(DataPath())) {
+    EXPECT_LE(file.file_size(), LocalAnalytics::kMaxFileBytes) << file;
+  }
+}
+
+TEST_F(StandInTest, KeysAreKeptFromOtherUsersAndAFailedStoreChangesNothing) {
+  const engine::Bytes key{1, 2, 3};
+  ASSERT_TRUE(KeyStorage::Get().Store("account", key));
+  EXPECT_EQ(fs::status(DataPath() / "keys.json").permissions(),
+            fs::perms::owner_read | fs::perms::owner_write);
+
+  faults.file = [](FileStep step, std::string_view) { return step == FileStep::Write; };
+  EXPECT_FALSE(KeyStorage::Get().Store("account", engine::Bytes{9}));
+  EXPECT_EQ(KeyStorage::Get().Load("account"), key);
+  Restart();
+  EXPECT_EQ(KeyStorage::Get().Load("account"), key);
+
+  faults = {};
+  EXPECT_TRUE(KeyStorage::Get().Delete("account"));
+  Restart();
+  EXPECT_FALSE(KeyStorage::Get().Load("account"));
+}
+
+TEST_F(StandInTest, OnlyWebAndMailLinksOpenAndTheirQueriesAreNotLogged) {
+  for (const char* url :
+       {"https://example.org/terms", "HTTP://example.org", "mailto:help@example.org?body=secret"}) {
+    EXPECT_TRUE(LinkOpener::Get().Open(url));
+    EXPECT_EQ(Platform::Get().links.LastOpened(), url);
+  }
+  for (const char* url : {"", "file:///etc/passwd", "-x", "/bin/sh", "httpx://a", "https://a\nb"}) {
+    EXPECT_FALSE(LinkOpener::Get().Open(url)) << url;
+  }
+  EXPECT_THAT(ReadFile("log.txt"), testing::HasSubstr("mailto:help@example.org"));
+  EXPECT_THAT(ReadFile("log.txt"), testing::Not(testing::HasSubstr("secret")));
+}
+
+TEST_F(StandInTest, TheLoggedServicesWorkUntilToldToFail) {
+  const auto useAll = [] {
+    engine::log::Recorder log;
+    NotificationService::Get().Schedule({.title = "Full"});
+    ReviewService::Get().RequestReview();
+    Haptics::Get().Play(HapticKind::Success);
+    LinkOpener::Get().Open("https://example.org");
+    return std::array{log.Contains("\"Full\" scheduled"), log.Contains("Review"),
+                      log.Contains("Success"), log.Contains("Opened")};
+  };
+  NotificationService::Get().Initialize({.id = "Default"});
+  ReviewService::Get().Connect();
+  EXPECT_THAT(useAll(), testing::Each(true));
+
+  faults = {.notifications = true, .review = true, .haptics = true, .links = true};
+  EXPECT_THAT(useAll(), testing::Each(false));
+  EXPECT_THROW(ReviewService::Get().Connect(), ReviewError);
+  EXPECT_EQ(NotificationService::Get().Scheduled().size(), 1);
+}
+
+}  // namespace
+}  // namespace platform
