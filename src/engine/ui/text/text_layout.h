@@ -1,12 +1,37 @@
 #pragma once
 
+#include <optional>
+#include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
+#include "engine/core/color.h"
 #include "engine/core/rect.h"
 #include "engine/ui/text/text_style.h"
 
 namespace engine {
+
+class Typeface;
+struct TextCell;
+struct TextLine;
+
+struct PlacedGlyph {
+  const Typeface* typeface;
+  unsigned id;
+  /// On the baseline.
+  Vec2 origin;
+  float size;
+  /// How far its edges move outwards, in ems: bold for a font that has no bolder weight.
+  float thickening;
+  std::optional<Color> color;
+};
+
+/// An icon or emoji among the glyphs.
+struct PlacedPicture {
+  std::string sprite;
+  Rect rect;
+};
 
 /// A text shaped, wrapped and aligned in a box, measured from the box's top left corner with Y
 /// down. It needs no OpenGL and accepts any bytes. Keep it for as long as the text is unchanged.
@@ -31,7 +56,22 @@ class TextLayout {
   /// The byte offset of the caret position nearest to `point`.
   size_t OffsetAt(Vec2 point) const;
 
+  std::span<const PlacedGlyph> Glyphs() const { return glyphs; }
+  std::span<const PlacedPicture> Pictures() const { return pictures; }
+
  private:
+  struct Caret {
+    size_t offset;
+    Rect line;
+  };
+
+  void PlaceLine(std::span<const TextCell> cells, const TextLine& line, Vec2 origin, Font font);
+  void PlaceCell(const TextCell& cell, Vec2 pen, Font font);
+
+  std::vector<PlacedGlyph> glyphs;
+  std::vector<PlacedPicture> pictures;
+  /// In rising order of their offsets.
+  std::vector<Caret> carets;
   Rect bounds;
   float fontSize = 0;
   int lineCount = 0;
