@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+
 #include "engine/core/math.h"
 
 namespace engine {
@@ -20,6 +22,8 @@ struct Rect {
   Vec2 Center() const { return (min + max) * 0.5f; }
   /// The point at a fraction of the width and of the height.
   Vec2 At(Vec2 fraction) const { return min + Size() * fraction; }
+  /// In order around it, from `min` along X.
+  std::array<Vec2, 4> Corners() const { return {min, Vec2(max.x, min.y), max, Vec2(min.x, max.y)}; }
 
   /// True without an area, and for one that is not a number.
   bool IsEmpty() const { return !(min.x < max.x && min.y < max.y); }

@@ -1,5 +1,7 @@
 #include "engine/render/gpu/state.h"
 
+#include <array>
+
 #include <GLES3/gl3.h>
 
 namespace engine::gpu {
@@ -38,6 +40,12 @@ void Apply(const State& state) {
   glColorMask(state.writesColor, state.writesColor, state.writesColor, state.writesColor);
   Switch(GL_POLYGON_OFFSET_FILL, state.depthOffset != 0);
   glPolygonOffset(state.depthOffset, state.depthOffset);
+}
+
+PixelRect Viewport() {
+  std::array<GLint, 4> area{};
+  glGetIntegerv(GL_VIEWPORT, area.data());
+  return {area[0], area[1], area[2], area[3]};
 }
 
 void SetClip(std::optional<PixelRect> area) {

@@ -35,6 +35,9 @@ struct State {
 
 void Apply(const State& state);
 
+/// The area of the bound target that is drawn to.
+PixelRect Viewport();
+
 /// Limits drawing and clearing to an area of the bound target, or lifts the limit.
 void SetClip(std::optional<PixelRect> area);
 

@@ -10,7 +10,7 @@ namespace {
 template <class T, auto Release>
 using Owned = std::unique_ptr<T, decltype([](T* handle) { Release(handle); })>;
 
-Outline& AsOutline(void* user) { return *static_cast<Outline*>(user); }
+VectorPath& AsOutline(void* user) { return *static_cast<VectorPath*>(user); }
 Vec2 AsPoint(const FT_Vector* point) { return {point->x, -point->y}; }
 
 constexpr FT_Outline_Funcs kOutlineWriter{
@@ -90,23 +90,23 @@ std::vector<ShapedGlyph> Typeface::Shape(std::u32string_view characters) const {
   return glyphs;
 }
 
-Outline Typeface::OutlineOf(unsigned glyph) const {
+VectorPath Typeface::OutlineOf(unsigned glyph) const {
   const FT_Face face = handles->face;
   if (!face || FT_Load_Glyph(face, glyph, FT_LOAD_NO_SCALE) != 0) return {};
   if (face->glyph->format != FT_GLYPH_FORMAT_OUTLINE) return {};
-  Outline outline;
+  VectorPath outline;
   FT_Outline_Decompose(&face->glyph->outline, &kOutlineWriter, &outline);
   return outline.Transformed(Transform2D::Compose(Vec2(0), 0, Vec2(handles->emsPerUnit)));
 }
 
-Bitmap Typeface::PictureOf(unsigned glyph) const {
+Picture Typeface::PictureOf(unsigned glyph) const {
   const FT_Face face = handles->face;
   if (!face || FT_Select_Size(face, face->num_fixed_sizes - 1) != 0) return {};
   if (FT_Load_Glyph(face, glyph, FT_LOAD_COLOR) != 0) return {};
   const FT_Bitmap& source = face->glyph->bitmap;
   if (source.pixel_mode != FT_PIXEL_MODE_BGRA) return {};
 
-  Bitmap picture({source.width, source.rows});
+  Picture picture({source.width, source.rows});
   for (int y = 0; y < picture.Height(); ++y) {
     for (int x = 0; x < picture.Width(); ++x) {
       const unsigned char* bgra = source.buffer + y * source.pitch + x * 4;

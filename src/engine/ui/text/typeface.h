@@ -5,8 +5,8 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/ui/raster/bitmap.h"
-#include "engine/ui/raster/outline.h"
+#include "engine/ui/raster/picture.h"
+#include "engine/ui/raster/vector_path.h"
 
 namespace engine {
 
@@ -34,9 +34,9 @@ class Typeface {
   std::vector<ShapedGlyph> Shape(std::u32string_view characters) const;
 
   /// In ems from the glyph's origin on the baseline.
-  Outline OutlineOf(unsigned glyph) const;
+  VectorPath OutlineOf(unsigned glyph) const;
   /// The picture of a colour glyph; without pixels for any other.
-  Bitmap PictureOf(unsigned glyph) const;
+  Picture PictureOf(unsigned glyph) const;
 
  private:
   struct Handles;

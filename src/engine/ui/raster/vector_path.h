@@ -5,37 +5,37 @@
 
 #include "engine/core/rect.h"
 #include "engine/ui/paint/transform_2d.h"
-#include "engine/ui/raster/bitmap.h"
+#include "engine/ui/raster/picture.h"
 
 namespace engine {
 
 /// A flat shape as chains of points, with Y down. A closed chain ends on its first point.
-class Outline {
+class VectorPath {
  public:
-  static Outline Ellipse(Vec2 center, Vec2 radii);
-  static Outline RoundedBox(const Rect& rect, float radius);
+  static VectorPath Ellipse(Vec2 center, Vec2 radii);
+  static VectorPath RoundedBox(const Rect& rect, float radius);
   /// The first of its points is at the top.
-  static Outline Star(Vec2 center, float outerRadius, float innerRadius, int points);
+  static VectorPath Star(Vec2 center, float outerRadius, float innerRadius, int points);
   /// Reads the absolute commands M, L, Q, C and Z of SVG's path syntax. Throws
   /// `std::invalid_argument` for anything else.
-  static Outline FromPath(std::string_view path);
+  static VectorPath FromPath(std::string_view path);
 
   void MoveTo(Vec2 point);
   void LineTo(Vec2 point);
   void CurveTo(Vec2 control, Vec2 end);
   void CurveTo(Vec2 firstControl, Vec2 secondControl, Vec2 end);
   void Close();
-  void Append(const Outline& other);
+  void Append(const VectorPath& other);
 
   bool IsEmpty() const { return chains.empty(); }
   Rect Extent() const;
-  Outline Transformed(const Transform2D& transform) const;
+  VectorPath Transformed(const Transform2D& transform) const;
 
   /// How far each pixel's centre is from the nearest line, up to `reach`: positive inside the
   /// shape (by the non-zero winding rule) and negative outside it.
-  Grid<float> SignedDistances(glm::ivec2 size, float reach) const;
+  PixelGrid<float> SignedDistances(glm::ivec2 size, float reach) const;
   /// The same without a sign, for shapes that are stroked.
-  Grid<float> Distances(glm::ivec2 size, float reach) const;
+  PixelGrid<float> Distances(glm::ivec2 size, float reach) const;
 
  private:
   struct Crossing {

@@ -1,4 +1,4 @@
-#include "engine/ui/raster/outline.h"
+#include "engine/ui/raster/vector_path.h"
 
 #include <charconv>
 #include <stdexcept>
@@ -16,7 +16,7 @@ Vec2 Direction(float turns) { return {std::sin(turns * 2 * kPi), -std::cos(turns
 
 float Fraction(int step, int steps) { return static_cast<float>(step) / static_cast<float>(steps); }
 
-void LowerSquaredDistances(Grid<float>& squared, Vec2 from, Vec2 to, float reach) {
+void LowerSquaredDistances(PixelGrid<float>& squared, Vec2 from, Vec2 to, float reach) {
   const Vec2 size(squared.Size());
   const glm::ivec2 first(glm::clamp(glm::min(from, to) - reach, Vec2(0), size));
   const glm::ivec2 end(glm::clamp(glm::max(from, to) + reach + 1.0f, Vec2(0), size));
@@ -70,8 +70,8 @@ class PathReader {
 
 }  // namespace
 
-Outline Outline::Ellipse(Vec2 center, Vec2 radii) {
-  Outline ellipse;
+VectorPath VectorPath::Ellipse(Vec2 center, Vec2 radii) {
+  VectorPath ellipse;
   for (int step = 0; step < kStepsPerTurn; ++step) {
     ellipse.LineTo(center + Direction(Fraction(step, kStepsPerTurn)) * radii);
   }
@@ -79,11 +79,11 @@ Outline Outline::Ellipse(Vec2 center, Vec2 radii) {
   return ellipse;
 }
 
-Outline Outline::RoundedBox(const Rect& rect, float radius) {
+VectorPath VectorPath::RoundedBox(const Rect& rect, float radius) {
   constexpr int kStepsPerCorner = kStepsPerTurn / 4;
   radius = std::min({radius, rect.Width() / 2, rect.Height() / 2});
   const Rect centers = rect.Expanded(-radius);
-  Outline box;
+  VectorPath box;
   int firstStep = 0;
   for (const Vec2 corner : {Vec2(1, 0), Vec2(1, 1), Vec2(0, 1), Vec2(0, 0)}) {
     for (int step = firstStep; step <= firstStep + kStepsPerCorner; ++step) {
@@ -95,8 +95,8 @@ Outline Outline::RoundedBox(const Rect& rect, float radius) {
   return box;
 }
 
-Outline Outline::Star(Vec2 center, float outerRadius, float innerRadius, int points) {
-  Outline star;
+VectorPath VectorPath::Star(Vec2 center, float outerRadius, float innerRadius, int points) {
+  VectorPath star;
   for (int step = 0; step < points * 2; ++step) {
     const float radius = step % 2 == 0 ? outerRadius : innerRadius;
     star.LineTo(center + Direction(Fraction(step, points * 2)) * radius);
@@ -105,8 +105,8 @@ Outline Outline::Star(Vec2 center, float outerRadius, float innerRadius, int poi
   return star;
 }
 
-Outline Outline::FromPath(std::string_view path) {
-  Outline outline;
+VectorPath VectorPath::FromPath(std::string_view path) {
+  VectorPath outline;
   for (PathReader reader(path); !reader.AtEnd();) {
     const char command = reader.Command();
     if (command == 'M') {
@@ -129,14 +129,14 @@ Outline Outline::FromPath(std::string_view path) {
   return outline;
 }
 
-void Outline::MoveTo(Vec2 point) { chains.push_back({point}); }
+void VectorPath::MoveTo(Vec2 point) { chains.push_back({point}); }
 
-void Outline::LineTo(Vec2 point) {
+void VectorPath::LineTo(Vec2 point) {
   if (chains.empty()) chains.emplace_back();
   chains.back().push_back(point);
 }
 
-void Outline::CurveTo(Vec2 control, Vec2 end) {
+void VectorPath::CurveTo(Vec2 control, Vec2 end) {
   const Vec2 start = Pen();
   for (int step = 1; step < kStepsPerQuadratic; ++step) {
     const float t = Fraction(step, kStepsPerQuadratic);
@@ -145,7 +145,7 @@ void Outline::CurveTo(Vec2 control, Vec2 end) {
   LineTo(end);
 }
 
-void Outline::CurveTo(Vec2 firstControl, Vec2 secondControl, Vec2 end) {
+void VectorPath::CurveTo(Vec2 firstControl, Vec2 secondControl, Vec2 end) {
   const Vec2 start = Pen();
   for (int step = 1; step < kStepsPerCubic; ++step) {
     const float t = Fraction(step, kStepsPerCubic);
@@ -156,17 +156,17 @@ void Outline::CurveTo(Vec2 firstControl, Vec2 secondControl, Vec2 end) {
   LineTo(end);
 }
 
-void Outline::Close() {
+void VectorPath::Close() {
   if (!chains.empty()) LineTo(chains.back().front());
 }
 
-void Outline::Append(const Outline& other) {
+void VectorPath::Append(const VectorPath& other) {
   chains.insert(chains.end(), other.chains.begin(), other.chains.end());
 }
 
-Vec2 Outline::Pen() const { return chains.empty() ? Vec2(0) : chains.back().back(); }
+Vec2 VectorPath::Pen() const { return chains.empty() ? Vec2(0) : chains.back().back(); }
 
-Rect Outline::Extent() const {
+Rect VectorPath::Extent() const {
   Rect extent{Pen(), Pen()};
   for (const std::vector<Vec2>& chain : chains) {
     for (const Vec2 point : chain) extent = extent.Union({point, point});
@@ -174,16 +174,16 @@ Rect Outline::Extent() const {
   return extent;
 }
 
-Outline Outline::Transformed(const Transform2D& transform) const {
-  Outline moved = *this;
+VectorPath VectorPath::Transformed(const Transform2D& transform) const {
+  VectorPath moved = *this;
   for (std::vector<Vec2>& chain : moved.chains) {
     for (Vec2& point : chain) point = transform.Apply(point);
   }
   return moved;
 }
 
-Grid<float> Outline::Distances(glm::ivec2 size, float reach) const {
-  Grid<float> distances(size, reach * reach);
+PixelGrid<float> VectorPath::Distances(glm::ivec2 size, float reach) const {
+  PixelGrid<float> distances(size, reach * reach);
   for (const std::vector<Vec2>& chain : chains) {
     for (size_t i = 1; i < chain.size(); ++i) {
       LowerSquaredDistances(distances, chain[i - 1], chain[i], reach);
@@ -193,8 +193,8 @@ Grid<float> Outline::Distances(glm::ivec2 size, float reach) const {
   return distances;
 }
 
-Grid<float> Outline::SignedDistances(glm::ivec2 size, float reach) const {
-  Grid<float> distances = Distances(size, reach);
+PixelGrid<float> VectorPath::SignedDistances(glm::ivec2 size, float reach) const {
+  PixelGrid<float> distances = Distances(size, reach);
   for (int y = 0; y < size.y; ++y) {
     const std::vector<Crossing> crossings = CrossingsOfRow(static_cast<float>(y) + 0.5f);
     auto next = crossings.begin();
@@ -209,7 +209,7 @@ Grid<float> Outline::SignedDistances(glm::ivec2 size, float reach) const {
   return distances;
 }
 
-std::vector<Outline::Crossing> Outline::CrossingsOfRow(float y) const {
+std::vector<VectorPath::Crossing> VectorPath::CrossingsOfRow(float y) const {
   std::vector<Crossing> crossings;
   for (const std::vector<Vec2>& chain : chains) {
     Vec2 from = chain.back();

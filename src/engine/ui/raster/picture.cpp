@@ -1,4 +1,4 @@
-#include "engine/ui/raster/bitmap.h"
+#include "engine/ui/raster/picture.h"
 
 namespace engine {
 namespace {
@@ -6,18 +6,18 @@ namespace {
 /// Fainter pixels are glows and shadows, which get no border.
 constexpr float kFaint = 0.08f;
 
-Vec4 PixelOrClear(const Bitmap& bitmap, int x, int y) {
-  return bitmap.Contains(x, y) ? bitmap.At(x, y) : Vec4(0);
+Vec4 PixelOrClear(const Picture& picture, int x, int y) {
+  return picture.Contains(x, y) ? picture.At(x, y) : Vec4(0);
 }
 
-bool IsOnEdge(const Bitmap& bitmap, int x, int y) {
+bool IsOnEdge(const Picture& picture, int x, int y) {
   const float thinnest =
-      std::min({PixelOrClear(bitmap, x - 1, y).a, PixelOrClear(bitmap, x + 1, y).a,
-                PixelOrClear(bitmap, x, y - 1).a, PixelOrClear(bitmap, x, y + 1).a});
+      std::min({PixelOrClear(picture, x - 1, y).a, PixelOrClear(picture, x + 1, y).a,
+                PixelOrClear(picture, x, y - 1).a, PixelOrClear(picture, x, y + 1).a});
   return thinnest < 0.5f;
 }
 
-void StampDisc(Grid<float>& coverage, int centerX, int centerY, float radius) {
+void StampDisc(PixelGrid<float>& coverage, int centerX, int centerY, float radius) {
   const int reach = static_cast<int>(std::ceil(radius));
   for (int y = centerY - reach; y <= centerY + reach; ++y) {
     for (int x = centerX - reach; x <= centerX + reach; ++x) {
@@ -30,27 +30,27 @@ void StampDisc(Grid<float>& coverage, int centerX, int centerY, float radius) {
 
 }  // namespace
 
-Vec4 Sample(const Bitmap& bitmap, Vec2 point) {
+Vec4 Sample(const Picture& picture, Vec2 point) {
   const Vec2 corner = glm::floor(point - 0.5f);
   const Vec2 blend = point - 0.5f - corner;
   const int x = static_cast<int>(corner.x);
   const int y = static_cast<int>(corner.y);
   const auto row = [&](int rowY) {
-    return glm::mix(PixelOrClear(bitmap, x, rowY), PixelOrClear(bitmap, x + 1, rowY), blend.x);
+    return glm::mix(PixelOrClear(picture, x, rowY), PixelOrClear(picture, x + 1, rowY), blend.x);
   };
   return glm::mix(row(y), row(y + 1), blend.y);
 }
 
-Bitmap Resized(const Bitmap& bitmap, glm::ivec2 size) {
-  const Vec2 step = Vec2(bitmap.Size()) / Vec2(size);
+Picture Resized(const Picture& picture, glm::ivec2 size) {
+  const Vec2 step = Vec2(picture.Size()) / Vec2(size);
   const int taps = std::max(1, static_cast<int>(std::ceil(std::max(step.x, step.y))));
-  Bitmap resized(size);
+  Picture resized(size);
   for (int y = 0; y < size.y; ++y) {
     for (int x = 0; x < size.x; ++x) {
       Vec4 sum(0);
       for (int tap = 0; tap < taps * taps; ++tap) {
         const glm::ivec2 cell(tap % taps, tap / taps);
-        sum += Sample(bitmap, (Vec2(x, y) + (Vec2(cell) + 0.5f) / Vec2(taps)) * step);
+        sum += Sample(picture, (Vec2(x, y) + (Vec2(cell) + 0.5f) / Vec2(taps)) * step);
       }
       resized.At(x, y) = sum / static_cast<float>(taps * taps);
     }
@@ -58,19 +58,19 @@ Bitmap Resized(const Bitmap& bitmap, glm::ivec2 size) {
   return resized;
 }
 
-void AddBorder(Bitmap& bitmap, float width, Color color) {
-  Grid<float> coverage(bitmap.Size());
-  for (int y = 0; y < bitmap.Height(); ++y) {
-    for (int x = 0; x < bitmap.Width(); ++x) {
-      const float alpha = bitmap.At(x, y).a;
+void AddBorder(Picture& picture, float width, Color color) {
+  PixelGrid<float> coverage(picture.Size());
+  for (int y = 0; y < picture.Height(); ++y) {
+    for (int x = 0; x < picture.Width(); ++x) {
+      const float alpha = picture.At(x, y).a;
       if (alpha < kFaint) continue;
       // A pixel's alpha tells how far across it the edge runs, which keeps the border smooth.
-      if (IsOnEdge(bitmap, x, y)) StampDisc(coverage, x, y, width + alpha);
+      if (IsOnEdge(picture, x, y)) StampDisc(coverage, x, y, width + alpha);
       if (alpha >= 0.5f) coverage.At(x, y) = 1;
     }
   }
   const Vec4 ink = Premultiplied(color);
-  std::ranges::transform(bitmap, coverage, bitmap.begin(),
+  std::ranges::transform(picture, coverage, picture.begin(),
                          [&](Vec4 pixel, float covered) { return Over(pixel, ink * covered); });
 }
 

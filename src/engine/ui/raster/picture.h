@@ -9,10 +9,10 @@ namespace engine {
 
 /// Values in rows and columns, top row first.
 template <class T>
-class Grid {
+class PixelGrid {
  public:
-  Grid() = default;
-  explicit Grid(glm::ivec2 size, T value = T(0))
+  PixelGrid() = default;
+  explicit PixelGrid(glm::ivec2 size, T value = T(0))
       : size(size), cells(static_cast<size_t>(size.x) * size.y, value) {}
 
   glm::ivec2 Size() const { return size; }
@@ -34,20 +34,22 @@ class Grid {
 };
 
 /// A picture with premultiplied alpha.
-using Bitmap = Grid<Vec4>;
+using Picture = PixelGrid<Vec4>;
 
 inline Vec4 Premultiplied(Color color) { return Vec4(color.r, color.g, color.b, 1) * color.a; }
+
+inline glm::u8vec4 ToBytes(Vec4 color) { return {glm::clamp(color, 0.0f, 1.0f) * 255.0f + 0.5f}; }
 
 /// `top` laid over `bottom`.
 inline Vec4 Over(Vec4 top, Vec4 bottom) { return top + bottom * (1 - top.a); }
 
 /// The colour at a point measured in pixels; clear outside the picture.
-Vec4 Sample(const Bitmap& bitmap, Vec2 point);
+Vec4 Sample(const Picture& picture, Vec2 point);
 
 /// Averages when it shrinks and interpolates when it enlarges.
-Bitmap Resized(const Bitmap& bitmap, glm::ivec2 size);
+Picture Resized(const Picture& picture, glm::ivec2 size);
 
 /// Puts a border behind everything that is painted, like the edge of a sticker.
-void AddBorder(Bitmap& bitmap, float width, Color color);
+void AddBorder(Picture& picture, float width, Color color);
 
 }  // namespace engine

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <map>
+#include <tuple>
+
+#include "engine/ui/paint/atlas.h"
+
+namespace engine {
+
+class Typeface;
+
+/// Glyphs as distance fields, which stay sharp at any scale and give outlines of any width.
+class GlyphCache {
+ public:
+  /// In ems, how far from a glyph's edge its field is known. A texel of 0 is that far outside,
+  /// and one of 1 that far inside.
+  static constexpr float kReach = 0.25f;
+
+  struct Entry {
+    /// Without a page for a glyph that shows nothing.
+    AtlasRegion region;
+    /// What the region covers, in ems from the glyph's origin.
+    Rect field;
+    Rect ink;
+  };
+
+  const Entry& Get(const Typeface& typeface, unsigned glyph, float pixelsPerEm);
+  /// Forgets everything if it has grown too large. Call it between frames.
+  void Trim();
+
+ private:
+  Entry Build(const Typeface& typeface, unsigned glyph, float texelsPerEm);
+
+  Atlas atlas{gpu::Texture::Format::Red};
+  std::map<std::tuple<const Typeface*, unsigned, float>, Entry> entries;
+};
+
+}  // namespace engine
