@@ -39,6 +39,11 @@ struct Rect {
   /// Grown on every side; a negative margin shrinks it.
   Rect Expanded(float margin) const { return {min - margin, max + margin}; }
   Rect Moved(Vec2 offset) const { return {min + offset, max + offset}; }
+  /// The largest rectangle in its middle that is `aspect` times as wide as high.
+  Rect Fitted(float aspect) const {
+    const float height = std::min(Height(), Width() / aspect);
+    return Around(Center(), {height * aspect, height});
+  }
 
   bool operator==(const Rect&) const = default;
 };

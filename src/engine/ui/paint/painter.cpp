@@ -7,14 +7,6 @@
 #include "engine/ui/raster/picture.h"
 
 namespace engine {
-namespace {
-
-Rect Fitted(const Rect& rect, float aspect) {
-  const float height = std::min(rect.Height(), rect.Width() / aspect);
-  return Rect::Around(rect.Center(), {height * aspect, height});
-}
-
-}  // namespace
 
 Painter::Painter() = default;
 Painter::~Painter() = default;
@@ -42,7 +34,7 @@ void Painter::Flush(gpu::DepthTest depthTest) {
 
 void Painter::DrawSprite(const Rect& rect, const Sprite& sprite, const ImageStyle& style) {
   if (!sprite || !IsVisible(rect) || style.tint.a <= 0 || style.fill.amount <= 0) return;
-  const Rect shown = style.keepAspect ? Fitted(rect, sprite.Aspect()) : rect;
+  const Rect shown = style.keepAspect ? rect.Fitted(sprite.Aspect()) : rect;
   const AtlasRegion region = sprites.Get(sprite, shown.Size() * PixelScales());
   AddImage(shown, region.uv, {.page = region.page}, style);
 }

@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 
 namespace engine {
 
@@ -13,14 +14,20 @@ class Sprite {
  public:
   /// No picture; drawing it draws nothing.
   Sprite() = default;
+  Sprite(std::string name, std::shared_ptr<const SpriteSource> source)
+      : name(std::move(name)), source(std::move(source)) {}
 
-  /// "coin" (defined in content/sprites/), "emoji:🔧", "icon:close" or "model:cars/coupe".
+  /// "coin" (defined in content/sprites/), "emoji:🔧", "icon:close" or "model:cars/coupe". An
+  /// unknown name is an engine error and gives no picture.
   static Sprite Named(std::string_view name);
+  /// The same for a name that need not exist.
+  static Sprite Find(std::string_view name);
 
   explicit operator bool() const { return source != nullptr; }
   const std::string& Name() const { return name; }
   /// Width over height.
   float Aspect() const;
+  const std::shared_ptr<const SpriteSource>& Source() const { return source; }
 
   bool operator==(const Sprite& other) const { return source == other.source; }
 
