@@ -10,7 +10,7 @@ namespace {
 
 constexpr int kStepsPerTurn = 64;
 constexpr int kStepsPerQuadratic = 6;
-constexpr int kStepsPerCubic = 12;
+constexpr int kStepsPerCubic = 16;
 
 Vec2 Direction(float turns) { return {std::sin(turns * 2 * kPi), -std::cos(turns * 2 * kPi)}; }
 

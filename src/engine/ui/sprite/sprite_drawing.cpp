@@ -80,7 +80,9 @@ void SpriteDrawing::PaintShape(Picture& canvas, const SpriteLayer& layer,
       const float depth = (isStroked ? -distances.At(x, y) : distances.At(x, y)) + growth;
       const float filled = Clamp01(depth / softness + 0.5f);
       const float outlined = Clamp01((depth + outline) / softness + 0.5f);
-      if (outlined > 0) Blend(canvas.At(x, y), Over(color * filled, ink * outlined), layer.mode);
+      if (outlined <= 0) continue;
+      Blend(canvas.At(x, y), ink * outlined, SpriteLayer::Mode::Inside);
+      Blend(canvas.At(x, y), color * filled, layer.mode);
     }
   }
 }

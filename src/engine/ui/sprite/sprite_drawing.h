@@ -26,7 +26,7 @@ struct SpriteLayer {
   float grow = 0;
   /// The width over which the edge fades.
   float blur = 0;
-  /// A line in the drawing's border colour around this shape alone.
+  /// A line in the drawing's border colour that sets this shape off from the layers below.
   float outline = 0;
 
   /// Shown in `frame` instead of a path.

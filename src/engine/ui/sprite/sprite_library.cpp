@@ -33,10 +33,10 @@ std::optional<Json> ExpandShortForm(std::string_view name) {
   const std::string_view kind = name.substr(0, colon);
   const std::string_view subject = name.substr(colon + 1);
   if (kind == "emoji") return WithBorder(Drawing({Json::Object({{"emoji", subject}})}), 4.5f);
-  if (kind == "glyph") return WithBorder(Drawing({Json::Object({{"icon", subject}})}), 0);
+  if (kind == "glyph") return WithBorder(Drawing({Json::Object({{"icon", subject}, {"size", 92}})}), 0);
   if (kind != "icon") return std::nullopt;
   // The icon font's strokes are thin beside the headings, so they are fattened.
-  return WithBorder(Drawing({Json::Object({{"icon", subject}, {"grow", 2}, {"size", 96}})}), 7);
+  return WithBorder(Drawing({Json::Object({{"icon", subject}, {"grow", 2.5f}, {"size", 90}})}), 8);
 }
 
 }  // namespace

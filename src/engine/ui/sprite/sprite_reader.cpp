@@ -15,9 +15,6 @@ namespace {
 
 constexpr float kDefaultBorder = 6;
 constexpr Color kDefaultBorderColor{0.114f, 0.169f, 0.325f};
-/// The icon font leaves a margin inside its em, and hangs below the baseline.
-constexpr float kIconScale = 1.2f;
-const Vec2 kIconCenter{0.5f, -0.375f};
 
 template <class... Args>
 [[noreturn]] void Fail(fmt::format_string<Args...> format, Args&&... args) {
@@ -60,11 +57,17 @@ SpriteLayer::Mode ReadMode(const Json& json) {
   return *mode;
 }
 
+VectorPath Centered(const VectorPath& path, Vec2 center, float scale) {
+  return path.Transformed(Transform2D::Compose(center, 0, Vec2(scale)) *
+                          Transform2D::Compose(-path.Extent().Center()));
+}
+
 VectorPath IconPath(const std::string& name, Vec2 center, float size) {
   const unsigned glyph = fonts::Icons().GlyphNamed(name);
   if (glyph == 0) Fail("the icon font has no \"{}\"", name);
-  return fonts::Icons().OutlineOf(glyph).Transformed(
-      Transform2D::Compose(center, 0, Vec2(size * kIconScale)) * Transform2D::Compose(-kIconCenter));
+  const VectorPath path = fonts::Icons().OutlineOf(glyph);
+  const Vec2 extent = path.Extent().Size();
+  return Centered(path, center, size / std::max({extent.x, extent.y, 0.01f}));
 }
 
 VectorPath TextPath(std::string_view text, Vec2 center, float size) {
@@ -75,8 +78,7 @@ VectorPath TextPath(std::string_view text, Vec2 center, float size) {
     path.Append(typeface.OutlineOf(glyph.id).Transformed({.origin = pen + glyph.offset}));
     pen.x += glyph.advance;
   }
-  return path.Transformed(Transform2D::Compose(center, 0, Vec2(size)) *
-                          Transform2D::Compose(-path.Extent().Center()));
+  return Centered(path, center, size);
 }
 
 VectorPath ReadPath(const Json& layer, Vec2 center, float size) {

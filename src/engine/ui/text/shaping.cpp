@@ -10,9 +10,10 @@ namespace {
 
 using Kind = TextCell::Kind;
 
-constexpr float kPictureAdvance = 1.2f;
+constexpr float kPictureAdvance = 1.28f;
 /// The heading font is set tightly, and its outlines would clog without a little more air.
 constexpr float kHeadingTracking = 0.015f;
+constexpr float kHeadingWordSpacing = 0.07f;
 constexpr char32_t kNoBreakSpace = 0xA0;
 constexpr char32_t kEmojiSelector = 0xFE0F;
 constexpr char32_t kFirstSymbol = 0x2190;
@@ -122,7 +123,8 @@ class Shaper {
 
   void StartGlyphCell(const TextToken& token, bool isWholeRun) {
     const bool isBlank = !isWholeRun && IsBreakingSpace(token.character);
-    const float tracking = runTypeface == &fonts::Get(Font::Heading) ? kHeadingTracking : 0;
+    const float air = isBlank ? kHeadingWordSpacing : kHeadingTracking;
+    const float tracking = runTypeface == &fonts::Get(Font::Heading) ? air : 0;
     AddCell(token, isBlank ? Kind::Blank : Kind::Glyphs, tracking).typeface = runTypeface;
     cellPen = 0;
   }
