@@ -9,7 +9,7 @@ namespace {
 
 GLenum Storage(Texture::Format format) {
   if (format == Texture::Format::Depth) return GL_DEPTH_COMPONENT16;
-  return format == Texture::Format::Red ? GL_R8 : GL_RGBA8;
+  return format == Texture::Format::HalfFloat ? GL_R16F : GL_RGBA8;
 }
 
 }  // namespace
@@ -34,14 +34,14 @@ Texture::Texture(PixelSize size, Format format, Filter filter, ByteView pixels)
 Texture::~Texture() { glDeleteTextures(1, &handle); }
 
 void Texture::Upload(PixelRect area, ByteView pixels) {
-  const bool isRed = format == Format::Red;
-  if (pixels.size() < static_cast<size_t>(area.width) * area.height * (isRed ? 1 : 4)) {
+  const bool isHalf = format == Format::HalfFloat;
+  if (pixels.size() < static_cast<size_t>(area.width) * area.height * (isHalf ? 2 : 4)) {
     throw GraphicsError("Too few pixels for the area of the texture.");
   }
   Bind();
   glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
   glTexSubImage2D(GL_TEXTURE_2D, 0, area.x, area.y, area.width, area.height,
-                  isRed ? GL_RED : GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+                  isHalf ? GL_RED : GL_RGBA, isHalf ? GL_HALF_FLOAT : GL_UNSIGNED_BYTE, pixels.data());
 }
 
 void Texture::Bind(int unit) const {

@@ -11,8 +11,8 @@ class Texture {
  public:
   enum class Format {
     Rgba,
-    /// One byte a pixel, read as `.r`.
-    Red,
+    /// One 16-bit float a pixel, read as `.r`.
+    HalfFloat,
     /// Read through a `sampler2DShadow`.
     Depth,
   };

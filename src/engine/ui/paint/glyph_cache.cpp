@@ -1,5 +1,10 @@
 #include "engine/ui/paint/glyph_cache.h"
 
+#include <array>
+#include <bit>
+
+#include <glm/gtc/packing.hpp>
+
 #include "engine/ui/text/typeface.h"
 
 namespace engine {
@@ -38,7 +43,8 @@ GlyphCache::Entry GlyphCache::Build(const Typeface& typeface, unsigned glyph, fl
   const VectorPath placed = outline.Transformed(Transform2D::Compose(-corner, 0, Vec2(texelsPerEm)));
   Bytes texels;
   for (const float distance : placed.SignedDistances(PixelSize(size), reach)) {
-    texels.push_back(static_cast<std::uint8_t>(RoundToInt((distance / reach + 1) / 2 * 255)));
+    const auto half = std::bit_cast<std::array<std::uint8_t, 2>>(glm::packHalf1x16(distance / texelsPerEm));
+    texels.insert(texels.end(), half.begin(), half.end());
   }
   const Rect centers = Rect::FromSize(corner, size).Expanded(-0.5f);
   return {atlas.Add(PixelSize(size), std::move(texels)),

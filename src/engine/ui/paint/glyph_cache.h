@@ -9,11 +9,10 @@ namespace engine {
 
 class Typeface;
 
-/// Glyphs as distance fields, which stay sharp at any scale and give outlines of any width.
+/// Glyphs as distance fields (in ems, positive inside), which stay sharp at any scale and give outlines of any width.
 class GlyphCache {
  public:
-  /// In ems, how far from a glyph's edge its field is known. A texel of 0 is that far outside,
-  /// and one of 1 that far inside.
+  /// In ems, how far from a glyph's edge its field is known.
   static constexpr float kReach = 0.25f;
 
   struct Entry {
@@ -31,7 +30,8 @@ class GlyphCache {
  private:
   Entry Build(const Typeface& typeface, unsigned glyph, float texelsPerEm);
 
-  Atlas atlas{gpu::Texture::Format::Red};
+  /// With one byte a texel, the edges of large letters look grainy.
+  Atlas atlas{gpu::Texture::Format::HalfFloat};
   std::map<std::tuple<const Typeface*, unsigned, float>, Entry> entries;
 };
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/ui/paint/draw_list.h"
+#include "engine/ui/paint/paint_list.h"
 #include "engine/ui/paint/paint_styles.h"
 
 namespace engine {

@@ -2,7 +2,7 @@
 
 #include <glm/ext/matrix_clip_space.hpp>
 
-#include "engine/ui/paint/draw_list_renderer.h"
+#include "engine/ui/paint/paint_list_renderer.h"
 #include "engine/ui/paint/paint_effects.h"
 #include "engine/ui/raster/picture.h"
 
@@ -27,7 +27,7 @@ void Painter::SetPlane(const Mat4& clipFromCanvas, float pixelsPerUnit) {
 
 void Painter::Flush(gpu::DepthTest depthTest) {
   if (BatchCount() == 0) return;
-  if (!renderer) renderer = std::make_unique<DrawListRenderer>();
+  if (!renderer) renderer = std::make_unique<PaintListRenderer>();
   renderer->Draw(list, depthTest);
   list.Clear();
 }

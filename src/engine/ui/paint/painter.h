@@ -5,7 +5,7 @@
 
 #include "engine/core/rect.h"
 #include "engine/render/gpu/state.h"
-#include "engine/ui/paint/draw_list.h"
+#include "engine/ui/paint/paint_list.h"
 #include "engine/ui/paint/glyph_cache.h"
 #include "engine/ui/paint/sprite_cache.h"
 #include "engine/ui/paint/paint_styles.h"
@@ -13,7 +13,7 @@
 
 namespace engine {
 
-class DrawListRenderer;
+class PaintListRenderer;
 class PaintEffects;
 class TextLayout;
 struct PlacedGlyph;
@@ -79,7 +79,7 @@ class Painter {
   float PixelScale() const;
   Vec4 Project(Vec2 point) const;
   glm::u8vec4 Faded(Vec4 premultiplied) const;
-  /// Moves `quads` to the draw list.
+  /// Moves `quads` to the paint list.
   void Submit(PaintMaterial material);
 
   Mat4 projection{1};
@@ -88,9 +88,9 @@ class Painter {
 
   GlyphCache glyphs;
   SpriteCache sprites;
-  DrawList list;
+  PaintList list;
   std::vector<PaintVertex> quads;
-  std::unique_ptr<DrawListRenderer> renderer;
+  std::unique_ptr<PaintListRenderer> renderer;
 };
 
 }  // namespace engine

@@ -43,14 +43,13 @@ void Painter::AddGlyphs(Vec2 corner, const TextLayout& layout, const GlyphPass& 
 
 void Painter::AddGlyphQuad(Vec2 origin, const PlacedGlyph& glyph, const GlyphCache::Entry& entry,
                            const GlyphPass& pass) {
-  constexpr float kReach = GlyphCache::kReach;
   const float growth = pass.growth + glyph.thickening;
   // In tiny text the soft edge would reach beyond the field and show as a box.
-  const float sharpness = std::max(glyph.size * PixelScale(), 0.5f / (kReach - growth));
+  const float sharpness = std::max(glyph.size * PixelScale(), 0.5f / (GlyphCache::kReach - growth));
   const Rect shown = entry.ink.Expanded(growth + 0.5f / sharpness).Intersection(entry.field);
   const Color color = pass.obeysColorTags ? glyph.color.value_or(pass.color) : pass.color;
   const PaintVertex common{.color = Faded(Premultiplied(color)),
-                           .edge = {2 * kReach * sharpness, (growth - kReach) * sharpness + 0.5f}};
+                           .edge = {sharpness, growth * sharpness + 0.5f}};
   for (const Vec2 ems : shown.Corners()) {
     PaintVertex& vertex = quads.emplace_back(common);
     vertex.position = Project(origin + ems * glyph.size);

@@ -5,6 +5,8 @@
 #include <string_view>
 #include <utility>
 
+#include "engine/content/content_value.h"
+
 namespace engine {
 
 class SpriteSource;
@@ -34,6 +36,13 @@ class Sprite {
  private:
   std::string name;
   std::shared_ptr<const SpriteSource> source;
+};
+
+/// A name, "" for none, or a definition in place.
+template <>
+struct Codec<Sprite> {
+  static void Read(Sprite& sprite, const ContentValue& content);
+  static Json Write(const Sprite& sprite) { return sprite.Name(); }
 };
 
 }  // namespace engine

@@ -4,12 +4,23 @@
 
 #include <fmt/format.h>
 
+#include "engine/content/content.h"
 #include "engine/ui/sprite/sprite_reader.h"
 
 namespace engine {
 namespace {
 
 constexpr std::string_view kOnBadge = " on ";
+constexpr int kDeepestNesting = 16;
+
+class Nesting {
+ public:
+  explicit Nesting(int& depth) : depth(++depth) {}
+  ~Nesting() { --depth; }
+
+ private:
+  int& depth;
+};
 
 Json Drawing(Json::Items layers) { return Json::Object({{"layers", Json::Array(std::move(layers))}}); }
 
@@ -41,12 +52,14 @@ std::optional<Json> ExpandShortForm(std::string_view name) {
 
 }  // namespace
 
-void SpriteLibrary::Define(const Json& members, std::string_view file) {
-  for (const auto& [name, json] : members.AsObject()) {
-    const auto [entry, isNew] = definitions.try_emplace(name, Definition{json, std::string(file)});
-    if (isNew) continue;
-    throw JsonError(fmt::format("{}: the sprite \"{}\" is defined in {} already", file, name,
-                                entry->second.file));
+SpriteLibrary::SpriteLibrary() {
+  ContentFiles& files = Service<Content>().Files();
+  for (const std::string& fileName : files.List("sprites")) {
+    const ContentValue file = files.Read("sprites/" + fileName);
+    for (const JsonMember& member : file.Members()) {
+      const auto [entry, isNew] = definitions.try_emplace(member.key, file[member.key]);
+      if (!isNew) file[member.key].Fail("the name is taken by " + entry->second.where);
+    }
   }
 }
 
@@ -56,45 +69,34 @@ std::vector<std::string> SpriteLibrary::DefinedNames() const {
   return names;
 }
 
-Sprite SpriteLibrary::Require(std::string_view name) {
-  if (const auto known = sprites.find(name); known != sprites.end()) return known->second;
-  const Sprite sprite(std::string(name), Build(name));
-  return sprites[sprite.Name()] = sprite;
+Sprite SpriteLibrary::Require(const ContentValue& name) {
+  const std::string& key = name.json.AsString();
+  if (const auto known = sprites.find(key); known != sprites.end()) return known->second;
+  if (depth >= kDeepestNesting) name.Fail(fmt::format("the sprite \"{}\" is made of itself", key));
+  const Nesting nesting(depth);
+  const Sprite sprite(key, Build(name));
+  return sprites[key] = sprite;
 }
 
 Sprite SpriteLibrary::Find(std::string_view name) {
+  if (const auto known = sprites.find(name); known != sprites.end()) return known->second;
   if (missing.contains(name)) return {};
   try {
-    return Require(name);
-  } catch (const std::exception&) {
+    return Require({Json(name)});
+  } catch (const ContentError&) {
     missing.emplace(name);
     return {};
   }
 }
 
-std::shared_ptr<const SpriteSource> SpriteLibrary::Build(std::string_view name) {
-  const auto defined = definitions.find(name);
-  if (defined == definitions.end()) {
-    if (const auto drawing = ExpandShortForm(name)) return ReadSpriteDrawing(*drawing, *this);
-    throw JsonError(fmt::format("there is no sprite \"{}\"", name));
+std::shared_ptr<const SpriteSource> SpriteLibrary::Build(const ContentValue& name) {
+  const std::string& key = name.json.AsString();
+  if (const auto defined = definitions.find(key); defined != definitions.end()) {
+    return ReadSpriteDefinition(defined->second);
   }
-
-  Definition& definition = defined->second;
-  if (definition.isBeingBuilt) throw JsonError(fmt::format("\"{}\" is made of itself", name));
-  definition.isBeingBuilt = true;
-  try {
-    std::shared_ptr<const SpriteSource> source = BuildDefined(definition.json);
-    definition.isBeingBuilt = false;
-    return source;
-  } catch (const std::exception& error) {
-    definition.isBeingBuilt = false;
-    throw JsonError(fmt::format("{}: {}: {}", definition.file, name, error.what()));
-  }
-}
-
-std::shared_ptr<const SpriteSource> SpriteLibrary::BuildDefined(const Json& definition) {
-  if (definition.IsString()) return Require(definition.AsString()).Source();
-  return ReadSpriteDrawing(definition, *this);
+  const std::optional<Json> definition = ExpandShortForm(key);
+  if (!definition) name.Fail(fmt::format("unknown sprite \"{}\"", key));
+  return ReadSpriteDefinition({*definition, name.where});
 }
 
 }  // namespace engine

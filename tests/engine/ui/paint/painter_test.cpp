@@ -15,7 +15,7 @@ constexpr Color kGreen{0, 1, 0};
 constexpr Color kBlue{0, 0, 1};
 const Rect kCanvas{{0, 0}, {200, 200}};
 
-class PainterTest : public WorldTest {
+class PainterTest : public test::WorldTest {
  protected:
   PainterTest() { painter.Begin(kCanvas.Size(), target.Size()); }
 

@@ -43,7 +43,7 @@ struct PaintMaterial {
 
 /// Quads sorted into as few batches as their overlaps allow: what is added joins an earlier batch
 /// of its material when nothing drawn since then lies under it.
-class DrawList {
+class PaintList {
  public:
   struct Batch {
     PaintMaterial material;

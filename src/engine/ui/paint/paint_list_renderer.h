@@ -7,19 +7,19 @@
 #include "engine/render/gpu/program.h"
 #include "engine/render/gpu/state.h"
 #include "engine/render/gpu/vertex_array.h"
-#include "engine/ui/paint/draw_list.h"
+#include "engine/ui/paint/paint_list.h"
 
 namespace engine {
 
-/// Draws a draw list into the bound target, one call for each batch.
-class DrawListRenderer {
+/// Draws a paint list into the bound target, one call for each batch.
+class PaintListRenderer {
  public:
-  DrawListRenderer();
+  PaintListRenderer();
 
-  void Draw(const DrawList& list, gpu::DepthTest depthTest);
+  void Draw(const PaintList& list, gpu::DepthTest depthTest);
 
  private:
-  void Upload(const DrawList& list);
+  void Upload(const PaintList& list);
   void Use(const PaintMaterial& material, gpu::DepthTest depthTest, PixelRect viewport);
   const gpu::Program& ProgramFor(const PaintMaterial& material);
 

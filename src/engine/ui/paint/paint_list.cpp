@@ -1,4 +1,4 @@
-#include "engine/ui/paint/draw_list.h"
+#include "engine/ui/paint/paint_list.h"
 
 namespace engine {
 namespace {
@@ -17,11 +17,11 @@ Rect AreaOnScreen(std::span<const PaintVertex> vertices) {
 
 }  // namespace
 
-bool DrawList::Batch::Overlaps(const Rect& area) const {
+bool PaintList::Batch::Overlaps(const Rect& area) const {
   return std::ranges::any_of(areas, [&](const Rect& other) { return other.Overlaps(area); });
 }
 
-void DrawList::Add(const PaintMaterial& material, std::span<const PaintVertex> quads) {
+void PaintList::Add(const PaintMaterial& material, std::span<const PaintVertex> quads) {
   const Rect area = AreaOnScreen(quads);
   if (area.IsEmpty()) return;
   Batch& batch = BatchFor(material, area);
@@ -29,7 +29,7 @@ void DrawList::Add(const PaintMaterial& material, std::span<const PaintVertex> q
   batch.areas.push_back(area);
 }
 
-DrawList::Batch& DrawList::BatchFor(const PaintMaterial& material, const Rect& area) {
+PaintList::Batch& PaintList::BatchFor(const PaintMaterial& material, const Rect& area) {
   // The earliest batch that will do leaves the most room for what is drawn over this later.
   Batch* earliest = nullptr;
   for (size_t i = used; i-- > 0;) {

@@ -1,4 +1,4 @@
-#include "engine/ui/paint/draw_list_renderer.h"
+#include "engine/ui/paint/paint_list_renderer.h"
 
 #include <fmt/format.h>
 
@@ -22,7 +22,7 @@ std::vector<std::uint32_t> QuadIndices(size_t vertexCount) {
 
 }  // namespace
 
-DrawListRenderer::DrawListRenderer() {
+PaintListRenderer::PaintListRenderer() {
   constexpr auto kByte = gpu::Attribute::Type::UnsignedByte;
   vertexArray.SetVertices(vertexBuffer, sizeof(PaintVertex),
                           {{0, 4, offsetof(PaintVertex, position)},
@@ -37,11 +37,11 @@ DrawListRenderer::DrawListRenderer() {
   vertexArray.SetIndices(indexBuffer);
 }
 
-void DrawListRenderer::Draw(const DrawList& list, gpu::DepthTest depthTest) {
+void PaintListRenderer::Draw(const PaintList& list, gpu::DepthTest depthTest) {
   Upload(list);
   const PixelRect viewport = gpu::Viewport();
   size_t first = 0;
-  for (const DrawList::Batch& batch : list.Batches()) {
+  for (const PaintList::Batch& batch : list.Batches()) {
     const size_t count = IndexCount(batch.vertices.size());
     Use(batch.material, depthTest, viewport);
     vertexArray.Draw(count, first);
@@ -50,9 +50,9 @@ void DrawListRenderer::Draw(const DrawList& list, gpu::DepthTest depthTest) {
   gpu::SetClip(std::nullopt);
 }
 
-void DrawListRenderer::Upload(const DrawList& list) {
+void PaintListRenderer::Upload(const PaintList& list) {
   vertices.clear();
-  for (const DrawList::Batch& batch : list.Batches()) {
+  for (const PaintList::Batch& batch : list.Batches()) {
     vertices.insert(vertices.end(), batch.vertices.begin(), batch.vertices.end());
     // Changing a texture between two draws would make the driver finish the first one.
     if (batch.material.page) batch.material.page->GetTexture();
@@ -64,7 +64,7 @@ void DrawListRenderer::Upload(const DrawList& list) {
   }
 }
 
-void DrawListRenderer::Use(const PaintMaterial& material, gpu::DepthTest depthTest,
+void PaintListRenderer::Use(const PaintMaterial& material, gpu::DepthTest depthTest,
                            PixelRect viewport) {
   ProgramFor(material).Use();
   if (material.page) material.page->GetTexture().Bind();
@@ -80,7 +80,7 @@ void DrawListRenderer::Use(const PaintMaterial& material, gpu::DepthTest depthTe
   gpu::SetClip(clip);
 }
 
-const gpu::Program& DrawListRenderer::ProgramFor(const PaintMaterial& material) {
+const gpu::Program& PaintListRenderer::ProgramFor(const PaintMaterial& material) {
   const std::pair key(material.shader, material.hasEffects);
   if (const auto known = programs.find(key); known != programs.end()) return known->second;
   const std::string prelude =
