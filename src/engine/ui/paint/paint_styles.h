@@ -7,6 +7,9 @@
 
 namespace engine {
 
+/// The navy that outlines are drawn in unless content says otherwise.
+inline constexpr Color kInk{0.114f, 0.169f, 0.325f};
+
 enum class FillMethod {
   LeftToRight,
   RightToLeft,

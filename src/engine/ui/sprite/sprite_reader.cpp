@@ -6,6 +6,7 @@
 
 #include "engine/content/codec.h"
 #include "engine/core/unicode.h"
+#include "engine/ui/paint/paint_styles.h"
 #include "engine/ui/sprite/emoji_source.h"
 #include "engine/ui/sprite/sprite.h"
 #include "engine/ui/sprite/sprite_drawing.h"
@@ -15,7 +16,6 @@ namespace engine {
 namespace {
 
 constexpr float kDefaultBorder = 6;
-constexpr Color kDefaultBorderColor{0.114f, 0.169f, 0.325f};
 
 VectorPath Centered(const VectorPath& path, Vec2 center, float scale) {
   return path.Transformed(Transform2D::Compose(center, 0, Vec2(scale)) *
@@ -115,7 +115,7 @@ std::shared_ptr<SpriteDrawing> ReadDrawing(const ContentValue& content) {
   auto drawing = std::make_shared<SpriteDrawing>();
   drawing->size = content["size"].Or(drawing->size);
   drawing->border = content["border"].Or(kDefaultBorder);
-  drawing->borderColor = content["borderColor"].Or(kDefaultBorderColor);
+  drawing->borderColor = content["borderColor"].Or(kInk);
   if (drawing->size.x <= 0 || drawing->size.y <= 0 || drawing->border < 0) {
     content.Fail("the size must be positive and the border not negative");
   }

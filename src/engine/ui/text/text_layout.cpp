@@ -49,12 +49,6 @@ Fitting ShrinkToFit(std::span<const TextCell> cells, const TextStyle& style, Vec
   return best;
 }
 
-/// 0 for the first of the three alignments, a half for the middle one, 1 for the last.
-template <class Alignment>
-float ShareBefore(Alignment alignment) {
-  return static_cast<float>(alignment) / 2;
-}
-
 float Gap(float value, float from, float to) { return std::max({from - value, value - to, 0.0f}); }
 
 }  // namespace

@@ -12,6 +12,12 @@ enum class Font {
 enum class TextAlign { Left, Center, Right };
 enum class VerticalAlign { Top, Middle, Bottom };
 
+/// 0 for the first of the three alignments, a half for the middle one, 1 for the last.
+template <class Alignment>
+constexpr float ShareBefore(Alignment alignment) {
+  return static_cast<float>(alignment) / 2;
+}
+
 /// All that decides where a text's glyphs go. Its colours are a `TextInk`.
 struct TextStyle {
   Font font = Font::Heading;
