@@ -13,10 +13,30 @@ namespace {
 std::string ConsumeText(FuzzedDataProvider& input) {
   std::string text;
   while (input.remaining_bytes() > 0) {
-    text += input.PickValueInArray({"", "<br>", "<b>", "<nobr>", "<sprite=", "<color=#", "<size=",
-                                    "<space=", "<line-height=", "<align=right>", "</size>", ">",
-                                    "%>", "em>", "0", "99", "\t", " ", "\uE001", "👩", "\u200D",
-                                    "\uFE0F", "\u0301", "א"});
+    text += input.PickValueInArray({"",
+                                    "<br>",
+                                    "<b>",
+                                    "<nobr>",
+                                    "<sprite=",
+                                    "<color=#",
+                                    "<size=",
+                                    "<space=",
+                                    "<line-height=",
+                                    "<align=right>",
+                                    "</size>",
+                                    ">",
+                                    "%>",
+                                    "em>",
+                                    "0",
+                                    "99",
+                                    "\t",
+                                    " ",
+                                    "\uE001",
+                                    "👩",
+                                    "\u200D",
+                                    "\uFE0F",
+                                    "\u0301",
+                                    "א"});
     text += input.ConsumeBytesAsString(input.ConsumeIntegralInRange<size_t>(0, 4));
   }
   return text;

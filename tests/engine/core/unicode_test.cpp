@@ -15,7 +15,9 @@ TEST(UnicodeTest, CaseAndLetterClassesGoBeyondAscii) {
 }
 
 TEST(UnicodeTest, EachInvalidByteReadsAsOneReplacement) {
-  EXPECT_EQ(unicode::Decode("a\xC0\xAF" "b\xE2\x82"), U"a\uFFFD\uFFFDb\uFFFD\uFFFD");
+  EXPECT_EQ(unicode::Decode("a\xC0\xAF"
+                            "b\xE2\x82"),
+            U"a\uFFFD\uFFFDb\uFFFD\uFFFD");
   EXPECT_FALSE(unicode::IsValid("\xED\xA0\x80"));
   EXPECT_TRUE(unicode::IsValid("\uFFFD é"));
 }

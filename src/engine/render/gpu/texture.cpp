@@ -41,7 +41,8 @@ void Texture::Upload(PixelRect area, ByteView pixels) {
   Bind();
   glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
   glTexSubImage2D(GL_TEXTURE_2D, 0, area.x, area.y, area.width, area.height,
-                  isHalf ? GL_RED : GL_RGBA, isHalf ? GL_HALF_FLOAT : GL_UNSIGNED_BYTE, pixels.data());
+                  isHalf ? GL_RED : GL_RGBA, isHalf ? GL_HALF_FLOAT : GL_UNSIGNED_BYTE,
+                  pixels.data());
 }
 
 void Texture::Bind(int unit) const {

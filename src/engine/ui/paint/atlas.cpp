@@ -16,7 +16,9 @@ std::optional<PixelRect> AtlasPage::Reserve(PixelSize size) {
   return area;
 }
 
-void AtlasPage::Write(PixelRect area, Bytes pixels) { waiting.push_back({area, std::move(pixels)}); }
+void AtlasPage::Write(PixelRect area, Bytes pixels) {
+  waiting.push_back({area, std::move(pixels)});
+}
 
 const gpu::Texture& AtlasPage::GetTexture() {
   if (!texture) texture.emplace(PixelSize(kSide), format);

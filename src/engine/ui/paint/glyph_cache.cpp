@@ -40,10 +40,12 @@ GlyphCache::Entry GlyphCache::Build(const Typeface& typeface, unsigned glyph, fl
   if (ink.IsEmpty() || std::max(size.x, size.y) > AtlasPage::kSide) return {};
 
   const float reach = kReach * texelsPerEm;
-  const VectorPath placed = outline.Transformed(Transform2D::Compose(-corner, 0, Vec2(texelsPerEm)));
+  const VectorPath placed =
+      outline.Transformed(Transform2D::Compose(-corner, 0, Vec2(texelsPerEm)));
   Bytes texels;
   for (const float distance : placed.SignedDistances(PixelSize(size), reach)) {
-    const auto half = std::bit_cast<std::array<std::uint8_t, 2>>(glm::packHalf1x16(distance / texelsPerEm));
+    const auto half =
+        std::bit_cast<std::array<std::uint8_t, 2>>(glm::packHalf1x16(distance / texelsPerEm));
     texels.insert(texels.end(), half.begin(), half.end());
   }
   const Rect centers = Rect::FromSize(corner, size).Expanded(-0.5f);

@@ -9,7 +9,8 @@ namespace engine {
 
 class Typeface;
 
-/// Glyphs as distance fields (in ems, positive inside), which stay sharp at any scale and give outlines of any width.
+/// Glyphs as distance fields (in ems, positive inside), which stay sharp at any scale and give
+/// outlines of any width.
 class GlyphCache {
  public:
   /// In ems, how far from a glyph's edge its field is known.

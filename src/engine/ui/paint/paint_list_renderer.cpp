@@ -65,7 +65,7 @@ void PaintListRenderer::Upload(const PaintList& list) {
 }
 
 void PaintListRenderer::Use(const PaintMaterial& material, gpu::DepthTest depthTest,
-                           PixelRect viewport) {
+                            PixelRect viewport) {
   ProgramFor(material).Use();
   if (material.page) material.page->GetTexture().Bind();
   if (material.texture) material.texture->Bind();

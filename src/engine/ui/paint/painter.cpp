@@ -2,8 +2,8 @@
 
 #include <glm/ext/matrix_clip_space.hpp>
 
-#include "engine/ui/paint/paint_list_renderer.h"
 #include "engine/ui/paint/paint_effects.h"
+#include "engine/ui/paint/paint_list_renderer.h"
 #include "engine/ui/raster/picture.h"
 
 namespace engine {
@@ -78,7 +78,9 @@ Vec4 Painter::Project(Vec2 point) const {
   return projection[0] * onCanvas.x + projection[1] * onCanvas.y + projection[3];
 }
 
-glm::u8vec4 Painter::Faded(Vec4 premultiplied) const { return ToBytes(premultiplied * state.alpha); }
+glm::u8vec4 Painter::Faded(Vec4 premultiplied) const {
+  return ToBytes(premultiplied * state.alpha);
+}
 
 void Painter::Submit(PaintMaterial material) {
   if (state.clip != PaintState().clip) {

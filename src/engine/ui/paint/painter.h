@@ -5,10 +5,10 @@
 
 #include "engine/core/rect.h"
 #include "engine/render/gpu/state.h"
-#include "engine/ui/paint/paint_list.h"
 #include "engine/ui/paint/glyph_cache.h"
-#include "engine/ui/paint/sprite_cache.h"
+#include "engine/ui/paint/paint_list.h"
 #include "engine/ui/paint/paint_styles.h"
+#include "engine/ui/paint/sprite_cache.h"
 #include "engine/ui/paint/transform_2d.h"
 
 namespace engine {
@@ -47,7 +47,8 @@ class Painter {
 
   void DrawPanel(const Rect& rect, const PanelStyle& style);
   void DrawSprite(const Rect& rect, const Sprite& sprite, const ImageStyle& style = {});
-  /// Draws a render target's texture: premultiplied alpha, bottom row first. It must last until `Flush`.
+  /// Draws a render target's texture: premultiplied alpha, bottom row first. It must last until
+  /// `Flush`.
   void DrawTexture(const Rect& rect, const gpu::Texture& texture, const ImageStyle& style = {});
   /// `corner` is the top left of the box that the text was laid out in.
   void DrawText(Vec2 corner, const TextLayout& layout, const TextInk& ink = {});

@@ -22,7 +22,8 @@ float RadiusOf(const Rect& rect, const PanelStyle& style) {
 /// The part that shows nothing but the face's colour.
 Rect MiddleOf(const Rect& rect, const PanelStyle& style, float softness) {
   constexpr float kCornerCut = 0.3f;
-  Rect middle = rect.Expanded(-(style.outlineWidth + RadiusOf(rect, style) * kCornerCut + softness));
+  Rect middle =
+      rect.Expanded(-(style.outlineWidth + RadiusOf(rect, style) * kCornerCut + softness));
   middle.max.y -= style.lipHeight;
   return middle;
 }

@@ -42,7 +42,8 @@ class PathReader {
 
   /// Numbers without a letter before them repeat the last command.
   char Command() {
-    if (rest.front() < 'A') return command = (command == 'M' ? 'L' : command == 'Z' ? '?' : command);
+    if (rest.front() < 'A')
+      return command = (command == 'M' ? 'L' : command == 'Z' ? '?' : command);
     command = rest.front();
     rest.remove_prefix(1);
     return command;

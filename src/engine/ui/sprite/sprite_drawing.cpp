@@ -75,7 +75,8 @@ void SpriteDrawing::PaintShape(Picture& canvas, const SpriteLayer& layer,
   const Vec4 ink = outline > 0 ? Premultiplied(borderColor) : Vec4(0);
   for (int y = 0; y < canvas.Height(); ++y) {
     const float down = InverseLerp(extent.min.y, extent.max.y, static_cast<float>(y) + 0.5f);
-    const Vec4 color = Premultiplied(Lerp(layer.color, layer.bottomColor.value_or(layer.color), down));
+    const Vec4 color =
+        Premultiplied(Lerp(layer.color, layer.bottomColor.value_or(layer.color), down));
     for (int x = 0; x < canvas.Width(); ++x) {
       const float depth = (isStroked ? -distances.At(x, y) : distances.At(x, y)) + growth;
       const float filled = Clamp01(depth / softness + 0.5f);

@@ -22,7 +22,9 @@ class Nesting {
   int& depth;
 };
 
-Json Drawing(Json::Items layers) { return Json::Object({{"layers", Json::Array(std::move(layers))}}); }
+Json Drawing(Json::Items layers) {
+  return Json::Object({{"layers", Json::Array(std::move(layers))}});
+}
 
 Json WithBorder(Json drawing, float border) {
   drawing.Set("border", border);
@@ -30,7 +32,8 @@ Json WithBorder(Json drawing, float border) {
 }
 
 Json OnBadge(std::string_view sprite, std::string_view badge) {
-  const Json front = Json::Object({{"sprite", sprite}, {"at", Json::Array({50, 48})}, {"size", 66}});
+  const Json front =
+      Json::Object({{"sprite", sprite}, {"at", Json::Array({50, 48})}, {"size", 66}});
   return WithBorder(Drawing({Json::Object({{"sprite", badge}}), front}), 0);
 }
 
@@ -44,7 +47,8 @@ std::optional<Json> ExpandShortForm(std::string_view name) {
   const std::string_view kind = name.substr(0, colon);
   const std::string_view subject = name.substr(colon + 1);
   if (kind == "emoji") return WithBorder(Drawing({Json::Object({{"emoji", subject}})}), 4.5f);
-  if (kind == "glyph") return WithBorder(Drawing({Json::Object({{"icon", subject}, {"size", 92}})}), 0);
+  if (kind == "glyph")
+    return WithBorder(Drawing({Json::Object({{"icon", subject}, {"size", 92}})}), 0);
   if (kind != "icon") return std::nullopt;
   // The icon font's strokes are thin beside the headings, so they are fattened.
   return WithBorder(Drawing({Json::Object({{"icon", subject}, {"grow", 2.5f}, {"size", 90}})}), 8);

@@ -81,9 +81,9 @@ std::shared_ptr<const SpriteSource> ReadPicture(const ContentValue& layer) {
 }
 
 SpriteLayer ReadSpriteLayer(const ContentValue& content, Vec2 canvas) {
-  content.AllowOnly({"circle", "ellipse", "box", "star", "path", "icon", "text", "emoji", "sprite",
-                     "at", "size", "radius", "stroke", "grow", "blur", "outline", "color",
-                     "bottomColor", "mode", "rotate", "repeat"});
+  content.AllowOnly({"circle", "ellipse", "box",   "star",        "path",   "icon",   "text",
+                     "emoji",  "sprite",  "at",    "size",        "radius", "stroke", "grow",
+                     "blur",   "outline", "color", "bottomColor", "mode",   "rotate", "repeat"});
   SpriteLayer layer{.stroke = content["stroke"].Or(0.0f),
                     .grow = content["grow"].Or(0.0f),
                     .blur = content["blur"].Or(0.0f),

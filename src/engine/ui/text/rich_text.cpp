@@ -108,7 +108,8 @@ class Parser {
   bool AddSprite(std::string_view value) {
     int index = 0;
     const auto [end, error] = std::from_chars(value.begin(), value.end(), index);
-    if (error != std::errc() || end != value.end() || index < 0 || index > kLastSprite) return false;
+    if (error != std::errc() || end != value.end() || index < 0 || index > kLastSprite)
+      return false;
     return Add({.kind = TextToken::Kind::Sprite, .amount = static_cast<float>(index)});
   }
 

@@ -108,7 +108,8 @@ class Shaper {
   void EndRun() {
     if (!runTypeface) return;
     const std::vector<ShapedGlyph> glyphs = runTypeface->Shape(run);
-    const bool isRightToLeft = !glyphs.empty() && glyphs.front().character > glyphs.back().character;
+    const bool isRightToLeft =
+        !glyphs.empty() && glyphs.front().character > glyphs.back().character;
     const TextToken* current = nullptr;
     for (const ShapedGlyph& glyph : glyphs) {
       const TextToken* token = runTokens[isRightToLeft ? 0 : glyph.character];
@@ -146,7 +147,8 @@ class Shaper {
     const bool isHeld = token.format.noBreak && !cells.empty() && cells.back().format.noBreak;
     const bool mayStartLine = !isHeld && (endsWord || IsIdeograph(token.character));
     const bool followsLetter = !cells.empty() && cells.back().kind == Kind::Glyphs;
-    endsWord = kind == Kind::Blank || kind == Kind::Tab || (token.character == '-' && followsLetter);
+    endsWord =
+        kind == Kind::Blank || kind == Kind::Tab || (token.character == '-' && followsLetter);
     cells.push_back({kind, advance * token.format.scale, mayStartLine, token.offset, token.format});
     return cells.back();
   }

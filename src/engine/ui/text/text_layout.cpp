@@ -88,7 +88,8 @@ void TextLayout::PlaceLine(std::span<const TextCell> cells, const TextLine& line
     PlaceCell(cell, origin + Vec2(pen * fontSize, 0), font);
     pen = AdvancePen(pen, cell);
   }
-  const bool isBroken = line.begin < line.end && cells[line.end - 1].kind == TextCell::Kind::LineBreak;
+  const bool isBroken =
+      line.begin < line.end && cells[line.end - 1].kind == TextCell::Kind::LineBreak;
   if (line.end == cells.size() && !isBroken) addCaret(std::string::npos);
 }
 
@@ -113,10 +114,12 @@ Rect TextLayout::CaretAt(size_t offset) const {
 
 size_t TextLayout::OffsetAt(Vec2 point) const {
   if (carets.empty()) return 0;
-  return std::ranges::min(carets, {}, [&](const Caret& caret) {
-           return std::pair(Gap(point.y, caret.line.min.y, caret.line.max.y),
-                            std::abs(point.x - caret.line.min.x));
-         }).offset;
+  return std::ranges::min(carets, {},
+                          [&](const Caret& caret) {
+                            return std::pair(Gap(point.y, caret.line.min.y, caret.line.max.y),
+                                             std::abs(point.x - caret.line.min.x));
+                          })
+      .offset;
 }
 
 std::string StripTags(std::string_view text) {

@@ -14,22 +14,26 @@ VectorPath& AsOutline(void* user) { return *static_cast<VectorPath*>(user); }
 Vec2 AsPoint(const FT_Vector* point) { return {point->x, -point->y}; }
 
 constexpr FT_Outline_Funcs kOutlineWriter{
-    .move_to = [](const FT_Vector* to, void* user) {
-      AsOutline(user).MoveTo(AsPoint(to));
-      return 0;
-    },
-    .line_to = [](const FT_Vector* to, void* user) {
-      AsOutline(user).LineTo(AsPoint(to));
-      return 0;
-    },
-    .conic_to = [](const FT_Vector* control, const FT_Vector* to, void* user) {
-      AsOutline(user).CurveTo(AsPoint(control), AsPoint(to));
-      return 0;
-    },
-    .cubic_to = [](const FT_Vector* first, const FT_Vector* second, const FT_Vector* to, void* user) {
-      AsOutline(user).CurveTo(AsPoint(first), AsPoint(second), AsPoint(to));
-      return 0;
-    }};
+    .move_to =
+        [](const FT_Vector* to, void* user) {
+          AsOutline(user).MoveTo(AsPoint(to));
+          return 0;
+        },
+    .line_to =
+        [](const FT_Vector* to, void* user) {
+          AsOutline(user).LineTo(AsPoint(to));
+          return 0;
+        },
+    .conic_to =
+        [](const FT_Vector* control, const FT_Vector* to, void* user) {
+          AsOutline(user).CurveTo(AsPoint(control), AsPoint(to));
+          return 0;
+        },
+    .cubic_to =
+        [](const FT_Vector* first, const FT_Vector* second, const FT_Vector* to, void* user) {
+          AsOutline(user).CurveTo(AsPoint(first), AsPoint(second), AsPoint(to));
+          return 0;
+        }};
 
 /// Ligatures would put two letters under one caret position and one colour.
 constexpr hb_feature_t kNoLigatures{HB_TAG('l', 'i', 'g', 'a'), 0, HB_FEATURE_GLOBAL_START,

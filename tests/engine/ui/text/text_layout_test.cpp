@@ -30,7 +30,8 @@ TEST(TextLayoutTest, OnlyWellFormedTagsDisappear) {
 }
 
 TEST(TextLayoutTest, ClosingATagBringsBackWhatHeldBefore) {
-  const TextLayout layout = Lay("a<color=#f00>b<size=50%><color=#00ff0080>c</color>d</size></color>e");
+  const TextLayout layout =
+      Lay("a<color=#f00>b<size=50%><color=#00ff0080>c</color>d</size></color>e");
   const auto glyphs = layout.Glyphs();
   ASSERT_EQ(glyphs.size(), 5u);
   EXPECT_EQ(glyphs[2].color, Color::FromHex("00ff0080"));
