@@ -1,9 +1,14 @@
 #include "engine/input/input.h"
 
+#include "engine/scene/per_run.h"
+#include "engine/scene/phase.h"
+
 namespace engine {
 
 Input& Input::Get() {
-  static Input input;
+  if (Input* input = FindService<Input>()) return *input;
+  Input& input = Service<Input>();
+  input.eachFrame = OnPhase(Phase::Input).Subscribe([&input] { input.BeginFrame(); });
   return input;
 }
 

@@ -9,6 +9,7 @@
 
 #include "engine/input/input_event.h"
 #include "engine/input/virtual_controls.h"
+#include "engine/scene/event.h"
 
 namespace engine {
 
@@ -32,6 +33,7 @@ using Keystroke = std::variant<std::string, Key>;
 /// the next, so that even the shortest tap or key press is seen.
 class Input {
  public:
+  /// This run's input, which begins each frame of the world by itself.
   static Input& Get();
 
   void Push(InputEvent event) { queue.push_back(std::move(event)); }
@@ -91,6 +93,7 @@ class Input {
   bool typing = false;
   std::vector<Keystroke> keystrokes;
   VirtualControls virtualControls;
+  Subscription eachFrame;
 };
 
 }  // namespace engine
