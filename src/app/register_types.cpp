@@ -1,9 +1,14 @@
 #include "app/register_types.h"
 
+#include "engine/animation/register_types.h"
+#include "engine/audio/register_types.h"
+
 namespace app {
 
 engine::TypeRegistry AllTypes() {
   engine::TypeRegistry types;
+  engine::RegisterAnimationTypes(types);
+  engine::RegisterAudioTypes(types);
   return types;
 }
 

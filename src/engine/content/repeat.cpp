@@ -1,5 +1,6 @@
 #include "engine/content/repeat.h"
 
+#include "engine/animation/spline_content.h"
 #include "engine/content/codec.h"
 
 namespace engine {
@@ -48,8 +49,37 @@ std::vector<Repetition> OnGrid(const ContentValue& repeat) {
   return copies;
 }
 
+/// As many gaps as come nearest to the spacing, so that the copies still reach both ends.
+int GapsForSpacing(const ContentValue& spacing, double length) {
+  const double gaps = length / spacing.As<double>();
+  if (!(gaps >= 0 && gaps < kMaxCopies)) spacing.Fail("the spacing is out of range");
+  return std::max(RoundToInt(gaps), 1);
+}
+
+std::vector<Repetition> AlongSpline(const ContentValue& repeat) {
+  repeat.AllowOnly({"spline", "count", "spacing", "from", "to", "upright"});
+  const auto path = repeat["spline"].As<SplinePath>();
+  const double from = repeat["from"].Or(0.0);
+  const double span = repeat["to"].Or(path.IsClosed() ? from + 1 : 1.0) - from;
+  const bool upright = repeat["upright"].Or(false);
+  // On a whole lap a copy at the end would stand on the first.
+  const int atEnd = path.IsClosed() && std::abs(span) > 1 - 1e-9 ? 0 : 1;
+  const int count = repeat.json.Contains("spacing")
+                        ? GapsForSpacing(repeat["spacing"], std::abs(span) * path.Length()) + atEnd
+                        : ReadCount(repeat["count"]);
+
+  std::vector<Repetition> copies;
+  for (int i = 0; i < count; ++i) {
+    const SplineSample place = path.Evaluate(from + span * i / std::max(count - atEnd, 1));
+    copies.push_back({place.position, upright ? LookRotation(ProjectOnPlane(place.forward, kUp))
+                                              : place.Rotation()});
+  }
+  return copies;
+}
+
 std::vector<Repetition> Arrange(const ContentValue& repeat) {
   if (repeat.json.Contains("each")) return ForEachEntry(repeat);
+  if (repeat.json.Contains("spline")) return AlongSpline(repeat);
   if (repeat.json.Contains("rows")) return OnGrid(repeat);
   repeat.AllowOnly({"count", "step", "turn"});
   return AlongLine(repeat, ReadCount(repeat["count"]));
