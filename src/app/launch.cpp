@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "engine/audio/audio.h"
 #include "engine/core/log.h"
 #include "engine/render/screen.h"
 #include "engine/render/window.h"
@@ -25,6 +26,12 @@ Platform::Options PlatformOptions(const Launch& launch) {
   return options;
 }
 
+void OpenSpeakers() {
+  engine::Audio& audio = engine::Audio::Get();
+  audio.UseDevice(engine::AudioDevice::OpenSpeakers());
+  if (!audio.Device()) engine::log::Warning("There is no sound device; the game runs silent");
+}
+
 void LoadFirstScene(std::string name) {
   const std::vector<std::string> names = Scenes::Names();
   if (name.empty() && names.empty()) throw std::runtime_error("The game's content is missing");
@@ -44,6 +51,7 @@ void StartGame(const Launch& launch, engine::Window* window) {
   engine::log::Info("Piston Park {} on {}", DeviceInfo::Get().appVersion,
                     DeviceInfo::Get().systemText);
   if (window) engine::Screen::Get().Resize(window->Size());
+  if (launch.driver == Driver::Window) OpenSpeakers();
   LoadFirstScene(launch.firstScene);
 }
 

@@ -1,6 +1,7 @@
 #include "app/main_loop.h"
 
 #include "app/quit_signals.h"
+#include "engine/audio/audio.h"
 #include "engine/input/input.h"
 #include "engine/render/screen.h"
 #include "engine/render/window.h"
@@ -38,6 +39,7 @@ void MainLoop::Handle(WindowEvent event) {
       return Screen::Get().Resize(window->Size());
     case WindowEvent::Minimised:
     case WindowEvent::Restored:
+      engine::Audio::Get().SetPaused(event == WindowEvent::Minimised);
       return world.SetPaused(event == WindowEvent::Minimised);
     case WindowEvent::FocusGained:
     case WindowEvent::FocusLost:

@@ -7,6 +7,7 @@
 
 #include "engine/audio/audio_device.h"
 #include "engine/scene/event.h"
+#include "engine/scene/scene_object.h"
 
 namespace engine {
 
