@@ -14,6 +14,12 @@ template <class T, auto Release>
 using Owned = std::unique_ptr<T, decltype([](T* handle) { Release(handle); })>;
 using Pattern = Owned<FcPattern, FcPatternDestroy>;
 
+/// Fontconfig never frees its default configuration, which leak checkers report.
+FcConfig* Configuration() {
+  static const Owned<FcConfig, FcConfigDestroy> configuration(FcInitLoadConfigAndFonts());
+  return configuration.get();
+}
+
 std::string TextOf(const FcPattern* font, const char* property) {
   FcChar8* text = nullptr;
   if (FcPatternGetString(font, property, 0, &text) != FcResultMatch) return {};
@@ -28,14 +34,14 @@ Typeface Open(const FcPattern* font) {
 
 Pattern Request(const std::string& description) {
   Pattern request(FcNameParse(reinterpret_cast<const FcChar8*>(description.c_str())));
-  FcConfigSubstitute(nullptr, request.get(), FcMatchPattern);
+  FcConfigSubstitute(Configuration(), request.get(), FcMatchPattern);
   FcDefaultSubstitute(request.get());
   return request;
 }
 
 Typeface OpenClosest(const std::string& family, const std::string& properties) {
   FcResult result{};
-  const Pattern font(FcFontMatch(nullptr, Request(family + properties).get(), &result));
+  const Pattern font(FcFontMatch(Configuration(), Request(family + properties).get(), &result));
   if (!font || TextOf(font.get(), FC_FAMILY) != family) {
     log::Warning("The font {} is not installed; another takes its place.", family);
   }
@@ -48,7 +54,7 @@ class FallbackList {
   FallbackList() {
     FcResult result{};
     const Pattern request = Request("Lato,sans-serif:bold");
-    fonts.reset(FcFontSort(nullptr, request.get(), FcTrue, nullptr, &result));
+    fonts.reset(FcFontSort(Configuration(), request.get(), FcTrue, nullptr, &result));
     if (fonts) opened.resize(fonts->nfont);
   }
 
