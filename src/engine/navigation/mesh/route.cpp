@@ -1,0 +1,92 @@
+#include "engine/navigation/mesh/route.h"
+
+#include <utility>
+
+namespace engine::navigation {
+namespace {
+
+constexpr int kMaxPolygons = 1024;
+constexpr float kDestinationRange = 64;
+constexpr float kShortcutRange = 30;
+/// A way over sand must be this much shorter to be preferred.
+constexpr float kSandCost = 3;
+
+}  // namespace
+
+Route::Route(NavMesh& mesh, const dtQueryFilter& filter, const Spot& start)
+    : mesh(mesh), filter(filter) {
+  corridor.init(kMaxPolygons + 1);
+  corridor.reset(start.polygon, &start.position.x);
+}
+
+dtQueryFilter Route::FilterFor(NavAreaMask areas) {
+  dtQueryFilter filter;
+  filter.setIncludeFlags(areas.Bits());
+  filter.setAreaCost(static_cast<int>(NavArea::Sand), kSandCost);
+  return filter;
+}
+
+bool Route::Plan(Vec3 target) {
+  Clear();
+  const dtPolyRef start = corridor.getFirstPoly();
+  const std::optional<Spot> goal = mesh.Nearest(target, kDestinationRange, filter, start);
+  if (!goal) return false;
+
+  std::array<dtPolyRef, kMaxPolygons> polygons;
+  int count = 0;
+  mesh.Query().findPath(start, goal->polygon, corridor.getPos(), &goal->position.x, &filter,
+                        polygons.data(), &count, kMaxPolygons);
+  if (count == 0) return false;
+  Vec3 end;
+  mesh.Query().closestPointOnPoly(polygons[count - 1], &goal->position.x, &end.x, nullptr);
+  corridor.setCorridor(&end.x, polygons.data(), count);
+  destination = target;
+  FindCorners();
+  if (cornerCount > 1) TakeShortcut(end);
+  return true;
+}
+
+void Route::Clear() {
+  const Vec3 position = Position();
+  corridor.reset(corridor.getFirstPoly(), &position.x);
+  destination.reset();
+  cornerCount = 0;
+  remainingDistance = 0;
+}
+
+void Route::Slide(Vec3 point) {
+  corridor.movePosition(&point.x, &mesh.Query(), &filter);
+  if (!destination) return Clear();
+  FindCorners();
+  if (cornerCount > 1) TakeShortcut(corners[1]);
+}
+
+bool Route::Jump(Vec3 point, float range) {
+  const std::optional<Spot> spot = mesh.Nearest(point, range, filter);
+  if (!spot) return false;
+  corridor.reset(spot->polygon, &spot->position.x);
+  if (destination) Plan(*destination);
+  return true;
+}
+
+// The search goes from edge to edge and so bends where a walker would see a straight way.
+void Route::TakeShortcut(Vec3 towards) {
+  dtQueryFilter firmGround = filter;
+  firmGround.setExcludeFlags(NavAreaMask{NavArea::Sand}.Bits());
+  const float range = std::min(Distance(Position(), towards), kShortcutRange);
+  corridor.optimizePathVisibility(&towards.x, range, &mesh.Query(), &firmGround);
+  FindCorners();
+}
+
+void Route::FindCorners() {
+  std::array<unsigned char, std::tuple_size_v<decltype(corners)>> flags;
+  std::array<dtPolyRef, flags.size()> polygons;
+  cornerCount = corridor.findCorners(&corners[0].x, flags.data(), polygons.data(),
+                                     static_cast<int>(corners.size()), &mesh.Query(), &filter);
+  remainingDistance = 0;
+  Vec3 from = Position();
+  for (const Vec3& corner : Corners()) remainingDistance += Distance(std::exchange(from, corner), corner);
+  remainingDistance += Distance(from, End());
+}
+
+}  // namespace engine::navigation

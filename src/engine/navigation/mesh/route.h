@@ -1,0 +1,51 @@
+#pragma once
+
+#include <array>
+#include <optional>
+#include <span>
+
+#include <DetourPathCorridor.h>
+
+#include "engine/navigation/mesh/nav_mesh.h"
+
+namespace engine::navigation {
+
+/// A place on the mesh and the way from there to a destination, kept up to date as it moves.
+class Route {
+ public:
+  Route(NavMesh& mesh, const dtQueryFilter& filter, const Spot& start);
+
+  static dtQueryFilter FilterFor(NavAreaMask areas);
+  void SetAreas(NavAreaMask areas) { filter = FilterFor(areas); }
+
+  /// Leads to the reachable point nearest to `target`. False, and no way, when none is near.
+  bool Plan(Vec3 target);
+  void Clear();
+  /// Walks straight towards `point`, sliding along the edge of the mesh where that is in the way.
+  void Slide(Vec3 point);
+  /// Goes to the spot nearest to `point`, wherever that is, and plans again from there.
+  bool Jump(Vec3 point, float range);
+
+  Vec3 Position() const { return ToVec3(corridor.getPos()); }
+  bool HasWay() const { return destination.has_value(); }
+  Vec3 End() const { return ToVec3(corridor.getTarget()); }
+  /// The turns ahead, the last being the end unless the way is very long. Empty on arrival.
+  std::span<const Vec3> Corners() const { return {corners.data(), cornerCount}; }
+  float RemainingDistance() const { return remainingDistance; }
+
+ private:
+  static Vec3 ToVec3(const float* xyz) { return {xyz[0], xyz[1], xyz[2]}; }
+
+  void TakeShortcut(Vec3 towards);
+  void FindCorners();
+
+  NavMesh& mesh;
+  dtQueryFilter filter;
+  dtPathCorridor corridor;
+  std::optional<Vec3> destination;
+  std::array<Vec3, 64> corners;
+  size_t cornerCount = 0;
+  float remainingDistance = 0;
+};
+
+}  // namespace engine::navigation

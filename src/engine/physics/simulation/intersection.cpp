@@ -1,0 +1,160 @@
+#include "engine/physics/simulation/intersection.h"
+
+#include <BulletCollision/CollisionShapes/btTriangleShape.h>
+#include <BulletCollision/NarrowPhaseCollision/btGjkEpa2.h>
+#include <BulletCollision/NarrowPhaseCollision/btRaycastCallback.h>
+#include <btBulletCollisionCommon.h>
+
+#include "engine/physics/simulation/geometry.h"
+
+namespace engine::physics {
+namespace {
+
+/// A cast has arrived when this little is left between the shapes.
+constexpr float kCastTolerance = 0.001f;
+constexpr int kMaxCastRounds = 32;
+
+/// The gap between two convex shapes, with the point of `b` nearest to `a` and its normal there.
+/// Nothing when they overlap.
+std::optional<Impact> Gap(const Placed& a, const Placed& b) {
+  const btTransform placeA = ToBullet(a.pose);
+  btGjkEpaSolver2::sResults cores;
+  if (!btGjkEpaSolver2::Distance(&AsConvex(a.geometry), placeA, &AsConvex(b.geometry),
+                                 ToBullet(b.pose), btVector3(0, 1, 0), cores)) {
+    return std::nullopt;
+  }
+  const float gap = cores.distance - a.geometry.getMargin() - b.geometry.getMargin();
+  if (gap <= 0) return std::nullopt;
+  const Vec3 normal = FromBullet(placeA.getBasis() * cores.normal);
+  return Impact{gap, FromBullet(cores.witnesses[1]) + normal * b.geometry.getMargin(), normal};
+}
+
+/// Calls `visit` with a convex shape itself, or with each triangle of a mesh near `region`.
+template <class Visit>
+void ForEachConvexPiece(const Placed& whole, const Bounds& region, Visit visit) {
+  if (whole.geometry.isConvex()) return visit(whole);
+  ForEachTriangle(whole, region, [&](const btVector3* corners) {
+    btTriangleShape triangle(corners[0], corners[1], corners[2]);
+    triangle.setMargin(0);
+    visit(Placed{triangle, whole.pose});
+  });
+}
+
+/// Advances by the gap along its normal, which can never overshoot, until the shapes meet.
+std::optional<Impact> CastConvex(const Placed& moving, Vec3 direction, float length,
+                                 const Placed& target) {
+  std::optional<Impact> impact;
+  float travelled = 0;
+  for (int round = 0; round < kMaxCastRounds; ++round) {
+    const std::optional<Impact> gap =
+        Gap({moving.geometry, moving.pose.Moved(direction * travelled)}, target);
+    if (!gap) break;
+    const float closing = -Dot(direction, gap->normal);
+    if (closing < 1e-4f) return std::nullopt;
+    travelled += (gap->distance - kCastTolerance / 2) / closing;
+    if (travelled > length) return std::nullopt;
+    impact = Impact{std::max(travelled, 0.0f), gap->point, gap->normal};
+    if (gap->distance < kCastTolerance) break;
+  }
+  return impact;
+}
+
+Vec3 HalfSizeOfBox(const btCollisionShape& box) {
+  return FromBullet(static_cast<const btBoxShape&>(box).getHalfExtentsWithMargin());
+}
+
+/// Solved directly, as wheels ride on boxes and would feel the error of an iterative cast.
+std::optional<Impact> CastRayAtBox(const Path& ray, Vec3 halfSize) {
+  Impact entry{-kInfinity, {}, {}};
+  float exit = ray.length;
+  for (int axis = 0; axis < 3; ++axis) {
+    const float speed = ray.direction[axis];
+    if (std::abs(speed) < 1e-9f) {
+      if (std::abs(ray.origin[axis]) > halfSize[axis]) return std::nullopt;
+      continue;
+    }
+    const float face = halfSize[axis] * Sign(speed);
+    const float near = (-face - ray.origin[axis]) / speed;
+    exit = std::min(exit, (face - ray.origin[axis]) / speed);
+    if (near <= entry.distance) continue;
+    entry = {near, {}, Vec3(0)};
+    entry.normal[axis] = -Sign(speed);
+  }
+  if (entry.distance < 0 || entry.distance > exit) return std::nullopt;
+  return entry;
+}
+
+std::optional<Impact> CastRayAtMesh(const Path& ray, const btCollisionShape& geometry) {
+  struct Nearest : btTriangleRaycastCallback {
+    using btTriangleRaycastCallback::btTriangleRaycastCallback;
+    std::optional<Vec3> normal;
+
+    btScalar reportHit(const btVector3& hitNormal, btScalar fraction, int, int) override {
+      normal = FromBullet(hitNormal);
+      return fraction;
+    }
+  } nearest(ToBullet(ray.origin), ToBullet(ray.origin + ray.direction * ray.length),
+            btTriangleRaycastCallback::kF_FilterBackfaces);
+
+  // Bullet's ray walk changes nothing, but is not declared const.
+  auto& mesh = const_cast<btBvhTriangleMeshShape&>(static_cast<const btBvhTriangleMeshShape&>(geometry));
+  mesh.performRaycast(&nearest, nearest.m_from, nearest.m_to);
+  if (!nearest.normal) return std::nullopt;
+  return Impact{nearest.m_hitFraction * ray.length, {}, *nearest.normal};
+}
+
+std::optional<Impact> CastRayInOwnSpace(const Path& ray, const btCollisionShape& geometry) {
+  if (geometry.getShapeType() == BOX_SHAPE_PROXYTYPE) {
+    return CastRayAtBox(ray, HalfSizeOfBox(geometry));
+  }
+  if (!geometry.isConvex()) return CastRayAtMesh(ray, geometry);
+  const btSphereShape dot(0);
+  return CastConvex({dot, {ray.origin}}, ray.direction, ray.length, {geometry, {}});
+}
+
+}  // namespace
+
+bool Overlap(const Placed& a, const Placed& b) {
+  if (!a.geometry.isConvex()) return b.geometry.isConvex() && Overlap(b, a);
+  bool found = false;
+  ForEachConvexPiece(b, BoundsOf(a.geometry, a.pose),
+                     [&](const Placed& piece) { found = found || !Gap(a, piece); });
+  return found;
+}
+
+std::optional<Impact> CastRay(const Path& ray, const Placed& target) {
+  const Path local{target.pose.ToLocal(ray.origin),
+                   glm::conjugate(target.pose.rotation) * ray.direction, ray.length};
+  const std::optional<Impact> impact = CastRayInOwnSpace(local, target.geometry);
+  if (!impact) return std::nullopt;
+  return Impact{impact->distance, ray.origin + ray.direction * impact->distance,
+                target.pose.rotation * impact->normal};
+}
+
+std::optional<Impact> CastShape(const Placed& moving, Vec3 direction, float length,
+                                const Placed& target) {
+  if (!moving.geometry.isConvex()) return std::nullopt;
+  std::optional<Impact> first;
+  const Bounds region = Swept(BoundsOf(moving.geometry, moving.pose), direction * length);
+  ForEachConvexPiece(target, region, [&](const Placed& piece) {
+    const float limit = first ? first->distance : length;
+    if (const auto impact = CastConvex(moving, direction, limit, piece)) first = impact;
+  });
+  return first;
+}
+
+Vec3 ClosestPoint(const Placed& target, Vec3 point) {
+  if (target.geometry.getShapeType() == BOX_SHAPE_PROXYTYPE) {
+    const Vec3 halfSize = HalfSizeOfBox(target.geometry);
+    return target.pose.ToWorld(glm::clamp(target.pose.ToLocal(point), -halfSize, halfSize));
+  }
+  const btSphereShape dot(0);
+  Impact nearest{kInfinity, point, {}};
+  ForEachConvexPiece(target, BoundsOf(target.geometry, target.pose), [&](const Placed& piece) {
+    const Impact gap = Gap({dot, {point}}, piece).value_or(Impact{0, point, {}});
+    if (gap.distance < nearest.distance) nearest = gap;
+  });
+  return nearest.point;
+}
+
+}  // namespace engine::physics

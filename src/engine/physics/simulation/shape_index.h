@@ -1,0 +1,67 @@
+#pragma once
+
+#include <BulletCollision/BroadphaseCollision/btDbvt.h>
+
+#include "engine/physics/simulation/shape.h"
+
+namespace engine::physics {
+
+/// Finds the shapes near a place. Scenery has a tree of its own, which a step never touches.
+class ShapeIndex {
+ public:
+  /// Adds the shape, or updates it, so that it is found anywhere in `reach`.
+  void Place(Shape& shape, const Bounds& reach);
+  void Remove(Shape& shape);
+  /// Rebuilds the scenery's tree after it has grown much, as it does when a scene loads.
+  void Balance();
+
+  /// No shape is farther than this from `point`.
+  float FarthestFrom(Vec3 point) const;
+
+  /// Calls `visit` with at least every shape that reaches into `region`.
+  template <class Visit>
+  void ForEachIn(const Bounds& region, Visit visit) const {
+    ForEach([&](const Bounds& bounds) { return Intersect(bounds, region); }, visit);
+  }
+
+  /// Calls `visit` with at least every shape met by a box of `halfSize` that follows `path`.
+  /// `visit` may shorten the path.
+  template <class Visit>
+  void ForEachAlong(const Path& path, Vec3 halfSize, Visit visit) const {
+    const Bounds region = Swept({path.origin - halfSize, path.origin + halfSize},
+                                path.direction * path.length);
+    ForEach(
+        [&](const Bounds& bounds) {
+          return Intersect(bounds, region) &&
+                 Crosses(path, {bounds.min - halfSize, bounds.max + halfSize});
+        },
+        visit);
+  }
+
+ private:
+  static bool Crosses(const Path& path, const Bounds& bounds);
+
+  static Bounds BoundsOfNode(const btDbvtNode& node) {
+    return {FromBullet(node.volume.Mins()), FromBullet(node.volume.Maxs())};
+  }
+
+  template <class Test, class Visit>
+  void ForEach(Test test, Visit& visit) const {
+    Descend(scenery.m_root, test, visit);
+    Descend(movers.m_root, test, visit);
+  }
+
+  template <class Test, class Visit>
+  static void Descend(const btDbvtNode* node, Test& test, Visit& visit) {
+    if (!node || !test(BoundsOfNode(*node))) return;
+    if (node->isleaf()) return visit(*static_cast<Shape*>(node->data));
+    Descend(node->childs[0], test, visit);
+    Descend(node->childs[1], test, visit);
+  }
+
+  btDbvt scenery;
+  btDbvt movers;
+  int sceneryAddedSinceBalance = 0;
+};
+
+}  // namespace engine::physics
