@@ -1,5 +1,6 @@
 #include "engine/navigation/mesh/nav_bake.h"
 
+#include <map>
 #include <stdexcept>
 
 #include <DetourNavMesh.h>
@@ -17,6 +18,8 @@ constexpr int kSmallestIsland = 16;
 constexpr int kSmallestRegion = 400;
 /// In cells. Long thin polygons would make the search pick poor ways.
 constexpr int kLongestEdge = 48;
+/// In cells: of two surfaces farther apart than this, the upper one gives the area.
+constexpr int kSameSurface = 1;
 constexpr float kHeightSampleCells = 8;
 constexpr float kHeightError = 0.1f;
 /// Recast rounds every surface up to the next cell and then adds another.
@@ -81,7 +84,7 @@ class Baker {
       const Vec3* corner = &piece.corners[i];
       const Vec3 normal = Cross(corner[1] - corner[0], corner[2] - corner[0]);
       const unsigned char area = normal.y > flattest * Length(normal) ? AreaCode(piece.area) : 0;
-      rcRasterizeTriangle(&context, &corner[0].x, &corner[1].x, &corner[2].x, area, field, climb);
+      rcRasterizeTriangle(&context, &corner[0].x, &corner[1].x, &corner[2].x, area, field, kSameSurface);
     }
   }
 
@@ -100,7 +103,7 @@ class Baker {
         if (!bottom) continue;
         const rcSpan* top = bottom;
         while (top->next) top = top->next;
-        rcAddSpan(&context, field, first.x + x, first.z + z, bottom->smin, top->smax, top->area, climb);
+        rcAddSpan(&context, field, first.x + x, first.z + z, bottom->smin, top->smax, top->area, kSameSurface);
       }
     }
   }
@@ -108,8 +111,11 @@ class Baker {
   Owned<rcCompactHeightfield> FindGround() {
     rcHeightfield solids;
     CreateField(solids, bounds);
-    for (const NavSource::Piece& piece : source.pieces) {
-      piece.isConvex ? RasterizeFilled(piece, solids) : Rasterize(piece, solids);
+    // Recast lets a later, lower surface pass its area up to what stands on it.
+    std::multimap<float, const NavSource::Piece*> lowestFirst;
+    for (const NavSource::Piece& piece : source.pieces) lowestFirst.emplace(BoundsOf(piece).max.y, &piece);
+    for (const auto& [top, piece] : lowestFirst) {
+      piece->isConvex ? RasterizeFilled(*piece, solids) : Rasterize(*piece, solids);
     }
     rcFilterLedgeSpans(&context, headroom, climb, solids);
     rcFilterWalkableLowHeightSpans(&context, headroom, solids);

@@ -11,6 +11,8 @@ constexpr float kShortcutRange = 30;
 /// A way over sand must be this much shorter to be preferred.
 constexpr float kSandCost = 3;
 
+unsigned short FlagOf(NavArea area) { return 1 << static_cast<int>(area); }
+
 }  // namespace
 
 Route::Route(NavMesh& mesh, const dtQueryFilter& filter, const Spot& start)
@@ -19,9 +21,10 @@ Route::Route(NavMesh& mesh, const dtQueryFilter& filter, const Spot& start)
   corridor.reset(start.polygon, &start.position.x);
 }
 
-dtQueryFilter Route::FilterFor(NavAreaMask areas) {
+dtQueryFilter Route::FilterFor(std::span<const NavArea> areas) {
   dtQueryFilter filter;
-  filter.setIncludeFlags(areas.Bits());
+  filter.setIncludeFlags(0);
+  for (const NavArea area : areas) filter.setIncludeFlags(filter.getIncludeFlags() | FlagOf(area));
   filter.setAreaCost(static_cast<int>(NavArea::Sand), kSandCost);
   return filter;
 }
@@ -72,7 +75,7 @@ bool Route::Jump(Vec3 point, float range) {
 // The search goes from edge to edge and so bends where a walker would see a straight way.
 void Route::TakeShortcut(Vec3 towards) {
   dtQueryFilter firmGround = filter;
-  firmGround.setExcludeFlags(NavAreaMask{NavArea::Sand}.Bits());
+  firmGround.setExcludeFlags(FlagOf(NavArea::Sand));
   const float range = std::min(Distance(Position(), towards), kShortcutRange);
   corridor.optimizePathVisibility(&towards.x, range, &mesh.Query(), &firmGround);
   FindCorners();

@@ -15,8 +15,8 @@ class Route {
  public:
   Route(NavMesh& mesh, const dtQueryFilter& filter, const Spot& start);
 
-  static dtQueryFilter FilterFor(NavAreaMask areas);
-  void SetAreas(NavAreaMask areas) { filter = FilterFor(areas); }
+  static dtQueryFilter FilterFor(std::span<const NavArea> areas);
+  void SetAreas(std::span<const NavArea> areas) { filter = FilterFor(areas); }
 
   /// Leads to the reachable point nearest to `target`. False, and no way, when none is near.
   bool Plan(Vec3 target);

@@ -5,6 +5,7 @@
 namespace engine::physics {
 namespace {
 
+constexpr float kMaxSpeed = 1000;
 constexpr float kRestSpeed = 0.05f;
 constexpr float kRestSecondsToSleep = 0.5f;
 constexpr float kSmallestMass = 1e-6f;
@@ -52,7 +53,7 @@ void Body::SetTraits(const Traits& value) {
   traits = value;
   if (changesKind) {
     Sleep();
-    Teleport(pose);
+    Place(pose);
   }
   UpdateMass();
   WakeUp();
@@ -80,13 +81,18 @@ Pose Body::PoseDuringStep(float t) const {
           Slerp(previousPose.rotation, pose.rotation, t)};
 }
 
-void Body::Teleport(const Pose& target) {
-  // What is not set keeps its smoothing: turning a body must not make its position jump.
-  if (target.position != pose.position || !IsDynamic()) previousPose.position = target.position;
-  if (target.rotation != pose.rotation || !IsDynamic()) previousPose.rotation = target.rotation;
-  pose = target;
+void Body::Place(const Pose& target) {
+  pose = previousPose = target;
   kinematicTarget.reset();
   PlaceSolverBody();
+}
+
+void Body::Teleport(const Pose& target) {
+  // The last step's motion comes along, so that a small correction does not show as a stutter.
+  const bool keepsMotion = IsDynamic() && HasMoved();
+  const Pose lag{previousPose.position - pose.position, glm::conjugate(pose.rotation) * previousPose.rotation};
+  Place(target);
+  if (keepsMotion) previousPose = {target.position + lag.position, target.rotation * lag.rotation};
   WakeUp();
 }
 
@@ -131,7 +137,7 @@ void Body::BeginStep(float dt, Vec3 gravity) {
 
 void Body::Accelerate(float dt, Vec3 gravity) {
   if (traits.useGravity) acceleration += gravity;
-  velocity = (velocity + acceleration * dt) * traits.freeMotion;
+  velocity = ClampLength(velocity + acceleration * dt, kMaxSpeed) * traits.freeMotion;
   velocity /= 1 + std::max(traits.drag, 0.0f) * dt;
   angularVelocity = (angularVelocity + angularAcceleration * dt) * traits.freeRotation;
   angularVelocity /= 1 + std::max(traits.angularDrag, 0.0f) * dt;

@@ -42,6 +42,8 @@ class Body {
   const Pose& GetPose() const { return pose; }
   /// The pose at the fraction `t` of the last step.
   Pose PoseDuringStep(float t) const;
+  /// Puts it there as if it had always stood there.
+  void Place(const Pose& target);
   void Teleport(const Pose& target);
   /// A kinematic body travels there during the next step, and pushes what is in its way.
   void Steer(const Pose& target) { kinematicTarget = target; }

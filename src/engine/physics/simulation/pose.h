@@ -20,6 +20,9 @@ struct Pose {
   bool operator==(const Pose&) const = default;
 };
 
+/// False for what would poison the simulation: not a number, or far beyond any real value.
+inline bool IsSound(Vec3 vector) { return LengthSquared(vector) < 1e18f; }
+
 inline btVector3 ToBullet(Vec3 vector) { return {vector.x, vector.y, vector.z}; }
 inline Vec3 FromBullet(const btVector3& vector) { return {vector.x(), vector.y(), vector.z()}; }
 

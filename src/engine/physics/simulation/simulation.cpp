@@ -87,6 +87,11 @@ void Simulation::SetTraits(Body& body, const Body::Traits& traits) {
 
 void Simulation::Teleport(Body& body, const Pose& pose) {
   body.Teleport(pose);
+  MoveShapes(body, Move::Teleport);
+}
+
+void Simulation::Follow(Body& body, const Pose& pose) {
+  body.Teleport(pose);
   MoveShapes(body, body.IsDynamic() ? Move::Teleport : Move::Travel);
 }
 
@@ -203,7 +208,7 @@ void Simulation::PairChangedShapes() {
 bool Simulation::MayTouch(const Shape& a, const Shape& b) const {
   if (&a == &b || (a.body && a.body == b.body) || (a.isScenery && b.isScenery)) return false;
   if (!a.traits.isDetected || !b.traits.isDetected) return false;
-  if (!LayersMeet(a.traits.layer, b.traits.layer)) return false;
+  if ((matrix[a.traits.layer] >> b.traits.layer & 1) == 0) return false;
   if (a.traits.isTrigger || b.traits.isTrigger) return true;
 
   const auto isDynamic = [](const Shape& shape) { return shape.body && shape.body->IsDynamic(); };

@@ -33,6 +33,8 @@ class Simulation {
   void Remove(Body& body);
   void SetTraits(Body& body, const Body::Traits& traits);
   void Teleport(Body& body, const Pose& pose);
+  /// For a move of its transform, which takes a kinematic body through the triggers on the way.
+  void Follow(Body& body, const Pose& pose);
 
   void Add(Constraint& constraint);
   void Remove(Constraint& constraint);
@@ -41,8 +43,7 @@ class Simulation {
   std::span<const Touch> Step(float dt);
 
   const ShapeIndex& Index();
-  Vec3 Gravity() const { return gravity; }
-  bool LayersMeet(int a, int b) const { return (matrix[a] >> b & 1) != 0; }
+  std::uint32_t LayersMetBy(int layer) const { return matrix[layer]; }
 
  private:
   enum class Move { Teleport, Travel };
