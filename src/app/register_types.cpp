@@ -2,6 +2,8 @@
 
 #include "engine/animation/register_types.h"
 #include "engine/audio/register_types.h"
+#include "engine/navigation/register_types.h"
+#include "engine/physics/register_types.h"
 
 namespace app {
 
@@ -9,6 +11,8 @@ engine::TypeRegistry AllTypes() {
   engine::TypeRegistry types;
   engine::RegisterAnimationTypes(types);
   engine::RegisterAudioTypes(types);
+  engine::RegisterNavigationTypes(types);
+  engine::RegisterPhysicsTypes(types);
   return types;
 }
 

@@ -35,6 +35,9 @@ class Component : public Entity {
   virtual void OnDestroy() {}
   /// Only while `IsActiveAndEnabled`.
   virtual void OnObjectChanged(ObjectChange) {}
+  /// Only after `ReportMovesTo`, and once until the world pose is next read. It comes in the middle
+  /// of the move, so it may do no more than take note.
+  virtual void OnMoved() {}
   virtual void OnApplicationPause(bool /*paused*/) {}
   virtual void OnApplicationFocus(bool /*focused*/) {}
   virtual void OnApplicationQuit() {}

@@ -236,6 +236,9 @@ class SceneObject final : public Entity {
 
   /// Changes whenever this object or one above it has moved: a cheap way to keep a copy current.
   std::uint32_t TransformVersion() const { return WorldPose().version; }
+  /// Calls the `OnMoved` of one of its components from now on, for a system with too many objects
+  /// to compare versions.
+  void ReportMovesTo(Component& component);
 
  private:
   friend class Component;
@@ -301,6 +304,7 @@ class SceneObject final : public Entity {
   Quat localRotation;
   Vec3 localScale{1};
   mutable Pose pose;
+  std::vector<Ref<Component>> moveWatchers;
 };
 
 }  // namespace engine

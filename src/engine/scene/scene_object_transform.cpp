@@ -1,5 +1,7 @@
 #include "engine/scene/scene_object.h"
 
+#include "engine/scene/component.h"
+
 namespace engine {
 
 void SceneObject::SetLocalPosition(Vec3 value) {
@@ -51,9 +53,17 @@ void SceneObject::RefreshPose() const {
   pose.scale *= above.scale;
 }
 
+void SceneObject::ReportMovesTo(Component& component) {
+  std::erase(moveWatchers, Ref<Component>());
+  moveWatchers.emplace_back(component);
+}
+
 // Below a stale pose all poses are stale, so the walk can stop at the first.
 void SceneObject::MarkMoved() {
   if (std::exchange(pose.isStale, true)) return;
+  for (const Ref<Component>& watcher : moveWatchers) {
+    if (watcher) watcher->OnMoved();
+  }
   for (const std::unique_ptr<SceneObject>& child : children) child->MarkMoved();
 }
 

@@ -1,0 +1,137 @@
+#include "engine/navigation/nav_area_marker.h"
+#include "engine/navigation/nav_mesh_surface.h"
+#include "support/allocation_counter.h"
+#include "support/physics_scenes.h"
+#include "support/world_test.h"
+
+namespace engine {
+namespace {
+
+class NavigationTest : public test::WorldTest {
+ protected:
+  NavigationTest() { test::AddLot(); }
+
+  static float DistanceTo(const Ref<NavMeshAgent>& agent, Vec3 point) {
+    return Distance(agent->Object().Position(), point);
+  }
+
+  static bool IsInABuilding(Vec3 point) {
+    const auto within = [](float value) { return std::abs(value) < 20 && Wrap(value + 4, 16) < 8; };
+    return within(point.x) && within(point.z);
+  }
+};
+
+TEST_F(NavigationTest, HundredAgentsCrossTheLotAndAllArrive) {
+  const std::vector<Ref<NavMeshAgent>> agents = test::AddRingOfAgents();
+  std::vector<Vec3> goals;
+  for (const Ref<NavMeshAgent>& agent : agents) {
+    ASSERT_TRUE(agent->SetDestination(goals.emplace_back(-agent->Object().Position())));
+  }
+  RunFrames(2);
+  EXPECT_EQ(test::CountAllocations([&] { RunFrames(10); }), 0);
+  for (int frame = 0; frame < 30 * 60; ++frame) {
+    RunFrames();
+    for (const Ref<NavMeshAgent>& agent : agents) ASSERT_FALSE(IsInABuilding(agent->Object().Position()));
+  }
+  for (size_t i = 0; i < agents.size(); ++i) {
+    EXPECT_LT(DistanceTo(agents[i], goals[i]), 0.05f) << "agent " << i;
+    EXPECT_EQ(agents[i]->Velocity(), Vec3(0));
+  }
+}
+
+TEST_F(NavigationTest, AgentsPassEachOtherYetACrowdReachesOnePoint) {
+  const Ref<NavMeshAgent> left = test::AddAgent({-10, 0, 30});
+  const Ref<NavMeshAgent> right = test::AddAgent({10, 0, 30});
+  left->SetDestination({10, 0, 30});
+  right->SetDestination({-10, 0, 30});
+  float closest = kInfinity;
+  RunUntil([&] {
+    closest = std::min(closest, DistanceTo(left, right->Object().Position()));
+    return left->RemainingDistance() < 1;
+  });
+  EXPECT_GT(closest, 0.5f);
+  EXPECT_GT(left->Object().Forward().x, 0.95f);
+
+  std::vector<Ref<NavMeshAgent>> crowd;
+  for (int i = 0; i < 20; ++i) crowd.push_back(test::AddAgent(Vec3(i - 10, 0, -30)));
+  for (const Ref<NavMeshAgent>& agent : crowd) agent->SetDestination({8, 0, -8});
+  RunFor(15);
+  for (const Ref<NavMeshAgent>& agent : crowd) EXPECT_LT(DistanceTo(agent, {8, 0, -8}), 0.5f);
+}
+
+TEST_F(NavigationTest, WayIsKnownAtOnceAndEndsWhereItCanBeReached) {
+  const Ref<NavMeshAgent> agent = test::AddAgent({-8, 1, 0});
+  EXPECT_EQ(agent->RemainingDistance(), 0);
+  EXPECT_NEAR(agent->Object().Position().y, 0, 0.025f);
+  agent->SetDestination({8, 0, 0});
+  EXPECT_NEAR(agent->RemainingDistance(), 9 + 2 * std::hypot(3.5f, 4.5f), 1);
+
+  for (const Vec3 unreachable : {Vec3(-1, 4, 0), Vec3(-1, 0, 0)}) {
+    ASSERT_TRUE(agent->SetDestination(unreachable));
+    EXPECT_LT(Distance(agent->Destination(), {-4.6f, 0, 0}), 0.5f);
+  }
+  EXPECT_FALSE(agent->SetDestination({900, 0, 0}));
+  EXPECT_EQ(agent->RemainingDistance(), 0);
+}
+
+TEST_F(NavigationTest, AgentKeepsOutOfAreasNotInItsMask) {
+  test::AddBox({0, 0, 30}, {2, 0.3f, 20})->Object().AddComponent<NavAreaMarker>()->area = NavArea::Sand;
+  const Ref<NavMeshAgent> agent = test::AddAgent({-5, 0, 35});
+  agent->SetDestination({5, 0, 35});
+  EXPECT_NEAR(agent->RemainingDistance(), 10, 1);
+  agent->SetAreas({NavArea::Walkable});
+  agent->SetDestination({5, 0, 35});
+  EXPECT_GT(agent->RemainingDistance(), 45);
+}
+
+TEST_F(NavigationTest, FastAgentStopsOnItsGoalAfterBeingSwitchedOffAndMoved) {
+  for (const bool brakes : {true, false}) {
+    const Ref<NavMeshAgent> car = test::AddAgent({30, 0, 30});
+    car->speed = 30;
+    car->acceleration = 60;
+    car->autoBraking = brakes;
+    car->SetDestination({-30, 0, 30});
+    RunFor(1);
+    car->SetEnabled(false);
+    car->Object().SetPosition({-30, 3, -30});
+    RunFrames();
+    EXPECT_EQ(car->Object().Position().y, 3);
+    car->SetEnabled(true);
+    EXPECT_FALSE(car->HasPath());
+    car->SetDestination({24, 0, 8});
+    RunFor(4.5);
+    EXPECT_LT(DistanceTo(car, {24, 0, 8}), 0.05f);
+  }
+}
+
+TEST_F(NavigationTest, OracleSteersFromWhereItIsToldItIs) {
+  const Ref<NavMeshAgent> oracle = test::AddAgent({-8, 1, 0});
+  oracle->updatePosition = false;
+  oracle->SetDestination({8, 0, 0});
+  EXPECT_NEAR(std::abs(oracle->SteeringTarget().z), 4.5f, 0.6f);
+  RunFor(1);
+  EXPECT_EQ(oracle->Object().Position(), Vec3(-8, 1, 0));
+  oracle->SetNextPosition({8, 0, 30});
+  EXPECT_LT(Distance(oracle->SteeringTarget(), {8, 0, 0}), 0.1f);
+  EXPECT_NEAR(oracle->RemainingDistance(), 30, 0.1f);
+}
+
+TEST_F(NavigationTest, MeshIsBakedAgainOnlyWhenTheGroundHasChanged) {
+  const Ref<NavMeshSurface> surface = FindComponent<NavMeshSurface>();
+  const Ref<NavMeshAgent> agent = test::AddAgent({30, 0, 0});
+  const auto first = surface->Mesh();
+  agent->SetDestination({30, 0, 30});
+  surface->SetEnabled(false);
+  RunFrames();
+  EXPECT_FALSE(agent->IsOnNavMesh());
+  surface->SetEnabled(true);
+  EXPECT_EQ(surface->Mesh(), first);
+
+  surface->SetEnabled(false);
+  test::AddBox({30, 1, 30}, Vec3(2));
+  surface->SetEnabled(true);
+  EXPECT_NE(surface->Mesh(), first);
+}
+
+}  // namespace
+}  // namespace engine

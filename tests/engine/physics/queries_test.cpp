@@ -1,0 +1,63 @@
+#include "physics_test.h"
+
+namespace engine {
+namespace {
+
+using QueriesTest = PhysicsTest;
+
+TEST_F(QueriesTest, EveryKindOfColliderIsHitAtItsScaledSurfaceButNotFromInside) {
+  const char* colliders[] = {R"("BoxCollider", "size": [2, 2, 2])", R"("SphereCollider", "radius": 1)",
+                             R"("CapsuleCollider", "radius": 1, "height": 5)"};
+  for (const char* type : colliders) {
+    SCOPED_TRACE(type);
+    const Ref<Collider> collider = Spawn<Collider>(
+        fmt::format(R"({{"scale": [2, 2, 2], "components": [{{"type": {}}}]}})", type));
+    collider->Object().SetPose({0, 0, 10}, FromEuler({0, 90, 0}));
+    const auto hit = physics::Raycast({}, {0, 0, 3});
+    ASSERT_TRUE(hit);
+    EXPECT_EQ(hit->collider, collider);
+    EXPECT_NEAR(hit->distance, 8, 0.002f);
+    EXPECT_THAT(hit->normal, IsNear(-kForward, 0.01f));
+    EXPECT_THAT(collider->ClosestPoint({50, 0, 10}), IsNear(Vec3(2, 0, 10), 0.01f));
+    EXPECT_FALSE(physics::Raycast({}, kForward, 7.9f));
+    EXPECT_FALSE(physics::Raycast({0, 0, 9}, kForward));
+    collider->SetEnabled(false);
+    EXPECT_FALSE(physics::Raycast({}, kForward));
+  }
+}
+
+TEST_F(QueriesTest, MasksAndTriggersChooseWhatIsSeen) {
+  const Ref<BoxCollider> far = test::AddBox({0, 0, 9}, Vec3(1));
+  const Ref<BoxCollider> trigger = test::AddBox({0, 0, 6}, Vec3(1));
+  trigger->SetTrigger(true);
+  test::AddBox({0, 0, 3}, Vec3(1))->Object().SetLayer(LayerNamed("IgnoreRaycast"));
+
+  const HitList<RaycastHit> hits = physics::RaycastAll({}, kForward);
+  ASSERT_EQ(hits.size(), 2u);
+  EXPECT_EQ(hits[0].collider, trigger);
+  EXPECT_EQ(physics::Raycast({}, kForward, 20, physics::kDefaultQueryLayers, Triggers::Ignore)->collider, far);
+  EXPECT_EQ(physics::OverlapSphere({0, 0, 6}, 2.6f).size(), 3u);
+  EXPECT_EQ(physics::OverlapSphere({1.3f, 1.3f, 6}, 1).size(), 0u);
+  EXPECT_EQ(physics::OverlapBox({0, 0, 6}, {3, 1, 1}, Quat()).size(), 1u);
+  EXPECT_EQ(physics::OverlapBox({0, 0, 6}, {3, 1, 1}, FromEuler({0, 90, 0})).size(), 3u);
+
+  for (int i = 0; i < 100; ++i) test::AddBox({i * 0.1f, 50, 0}, Vec3(1));
+  EXPECT_EQ(physics::OverlapSphere({0, 50, 0}, 20).size(), 100u);
+}
+
+TEST_F(QueriesTest, SweepsAndBoxCastsFindTheMeshBelow) {
+  test::AddMeshGround();
+  const Ref<RigidBody> body = AddFloatingBox({3.3f, 10, 7});
+  const auto swept = physics::Sweep(*body, -kUp);
+  ASSERT_TRUE(swept);
+  EXPECT_NEAR(swept->distance, 9.5f, 0.005f);
+  EXPECT_NEAR(swept->point.y, 0, 0.005f);
+  EXPECT_FALSE(physics::Sweep(*body, kForward));
+
+  EXPECT_EQ(physics::BoxCast({4, 20, 7}, Vec3(1), Quat(), -kUp)->body, body);
+  body->SetDetectCollisions(false);
+  EXPECT_NEAR(physics::BoxCast({4, 20, 7}, Vec3(1), Quat(), -kUp)->distance, 19, 0.005f);
+}
+
+}  // namespace
+}  // namespace engine
