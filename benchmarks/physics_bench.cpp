@@ -11,7 +11,8 @@ namespace {
 void StepOfEightCars(benchmark::State& state) {
   test::TestWorld world;
   test::AddMeshGround();
-  for (int i = 0; i < state.range(); ++i) test::AddBox(Vec3(20 + i % 25, 0.25f, i / 25 * 2 - 200), Vec3(0.5f));
+  for (int i = 0; i < state.range(); ++i)
+    test::AddBox(Vec3(20 + i % 25, 0.25f, i / 25 * 2 - 200), Vec3(0.5f));
   std::vector<Ref<RigidBody>> cars;
   for (int i = 0; i < 8; ++i) cars.push_back(test::AddSprungCar(Vec3(i * 4 - 16, 0.5f, -190), 30));
   world.RunFor(1);
@@ -24,7 +25,10 @@ void StepOfEightCars(benchmark::State& state) {
   }
 }
 BENCHMARK(StepOfEightCars)->Name("physics_step_8_cars")->Arg(0)->Unit(benchmark::kMicrosecond);
-BENCHMARK(StepOfEightCars)->Name("physics_step_8_cars_5000_props")->Arg(5000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(StepOfEightCars)
+    ->Name("physics_step_8_cars_5000_props")
+    ->Arg(5000)
+    ->Unit(benchmark::kMicrosecond);
 
 void FrameOf100Agents(benchmark::State& state) {
   test::TestWorld world;

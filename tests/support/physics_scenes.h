@@ -18,7 +18,8 @@ class SprungCar : public engine::Component {
 };
 
 engine::Ref<engine::BoxCollider> AddBox(engine::Vec3 position, engine::Vec3 size);
-engine::Ref<engine::RigidBody> AddBoxBody(engine::Vec3 position, engine::Vec3 size = engine::Vec3(1));
+engine::Ref<engine::RigidBody> AddBoxBody(engine::Vec3 position,
+                                          engine::Vec3 size = engine::Vec3(1));
 engine::Ref<engine::RigidBody> AddSprungCar(engine::Vec3 position, float speed);
 
 /// A flat mesh of 20,000 triangles at height 0, 100 m wide and 400 m long around the origin.

@@ -17,7 +17,9 @@ namespace {
 
 /// How far from the mesh an agent may be and still snap to it.
 constexpr float kSnapRange = 10;
-/// Sliding to a new place may end this far from it before the agent jumps there instead.
+/// An agent slides to a new place nearby, keeping its way; it jumps and plans again when the place
+/// is far off, or the slide does not get there.
+constexpr float kLongestSlide = 3;
 constexpr float kSlideTolerance = 1;
 /// Per second: how fast a drift across the heading fades, which rounds the turns.
 constexpr float kGrip = 10;
@@ -91,7 +93,9 @@ bool NavMeshAgent::HasPath() { return IsOnNavMesh() && route->HasWay(); }
 bool NavMeshAgent::SetDestination(Vec3 target) { return IsOnNavMesh() && route->Plan(target); }
 Vec3 NavMeshAgent::Destination() { return HasPath() ? route->End() : NextPosition(); }
 float NavMeshAgent::RemainingDistance() { return HasPath() ? route->RemainingDistance() : 0; }
-Vec3 NavMeshAgent::NextPosition() { return IsOnNavMesh() ? route->Position() : Object().Position(); }
+Vec3 NavMeshAgent::NextPosition() {
+  return IsOnNavMesh() ? route->Position() : Object().Position();
+}
 
 void NavMeshAgent::ResetPath() {
   if (route) route->Clear();
@@ -110,8 +114,9 @@ std::vector<Vec3> NavMeshAgent::PathCorners() {
 void NavMeshAgent::SetNextPosition(Vec3 position) {
   if (!IsActiveAndEnabled() || !IsFinite(position)) return;
   if (!route) return EnterMesh(position);
-  route->Slide(position);
-  if (Length(Flat(route->Position() - position)) > kSlideTolerance) route->Jump(position, kSnapRange);
+  if (Length(Flat(route->Position() - position)) < kLongestSlide) route->Slide(position);
+  if (Length(Flat(route->Position() - position)) > kSlideTolerance)
+    route->Jump(position, kSnapRange);
   PlaceObject();
 }
 
@@ -152,9 +157,11 @@ Vec3 NavMeshAgent::Sidestep(Vec3 heading, std::span<const Neighbour> neighbours)
     const float ahead = Dot(offset, heading);
     const float beside = Dot(offset, right);
     if (ahead < -room / 2) continue;
-    push -= Sign(beside) * Clamp01(1.25f - std::abs(beside) / room) * (1 - Length(offset) / sight) * 2;
+    push -=
+        Sign(beside) * Clamp01(1.25f - std::abs(beside) / room) * (1 - Length(offset) / sight) * 2;
   }
-  const float freedom = InverseLerp(radius, radius * kLookAheadRadii, Distance(position, route->Corners().front()));
+  const float freedom =
+      InverseLerp(radius, radius * kLookAheadRadii, Distance(position, route->Corners().front()));
   return right * (std::clamp(push, -kStrongestSidestep, kStrongestSidestep) * freedom);
 }
 
@@ -173,7 +180,8 @@ void NavMeshAgent::Steer(Vec3 heading, float distanceToTurn, float dt) {
 
 void NavMeshAgent::FaceMotion(float dt) {
   if (Length(velocity) < kSlowestFacedSpeed) return;
-  Object().SetRotation(RotateTowards(Object().Rotation(), LookRotation(velocity), angularSpeed * dt));
+  Object().SetRotation(
+      RotateTowards(Object().Rotation(), LookRotation(velocity), angularSpeed * dt));
 }
 
 }  // namespace engine

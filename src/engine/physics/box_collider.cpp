@@ -15,6 +15,8 @@ void BoxCollider::SetSize(Vec3 value) {
   MarkReshaped();
 }
 
-physics::Geometry BoxCollider::MakeGeometry(Vec3 scale) const { return physics::MakeBox(size * scale); }
+physics::Geometry BoxCollider::MakeGeometry(Vec3 scale) const {
+  return physics::MakeBox(size * scale);
+}
 
 }  // namespace engine

@@ -95,11 +95,12 @@ void Collider::Refresh() {
   const Pose pose = isCarried ? PoseInBody() : PoseInWorld();
   const bool isSound = physics::IsSound(pose.position) && IsFinite(pose.rotation);
   simulation.Place(*shape, isCarried ? body->state.get() : nullptr, isSound ? pose : Pose{});
-  simulation.SetTraits(*shape, {.layer = Object().Layer(),
-                                .isTrigger = isTrigger,
-                                .isDetected = isSwitchedOn && isSound && (!body || body->DetectsCollisions()),
-                                .friction = std::max(friction, 0.0f),
-                                .bounciness = bounciness});
+  simulation.SetTraits(
+      *shape, {.layer = Object().Layer(),
+               .isTrigger = isTrigger,
+               .isDetected = isSwitchedOn && isSound && (!body || body->DetectsCollisions()),
+               .friction = std::max(friction, 0.0f),
+               .bounciness = bounciness});
 }
 
 void Collider::RefreshGeometry() {
@@ -140,7 +141,8 @@ Vec3 Collider::ClosestPoint(Vec3 point) const {
 
 std::vector<Vec3> Collider::Triangles() const {
   std::vector<Vec3> corners;
-  Measured([&](const physics::Placed& self) { AppendTriangles(self.geometry, self.pose, corners); });
+  Measured(
+      [&](const physics::Placed& self) { AppendTriangles(self.geometry, self.pose, corners); });
   return corners;
 }
 

@@ -13,7 +13,8 @@ void HingeJoint::Describe(Schema<HingeJoint>& schema) {
 }
 
 void HingeJoint::SetKindOf(physics::Constraint& constraint) const {
-  constraint.kind = physics::Constraint::Hinge{Normalized(axis), Radians(motorSpeed), std::abs(motorForce)};
+  constraint.kind =
+      physics::Constraint::Hinge{Normalized(axis), Radians(motorSpeed), std::abs(motorForce)};
 }
 
 }  // namespace engine

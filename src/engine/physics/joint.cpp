@@ -29,7 +29,9 @@ void Joint::OnDisable() {
 
 void Joint::Refresh() {
   const Ref<RigidBody> ownBody = GetComponent<RigidBody>();
-  const auto isPresent = [](const Ref<RigidBody>& body) { return body && body->IsActiveAndEnabled(); };
+  const auto isPresent = [](const Ref<RigidBody>& body) {
+    return body && body->IsActiveAndEnabled();
+  };
   const bool isTiedToWorld = !connectedBody && !connectedBody.IsStale();
   if (!isPresent(ownBody) || !(isTiedToWorld || isPresent(connectedBody))) return LetGo();
   if (heldBody != connectedBody) LetGo();
@@ -37,7 +39,8 @@ void Joint::Refresh() {
 
   constraint->a.anchor = anchor * Object().WorldScale();
   if (connectedAnchor) {
-    constraint->b.anchor = *connectedAnchor * (heldBody ? heldBody->Object().WorldScale() : Vec3(1));
+    constraint->b.anchor =
+        *connectedAnchor * (heldBody ? heldBody->Object().WorldScale() : Vec3(1));
   }
   constraint->a.massScale = massScale;
   constraint->b.massScale = connectedMassScale;

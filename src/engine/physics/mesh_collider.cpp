@@ -7,6 +7,7 @@ namespace engine {
 
 void MeshCollider::Describe(Schema<MeshCollider>& schema) {
   schema.Extends<Collider>();
+  // TODO(Model): describe a `Ref<Model> model` whose `Mesh()` serves while `mesh` is not set.
   schema.Field("convex", &MeshCollider::convex);
 }
 

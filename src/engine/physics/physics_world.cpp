@@ -45,7 +45,8 @@ void Call(ContactListener& listener, const Touch& touch, const Collision& collis
   Collider& other = *collision.collider;
   switch (touch.phase) {
     case Touch::Phase::Enter:
-      return touch.isTrigger ? listener.OnTriggerEnter(other) : listener.OnCollisionEnter(collision);
+      return touch.isTrigger ? listener.OnTriggerEnter(other)
+                             : listener.OnCollisionEnter(collision);
     case Touch::Phase::Stay:
       return touch.isTrigger ? listener.OnTriggerStay(other) : listener.OnCollisionStay(collision);
     case Touch::Phase::Exit:
@@ -59,7 +60,8 @@ PhysicsWorld::PhysicsWorld()
     : simulation(Settings()["gravity"].As<Vec3>(), ReadLayerMatrix()),
       beforeStep(OnPhase(Phase::BeforePhysicsStep).Subscribe([this] { PublishPoses(1); })),
       onStep(OnPhase(Phase::PhysicsStep).Subscribe([this] { Step(); })),
-      afterSteps(OnPhase(Phase::AfterPhysics).Subscribe([this] { PublishPoses(Time::PhysicsBlend()); })) {}
+      afterSteps(
+          OnPhase(Phase::AfterPhysics).Subscribe([this] { PublishPoses(Time::PhysicsBlend()); })) {}
 
 Body& PhysicsWorld::StateOf(RigidBody& body) { return body.State(); }
 

@@ -34,7 +34,8 @@ std::optional<Path> PathFrom(Vec3 origin, Vec3 direction, float maxDistance) {
 }
 
 RaycastHit HitOn(const Shape& shape, const Impact& impact) {
-  return {shape.collider, shape.collider->AttachedBody(), impact.point, impact.normal, impact.distance};
+  return {shape.collider, shape.collider->AttachedBody(), impact.point, impact.normal,
+          impact.distance};
 }
 
 /// The nearest of the impacts that `cast` finds on the shapes along the path, which it shortens.
@@ -99,10 +100,12 @@ HitList<RaycastHit> RaycastAll(Vec3 origin, Vec3 direction, float maxDistance, L
 
 std::optional<RaycastHit> BoxCast(Vec3 center, Vec3 halfSize, Quat rotation, Vec3 direction,
                                   float maxDistance, LayerMask layers, Triggers triggers) {
-  return FirstHitOf({BoxOf(halfSize), {center, rotation}}, direction, maxDistance, {layers, triggers});
+  return FirstHitOf({BoxOf(halfSize), {center, rotation}}, direction, maxDistance,
+                    {layers, triggers});
 }
 
-std::optional<RaycastHit> Sweep(RigidBody& body, Vec3 direction, float maxDistance, Triggers triggers) {
+std::optional<RaycastHit> Sweep(RigidBody& body, Vec3 direction, float maxDistance,
+                                Triggers triggers) {
   const Body& state = PhysicsWorld::Get().StateOf(body);
   std::optional<RaycastHit> first;
   for (const Shape* shape : state.shapes) {
@@ -116,7 +119,8 @@ std::optional<RaycastHit> Sweep(RigidBody& body, Vec3 direction, float maxDistan
   return first;
 }
 
-HitList<Ref<Collider>> OverlapSphere(Vec3 center, float radius, LayerMask layers, Triggers triggers) {
+HitList<Ref<Collider>> OverlapSphere(Vec3 center, float radius, LayerMask layers,
+                                     Triggers triggers) {
   return OverlapsOf({btSphereShape(std::max(radius, 0.0f)), {center}}, {layers, triggers});
 }
 

@@ -122,7 +122,8 @@ void RigidBody::Refresh() {
   if (now == record->seen || !Accepts(now.position) || !Accepts(now.rotation)) return;
   const bool hasMoved = Distance(now.position, record->seen.position) > kSmallestMove;
   const bool hasTurned =
-      Length(physics::RotationVector(now.rotation * glm::conjugate(record->seen.rotation))) > kSmallestTurn;
+      Length(physics::RotationVector(now.rotation * glm::conjugate(record->seen.rotation))) >
+      kSmallestTurn;
   if (!hasMoved && !hasTurned) return;
 
   record->written = record->seen = now;
@@ -149,7 +150,9 @@ bool RigidBody::Accepts(Vec3 value) const {
   return false;
 }
 
-bool RigidBody::Accepts(Quat value) const { return Accepts(Vec3(value.x, value.y, value.z) * value.w); }
+bool RigidBody::Accepts(Quat value) const {
+  return Accepts(Vec3(value.x, value.y, value.z) * value.w);
+}
 
 Vec3 RigidBody::Position() const { return State().GetPose().position; }
 Quat RigidBody::Rotation() const { return State().GetPose().rotation; }
@@ -211,7 +214,9 @@ void RigidBody::AddTorque(Vec3 torque, ForceMode mode) {
 }
 
 void RigidBody::AddRelativeForce(Vec3 force, ForceMode mode) { AddForce(Rotation() * force, mode); }
-void RigidBody::AddRelativeTorque(Vec3 torque, ForceMode mode) { AddTorque(Rotation() * torque, mode); }
+void RigidBody::AddRelativeTorque(Vec3 torque, ForceMode mode) {
+  AddTorque(Rotation() * torque, mode);
+}
 
 Vec3 RigidBody::CenterOfMass() const {
   if (centerOfMass) return *centerOfMass;

@@ -1,6 +1,5 @@
-#include "engine/scene/scene_object.h"
-
 #include "engine/scene/component.h"
+#include "engine/scene/scene_object.h"
 
 namespace engine {
 

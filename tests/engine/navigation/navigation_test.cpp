@@ -31,7 +31,8 @@ TEST_F(NavigationTest, HundredAgentsCrossTheLotAndAllArrive) {
   EXPECT_EQ(test::CountAllocations([&] { RunFrames(10); }), 0);
   for (int frame = 0; frame < 30 * 60; ++frame) {
     RunFrames();
-    for (const Ref<NavMeshAgent>& agent : agents) ASSERT_FALSE(IsInABuilding(agent->Object().Position()));
+    for (const Ref<NavMeshAgent>& agent : agents)
+      ASSERT_FALSE(IsInABuilding(agent->Object().Position()));
   }
   for (size_t i = 0; i < agents.size(); ++i) {
     EXPECT_LT(DistanceTo(agents[i], goals[i]), 0.05f) << "agent " << i;
@@ -75,11 +76,20 @@ TEST_F(NavigationTest, WayIsKnownAtOnceAndEndsWhereItCanBeReached) {
 }
 
 TEST_F(NavigationTest, AgentKeepsOutOfAreasNotInItsMask) {
-  test::AddBox({0, 0, 30}, {2, 0.3f, 20})->Object().AddComponent<NavAreaMarker>()->area = NavArea::Sand;
+  test::AddBox({0, 0, 30}, {2, 0.3f, 20})->Object().AddComponent<NavAreaMarker>()->area =
+      NavArea::Sand;
   const Ref<NavMeshAgent> agent = test::AddAgent({-5, 0, 35});
   agent->SetDestination({5, 0, 35});
   EXPECT_NEAR(agent->RemainingDistance(), 10, 1);
   agent->SetAreas({NavArea::Walkable});
+  agent->SetDestination({5, 0, 35});
+  EXPECT_GT(agent->RemainingDistance(), 45);
+}
+
+TEST_F(NavigationTest, NobodyStepsOntoBlockedGroundHoweverLow) {
+  test::AddBox({0, 0, 30}, {2, 0.3f, 20})->Object().AddComponent<NavAreaMarker>()->area =
+      NavArea::Blocked;
+  const Ref<NavMeshAgent> agent = test::AddAgent({-5, 0, 35});
   agent->SetDestination({5, 0, 35});
   EXPECT_GT(agent->RemainingDistance(), 45);
 }

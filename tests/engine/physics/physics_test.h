@@ -6,7 +6,8 @@
 
 namespace engine {
 
-MATCHER_P2(IsNear, expected, tolerance, fmt::format("is near ({}, {}, {})", expected.x, expected.y, expected.z)) {
+MATCHER_P2(IsNear, expected, tolerance,
+           fmt::format("is near ({}, {}, {})", expected.x, expected.y, expected.z)) {
   *result_listener << fmt::format("({}, {}, {})", arg.x, arg.y, arg.z);
   return Distance(arg, expected) <= tolerance;
 }

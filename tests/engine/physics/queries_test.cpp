@@ -6,7 +6,8 @@ namespace {
 using QueriesTest = PhysicsTest;
 
 TEST_F(QueriesTest, EveryKindOfColliderIsHitAtItsScaledSurfaceButNotFromInside) {
-  const char* colliders[] = {R"("BoxCollider", "size": [2, 2, 2])", R"("SphereCollider", "radius": 1)",
+  const char* colliders[] = {R"("BoxCollider", "size": [2, 2, 2])",
+                             R"("SphereCollider", "radius": 1)",
                              R"("CapsuleCollider", "radius": 1, "height": 5)"};
   for (const char* type : colliders) {
     SCOPED_TRACE(type);
@@ -35,7 +36,9 @@ TEST_F(QueriesTest, MasksAndTriggersChooseWhatIsSeen) {
   const HitList<RaycastHit> hits = physics::RaycastAll({}, kForward);
   ASSERT_EQ(hits.size(), 2u);
   EXPECT_EQ(hits[0].collider, trigger);
-  EXPECT_EQ(physics::Raycast({}, kForward, 20, physics::kDefaultQueryLayers, Triggers::Ignore)->collider, far);
+  EXPECT_EQ(
+      physics::Raycast({}, kForward, 20, physics::kDefaultQueryLayers, Triggers::Ignore)->collider,
+      far);
   EXPECT_EQ(physics::OverlapSphere({0, 0, 6}, 2.6f).size(), 3u);
   EXPECT_EQ(physics::OverlapSphere({1.3f, 1.3f, 6}, 1).size(), 0u);
   EXPECT_EQ(physics::OverlapBox({0, 0, 6}, {3, 1, 1}, Quat()).size(), 1u);

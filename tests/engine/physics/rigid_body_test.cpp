@@ -143,6 +143,7 @@ TEST_F(RigidBodyTest, SurvivesZeroScaleAndValuesThatAreNoNumbers) {
   body->SetPosition(Vec3(kInfinity));
   Step(30);
   body->Object().SetLocalScale(Vec3(2));
+  body->SetRotation(Quat());
   Step(150);
   EXPECT_NEAR(body->Position().y, 1, 0.02f);
 }
@@ -152,7 +153,8 @@ TEST_F(RigidBodyTest, PileOfBoxesEndsTheSameInEveryRun) {
     RestartWorld();
     AddFloor();
     std::vector<Ref<RigidBody>> boxes;
-    for (int i = 0; i < 20; ++i) boxes.push_back(test::AddBoxBody({i % 3 * 0.4f, 1 + i * 1.2f, i % 2 * 0.3f}));
+    for (int i = 0; i < 20; ++i)
+      boxes.push_back(test::AddBoxBody({i % 3 * 0.4f, 1 + i * 1.2f, i % 2 * 0.3f}));
     RunFor(4);
     std::vector<Vec3> positions;
     for (const Ref<RigidBody>& box : boxes) positions.push_back(box->Position());
@@ -169,11 +171,11 @@ TEST_F(RigidBodyTest, StepsAndQueriesAllocateNothing) {
   sled->SetVelocity({0, 0, 30});
   Step(50);
   EXPECT_EQ(0, test::CountAllocations([&] {
-    Step(50);
-    physics::OverlapSphere(car->Position(), 20);
-    physics::RaycastAll(car->Position() + kUp * 5.0f, -kUp);
-    physics::Sweep(*car, -kUp);
-  }));
+              Step(50);
+              physics::OverlapSphere(car->Position(), 20);
+              physics::RaycastAll(car->Position() + kUp * 5.0f, -kUp);
+              physics::Sweep(*car, -kUp);
+            }));
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "engine/navigation/mesh/nav_bake.h"
 
+#include <algorithm>
 #include <map>
 #include <stdexcept>
 
@@ -18,8 +19,6 @@ constexpr int kSmallestIsland = 16;
 constexpr int kSmallestRegion = 400;
 /// In cells. Long thin polygons would make the search pick poor ways.
 constexpr int kLongestEdge = 48;
-/// In cells: of two surfaces farther apart than this, the upper one gives the area.
-constexpr int kSameSurface = 1;
 constexpr float kHeightSampleCells = 8;
 constexpr float kHeightError = 0.1f;
 /// Recast rounds every surface up to the next cell and then adds another.
@@ -33,9 +32,7 @@ void Require(bool succeeded, const char* failure) {
 }
 
 /// Recast keeps 0 for what cannot be walked on, and the higher of two areas at one height.
-unsigned char AreaCode(NavArea area) {
-  return area == NavArea::Blocked ? RC_NULL_AREA : static_cast<unsigned char>(area) + 1;
-}
+unsigned char AreaCode(NavArea area) { return static_cast<unsigned char>(area) + 1; }
 
 Bounds BoundsOf(const NavSource::Piece& piece) {
   Bounds bounds;
@@ -64,8 +61,8 @@ class Baker {
     const Owned<rcCompactHeightfield> ground = FindGround();
     const Owned<rcPolyMesh> polygons = TracePolygons(*ground);
     const Owned<rcPolyMeshDetail> heights(rcAllocPolyMeshDetail(), rcFreePolyMeshDetail);
-    Require(rcBuildPolyMeshDetail(&context, *polygons, *ground, source.cellSize * kHeightSampleCells,
-                                  kHeightError, *heights),
+    Require(rcBuildPolyMeshDetail(&context, *polygons, *ground,
+                                  source.cellSize * kHeightSampleCells, kHeightError, *heights),
             "the heights of the ground could not be sampled");
     return Assemble(*polygons, *heights);
   }
@@ -78,13 +75,18 @@ class Baker {
             "there is too little memory");
   }
 
+  /// In cells, how far above another surface one still takes on its area. A kerb's face must, or it
+  /// would be a wall; a road on sand must not.
+  int MergeHeight(unsigned int area) const { return area == RC_NULL_AREA ? climb : 1; }
+
   void Rasterize(const NavSource::Piece& piece, rcHeightfield& field) {
     const float flattest = std::cos(Radians(source.maxSlope));
     for (size_t i = 0; i < piece.corners.size(); i += 3) {
       const Vec3* corner = &piece.corners[i];
       const Vec3 normal = Cross(corner[1] - corner[0], corner[2] - corner[0]);
       const unsigned char area = normal.y > flattest * Length(normal) ? AreaCode(piece.area) : 0;
-      rcRasterizeTriangle(&context, &corner[0].x, &corner[1].x, &corner[2].x, area, field, kSameSurface);
+      rcRasterizeTriangle(&context, &corner[0].x, &corner[1].x, &corner[2].x, area, field,
+                          MergeHeight(area));
     }
   }
 
@@ -103,7 +105,8 @@ class Baker {
         if (!bottom) continue;
         const rcSpan* top = bottom;
         while (top->next) top = top->next;
-        rcAddSpan(&context, field, first.x + x, first.z + z, bottom->smin, top->smax, top->area, kSameSurface);
+        rcAddSpan(&context, field, first.x + x, first.z + z, bottom->smin, top->smax, top->area,
+                  MergeHeight(top->area));
       }
     }
   }
@@ -113,18 +116,22 @@ class Baker {
     CreateField(solids, bounds);
     // Recast lets a later, lower surface pass its area up to what stands on it.
     std::multimap<float, const NavSource::Piece*> lowestFirst;
-    for (const NavSource::Piece& piece : source.pieces) lowestFirst.emplace(BoundsOf(piece).max.y, &piece);
+    for (const NavSource::Piece& piece : source.pieces)
+      lowestFirst.emplace(BoundsOf(piece).max.y, &piece);
     for (const auto& [top, piece] : lowestFirst) {
       piece->isConvex ? RasterizeFilled(*piece, solids) : Rasterize(*piece, solids);
     }
+    rcFilterLowHangingWalkableObstacles(&context, climb, solids);
     rcFilterLedgeSpans(&context, headroom, climb, solids);
     rcFilterWalkableLowHeightSpans(&context, headroom, solids);
 
     Owned<rcCompactHeightfield> ground(rcAllocCompactHeightfield(), rcFreeCompactHeightfield);
     const int clearance = static_cast<int>(std::ceil(source.agentRadius / source.cellSize));
-    Require(rcBuildCompactHeightfield(&context, headroom, climb, solids, *ground) &&
-                rcErodeWalkableArea(&context, clearance, *ground),
+    Require(rcBuildCompactHeightfield(&context, headroom, climb, solids, *ground),
             "the walkable ground could not be found");
+    std::replace(ground->areas, ground->areas + ground->spanCount, AreaCode(NavArea::Blocked),
+                 RC_NULL_AREA);
+    Require(rcErodeWalkableArea(&context, clearance, *ground), "there is too little memory");
     return ground;
   }
 
@@ -144,26 +151,27 @@ class Baker {
     for (int i = 0; i < polygons.npolys; ++i) polygons.flags[i] = 1 << --polygons.areas[i];
     for (int i = 0; i < heights.nverts; ++i) heights.verts[i * 3 + 1] -= kRecastLift;
 
-    dtNavMeshCreateParams parts{.verts = polygons.verts,
-                                .vertCount = polygons.nverts,
-                                .polys = polygons.polys,
-                                .polyFlags = polygons.flags,
-                                .polyAreas = polygons.areas,
-                                .polyCount = polygons.npolys,
-                                .nvp = polygons.nvp,
-                                .detailMeshes = heights.meshes,
-                                .detailVerts = heights.verts,
-                                .detailVertsCount = heights.nverts,
-                                .detailTris = heights.tris,
-                                .detailTriCount = heights.ntris,
-                                .bmin = {bounds.min.x, bounds.min.y - kCellHeight / 2, bounds.min.z},
-                                .bmax = {polygons.bmax[0], polygons.bmax[1], polygons.bmax[2]},
-                                .walkableHeight = source.agentHeight,
-                                .walkableRadius = source.agentRadius,
-                                .walkableClimb = source.stepHeight,
-                                .cs = source.cellSize,
-                                .ch = kCellHeight,
-                                .buildBvTree = true};
+    dtNavMeshCreateParams parts{
+        .verts = polygons.verts,
+        .vertCount = polygons.nverts,
+        .polys = polygons.polys,
+        .polyFlags = polygons.flags,
+        .polyAreas = polygons.areas,
+        .polyCount = polygons.npolys,
+        .nvp = polygons.nvp,
+        .detailMeshes = heights.meshes,
+        .detailVerts = heights.verts,
+        .detailVertsCount = heights.nverts,
+        .detailTris = heights.tris,
+        .detailTriCount = heights.ntris,
+        .bmin = {bounds.min.x, bounds.min.y - kCellHeight / 2, bounds.min.z},
+        .bmax = {polygons.bmax[0], polygons.bmax[1], polygons.bmax[2]},
+        .walkableHeight = source.agentHeight,
+        .walkableRadius = source.agentRadius,
+        .walkableClimb = source.stepHeight,
+        .cs = source.cellSize,
+        .ch = kCellHeight,
+        .buildBvTree = true};
     unsigned char* data = nullptr;
     int size = 0;
     auto mesh = std::make_unique<dtNavMesh>();

@@ -88,7 +88,8 @@ void Route::FindCorners() {
                                      static_cast<int>(corners.size()), &mesh.Query(), &filter);
   remainingDistance = 0;
   Vec3 from = Position();
-  for (const Vec3& corner : Corners()) remainingDistance += Distance(std::exchange(from, corner), corner);
+  for (const Vec3& corner : Corners())
+    remainingDistance += Distance(std::exchange(from, corner), corner);
   remainingDistance += Distance(from, End());
 }
 

@@ -90,7 +90,8 @@ void Body::Place(const Pose& target) {
 void Body::Teleport(const Pose& target) {
   // The last step's motion comes along, so that a small correction does not show as a stutter.
   const bool keepsMotion = IsDynamic() && HasMoved();
-  const Pose lag{previousPose.position - pose.position, glm::conjugate(pose.rotation) * previousPose.rotation};
+  const Pose lag{previousPose.position - pose.position,
+                 glm::conjugate(pose.rotation) * previousPose.rotation};
   Place(target);
   if (keepsMotion) previousPose = {target.position + lag.position, target.rotation * lag.rotation};
   WakeUp();
@@ -169,7 +170,8 @@ void Body::Advance(Vec3 motion, float dt) {
   if (IsDynamic()) {
     const Vec3 armBefore = pose.rotation * center;
     if (const float rate = Length(angularVelocity); rate > 1e-6f) {
-      pose.rotation = glm::normalize(glm::angleAxis(rate * dt, angularVelocity / rate) * pose.rotation);
+      pose.rotation =
+          glm::normalize(glm::angleAxis(rate * dt, angularVelocity / rate) * pose.rotation);
     }
     pose.position += motion + (armBefore - pose.rotation * center);
     UpdateRest(dt);

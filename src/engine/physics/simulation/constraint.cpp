@@ -23,7 +23,8 @@ Vec3 ArmOf(const Constraint::End& end) {
 
 Vec3 LinearResponse(const Constraint::End& end, Vec3 impulse) {
   if (!end.body || !end.body->IsDynamic()) return Vec3(0);
-  return impulse * end.body->GetTraits().freeMotion * (end.body->solverBody.getInvMass() * end.massScale);
+  return impulse * end.body->GetTraits().freeMotion *
+         (end.body->solverBody.getInvMass() * end.massScale);
 }
 
 Vec3 AngularResponse(const Constraint::End& end, Vec3 impulse) {
@@ -70,8 +71,10 @@ float Constraint::Solve(btSolverBody& solverA, btSolverBody& solverB) {
     const float speed = row.direction.Dot({VelocityOf(solverA), AngularVelocityOf(solverA),
                                            VelocityOf(solverB), AngularVelocityOf(solverB)});
     const float mobility = row.direction.Dot(row.response);
-    const float wanted = (row.speed - speed - row.softness * row.impulse) / (mobility + row.softness);
-    const float change = std::clamp(row.impulse + wanted, row.minImpulse, row.maxImpulse) - row.impulse;
+    const float wanted =
+        (row.speed - speed - row.softness * row.impulse) / (mobility + row.softness);
+    const float change =
+        std::clamp(row.impulse + wanted, row.minImpulse, row.maxImpulse) - row.impulse;
     row.impulse += change;
     solverA.m_deltaLinearVelocity += ToBullet(row.response.linearA * change);
     solverA.m_deltaAngularVelocity += ToBullet(row.response.angularA * change);
@@ -100,9 +103,8 @@ void Constraint::AddRows(const Tether& tether, float dt) {
     row.speed = -stretch * tether.spring / resistance;
     row.softness = 1 / (resistance * dt);
   } else if (stretch > 0) {
-    row.speed *= kCorrection;
+    row.speed = std::max(row.speed * kCorrection, -kMaxCorrectionSpeed);
   }
-  row.speed = std::max(row.speed, -kMaxCorrectionSpeed);
   AddRow(row);
 }
 
@@ -134,7 +136,8 @@ void Constraint::PinAnchors(float dt) {
 void Constraint::AddRow(Row row) {
   const float ownMobility = row.direction.Dot(ResponseTo(row.direction));
   for (const Row& earlier : Rows()) {
-    const float shared = row.direction.Dot(earlier.response) / earlier.direction.Dot(earlier.response);
+    const float shared =
+        row.direction.Dot(earlier.response) / earlier.direction.Dot(earlier.response);
     row.direction.Add(earlier.direction, -shared);
     row.speed -= earlier.speed * shared;
   }

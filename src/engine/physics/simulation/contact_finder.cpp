@@ -36,7 +36,8 @@ class PointCollector : public btManifoldResult {
       : btManifoldResult(&a, &b), second(second) {}
 
   void addContactPoint(const btVector3& normal, const btVector3& onB, btScalar distance) override {
-    if (second.geometry->isConvex()) return btManifoldResult::addContactPoint(normal, onB, distance);
+    if (second.geometry->isConvex())
+      return btManifoldResult::addContactPoint(normal, onB, distance);
     if (distance > m_manifoldPtr->getContactBreakingThreshold()) return;
 
     const btManifoldPoint point = WithoutInnerEdges(normal, onB, distance);
@@ -110,8 +111,9 @@ void ContactFinder::Update(const Shape& a, const Shape& b, Cache& cache) {
   const btCollisionObjectWrapper first(nullptr, a.geometry.get(), ObjectOf(a), placeA, -1, -1);
   const btCollisionObjectWrapper second(nullptr, b.geometry.get(), ObjectOf(b), placeB, -1, -1);
   if (!cache.algorithm) {
-    cache.algorithm = {dispatcher.findAlgorithm(&first, &second, nullptr, BT_CONTACT_POINT_ALGORITHMS),
-                       {&dispatcher}};
+    cache.algorithm = {
+        dispatcher.findAlgorithm(&first, &second, nullptr, BT_CONTACT_POINT_ALGORITHMS),
+        {&dispatcher}};
   }
   PointCollector collector(first, second, b);
   cache.algorithm->processCollision(&first, &second, btDispatcherInfo(), &collector);

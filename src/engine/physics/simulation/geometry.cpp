@@ -40,7 +40,9 @@ std::vector<Vec3> ScaledTriangles(const MeshData& mesh, Vec3 scale) {
   const bool mirrored = scale.x * scale.y * scale.z < 0;
   std::vector<Vec3> corners;
   for (size_t i = 0; i + 2 < mesh.indices.size(); i += 3) {
-    const auto corner = [&](size_t n) { return mesh.vertices[mesh.indices[i + n]].position * scale; };
+    const auto corner = [&](size_t n) {
+      return mesh.vertices[mesh.indices[i + n]].position * scale;
+    };
     const Vec3 a = corner(0), b = corner(mirrored ? 2 : 1), c = corner(mirrored ? 1 : 2);
     if (LengthSquared(Cross(b - a, c - a)) > 1e-12f) corners.insert(corners.end(), {a, b, c});
   }
@@ -109,7 +111,8 @@ Geometry MakeHull(const MeshData& mesh, Vec3 scale) {
   const std::vector<Vec3> points = ScaledTriangles(mesh, scale);
   if (points.empty()) return MakeSphere(0);
   const btConvexHullComputer outline = HullAround(points);
-  auto hull = std::make_unique<btConvexHullShape>(&outline.vertices[0].x(), outline.vertices.size());
+  auto hull =
+      std::make_unique<btConvexHullShape>(&outline.vertices[0].x(), outline.vertices.size());
   hull->setMargin(kHullMargin);
   hull->recalcLocalAabb();
   return hull;

@@ -28,6 +28,7 @@ Vec3 SafeHalfSize(Vec3 size);
 Bounds BoundsOf(const btCollisionShape& geometry, const Pose& pose);
 
 /// Appends three corners per triangle of the surface. Round shapes are approximated.
-void AppendTriangles(const btCollisionShape& geometry, const Pose& pose, std::vector<Vec3>& corners);
+void AppendTriangles(const btCollisionShape& geometry, const Pose& pose,
+                     std::vector<Vec3>& corners);
 
 }  // namespace engine::physics

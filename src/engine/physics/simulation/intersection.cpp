@@ -97,7 +97,8 @@ std::optional<Impact> CastRayAtMesh(const Path& ray, const btCollisionShape& geo
             btTriangleRaycastCallback::kF_FilterBackfaces);
 
   // Bullet's ray walk changes nothing, but is not declared const.
-  auto& mesh = const_cast<btBvhTriangleMeshShape&>(static_cast<const btBvhTriangleMeshShape&>(geometry));
+  auto& mesh =
+      const_cast<btBvhTriangleMeshShape&>(static_cast<const btBvhTriangleMeshShape&>(geometry));
   mesh.performRaycast(&nearest, nearest.m_from, nearest.m_to);
   if (!nearest.normal) return std::nullopt;
   return Impact{nearest.m_hitFraction * ray.length, {}, *nearest.normal};

@@ -40,7 +40,8 @@ void PrepareForSolver(const Pair& pair, float dt) {
 }
 
 bool PassedThrough(const Shape& moving, const Shape& other) {
-  if (!moving.geometry->isConvex()) return other.geometry->isConvex() && PassedThrough(other, moving);
+  if (!moving.geometry->isConvex())
+    return other.geometry->isConvex() && PassedThrough(other, moving);
   const Vec3 travel = moving.travel - other.travel;
   const float length = Length(travel);
   return length > kPairingMargin && CastShape({*moving.geometry, moving.pose.Moved(-travel)},
@@ -122,7 +123,8 @@ void PairTable::SpreadWaking() {
   for (bool spreading = true; spreading;) {
     spreading = false;
     for (const Pair& pair : pairs) {
-      if (pair.isTrigger || !pair.isTouching || !IsDynamic(*pair.a) || !IsDynamic(*pair.b)) continue;
+      if (pair.isTrigger || !pair.isTouching || !IsDynamic(*pair.a) || !IsDynamic(*pair.b))
+        continue;
       spreading = spreading || pair.a->body->IsAsleep() != pair.b->body->IsAsleep();
       pair.a->body->ShareRest(*pair.b->body);
     }

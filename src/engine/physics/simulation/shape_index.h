@@ -28,8 +28,8 @@ class ShapeIndex {
   /// `visit` may shorten the path.
   template <class Visit>
   void ForEachAlong(const Path& path, Vec3 halfSize, Visit visit) const {
-    const Bounds region = Swept({path.origin - halfSize, path.origin + halfSize},
-                                path.direction * path.length);
+    const Bounds region =
+        Swept({path.origin - halfSize, path.origin + halfSize}, path.direction * path.length);
     ForEach(
         [&](const Bounds& bounds) {
           return Intersect(bounds, region) &&

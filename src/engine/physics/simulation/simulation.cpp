@@ -170,12 +170,14 @@ Vec3 Simulation::StopAtScenery(const Shape& shape, Vec3 motion) const {
 }
 
 void Simulation::MoveShapes(Body& body, Move move) {
-  for (Shape* shape : body.shapes) MoveShape(*shape, body.GetPose().ToWorld(shape->poseInBody), move);
+  for (Shape* shape : body.shapes)
+    MoveShape(*shape, body.GetPose().ToWorld(shape->poseInBody), move);
 }
 
 void Simulation::MoveShape(Shape& shape, const Pose& pose, Move move) {
   const Vec3 offset = pose.position - shape.pose.position;
-  const bool isJump = move == Move::Teleport || !shape.traits.isDetected || Length(offset) > kLongestTravel;
+  const bool isJump =
+      move == Move::Teleport || !shape.traits.isDetected || Length(offset) > kLongestTravel;
   shape.travel = isJump ? Vec3(0) : shape.travel + offset;
   shape.pose = pose;
   if (!shape.body) shape.anchor.setWorldTransform(ToBullet(pose));

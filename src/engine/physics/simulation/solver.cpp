@@ -41,7 +41,8 @@ btScalar Solver::solveSingleIteration(int iteration, btCollisionObject** bodies,
                                       const btContactSolverInfo& info, btIDebugDraw* drawer) {
   float residual = 0;
   for (Constraint* joint : joints) {
-    residual = std::max(residual, joint->Solve(SolverBodyOf(joint->a.body), SolverBodyOf(joint->b.body)));
+    residual =
+        std::max(residual, joint->Solve(SolverBodyOf(joint->a.body), SolverBodyOf(joint->b.body)));
   }
   // Contacts have the last word, so that no joint pulls a body through the ground.
   return std::max(residual, btSequentialImpulseConstraintSolver::solveSingleIteration(
