@@ -4,6 +4,7 @@
 #include "engine/audio/register_types.h"
 #include "engine/navigation/register_types.h"
 #include "engine/physics/register_types.h"
+#include "engine/ui/register_types.h"
 
 namespace app {
 
@@ -13,6 +14,7 @@ engine::TypeRegistry AllTypes() {
   engine::RegisterAudioTypes(types);
   engine::RegisterNavigationTypes(types);
   engine::RegisterPhysicsTypes(types);
+  engine::RegisterUiTypes(types);
   return types;
 }
 

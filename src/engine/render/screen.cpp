@@ -1,11 +1,10 @@
 #include "engine/render/screen.h"
 
+#include "engine/scene/per_run.h"
+
 namespace engine {
 
-Screen& Screen::Get() {
-  static Screen screen;
-  return screen;
-}
+Screen& Screen::Get() { return Service<Screen>(); }
 
 void Screen::Resize(PixelSize newWindowSize) { windowSize = glm::max(newWindowSize, 2); }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/core/math.h"
 #include "engine/core/rect.h"
 
@@ -18,6 +20,12 @@ struct Transform2D {
   }
 
   Vec2 Apply(Vec2 point) const { return origin + ApplyToVector(point); }
+  /// The point that maps to `point`; nothing while the plane is squashed flat.
+  std::optional<Vec2> Unapply(Vec2 point) const {
+    const glm::mat2 axes(xAxis, yAxis);
+    if (glm::determinant(axes) == 0) return std::nullopt;
+    return glm::inverse(axes) * (point - origin);
+  }
   Vec2 ApplyToVector(Vec2 vector) const { return xAxis * vector.x + yAxis * vector.y; }
 
   /// The box around the mapped rectangle.

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/scene/scene_object.h"
+#include "engine/ui/pointer/pointer_handlers.h"
+
+namespace engine {
+
+class Input;
+class Interface;
+struct Touch;
+
+/// Turns touches into presses, clicks and drags on the objects under them.
+class PointerRouter {
+ public:
+  /// How far a touch moves before it is a drag.
+  static constexpr float kDragThreshold = 12;
+
+  void Route(Interface& interface, const Input& input);
+  /// Whether a touch of this frame began on the interface, even if what it hit has gone since.
+  bool HoldsATouch() const { return !gestures.empty(); }
+
+ private:
+  struct Gesture {
+    PointerEvent event;
+    Ref<SceneObject> hit;
+    Ref<SceneObject> pressed;
+    Ref<SceneObject> dragged;
+    bool passedThreshold = false;
+    bool isOver = false;
+  };
+
+  void Begin(Interface& interface, const Touch& touch);
+  static void Move(Gesture& gesture, Vec2 position);
+  static void BeginDrag(Gesture& gesture);
+  static void End(Interface& interface, Gesture& gesture, bool cancelled);
+
+  std::vector<Gesture> gestures;
+};
+
+}  // namespace engine
