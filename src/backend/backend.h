@@ -1,0 +1,54 @@
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <thread>
+#include <vector>
+
+#include "backend/server.h"
+#include "engine/core/wall_clock.h"
+#include "net/wire/link_secrets.h"
+#include "net/wire/lockstep.h"
+#include "platform/sockets/endpoint.h"
+
+namespace backend {
+
+struct BackendOptions {
+  /// Must outlive the backend.
+  const engine::WallClock& clock;
+  /// The address to listen on.
+  std::string host{platform::kLoopbackHost};
+  /// 0 takes a free port.
+  int relayPort = 0;
+  int gameServerPort = 0;
+  /// The host at which clients are told to find the relay; by default the one they reached us at.
+  std::string publicHost;
+  std::filesystem::path databaseFile;
+  net::LinkSecrets secrets = net::LinkSecrets::From();
+  /// With a lockstep the servers run inside its frames; without one, each on a thread of its own.
+  net::Lockstep* lockstep = nullptr;
+};
+
+/// All the servers of the game, serving for as long as this lives.
+class Backend : private net::Lockstep::Party {
+ public:
+  /// Throws when a port or the database cannot be had.
+  explicit Backend(const BackendOptions& options);
+
+  const platform::Endpoint& RelayEndpoint() const { return relayEndpoint; }
+  const platform::Endpoint& GameServerEndpoint() const { return gameServerEndpoint; }
+
+ private:
+  bool IsBusy() const override;
+  void Exchange() override;
+
+  template <class T, class... Args>
+  T& Add(Args&&... args);
+
+  platform::Endpoint relayEndpoint;
+  platform::Endpoint gameServerEndpoint;
+  std::vector<std::unique_ptr<Server>> servers;
+  std::vector<std::jthread> threads;
+};
+
+}  // namespace backend

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <list>
+
+#include "backend/backend.h"
+#include "backend/game_server/game_operations.h"
+#include "net/wire/frame_stream.h"
+
+namespace backend {
+
+/// The far end of the game-server link: accepts connections and answers their requests in order.
+class GameServer : public Server {
+ public:
+  GameServer(const BackendOptions& options, int relayPort);
+
+  void Poll(std::chrono::milliseconds wait) override;
+
+  int Port() const { return listener.Port(); }
+
+ private:
+  struct Client {
+    net::FrameStream stream;
+    GameOperations::Caller caller;
+    std::int64_t connectTime = 0;
+    bool hasShownKey = false;
+  };
+
+  void AcceptClients();
+  /// False when the connection is over.
+  bool Serve(Client& client);
+  void Answer(Client& client, engine::ByteView document);
+  bool IsLoitering(const Client& client) const;
+
+  BackendOptions options;
+  int relayPort;
+  GameOperations operations;
+  platform::TcpListener listener;
+  std::list<Client> clients;
+  std::int64_t lastSessionToken = 0;
+};
+
+}  // namespace backend
