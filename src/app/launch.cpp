@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "app/local_servers.h"
 #include "engine/audio/audio.h"
 #include "engine/core/log.h"
 #include "engine/render/screen.h"
@@ -52,6 +53,7 @@ void StartGame(const Launch& launch, engine::Window* window) {
                     DeviceInfo::Get().systemText);
   if (window) engine::Screen::Get().Resize(window->Size());
   if (launch.driver == Driver::Window) OpenSpeakers();
+  SetUpServers(launch);
   LoadFirstScene(launch.firstScene);
 }
 

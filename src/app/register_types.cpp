@@ -5,6 +5,7 @@
 #include "engine/navigation/register_types.h"
 #include "engine/physics/register_types.h"
 #include "engine/ui/register_types.h"
+#include "net/register_types.h"
 
 namespace app {
 
@@ -15,6 +16,7 @@ engine::TypeRegistry AllTypes() {
   engine::RegisterNavigationTypes(types);
   engine::RegisterPhysicsTypes(types);
   engine::RegisterUiTypes(types);
+  net::RegisterTypes(types);
   return types;
 }
 

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <optional>
+
+#include "net/wire/link_secrets.h"
+#include "platform/sockets/endpoint.h"
+#include "platform/storage/settings.h"
+
+/// What settings.json says about the servers, to the game and to the backend alike. A value that
+/// makes no sense is a `platform::SettingsError`.
+namespace app {
+
+inline constexpr std::string_view kBackendDatabaseName = "backend.sqlite";
+
+net::LinkSecrets ReadLinkSecrets(const platform::Settings& settings);
+std::optional<platform::Endpoint> ReadGameServerAddress(const platform::Settings& settings);
+
+}  // namespace app
