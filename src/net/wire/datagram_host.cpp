@@ -63,11 +63,8 @@ void DatagramHost::EndUse() {
   if (!lockstep) return;
 
   lockstep->protocolTime = enet_time_get();
-  if (areSendsCountable && TalksOnlyToParties()) {
-    lockstep->CountDatagrams(sent);
-  } else if (sent > 0) {
-    lockstep->Stir();
-  }
+  if (sent > 0) lockstep->Stir();
+  if (areSendsCountable && TalksOnlyToParties()) lockstep->CountDatagrams(sent);
   lockstep->CountDatagrams(-received);
 }
 
