@@ -40,8 +40,7 @@ void StraightenAlpha(Bytes& pixels) {
 RenderTarget::RenderTarget(PixelSize size, Kind kind) : size(glm::max(size, 1)) {
   RequireContext();
   if (kind == Kind::Window) return;
-  GLint boundBefore = 0;
-  glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &boundBefore);
+  const TargetScope scope;
   glGenFramebuffers(1, &handle);
   glBindFramebuffer(GL_FRAMEBUFFER, handle);
 
@@ -56,7 +55,6 @@ RenderTarget::RenderTarget(PixelSize size, Kind kind) : size(glm::max(size, 1)) 
   if (kind == Kind::ColorAndDepth || kind == Kind::Antialiased) {
     depthBuffer = AttachBuffer(Size(), GL_DEPTH_COMPONENT24, GL_DEPTH_ATTACHMENT, samples);
   }
-  glBindFramebuffer(GL_FRAMEBUFFER, boundBefore);
 }
 
 RenderTarget::~RenderTarget() {
@@ -80,6 +78,14 @@ void RenderTarget::CopyTo(const RenderTarget& other, PixelRect area) const {
                     GL_COLOR_BUFFER_BIT, area.Size() == size ? GL_NEAREST : GL_LINEAR);
 }
 
+void RenderTarget::CopyDepthTo(const RenderTarget& other, PixelRect area) const {
+  other.Bind();
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, handle);
+  const PixelSize end(area.x + area.width, area.y + area.height);
+  glBlitFramebuffer(area.x, area.y, end.x, end.y, area.x, area.y, end.x, end.y, GL_DEPTH_BUFFER_BIT,
+                    GL_NEAREST);
+}
+
 Bitmap RenderTarget::Read() const {
   Bitmap bitmap{size, Bytes(static_cast<size_t>(size.x) * size.y * 4)};
   glBindFramebuffer(GL_READ_FRAMEBUFFER, handle);
@@ -92,6 +98,17 @@ Bitmap RenderTarget::Read() const {
 void RenderTarget::AttachTexture(Texture::Format format, unsigned attachment) {
   texture.emplace(size, format);
   glFramebufferTexture2D(GL_FRAMEBUFFER, attachment, GL_TEXTURE_2D, texture->handle, 0);
+}
+
+TargetScope::TargetScope() {
+  RequireContext();
+  glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &target);
+  glGetIntegerv(GL_VIEWPORT, area.data());
+}
+
+TargetScope::~TargetScope() {
+  glBindFramebuffer(GL_FRAMEBUFFER, target);
+  glViewport(area[0], area[1], area[2], area[3]);
 }
 
 }  // namespace engine::gpu

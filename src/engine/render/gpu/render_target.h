@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <optional>
 
 #include "engine/render/bitmap.h"
@@ -33,6 +34,8 @@ class RenderTarget {
   /// Copies the colours to an area of `other`, which ends up bound. An antialiased target can only
   /// be copied to the whole of an offscreen one of its own size.
   void CopyTo(const RenderTarget& other, PixelRect area) const;
+  /// Copies an area of the depth to the same area of a target of the same kind.
+  void CopyDepthTo(const RenderTarget& other, PixelRect area) const;
   Bitmap Read() const;
 
   PixelSize Size() const { return size; }
@@ -47,6 +50,19 @@ class RenderTarget {
   unsigned colorBuffer = 0;
   unsigned depthBuffer = 0;
   std::optional<Texture> texture;
+};
+
+/// Puts back, when it ends, the target and area that were bound when it began.
+class TargetScope {
+ public:
+  TargetScope();
+  ~TargetScope();
+  TargetScope(const TargetScope&) = delete;
+  TargetScope& operator=(const TargetScope&) = delete;
+
+ private:
+  int target = 0;
+  std::array<int, 4> area{};
 };
 
 }  // namespace engine::gpu

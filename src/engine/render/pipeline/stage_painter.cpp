@@ -1,0 +1,135 @@
+#include "engine/render/pipeline/stage_painter.h"
+
+#include <tuple>
+
+#include "engine/render/pipeline/blob_shadows.h"
+
+namespace engine {
+namespace {
+
+constexpr gpu::State kSolid{
+    .depthTest = gpu::DepthTest::InFront, .writesDepth = true, .cull = gpu::Cull::Back};
+
+struct VisibleMeshes {
+  std::vector<const MeshItem*> solid;
+  std::vector<const MeshItem*> withSilhouette;
+  std::vector<const MeshItem*> blended;
+};
+
+VisibleMeshes FindVisible(const Stage& stage) {
+  VisibleMeshes visible;
+  for (const MeshItem* item : stage.loose) {
+    if (!stage.view.Sees(item->bounds)) continue;
+    if (item->shading.blending != Blending::Opaque) {
+      visible.blended.push_back(item);
+    } else {
+      (item->shading.silhouette ? visible.withSilhouette : visible.solid).push_back(item);
+    }
+  }
+  return visible;
+}
+
+}  // namespace
+
+void StagePainter::Draw(const Stage& stage, const Options& options) {
+  const VisibleMeshes visible = FindVisible(stage);
+  meshShader.Begin(stage, options.shadowMap);
+  DrawSolids(visible.solid);
+  DrawMerged(stage);
+  DrawSilhouettes(visible.withSilhouette);
+  DrawSolids(visible.withSilhouette);
+  if (options.hasSky) sky.Draw(stage.view, stage.light);
+  if (options.hasBlobShadows) DrawBlobShadows(stage, softBatch);
+  DrawBlended(stage, visible.blended);
+}
+
+void StagePainter::DrawSolids(std::span<const MeshItem* const> items) {
+  for (const MeshBatch& batch : GroupIntoBatches(items)) {
+    meshShader.UseFor(*batch.first);
+    DrawBatch(batch, kSolid);
+  }
+}
+
+void StagePainter::DrawMerged(const Stage& stage) {
+  using KeyedChunk = std::pair<const StaticGeometry::ChunkKey, StaticGeometry::Chunk>;
+  std::vector<const KeyedChunk*> visible;
+  for (const KeyedChunk& keyed : stage.merged.Chunks()) {
+    const auto& [key, chunk] = keyed;
+    if (HasLayer(stage.layers, key.layer) && stage.view.Sees(chunk.bounds)) {
+      visible.push_back(&keyed);
+    }
+  }
+  // Near things first and the wide ground last, so that little is shaded and then covered.
+  std::ranges::stable_sort(visible, {}, [&](const KeyedChunk* keyed) {
+    const auto& [key, chunk] = *keyed;
+    return std::tuple(key.isOversized, key.isOversized ? -chunk.bounds.min.y
+                                                       : stage.view.DepthOf(chunk.bounds.Center()));
+  });
+
+  gpu::Apply(kSolid);
+  for (const KeyedChunk* keyed : visible) {
+    const auto& [key, chunk] = *keyed;
+    meshShader.UseFor(key);
+    chunk.mesh->DrawInPlace();
+    ++counts.calls;
+    counts.triangles += chunk.mesh->TriangleCount();
+  }
+}
+
+void StagePainter::DrawSilhouettes(std::span<const MeshItem* const> items) {
+  for (const MeshBatch& batch : GroupIntoBatches(items)) {
+    meshShader.UseForSilhouette(*batch.first->shading.silhouette);
+    DrawBatch(batch, {.blend = gpu::Blend::Premultiplied,
+                      .depthTest = gpu::DepthTest::Behind,
+                      .cull = gpu::Cull::Back});
+  }
+}
+
+void StagePainter::DrawBlended(const Stage& stage, std::span<const MeshItem* const> items) {
+  struct Step {
+    int order;
+    float nearness;
+    const MeshItem* mesh;
+    const CustomItem* custom;
+  };
+  const auto nearness = [&](const Bounds& bounds) { return -stage.view.DepthOf(bounds.Center()); };
+  std::vector<Step> steps;
+  for (const MeshItem* item : items) steps.push_back({0, nearness(item->bounds), item, nullptr});
+  for (const CustomItem& item : stage.list.customs) {
+    if (HasLayer(stage.layers, item.layer) && stage.view.Sees(item.bounds)) {
+      steps.push_back({item.order, nearness(item.bounds), nullptr, &item});
+    }
+  }
+  std::ranges::stable_sort(steps, {},
+                           [](const Step& step) { return std::tuple(step.order, step.nearness); });
+
+  for (const Step& step : steps) {
+    step.mesh ? DrawTransparent(*step.mesh) : step.custom->draw({stage.view, softBatch});
+  }
+}
+
+void StagePainter::DrawTransparent(const MeshItem& item) {
+  if (item.shading.color.a <= 0) return;
+  const MeshBatch batch = GroupIntoBatches(std::array{&item}).front();
+  meshShader.UseFor(item);
+  if (item.shading.blending == Blending::Transparent) {
+    // With its depth laid down first only the outside shows, and not every part within.
+    gpu::State depthOnly = kSolid;
+    depthOnly.writesColor = false;
+    DrawBatch(batch, depthOnly);
+  }
+  DrawBatch(batch, {.blend = gpu::Blend::Premultiplied,
+                    .depthTest = gpu::DepthTest::InFront,
+                    .cull = gpu::Cull::Back});
+}
+
+void StagePainter::DrawBatch(const MeshBatch& batch, gpu::State state) {
+  if (batch.isMirrored) state.cull = gpu::Cull::Front;
+  gpu::Apply(state);
+  GpuMesh& mesh = batch.first->mesh->Uploaded();
+  mesh.Draw(batch.instances);
+  ++counts.calls;
+  counts.triangles += mesh.TriangleCount() * batch.instances.size();
+}
+
+}  // namespace engine
