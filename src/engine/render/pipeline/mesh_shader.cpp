@@ -50,6 +50,8 @@ void main() {
   ambient *= 1.0 + upright * (0.2 * towardsEye - 0.06);
   float towardsSun = max(dot(facing, toSun), 0.0);
   vec3 direct = mix(ambient, sunLight.rgb, towardsSun * (1.4 - 0.4 * towardsSun));
+  // Walls darken towards the ground, which sets them down on it.
+  albedo *= 1.0 - 0.1 * upright * (1.0 - unlit) * (1.0 - clamp(point.y / 3.0, 0.0, 1.0));
 
   // Level ground has too few vertices to carry a highlight; bevels and paintwork catch it.
   float shine = gloss * max(painted, 0.5 * min(upright * 30.0, 1.0)) * (1.0 - unlit);
@@ -89,15 +91,16 @@ uniform float fill;
 uniform float covering;
 out vec4 pixel;
 
+float SunlightAround(vec2 texels) {
+  vec3 aside = vec3(texels / vec2(textureSize(shadowMap, 0)), 0);
+  return 0.5 * (texture(shadowMap, shadowPoint + aside) + texture(shadowMap, shadowPoint - aside));
+}
+
 float Sunlight() {
-#if SHADOW_SAMPLES == 1
-  return texture(shadowMap, shadowPoint);
+#if SHADOW_SAMPLES == 2
+  return SunlightAround(vec2(0.5, 0.5));
 #else
-  vec3 stride = vec3(0.6 / float(textureSize(shadowMap, 0).x), 0, 0);
-  return 0.25 * (texture(shadowMap, shadowPoint + stride.xxy) +
-                 texture(shadowMap, shadowPoint - stride.xxy) +
-                 texture(shadowMap, shadowPoint + stride.xyy - stride.yxy) +
-                 texture(shadowMap, shadowPoint - stride.xyy + stride.yxy));
+  return 0.5 * (SunlightAround(vec2(1.0, 0.5)) + SunlightAround(vec2(-0.5, 1.0)));
 #endif
 }
 
@@ -171,7 +174,7 @@ void MeshShader::UseForSilhouette(Color color) {
 }
 
 gpu::Program& MeshShader::Use(const Shading& shading, bool receivesShadows) {
-  const int samples = stage->quality == Quality::Ultra ? 4 : 1;
+  const int samples = stage->quality == Quality::Ultra ? 4 : 2;
   const bool isAdditive = shading.blending == Blending::Additive;
   gpu::Program& program = Use(Features{.shadowSamples = shadows && receivesShadows ? samples : 0,
                                        .hasFog = !stage->view.lens.orthographic && !isAdditive,
@@ -202,11 +205,11 @@ void MeshShader::DescribeStage(gpu::Program& program) const {
   program.Set("sunLight", light.sunColor * light.sunIntensity);
   program.Set("skyLight", light.skyLight);
   program.Set("groundLight", light.groundLight);
-  program.Set("fogColor", light.sky.horizon);
+  program.Set("fogColor", light.horizon);
   program.Set("fogRamp", Vec3(Ramp(light.fogStart, light.fogEnd), 1) * light.fogDensity);
   if (!shadows) return;
   program.Set("worldToShadow", shadows->WorldToTexture());
-  program.Set("shadowTexel", shadows->TexelSize() * (stage->quality == Quality::Ultra ? 1.6f : 1));
+  program.Set("shadowTexel", shadows->TexelSize() * (stage->quality == Quality::Ultra ? 2 : 1.4f));
   program.Set("shadowFade", Ramp(shadows->Reach() * 0.75f, shadows->Reach()));
 }
 

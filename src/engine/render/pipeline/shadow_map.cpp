@@ -17,6 +17,7 @@ constexpr float kSmallestSize = 8;
 /// Seen from above, only this much of the scene's height is sure to receive shadows.
 constexpr float kReceivingHeight = 16;
 constexpr float kLargestOutlineCaster = 7;
+constexpr float kShareOfViewForExactShadow = 0.2f;
 
 constexpr char kVertexShader[] = R"(
 uniform mat4 worldToTexture;
@@ -35,12 +36,32 @@ gpu::State CasterState(bool isMirrored) {
           .writesColor = false};
 }
 
+void DrawCasters(const std::vector<const MeshItem*>& items, GpuMesh& (Mesh::*form)() const) {
+  for (const MeshBatch& batch : GroupIntoBatches(items)) {
+    gpu::Apply(CasterState(batch.isMirrored));
+    std::invoke(form, *batch.first->mesh).Draw(batch.instances);
+  }
+}
+
+/// Whether the view takes in the ground that a shadow is likely to fall on.
+bool SeesShadowOf(const Bounds& caster, const View& view, Vec3 toSun) {
+  const Vec3 offset = -toSun * (2 * caster.Size().y + 4);
+  Bounds swept = caster;
+  swept.Add({caster.min + offset, caster.max + offset});
+  return view.Sees(swept);
+}
+
+bool LooksLarge(const Bounds& bounds, const View& view) {
+  const float viewHeight = 2 * view.HalfSizeAt(view.DepthOf(bounds.Center())).y;
+  return Length(bounds.Size()) > kShareOfViewForExactShadow * viewHeight;
+}
+
 Bounds SceneBounds(const Stage& stage) {
   Bounds bounds;
   for (const auto& [key, chunk] : stage.merged.Chunks()) {
     if (HasLayer(stage.layers, key.layer)) bounds.Add(chunk.bounds);
   }
-  // What moves would shift the bounds all the time, so it only counts where nothing else is.
+  // What moves would shift the bounds all the time, so it only counts where it sticks out.
   for (const MeshItem* item : stage.loose) {
     if (stage.merged.Chunks().empty() || !bounds.Contains(item->bounds.Center())) {
       bounds.Add(item->bounds);
@@ -102,7 +123,7 @@ ShadowMap::ShadowMap()
       still(PixelSize(kTexels), gpu::RenderTarget::Kind::DepthOnly),
       whole(PixelSize(kTexels), gpu::RenderTarget::Kind::DepthOnly) {}
 
-void ShadowMap::Update(const Stage& stage) {
+bool ShadowMap::Update(const Stage& stage) {
   const Source current{stage.light.ToSun(), stage.layers, stage.merged.Version()};
   const Bounds scene = SceneBounds(stage);
   quality = stage.quality;
@@ -112,14 +133,15 @@ void ShadowMap::Update(const Stage& stage) {
   const Bounds needed = NeededBox(stage.view, reach, scene, worldToSun);
   const bool hasLeftTheMap = !Suits(needed);
   if (hasLeftTheMap) Cover(needed);
-  if (hasLeftTheMap || current != source) DrawStatic(stage);
-  source = current;
+  const bool isStale = std::exchange(source, current) != current || hasLeftTheMap;
+  if (isStale) DrawStatic(stage);
   DrawMoving(stage);
+  return isStale;
 }
 
 const gpu::Texture& ShadowMap::TextureFor(const Mesh& mesh) const {
   // Its own outline would blotch it.
-  return CastsOutlineOnly(mesh) ? still.GetTexture() : whole.GetTexture();
+  return MayCastOutline(mesh) ? still.GetTexture() : whole.GetTexture();
 }
 
 Mat4 ShadowMap::WorldToTexture() const {
@@ -130,7 +152,7 @@ float ShadowMap::TexelSize() const {
   return std::max(covered.Size().x, covered.Size().y) / kTexels;
 }
 
-bool ShadowMap::CastsOutlineOnly(const Mesh& mesh) const {
+bool ShadowMap::MayCastOutline(const Mesh& mesh) const {
   return quality != Quality::Ultra && Length(mesh.GetBounds().Size()) < kLargestOutlineCaster;
 }
 
@@ -167,30 +189,25 @@ void ShadowMap::DrawStatic(const Stage& stage) {
     if (casts && TexelsUnder(chunk.bounds).width > 0) chunk.mesh->DrawInPlace();
   }
   stamped = {still.Area()};
-  ++timesRedrawn;
 }
 
 void ShadowMap::DrawMoving(const Stage& stage) {
   for (const PixelRect& area : std::exchange(stamped, {})) still.CopyDepthTo(whole, area);
 
-  std::vector<const MeshItem*> casters;
+  std::vector<const MeshItem*> exact;
+  std::vector<const MeshItem*> outlined;
   for (const MeshItem* item : stage.loose) {
     if (!item->castsShadows || item->shading.blending != Blending::Opaque) continue;
-    Bounds withShadow = item->bounds;
-    const Vec3 shadowOffset = -source.toSun * (2 * item->bounds.Size().y + 4);
-    withShadow.Add({item->bounds.min + shadowOffset, item->bounds.max + shadowOffset});
     const PixelRect area = TexelsUnder(item->bounds);
-    if (area.width == 0 || !stage.view.Sees(withShadow)) continue;
-    casters.push_back(item);
+    if (area.width == 0 || !SeesShadowOf(item->bounds, stage.view, source.toSun)) continue;
+    const bool isRough = MayCastOutline(*item->mesh) && !LooksLarge(item->bounds, stage.view);
+    (isRough ? outlined : exact).push_back(item);
     stamped.push_back(area);
   }
 
   BeginDrawing(whole);
-  for (const MeshBatch& batch : GroupIntoBatches(casters)) {
-    const Mesh& mesh = *batch.first->mesh;
-    gpu::Apply(CasterState(batch.isMirrored));
-    (CastsOutlineOnly(mesh) ? mesh.UploadedOutline() : mesh.Uploaded()).Draw(batch.instances);
-  }
+  DrawCasters(exact, &Mesh::Uploaded);
+  DrawCasters(outlined, &Mesh::UploadedOutline);
 }
 
 PixelRect ShadowMap::TexelsUnder(const Bounds& bounds) const {

@@ -15,8 +15,8 @@ class ShadowMap {
  public:
   ShadowMap();
 
-  /// Leaves another target bound.
-  void Update(const Stage& stage);
+  /// Returns whether what is static had to be drawn again. Leaves another target bound.
+  bool Update(const Stage& stage);
 
   /// The map that shades a mesh.
   const gpu::Texture& TextureFor(const Mesh& mesh) const;
@@ -27,7 +27,6 @@ class ShadowMap {
   float TexelSize() const;
   /// The depth in the view at which shadows end.
   float Reach() const { return reach; }
-  int TimesRedrawn() const { return timesRedrawn; }
 
  private:
   /// What the static map was drawn from.
@@ -39,7 +38,7 @@ class ShadowMap {
     bool operator==(const Source&) const = default;
   };
 
-  bool CastsOutlineOnly(const Mesh& mesh) const;
+  bool MayCastOutline(const Mesh& mesh) const;
   bool Suits(const Bounds& needed) const;
   void Cover(const Bounds& needed);
   void BeginDrawing(const gpu::RenderTarget& target);
@@ -58,7 +57,6 @@ class ShadowMap {
   Bounds covered;
   float reach = 0;
   std::vector<PixelRect> stamped;
-  int timesRedrawn = 0;
 };
 
 }  // namespace engine

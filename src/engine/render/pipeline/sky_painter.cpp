@@ -39,8 +39,8 @@ void SkyPainter::Draw(const View& view, const Daylight& light) {
   program.Set("forward", view.forward);
   program.Set("toRightEdge", view.right * halfSize.x);
   program.Set("toTopEdge", view.up * halfSize.y);
-  program.Set("top", light.sky.top);
-  program.Set("horizon", light.sky.horizon);
+  program.Set("top", light.skyTop);
+  program.Set("horizon", light.horizon);
   screenTriangle.Draw(3);
 }
 

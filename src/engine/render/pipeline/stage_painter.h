@@ -2,6 +2,7 @@
 
 #include <span>
 
+#include "engine/render/draw_counts.h"
 #include "engine/render/gpu/state.h"
 #include "engine/render/pipeline/mesh_batches.h"
 #include "engine/render/pipeline/mesh_shader.h"
@@ -9,12 +10,6 @@
 #include "engine/render/soft_batch.h"
 
 namespace engine {
-
-/// The meshes that reached the graphics card, without those of shadow maps.
-struct DrawCounts {
-  size_t calls = 0;
-  size_t triangles = 0;
-};
 
 /// Draws what a camera sees into the bound target.
 class StagePainter {
