@@ -139,4 +139,6 @@ Solid Sheet(Outline outline, Axis axis) {
   return Along(axis, std::move(solid));
 }
 
+Solid Disc(float radius, int sides, Axis axis) { return Sheet(Circle(radius, sides), axis); }
+
 }  // namespace engine::shapes

@@ -31,5 +31,6 @@ Solid Tube(std::span<const Vec3> path, float radius, int sides);
 Solid Coil(float radius, float height, float turns, float wireRadius, int sides);
 /// One face without thickness that looks along the positive axis; its points are as in `Extrude`.
 Solid Sheet(Outline outline, Axis axis);
+Solid Disc(float radius, int sides, Axis axis);
 
 }  // namespace engine::shapes
