@@ -48,7 +48,7 @@ class StripSweep {
     const auto stripeSpans = static_cast<size_t>(std::max(1, RoundToInt(strip.stripe / step)));
     const auto colorOf = [&](size_t span) -> std::optional<Color> {
       if (!Covers(span)) return std::nullopt;
-      return colors.Find(strip.colors[span / stripeSpans % strip.colors.size()]);
+      return colors.Find(strip.colors[span / stripeSpans % strip.colors.size()].text);
     };
     std::optional<Color> previous;
     for (size_t span = 0; span + 1 < stations.size(); ++span) {

@@ -1,9 +1,9 @@
 #pragma once
 
-#include <string>
 #include <vector>
 
 #include "engine/core/math.h"
+#include "engine/modelling/color_text.h"
 
 namespace engine {
 
@@ -31,7 +31,7 @@ struct RoadStrip {
   std::vector<Vec2> profile;
   Place place = Place::Edges;
   /// Taken in turn, each for `stripe` metres.
-  std::vector<std::string> colors;
+  std::vector<ColorText> colors;
   float stripe = 2;
   Solid solid = Solid::None;
   /// The last point lies on the ground (its height counts from 0) however high the road runs.
@@ -41,6 +41,11 @@ struct RoadStrip {
   /// The stretch that has the strip, as fractions of the road.
   float from = 0;
   float to = 1;
+};
+
+template <>
+struct Codec<RoadStrip> {
+  static void Read(RoadStrip& strip, const ContentValue& content);
 };
 
 }  // namespace engine
