@@ -2,10 +2,12 @@
 
 #include "engine/animation/register_types.h"
 #include "engine/audio/register_types.h"
+#include "engine/modelling/register_types.h"
 #include "engine/navigation/register_types.h"
 #include "engine/physics/register_types.h"
 #include "engine/ui/register_types.h"
 #include "net/register_types.h"
+#include "engine/render/register_types.h"
 
 namespace app {
 
@@ -13,10 +15,12 @@ engine::TypeRegistry AllTypes() {
   engine::TypeRegistry types;
   engine::RegisterAnimationTypes(types);
   engine::RegisterAudioTypes(types);
+  engine::RegisterModellingTypes(types);
   engine::RegisterNavigationTypes(types);
   engine::RegisterPhysicsTypes(types);
   engine::RegisterUiTypes(types);
   net::RegisterTypes(types);
+  engine::RegisterRenderTypes(types);
   return types;
 }
 

@@ -120,7 +120,8 @@ void Draw(const Options& options) {
 int main(int argc, char** argv) {
   engine::Options options;
   CLI::App app("Draws models, templates or a scene to a PNG.");
-  app.add_option("names", options.names, "Files or folders: models/cars, scenes/gallery")->required();
+  app.add_option("names", options.names, "Files or folders: models/cars, scenes/gallery")
+      ->required();
   app.add_option("-o,--output", options.output, "The PNG to write");
   app.add_option("--theme", options.theme, "The theme to colour models with");
   app.add_option("--cell", options.cell, "The size of one view")->check(CLI::Range(16, 1920));

@@ -21,7 +21,8 @@ bool Covers(Vec4 rectangle, Vec3 point) {
 std::vector<Ref<RoadSurface>> RoadsOf(const Scene& scene) {
   std::vector<Ref<RoadSurface>> roads;
   for (const Ref<SceneObject>& root : scene.Roots())
-    std::ranges::copy(root->GetComponentsInChildren<RoadSurface>(Inactive::Include), std::back_inserter(roads));
+    std::ranges::copy(root->GetComponentsInChildren<RoadSurface>(Inactive::Include),
+                      std::back_inserter(roads));
   return roads;
 }
 
@@ -67,7 +68,8 @@ bool Scatter::IsFree(Vec3 place, const std::vector<Vec3>& taken,
                      const std::vector<Ref<RoadSurface>>& roads) const {
   const Vec3 local = Object().PointToLocal(place);
   return std::ranges::none_of(keepOut, [&](Vec4 rectangle) { return Covers(rectangle, local); }) &&
-         std::ranges::none_of(taken, [&](Vec3 other) { return Distance(place, other) < spacing; }) &&
+         std::ranges::none_of(taken,
+                              [&](Vec3 other) { return Distance(place, other) < spacing; }) &&
          std::ranges::none_of(roads, [&](const Ref<RoadSurface>& road) {
            return road->DistanceFromEdge(place) < clearance;
          });

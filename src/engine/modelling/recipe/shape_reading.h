@@ -9,7 +9,8 @@ namespace engine {
 
 using ShapeMaker = std::function<Solid()>;
 
-/// Reads and checks a part's shape ("box", "lathe" and so on) with its options; nothing is built yet.
+/// Reads and checks a part's shape ("box", "lathe" and so on) with its options; nothing is built
+/// yet.
 ShapeMaker ReadShape(PartFields& fields);
 
 }  // namespace engine

@@ -65,7 +65,8 @@ class StripSweep {
 
  private:
   bool Covers(size_t span) const {
-    const float fraction = (static_cast<float>(span) + 0.5f) / static_cast<float>(stations.size() - 1);
+    const float fraction =
+        (static_cast<float>(span) + 0.5f) / static_cast<float>(stations.size() - 1);
     return fraction >= strip.from && fraction <= strip.to &&
            (strip.bendRadius <= 0 || stations[span].bendRadius < strip.bendRadius);
   }

@@ -16,9 +16,7 @@ void RoadSurface::Describe(Schema<RoadSurface>& schema) {
   schema.Field("extraStrips", &RoadSurface::extraStrips);
 }
 
-void RoadSurface::OnCreate() {
-  Object().GetOrAddComponent<MeshRenderer>()->SetMesh(BuildMesh());
-}
+void RoadSurface::OnCreate() { Object().GetOrAddComponent<MeshRenderer>()->SetMesh(BuildMesh()); }
 
 MeshData RoadSurface::BuildMesh() const { return Sweep(AllStrips()); }
 

@@ -21,7 +21,8 @@ Launch DrawLaunch(const ParticleRecipe& recipe, Random& random) {
     return {outwards * recipe.radius * random.Value(), outwards};
   }
   const float bearing = random.Range(0.0f, 2 * kPi);
-  const Vec3 outwards = LookRotation(recipe.direction) * Vec3(std::cos(bearing), std::sin(bearing), 0);
+  const Vec3 outwards =
+      LookRotation(recipe.direction) * Vec3(std::cos(bearing), std::sin(bearing), 0);
   const float share = recipe.shape == Shape::Ring ? 1 : std::sqrt(random.Value());
   const float tilt = Radians(recipe.angle) * share;
   const Vec3 heading = Normalized(recipe.direction) * std::cos(tilt) + outwards * std::sin(tilt);

@@ -53,7 +53,8 @@ void Trail::Draw(const DrawContext& context) {
     const Vec3 half = HalfWidthAt(index, context.view);
     const Color ink = ColorAt(index);
     return std::pair<SoftBatch::Corner, SoftBatch::Corner>{
-        {points[index].position - half, ink, {-1, 0}}, {points[index].position + half, ink, {1, 0}}};
+        {points[index].position - half, ink, {-1, 0}},
+        {points[index].position + half, ink, {1, 0}}};
   };
   auto behind = edges(0);
   for (size_t index = 1; index < points.size(); ++index) {

@@ -213,7 +213,8 @@ void ShadowMap::DrawMoving(const Stage& stage) {
 PixelRect ShadowMap::TexelsUnder(const Bounds& bounds) const {
   const Bounds onMap = bounds.Transformed(WorldToTexture());
   const auto toTexel = [](Vec2 point, float margin) {
-    return PixelSize(glm::clamp(point * static_cast<float>(kTexels) + margin, 0.0f, 1.0f * kTexels));
+    return PixelSize(
+        glm::clamp(point * static_cast<float>(kTexels) + margin, 0.0f, 1.0f * kTexels));
   };
   const PixelSize first = toTexel(onMap.min, -1);
   const PixelSize size = toTexel(onMap.max, 2) - first;
