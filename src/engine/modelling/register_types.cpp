@@ -3,6 +3,9 @@
 #include "engine/content/type_registry.h"
 #include "engine/modelling/model.h"
 #include "engine/modelling/palette.h"
+#include "engine/modelling/roads/road_style.h"
+#include "engine/modelling/roads/road_surface.h"
+#include "engine/modelling/scatter.h"
 #include "engine/modelling/scene_theme.h"
 #include "engine/modelling/theme.h"
 
@@ -10,6 +13,9 @@ namespace engine {
 
 void RegisterModellingTypes(TypeRegistry& types) {
   types.Add<Model>();
+  types.Add<RoadStyle>();
+  types.Add<RoadSurface>();
+  types.Add<Scatter>();
   types.Add<Theme>();
   types.Add<SceneTheme>();
   types.AddShorthand<SceneTheme>("theme", "theme");
