@@ -8,6 +8,7 @@
 #include "engine/ui/register_types.h"
 #include "net/register_types.h"
 #include "engine/render/register_types.h"
+#include "engine/ui/register_types.h"
 
 namespace app {
 

@@ -12,6 +12,7 @@ void Animator::Describe(Schema<Animator>& schema) {
   schema.Field("speed", &Animator::speed);
   schema.Field("playOnEnable", &Animator::playOnEnable);
   schema.Field("unscaledTime", &Animator::unscaledTime);
+  schema.Field("parameters", &Animator::initialParameters);
   schema.Readout("state", [](const Animator& it) { return std::string(it.StateName()); });
   schema.Action("Play", &Animator::Play);
 }
@@ -28,6 +29,7 @@ bool Animator::Bind() {
     try {
       BindTargets();
       binding = Binding::Done;
+      for (const auto& [name, value] : initialParameters) SetFloat(name, value);
     } catch (const ContentError& error) {
       log::EngineError("{} cannot play {}: {}", DebugName(), animations->DebugName(), error.what());
       binding = Binding::Failed;

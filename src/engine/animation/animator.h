@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <string_view>
 #include <vector>
 
@@ -62,6 +63,7 @@ class Animator : public Component {
   Ref<AnimationSet> animations;
   bool playOnEnable = true;
   bool unscaledTime = false;
+  std::map<std::string, float> initialParameters;
 
   enum class Binding { Pending, Done, Failed };
   Binding binding = Binding::Pending;
