@@ -1,3 +1,5 @@
+#include "engine/physics/mesh_collider.h"
+#include "engine/render/mesh_data.h"
 #include "physics_test.h"
 #include "support/allocation_counter.h"
 
@@ -33,6 +35,18 @@ TEST_F(RigidBodyTest, SlidingBoxIsNotTrippedByTriangleEdges) {
     ASSERT_NEAR(box->Position().y, 0.5f, 0.02f) << "at step " << i;
   }
   EXPECT_THAT(box->Velocity(), IsNear(Vec3(3, 0, 30), 0.3f));
+}
+
+TEST_F(RigidBodyTest, ConvexHullComesToRestOnItsBase) {
+  test::AddMeshGround();
+  const MeshData pyramid{{{{-1, 0, -1}}, {{1, 0, -1}}, {{0, 0, 1}}, {{0, 1, 0}}},
+                         {0, 3, 1, 1, 3, 2}};
+  const Ref<MeshCollider> hull = Spawn<MeshCollider>(R"({"position": [0, 1, 0], "components": [
+      {"type": "RigidBody"}, {"type": "MeshCollider", "convex": true}]})");
+  hull->SetMesh(std::make_shared<MeshData>(pyramid));
+  Step(200);
+  EXPECT_NEAR(hull->AttachedBody()->Position().y, 0, 0.03f);
+  EXPECT_NEAR(physics::Raycast(hull->Object().Position() + kUp * 5.0f, -kUp)->distance, 4, 0.03f);
 }
 
 TEST_F(RigidBodyTest, ForceModesRespectMassAndLastOneStep) {
