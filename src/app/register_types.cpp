@@ -5,10 +5,9 @@
 #include "engine/modelling/register_types.h"
 #include "engine/navigation/register_types.h"
 #include "engine/physics/register_types.h"
-#include "engine/ui/register_types.h"
-#include "net/register_types.h"
 #include "engine/render/register_types.h"
 #include "engine/ui/register_types.h"
+#include "net/register_types.h"
 
 namespace app {
 

@@ -1,13 +1,14 @@
 #include "engine/physics/mesh_collider.h"
 
 #include "engine/content/schema.h"
+#include "engine/modelling/model.h"
 #include "engine/physics/simulation/geometry.h"
 
 namespace engine {
 
 void MeshCollider::Describe(Schema<MeshCollider>& schema) {
   schema.Extends<Collider>();
-  // TODO(Model): describe a `Ref<Model> model` whose `Mesh()` serves while `mesh` is not set.
+  schema.Field("model", &MeshCollider::model);
   schema.Field("convex", &MeshCollider::convex);
 }
 
@@ -22,8 +23,9 @@ void MeshCollider::SetConvex(bool value) {
 }
 
 physics::Geometry MeshCollider::MakeGeometry(Vec3 scale) const {
-  if (!mesh) return physics::MakeSphere(0);
-  return convex ? physics::MakeHull(*mesh, scale) : physics::MakeTriangleMesh(*mesh, scale);
+  if (!mesh && !model) return physics::MakeSphere(0);
+  const MeshData& triangles = mesh ? *mesh : model->Mesh();
+  return convex ? physics::MakeHull(triangles, scale) : physics::MakeTriangleMesh(triangles, scale);
 }
 
 }  // namespace engine

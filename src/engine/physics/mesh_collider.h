@@ -4,6 +4,7 @@
 
 namespace engine {
 
+class Model;
 struct MeshData;
 
 /// The triangles of a model: a hollow surface for ground and walls, which takes no part in a body's
@@ -20,6 +21,7 @@ class MeshCollider final : public Collider {
  private:
   std::unique_ptr<btCollisionShape> MakeGeometry(Vec3 scale) const override;
 
+  Ref<Model> model;
   bool convex = false;
   std::shared_ptr<const MeshData> mesh;
 };

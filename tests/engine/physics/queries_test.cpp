@@ -1,3 +1,4 @@
+#include "engine/modelling/model.h"
 #include "physics_test.h"
 
 namespace engine {
@@ -25,6 +26,14 @@ TEST_F(QueriesTest, EveryKindOfColliderIsHitAtItsScaledSurfaceButNotFromInside) 
     collider->SetEnabled(false);
     EXPECT_FALSE(physics::Raycast({}, kForward));
   }
+}
+
+TEST_F(QueriesTest, MeshColliderTakesTheShapeOfItsModel) {
+  const Ref<Collider> collider =
+      Spawn<Collider>(R"({"components": [{"type": "MeshCollider", "model": "cars/pebble"}]})");
+  const Bounds& bounds = LoadAsset<Model>("cars/pebble")->GetBounds();
+  EXPECT_THAT(collider->WorldBounds().Size(), IsNear(bounds.Size(), 0.01f));
+  EXPECT_TRUE(physics::Raycast(bounds.Center() + kUp * 50.0f, -kUp));
 }
 
 TEST_F(QueriesTest, MasksAndTriggersChooseWhatIsSeen) {
