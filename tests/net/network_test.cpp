@@ -1,7 +1,10 @@
 #include "app/local_servers.h"
+#include "engine/ui/graphics/text.h"
 #include "net/link/server_api.h"
 #include "net/network_environment.h"
+#include "net/session/network_debugger.h"
 #include "platform/device_info.h"
+#include "platform/storage/settings.h"
 #include "support/network_fixture.h"
 
 namespace net {
@@ -159,6 +162,23 @@ TEST_F(SessionTest, MatchServerTakesItsRelayFromTheCommandLineAndQuitsWithoutIt)
   RunFor(3);
   EXPECT_TRUE(world->QuitStatus());
   EXPECT_TRUE(log.Contains("Connecting to 127.0.0.2:9"));
+}
+
+TEST_F(SessionTest, DebugBoxShowsTheNetworkAndTheNewestLogFirst) {
+  platform::Settings::Get().SetDebug(true);
+  const auto debugger = engine::FindComponent<NetworkDebugger>();
+  debugger->SetEnabled(false);
+  debugger->SetEnabled(true);
+  JoinSession();
+  EXPECT_FALSE(engine::FindComponent<engine::Text>());
+
+  debugger->SetVisible(true);
+  engine::log::Info("{}", std::string(6000, 'x'));
+  engine::log::Info("newest");
+  RunFrames();
+  EXPECT_THAT(engine::FindComponent<engine::Text>()->GetText(),
+              AllOf(testing::StartsWith("Frame="),
+                    testing::EndsWith("\n\nnewest\n" + std::string(4993, 'x'))));
 }
 
 TEST_F(SessionTest, ServerModeStandsInForTheRelay) {
