@@ -1,6 +1,7 @@
 #include "engine/ui/interface.h"
 
 #include "engine/input/input.h"
+#include "engine/render/graphics.h"
 #include "engine/render/screen.h"
 #include "engine/scene/per_run.h"
 #include "engine/scene/phase.h"
@@ -62,6 +63,7 @@ Interface::Interface() {
     router.Route(*this, Input::Get());
   }));
   subscriptions.push_back(OnPhase(Phase::Layout).Subscribe([this] { LayOut(); }));
+  subscriptions.push_back(Graphics::Get().OnDrawInterface.Subscribe([this] { Draw(); }));
 }
 
 Interface::~Interface() = default;
@@ -114,6 +116,15 @@ void Interface::Paint(Painter& painter) {
   painter.state = {};
 }
 
+void Interface::Draw() {
+  if (canvases.empty()) return;
+  if (!ownPainter) ownPainter = std::make_unique<Painter>();
+  const Screen& screen = Screen::Get();
+  ownPainter->Begin(screen.Size(), screen.Size() * screen.Scale());
+  Paint(*ownPainter);
+  ownPainter->Flush();
+}
+
 void Interface::Add(Canvas& canvas) {
   const auto order = [](const Ref<Canvas>& other) { return other->SortOrder(); };
   canvases.insert(std::ranges::upper_bound(canvases, canvas.SortOrder(), {}, order), canvas);
@@ -122,16 +133,7 @@ void Interface::Add(Canvas& canvas) {
 void Interface::Remove(Canvas& canvas) { std::erase(canvases, &canvas); }
 
 void Interface::LayOut() {
-  const Screen& screen = Screen::Get();
-  const auto [left, right, top, bottom] = screen.safeAreaInsets;
-  const Vec4 edges{left, right, top, bottom};
-  const bool screenChanged = screenSize != screen.Size() || unsafeEdges != edges;
-  screenSize = screen.Size();
-  unsafeEdges = edges;
-  for (const Ref<Canvas>& canvas : canvases) {
-    if (screenChanged) canvas->Frame().InvalidateLayout();
-    canvas->Frame().LayOutIfNeeded();
-  }
+  for (const Ref<Canvas>& canvas : canvases) canvas->Frame().LayOutIfNeeded();
 }
 
 }  // namespace engine

@@ -58,11 +58,12 @@ class Interface {
   void Add(Canvas& canvas);
   void Remove(Canvas& canvas);
   void LayOut();
+  void Draw();
 
   std::vector<Ref<Canvas>> canvases;
   PointerRouter router;
-  Vec2 screenSize;
-  Vec4 unsafeEdges;
+  /// Made for the first frame that is drawn.
+  std::unique_ptr<Painter> ownPainter;
   std::vector<Subscription> subscriptions;
 };
 

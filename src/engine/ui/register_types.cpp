@@ -11,8 +11,10 @@
 #include "engine/ui/controls/virtual_button.h"
 #include "engine/ui/fade_group.h"
 #include "engine/ui/graphics/image.h"
+#include "engine/ui/graphics/model_view.h"
 #include "engine/ui/graphics/panel.h"
 #include "engine/ui/graphics/text.h"
+#include "engine/ui/graphics/texture_view.h"
 #include "engine/ui/layout/grid_layout.h"
 #include "engine/ui/layout/line_layout.h"
 #include "engine/ui/pointer/hit_area.h"
@@ -42,6 +44,8 @@ void RegisterUiTypes(TypeRegistry& types) {
   AddWithShorthand<Panel>(types, "panel", "color");
   AddWithShorthand<Image>(types, "image", "sprite");
   AddWithShorthand<Text>(types, "text", "term");
+  AddWithShorthand<ModelView>(types, "modelView", "model");
+  AddWithShorthand<TextureView>(types, "textureView", "texture");
 
   AddWithShorthand<Button>(types, "button", "onClick");
   AddWithShorthand<Toggle>(types, "toggle", "on");

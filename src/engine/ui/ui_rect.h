@@ -118,8 +118,11 @@ class UiRect : public Component {
   /// Per axis: the next layout puts it back at home, wherever it has been moved.
   glm::bvec2 snapsHome{true};
   bool frozen = false;
+
   /// Kept by the top rectangle of a tree for all of it.
   bool needsLayout = true;
+  Vec2 lastScreenSize;
+  Insets lastUnsafeEdges;
 };
 
 }  // namespace engine

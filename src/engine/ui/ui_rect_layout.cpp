@@ -53,8 +53,13 @@ void UiRect::RebuildLayout() {
 
 void UiRect::LayOutIfNeeded() {
   UiRect& root = Top();
-  if (!root.needsLayout || !root.hasHome) return;
+  const Vec2 screenSize = Screen::Get().Size();
+  const bool screenChanged =
+      root.lastScreenSize != screenSize || root.lastUnsafeEdges != UnsafeEdges();
+  if (!root.hasHome || !(root.needsLayout || screenChanged)) return;
   root.needsLayout = false;
+  root.lastScreenSize = screenSize;
+  root.lastUnsafeEdges = UnsafeEdges();
   ++Interface::Get().work.layouts;
   root.Gather();
   root.PlaceInParent(kHorizontal);

@@ -19,6 +19,8 @@ struct Interval {
 
 /// Distances from the four edges of a rectangle.
 struct Insets {
+  bool operator==(const Insets&) const = default;
+
   float top = 0;
   float right = 0;
   float bottom = 0;

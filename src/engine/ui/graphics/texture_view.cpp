@@ -1,0 +1,18 @@
+#include "engine/ui/graphics/texture_view.h"
+
+#include "engine/content/schema.h"
+#include "engine/render/render_texture.h"
+#include "engine/ui/paint/painter.h"
+
+namespace engine {
+
+void TextureView::Describe(Schema<TextureView>& schema) {
+  schema.Extends<Surface>();
+  schema.Field("texture", &TextureView::texture);
+}
+
+void TextureView::Paint(Painter& painter, const Rect& box, const Look& look) {
+  if (texture) painter.DrawTexture(box, texture->Target().GetTexture(), StyleFor(look));
+}
+
+}  // namespace engine
