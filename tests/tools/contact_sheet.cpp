@@ -57,8 +57,8 @@ Bitmap Tile(const std::vector<Bitmap>& pictures, int cell) {
   const int count = static_cast<int>(pictures.size());
   const int columns = std::min(kSheetWidth / cell, count);
   Bitmap sheet{{columns * cell, (count + columns - 1) / columns * cell}};
-  for (int y = 0; y < sheet.size.height; ++y) {
-    for (int x = 0; x < sheet.size.width; ++x) {
+  for (int y = 0; y < sheet.size.y; ++y) {
+    for (int x = 0; x < sheet.size.x; ++x) {
       const int index = y / cell * columns + x / cell;
       const Color over = index < count ? pictures[index].At(x % cell, y % cell) : kClear;
       const Color color = Lerp(kBackdrop, over, over.a);

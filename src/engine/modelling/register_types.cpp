@@ -3,6 +3,7 @@
 #include "engine/content/type_registry.h"
 #include "engine/modelling/model.h"
 #include "engine/modelling/palette.h"
+#include "engine/modelling/roads/road_collider.h"
 #include "engine/modelling/roads/road_style.h"
 #include "engine/modelling/roads/road_surface.h"
 #include "engine/modelling/scatter.h"
@@ -13,6 +14,7 @@ namespace engine {
 
 void RegisterModellingTypes(TypeRegistry& types) {
   types.Add<Model>();
+  types.Add<RoadCollider>();
   types.Add<RoadStyle>();
   types.Add<RoadSurface>();
   types.Add<Scatter>();

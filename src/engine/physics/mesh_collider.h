@@ -13,7 +13,7 @@ class MeshCollider final : public Collider {
  public:
   static void Describe(Schema<MeshCollider>& schema);
 
-  /// For triangles that are made at run time.
+  /// For triangles that are made at run time; they take the place of the model's.
   void SetMesh(std::shared_ptr<const MeshData> value);
   void SetConvex(bool value);
   bool IsConvex() const override { return convex; }
