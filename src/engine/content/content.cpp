@@ -69,26 +69,28 @@ SceneObject& Content::TemplateFor(std::string_view name, const ContentValue& use
 
 bool Content::Transact(const std::function<void()>& load) {
   const size_t templatesBefore = templateScenes.size(), assetsBefore = assets.size();
+  const size_t awaitingBefore = awaitingLoadHook.size();
+  bool isLoaded = false;
   try {
     load();
-    RunLoadHooks(assetsBefore);
-    return true;
+    RunLoadHooks(awaitingBefore);
+    isLoaded = true;
   } catch (const std::exception& error) {
     log::EngineError("{}", error.what());
     templateScenes.resize(templatesBefore);
     assets.resize(assetsBefore);
-    return false;
   }
+  awaitingLoadHook.resize(awaitingBefore);
+  return isLoaded;
 }
 
-// Newest first, because an asset is created before those that it refers to.
-void Content::RunLoadHooks(size_t firstAsset) {
-  for (size_t i = assets.size(); i-- > firstAsset;) {
-    if (!std::exchange(assets[i].awaitsLoadHook, false)) continue;
+void Content::RunLoadHooks(size_t first) {
+  for (size_t i = first; i < awaitingLoadHook.size(); ++i) {
+    const AwaitingAsset awaiting = awaitingLoadHook[i];
     try {
-      static_cast<Asset&>(*assets[i].asset).OnLoad();
+      awaiting.asset->OnLoad();
     } catch (const std::exception& error) {
-      ContentValue{Json(), assets[i].where}.Fail(error.what());
+      ContentValue{Json(), awaiting.where}.Fail(error.what());
     }
   }
 }

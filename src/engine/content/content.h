@@ -57,7 +57,7 @@ class Content {
 
   /// Runs `load`, then the load hooks of the assets it brought in; or undoes it all.
   bool Transact(const std::function<void()>& load);
-  void RunLoadHooks(size_t firstAsset);
+  void RunLoadHooks(size_t first);
 
   /// The layers of an asset's description, lowest first; none for an unknown name.
   std::vector<ContentValue> AssetSources(std::string_view folder, std::string_view name);
@@ -67,10 +67,9 @@ class Content {
   Asset& BuildAsset(const AssetPlan& plan, std::string name, const std::string& key);
   std::vector<std::string> AllAssetNames(std::string_view kindFolder, std::string_view folder);
 
-  struct LoadedAsset {
-    std::unique_ptr<Entity> asset;
+  struct AwaitingAsset {
+    Ref<Asset> asset;
     std::string where;
-    bool awaitsLoadHook = false;
   };
 
   TypeRegistry types;
@@ -78,7 +77,9 @@ class Content {
   const Json* project = nullptr;
   /// Each template has a scene to itself that never runs.
   std::vector<std::unique_ptr<Scene>> templateScenes;
-  std::vector<LoadedAsset> assets;
+  std::vector<std::unique_ptr<Entity>> assets;
+  /// In the order their fields were complete, which puts each after those it refers to.
+  std::vector<AwaitingAsset> awaitingLoadHook;
   /// By file name, such as "templates/ui/button" or "models/tree".
   std::map<std::string, Ref<Entity>, std::less<>> loaded;
 };

@@ -82,15 +82,14 @@ void Content::ExtendPlan(AssetPlan& plan, std::string_view folder, const Content
 
 Asset& Content::BuildAsset(const AssetPlan& plan, std::string name, const std::string& key) {
   Asset& asset = Adopt(plan.type->Create(), std::move(name));
-  assets.back().where = plan.where;
-  assets.back().awaitsLoadHook = true;
   if (!key.empty()) loaded[key] = asset;
   plan.type->ReadFields(static_cast<Entity*>(&asset), plan.fields, {Json(), plan.where});
+  awaitingLoadHook.push_back({asset, plan.where});
   return asset;
 }
 
 Asset& Content::Adopt(std::unique_ptr<Entity> entity, std::string name) {
-  Asset& asset = static_cast<Asset&>(*assets.emplace_back(std::move(entity)).asset);
+  Asset& asset = static_cast<Asset&>(*assets.emplace_back(std::move(entity)));
   asset.assetPath = std::move(name);
   return asset;
 }

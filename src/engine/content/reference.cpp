@@ -103,6 +103,13 @@ std::vector<Ref<Entity>> ResolveWildcard(const ContentValue& content, const Want
     if (found.empty()) content.Fail(fmt::format("no {} in \"{}\"", TypeName(wanted.type), path));
     return found;
   }
+  if (!IsObjectReference(path)) {
+    for (const std::string& name : Service<Content>().Files().List(fmt::format("templates/{}", path))) {
+      found.push_back(ResolveReference({Json(fmt::format("{}/{}", path, name)), content.where}, wanted));
+    }
+    if (found.empty()) content.Fail(fmt::format("no template in \"{}\"", path));
+    return found;
+  }
   for (const Ref<SceneObject>& child : FindObjectAt(path, content).Children()) {
     found.push_back(PickOrFail(*child, "", wanted, content));
   }

@@ -1,0 +1,15 @@
+#pragma once
+
+#include "framework/engine_names.h"
+
+namespace game {
+
+/// An asset that saves and peers refer to by its `id`, which no other has.
+class MyAsset : public Asset {
+ public:
+  static void Describe(Schema<MyAsset>& schema);
+
+  std::string id;
+};
+
+}  // namespace game

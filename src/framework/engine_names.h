@@ -1,0 +1,99 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/content/asset.h"
+#include "engine/content/terms.h"
+#include "engine/core/color.h"
+#include "engine/core/curve.h"
+#include "engine/core/date_time.h"
+#include "engine/core/enum_names.h"
+#include "engine/core/json.h"
+#include "engine/core/log.h"
+#include "engine/core/number_text.h"
+#include "engine/core/random.h"
+#include "engine/scene/component.h"
+#include "engine/scene/find.h"
+#include "engine/scene/instantiate.h"
+#include "engine/scene/layers.h"
+#include "engine/scene/per_run.h"
+#include "engine/scene/time.h"
+
+// The engine's names that the game uses without qualification, one a line and sorted. Components
+// are only declared here: a source file includes the headers of those that it calls.
+
+namespace engine {
+template <class... Args>
+class BindableEvent;
+class TypeRegistry;
+}  // namespace engine
+
+namespace game {
+
+namespace log = engine::log;
+
+using engine::Asset;
+using engine::BindableEvent;
+using engine::Clamp01;
+using engine::Color;
+using engine::Component;
+using engine::Cross;
+using engine::Curve;
+using engine::DateTime;
+using engine::Distance;
+using engine::Dot;
+using engine::EndOfFrame;
+using engine::EnumName;
+using engine::EnumValues;
+using engine::Event;
+using engine::FindComponent;
+using engine::FindComponents;
+using engine::FindObject;
+using engine::FindObjectsWithTag;
+using engine::FindObjectWithTag;
+using engine::FormatNumber;
+using engine::FromEuler;
+using engine::Inactive;
+using engine::Instantiate;
+using engine::InverseLerp;
+using engine::Json;
+using engine::Keep;
+using engine::kForward;
+using engine::kRight;
+using engine::kUp;
+using engine::LayerMask;
+using engine::LayerNamed;
+using engine::Length;
+using engine::Lerp;
+using engine::LookRotation;
+using engine::NextFrame;
+using engine::Normalized;
+using engine::PerRun;
+using engine::Quat;
+using engine::Random;
+using engine::RealSeconds;
+using engine::Ref;
+using engine::RoundToInt;
+using engine::Routine;
+using engine::RoutineHandle;
+using engine::SceneObject;
+using engine::Scenes;
+using engine::Schema;
+using engine::Seconds;
+using engine::Subscription;
+using engine::Template;
+using engine::Term;
+using engine::Time;
+using engine::TimeSpan;
+using engine::ToExactText;
+using engine::ToText;
+using engine::Translate;
+using engine::TypeRegistry;
+using engine::Until;
+using engine::Vec2;
+using engine::Vec3;
+
+}  // namespace game

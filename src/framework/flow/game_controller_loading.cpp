@@ -1,0 +1,113 @@
+#include "engine/core/strings.h"
+#include "framework/flow/game_controller.h"
+#include "services/analytics/analytics_controller.h"
+
+namespace game {
+namespace {
+
+bool IsCity(std::string_view sceneName) { return engine::Contains(sceneName, "Tycoon"); }
+
+void RaiseIfHeard(const Event<>& event, std::string_view name) {
+  if (!event.HasSubscribers()) return;
+  log::Info("{} has subscribers", name);
+  event.Raise();
+}
+
+}  // namespace
+
+bool GameController::CanLoad(std::string_view sceneName) const {
+  if (SceneIndexFromName(sceneName) >= 0) return !loadingLevel;
+  log::Error("There is no scene named {}", sceneName);
+  return false;
+}
+
+bool GameController::LoadLevel(std::string levelToLoad, [[maybe_unused]] bool showLoadingOverlay) {
+  if (!CanLoad(levelToLoad)) return false;
+  loadingLevel = true;
+  previousGameMode = currentGameMode;
+  // TODO(UIController): HideTycoonUI, and LoadingOverlayShow if asked.
+  RaiseIfHeard(OnLevelLoadingStarted, "OnLevelLoadingStarted");
+
+  const bool returnsFromRace = IsCity(levelToLoad) && currentGameMode == Mode::Racing;
+  if (IsCity(levelToLoad)) {
+    currentGameMode = Mode::Tycoon;
+    // TODO(UIController): ShowTycoonUI.
+  }
+  StartRoutine(LoadSceneAsync(std::move(levelToLoad), returnsFromRace));
+  return true;
+}
+
+void GameController::LoadGame() {
+  // TODO(LeagueController): the scene of currentLeague's city.
+  const std::string city = "QTV_Tycoon1v2";
+  if (LoadLevel(city, true)) _lastCity = city;
+}
+
+void GameController::LoadLastCity() { LoadLevel(_lastCity, true); }
+
+bool GameController::LoadRacing(std::string sceneName) {
+  if (!CanLoad(sceneName)) return false;
+  if (currentGameMode == Mode::Tycoon) _lastCity = currentLevel;
+  currentGameMode = Mode::Racing;
+  return LoadLevel(std::move(sceneName), true);
+}
+
+Routine GameController::LoadSceneAsync(std::string sceneName, bool returnsFromRace) {
+  AnalyticsController::instance->LogCustomEvent("LoadSceneAsyncStart", sceneName);
+  loadingLevelProgress = 0;
+  if (IsSceneLoaded(currentLevel)) co_await Scenes::Unload(currentLevel);
+  if (IsSceneLoaded(sceneName)) co_await Scenes::Unload(sceneName);
+
+  currentLevel = sceneName;
+  for (const engine::SceneOperation load = Scenes::Load(sceneName); !load.IsDone();) {
+    loadingLevelProgress = load.Progress();
+    co_await NextFrame();
+  }
+  Scenes::SetActive(*Scenes::Find(sceneName));
+
+  if (returnsFromRace) {
+    // TODO(RaceController): settle the race with CheckReturnFromRacing.
+  }
+  if (currentGameMode == Mode::Racing) EnterRace();
+  if (currentGameMode == Mode::Tycoon) EnterCity(returnsFromRace);
+  if (returnFromPrestige) CelebrateNewLeague();
+  RaiseIfHeard(OnLevelLoaded, "OnLevelLoaded");
+  if (currentGameMode == Mode::Tycoon) InitializeOnlineServices();
+
+  loadingLevelProgress = 1;
+  // TODO(UIController): LoadingOverlayHide.
+  loadingLevel = false;
+  AnalyticsController::instance->LogCustomEvent("LoadSceneAsyncEnd", sceneName);
+  ShowFTUE();
+}
+
+void GameController::EnterRace() {
+  // TODO(RaceController): with a currentBoss, its TauntStartOfRace and the manager's RaceGoodLuck.
+
+  // TODO(AudioController): PlayRaceMusic.
+}
+
+void GameController::EnterCity(bool returnsFromRace) {
+  // TODO(AudioController): PlayTycoonMusic.
+
+  if (returnsFromRace || returnFromPrestige) {
+    // TODO(GarageController): UpdateIdleCoinsCollectedTime; otherwise CheckIdleCoins.
+  }
+}
+
+void GameController::CelebrateNewLeague() {
+  // TODO(EconomyController): CalculateTotalProfits(currentLevel).
+
+  // TODO(MissionController): AddProgress(1, Prestige).
+
+  // TODO(LeagueController): open the LeagueUp popup.
+  returnFromPrestige = false;
+}
+
+void GameController::InitializeOnlineServices() {
+  // TODO(LeaderboardController): unless initialised, log "Initializing Leaderboards" and Initialize.
+
+  // TODO(AccountSystemController): unless initialised, log "Initializing ACS" and Initialize.
+}
+
+}  // namespace game

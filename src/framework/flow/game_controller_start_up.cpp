@@ -1,0 +1,137 @@
+#include "engine/core/wall_clock.h"
+#include "framework/flow/game_controller.h"
+#include "framework/player/player_controller.h"
+#include "framework/save/game_state_controller.h"
+#include "framework/statistics/stats_manager.h"
+#include "platform/device_info.h"
+#include "platform/services/notification_service.h"
+#include "platform/services/review_service.h"
+#include "services/analytics/analytics_controller.h"
+
+namespace game {
+namespace {
+
+using platform::NotificationService;
+
+constexpr int kDefaultQuality = 1;
+
+bool IsBatchMode() { return platform::DeviceInfo::Get().isBatchMode; }
+
+void SetupNotifications() {
+  if (NotificationService::Get().IsInitialized()) return;
+  NotificationService::Get().Initialize(
+      {.id = "GameDefault", .name = "Default Game Channel", .description = "Generic notifications"});
+}
+
+void ClearNotifications() { NotificationService::Get().CancelAll(); }
+
+void CreateNotifications() {
+  NotificationService::Get().Schedule({
+      .title = Translate("PushNotification/GarageFull/Title"),
+      .body = Translate("PushNotification/GarageFull/Body"),
+      .smallIcon = "icon_0",
+      .largeIcon = "icon_1",
+      .deliveryTime = engine::WallClock::Get().Now() + TimeSpan::FromHours(24),
+  });
+}
+
+void ConnectToReviews() {
+  try {
+    platform::ReviewService::Get().Connect();
+  } catch (const platform::ReviewError& error) {
+    log::Warning("{}", error.what());
+  }
+}
+
+}  // namespace
+
+void GameController::Initialize() {
+  currentGameMode = IsBatchMode() ? Mode::Racing : Mode::Splash;
+
+  AnalyticsController::instance->Initialize();
+
+  PlayerController::instance->Initialize();
+
+  // TODO(EconomyController): Initialize.
+
+  // TODO(UnitController): Initialize.
+
+  GameStateController::instance->Initialize();
+
+  // TODO(UIController): Initialize.
+
+  if (IsBatchMode()) {
+    InitializeAfterGDPR();
+  } else {
+    AskForConsent();
+  }
+  initialized = true;
+}
+
+// The level goes first, so that nothing of it writes into the record that is about to be loaded.
+void GameController::Restart() {
+  // TODO(UIController): drop the queued dialogue, then HidePopups and HideTycoonUI.
+  if (IsSceneLoaded(currentLevel)) Scenes::UnloadNow(currentLevel);
+  currentLevel.clear();
+  cameraInitial->SetActive(true);
+  Initialize();
+}
+
+void GameController::InitializeAfterGDPR() {
+  // TODO(AdsController): Initialize.
+
+  // TODO(LeagueController): Initialize.
+
+  // TODO(MissionController): Initialize.
+
+  // TODO(AudioController): Initialize.
+
+  // TODO(IAPController): Initialize.
+
+  // TODO(GarageController): Initialize.
+
+  // TODO(RaceController): Initialize.
+
+  // TODO(CharacterController): Initialize.
+
+  PlayerController::instance->StartSession();
+  cameraInitial->SetActive(false);
+
+  // TODO(PlayerInventoryController): Initialize.
+
+  // TODO(EventController): Initialize.
+
+  // A changed consent comes here with statistics that are newer than the saved text.
+  if (!StatsManager::instance->IsInitialized()) {
+    StatsManager::instance->Initialize(SaveStore().gameState.compressedStatistics);
+  }
+
+  // TODO(DailyMissionManager): Initialize, unless the remote setting "DisableDailyMissions" is on.
+
+  InitializeSettings();
+  SetupNotifications();
+  ClearNotifications();
+  CreateNotifications();
+  ConnectToReviews();
+  LoadLevel(IsBatchMode() ? batchSceneName : splashSceneName, false);
+}
+
+void GameController::InitializeSettings() {
+  PlayerController& player = *PlayerController::instance;
+  if (const int quality = player.GetSettingInt(SettingType::QualityLevel, -1); quality == -1) {
+    log::Info("Setting quality level to {}", kDefaultQuality);
+    player.SetSettingInt(SettingType::QualityLevel, kDefaultQuality);
+  } else {
+    log::Info("Quality level already at {}", quality);
+  }
+  // TODO(Graphics): set the quality level.
+  // TODO(AudioController): SetMusic and SetSounds.
+}
+
+void GameController::ShowFTUE() {
+  const bool followsIntro = currentGameMode == Mode::Tycoon && previousGameMode == Mode::Splash;
+  if (!followsIntro || PlayerController::instance->GetPlayer().sessionsPlayed > 1) return;
+  // TODO(CharacterController): the eight opening lines.
+}
+
+}  // namespace game

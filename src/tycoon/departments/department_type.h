@@ -1,0 +1,7 @@
+#pragma once
+
+namespace game {
+
+enum class DepartmentType { Tires, Engines, Steering, Suspension, Paintjob, Refueling, Tuning };
+
+}  // namespace game
