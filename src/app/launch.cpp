@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "app/local_servers.h"
+#include "app/window_presenter.h"
 #include "engine/audio/audio.h"
 #include "engine/core/log.h"
 #include "engine/render/screen.h"
@@ -33,6 +34,11 @@ void OpenSpeakers() {
   if (!audio.Device()) engine::log::Warning("There is no sound device; the game runs silent");
 }
 
+void ShowIn(engine::Window& window) {
+  engine::Screen::Get().Resize(window.Size());
+  engine::Provide<WindowPresenter>(std::make_unique<WindowPresenter>(window));
+}
+
 void LoadFirstScene(std::string name) {
   const std::vector<std::string> names = Scenes::Names();
   if (name.empty() && names.empty()) throw std::runtime_error("The game's content is missing");
@@ -51,7 +57,7 @@ void StartPlatform(const Launch& launch, engine::WallClock& clock, const platfor
 void StartGame(const Launch& launch, engine::Window* window) {
   engine::log::Info("Piston Park {} on {}", DeviceInfo::Get().appVersion,
                     DeviceInfo::Get().systemText);
-  if (window) engine::Screen::Get().Resize(window->Size());
+  if (window) ShowIn(*window);
   if (launch.driver == Driver::Window) OpenSpeakers();
   SetUpServers(launch);
   LoadFirstScene(launch.firstScene);

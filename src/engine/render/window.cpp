@@ -19,6 +19,13 @@ bool ShowsNothing(std::string_view driver) {
   return driver == "offscreen" || driver == "dummy" || driver == "evdev";
 }
 
+/// Without its runtime folder Wayland cannot work, and trying it prints a complaint of its own.
+void SkipHopelessDrivers() {
+  const bool mayHaveWayland = SDL_getenv("XDG_RUNTIME_DIR") || SDL_getenv("WAYLAND_DISPLAY");
+  if (mayHaveWayland || std::string_view(SDL_GetPlatform()) != "Linux") return;
+  SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11,kmsdrm");
+}
+
 PixelSize SizeForDesktop() {
   SDL_Rect desktop;
   if (SDL_GetDisplayUsableBounds(0, &desktop) != 0) return Screen::kDefaultSize;
@@ -44,6 +51,7 @@ SDL_Window* OpenWindow(const std::string& title, PixelSize size) {
 Window::Video::Video() {
   // The main loop answers SIGINT and SIGTERM itself, with or without a window.
   SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+  SkipHopelessDrivers();
   const bool hasStarted = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
   const bool isDriverChosen = SDL_getenv("SDL_VIDEODRIVER") != nullptr;
   if (hasStarted && (isDriverChosen || !ShowsNothing(SDL_GetCurrentVideoDriver()))) return;

@@ -1,0 +1,169 @@
+// The real programs, each in a process of its own and in real time.
+
+#include <csignal>
+#include <fstream>
+
+#include <gmock/gmock.h>
+
+#include "engine/content/content_files.h"
+#include "support/program_run.h"
+#include "virtual_display.h"
+
+namespace app {
+namespace {
+
+namespace fs = std::filesystem;
+using engine::ContentFiles;
+using test::ProgramRun;
+using test::Eventually;
+using testing::HasSubstr;
+using testing::MatchesRegex;
+using Words = std::vector<std::string>;
+
+class ProgramTest : public testing::Test {
+ protected:
+  /// The command for one of our programs, which sees only the display that `environment` names.
+  Words Command(const char* program, const Words& arguments, const Words& environment = {}) const {
+    Words command = {"env",
+                     "-u",
+                     "DISPLAY",
+                     "-u",
+                     "WAYLAND_DISPLAY",
+                     "-u",
+                     "SDL_VIDEODRIVER",
+                     "-u",
+                     "XDG_RUNTIME_DIR",
+                     "ALSOFT_DRIVERS=none",
+                     "PISTONPARK_HOME=" + home.Path().string()};
+    command.insert(command.end(), environment.begin(), environment.end());
+    command.push_back(ContentFiles::BesideProgram(program));
+    command.insert(command.end(), arguments.begin(), arguments.end());
+    return command;
+  }
+
+  Words ControlBoard(const Words& environment = {}) const {
+    const std::string content = ContentFiles::BesideProgram("test_content");
+    return Command("pistonpark", {"-content=" + content, "-scene=control_board"}, environment);
+  }
+
+  test::TemporaryFolder home;
+};
+
+TEST_F(ProgramTest, WithoutADisplayTheGameSaysSoInOneLine) {
+  ProgramRun game(ControlBoard());
+  EXPECT_EQ(game.Wait(), 1);
+  EXPECT_THAT(game.Output(), MatchesRegex("pistonpark: [^\n]*display[^\n]*\n"));
+}
+
+TEST_F(ProgramTest, WithoutOpenGlEs3TheGameSaysSoInOneLine) {
+  const test::VirtualDisplay display;
+  ProgramRun game(ControlBoard({display.Variable(), "MESA_GLES_VERSION_OVERRIDE=2.0"}));
+  EXPECT_EQ(game.Wait(), 1);
+  EXPECT_THAT(game.Output(), MatchesRegex("pistonpark: [^\n]*OpenGL ES 3[^\n]*\n"));
+}
+
+TEST_F(ProgramTest, TheMatchServerNeedsNoDisplaySavesNothingAndEndsOnASignal) {
+  Words command = ControlBoard();
+  command.push_back("-batchmode");
+  for (const int signal : {SIGTERM, SIGINT}) {
+    ProgramRun server(command);
+    ASSERT_TRUE(server.WaitForOutput("Piston Park"));
+    server.Signal(signal);
+    EXPECT_EQ(server.Wait(), 0) << server.Output();
+  }
+  EXPECT_TRUE(fs::is_empty(home.Path()));
+}
+
+TEST_F(ProgramTest, PlaytestStopsAtTheFirstFailureAndNamesIt) {
+  const fs::path script = home.Path() / "faulty.play";
+  std::ofstream(script) << "wait 1\ntap \"Nothing\"\ntree\n";
+  ProgramRun playtest(Command("playtest", {"--scene", "control_board", script}));
+  EXPECT_EQ(playtest.Wait(), 1);
+  EXPECT_EQ(playtest.Output(),
+            "playtest: faulty.play:2: tap \"Nothing\"\n"
+            "  \"Nothing\" is not on the screen, which shows \"Light on\"\n");
+}
+
+/// The control board in a real window at the display's top left corner.
+class WindowTest : public ProgramTest {
+ protected:
+  static constexpr unsigned kRed = 0xFF0000;
+  static constexpr unsigned kGreen = 0x00FF00;
+  static constexpr unsigned kBlue = 0x0000FF;
+  static constexpr unsigned kBackdrop = 0x444444;
+  static constexpr unsigned kTopLeftMark = 0xFF00FF;
+  static constexpr unsigned kBottomRightMark = 0x00FFFF;
+
+  void Resize(glm::ivec2 size) const {
+    display.Drive(fmt::format("windowmove {0} 0 0 windowsize {0} {1} {2} windowfocus {0}", window,
+                              size.x, size.y));
+  }
+
+  testing::AssertionResult Shows(glm::ivec2 pixel, unsigned color) const {
+    if (Eventually([&] { return display.PixelAt(pixel) == color; }, 30)) {
+      return testing::AssertionSuccess();
+    }
+    return testing::AssertionFailure()
+           << fmt::format("it is {:06X}\n{}", display.PixelAt(pixel), game.Output());
+  }
+
+  test::VirtualDisplay display;
+  ProgramRun game{ControlBoard({display.Variable()})};
+  std::string window = display.Drive("search --sync --onlyvisible --name Piston");
+};
+
+TEST_F(WindowTest, AnswersAClickAKeyADragAndTheWheel) {
+  // At three quarters of the logical size, so that positions have to be converted.
+  Resize({540, 960});
+  ASSERT_TRUE(Shows({535, 955}, kBottomRightMark));
+
+  ASSERT_TRUE(Shows({337, 112}, kBackdrop));
+  display.Drive("mousemove 150 112 click 1");
+  ASSERT_TRUE(Shows({337, 112}, kGreen));
+
+  display.Drive("mousemove 150 225 click 1");
+  ASSERT_TRUE(Shows({337, 225}, kBackdrop));
+  // A key counts only once the click has opened the field.
+  ASSERT_TRUE(Eventually([&] {
+    display.Drive("key x");
+    return display.PixelAt({337, 225}) == kGreen;
+  }));
+
+  ASSERT_TRUE(Shows({225, 450}, kRed));
+  display.Drive("mousemove 225 590 mousedown 1 mousemove 225 500 mousemove 225 310");
+  ASSERT_TRUE(Shows({225, 450}, kBlue));
+  display.Drive("mouseup 1 mousemove 225 450 click --repeat 10 --delay 20 4");
+  ASSERT_TRUE(Shows({225, 450}, kRed));
+
+  game.Signal(SIGTERM);
+  EXPECT_EQ(game.Wait(), 0);
+  EXPECT_THAT(game.Output(), testing::Not(HasSubstr("critical")));
+}
+
+TEST_F(WindowTest, FillsEveryPortraitShapeAndLetterboxesAWideOne) {
+  struct Shape {
+    glm::ivec2 window;
+    int pictureWidth;
+  };
+  for (const auto& [size, width] : {Shape{{540, 960}, 540}, Shape{{720, 1600}, 720},
+                                    Shape{{960, 1280}, 960}, Shape{{1200, 800}, 600}}) {
+    SCOPED_TRACE(fmt::format("{}x{}", size.x, size.y));
+    Resize(size);
+    const int mark = 60 * width / 720;
+    const glm::ivec2 topLeft((size.x - width) / 2, 0);
+    const glm::ivec2 bottomRight(topLeft.x + width, size.y);
+    ASSERT_TRUE(Shows(bottomRight - mark + 3, kBottomRightMark));
+    ASSERT_TRUE(Shows(bottomRight - mark - 3, kBackdrop));
+    ASSERT_TRUE(Shows(topLeft + mark - 3, kTopLeftMark));
+    ASSERT_TRUE(Shows(topLeft + mark + 3, kBackdrop));
+  }
+}
+
+TEST_F(WindowTest, ASecondCopyOnTheSameFolderSaysSoAndLeaves) {
+  ProgramRun second(ControlBoard({display.Variable()}));
+  EXPECT_EQ(second.Wait(), 1);
+  EXPECT_THAT(second.Output(), MatchesRegex("pistonpark: [^\n]*already running[^\n]*\n"));
+}
+
+}  // namespace
+}  // namespace app

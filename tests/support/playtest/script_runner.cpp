@@ -1,0 +1,172 @@
+#include "support/playtest/script_runner.h"
+
+#include <fstream>
+#include <map>
+
+#include "engine/core/enum_names.h"
+#include "engine/core/strings.h"
+#include "support/test_game.h"
+
+namespace test {
+namespace {
+
+namespace fs = std::filesystem;
+using engine::Json;
+
+constexpr size_t kMaxIncludeDepth = 16;
+/// Longer than any test means to wait, and short enough to count in frames.
+constexpr double kMaxSeconds = 1e7;
+
+Target TakeTarget(ScriptLine& line) {
+  ScriptLine::Word word = line.TakeRest("TARGET");
+  return word.isQuoted ? Label(std::move(word.text)) : Target(std::move(word.text));
+}
+
+double CheckedSeconds(std::optional<double> seconds) {
+  if (!seconds) throw PlaytestError("SECONDS is missing");
+  if (*seconds < 0 || *seconds > kMaxSeconds) throw PlaytestError("SECONDS is out of range");
+  return *seconds;
+}
+
+engine::Vec2 TakePoint(ScriptLine& line) {
+  const double x = line.TakeNumber("X");
+  return {x, line.TakeNumber("Y")};
+}
+
+engine::Key KeyNamed(const std::string& name) {
+  for (const engine::Key key : engine::EnumValues<engine::Key>()) {
+    const std::string_view known = engine::EnumName(key);
+    if (engine::EqualsIgnoringCase(known, name) || known == "Digit" + name) return key;
+  }
+  throw PlaytestError("there is no key " + name);
+}
+
+/// A bare word that is no JSON, such as an enum's name, counts as a text.
+Json ArgumentFrom(const ScriptLine::Word& word) {
+  try {
+    return word.isQuoted ? Json(word.text) : Json::Parse(word.text);
+  } catch (const engine::JsonError&) {
+    return word.text;
+  }
+}
+
+}  // namespace
+
+void ScriptRunner::RunFile(const fs::path& file) {
+  std::ifstream lines(file);
+  if (!lines || fs::is_directory(file)) throw PlaytestError("cannot read " + file.string());
+  Run(lines, file);
+}
+
+void ScriptRunner::Run(std::istream& lines, const fs::path& file) {
+  if (openFiles.size() == kMaxIncludeDepth) throw PlaytestError("scripts include each other");
+  openFiles.push_back(file);
+  std::string text;
+  for (int number = 1;; ++number) {
+    if (beforeReading && openFiles.size() == 1) beforeReading();
+    if (!std::getline(lines, text)) break;
+    try {
+      if (!Execute(ScriptLine(text))) break;
+      RequireNoEngineErrors();
+    } catch (const std::exception& error) {
+      openFiles.pop_back();
+      throw PlaytestError(fmt::format("{}:{}: {}\n  {}", file.filename().string(), number,
+                                      engine::Trim(text), error.what()));
+    }
+  }
+  openFiles.pop_back();
+}
+
+void ScriptRunner::RequireNoEngineErrors() {
+  const std::vector<std::string> errors = engineErrors.Take();
+  if (!errors.empty()) throw PlaytestError("engine error: " + errors.front());
+}
+
+bool ScriptRunner::Execute(ScriptLine line) {
+  using Self = ScriptRunner;
+  static const std::map<std::string_view, void (Self::*)(ScriptLine&)> kCommands = {
+      {"wait", &Self::Wait},       {"until", &Self::Until},     {"expect", &Self::Expect},
+      {"absent", &Self::Absent},   {"tap", &Self::Tap},         {"hold", &Self::Hold},
+      {"drag", &Self::Drag},       {"key", &Self::Key},         {"type", &Self::Type},
+      {"texts", &Self::Texts},     {"tree", &Self::Tree},       {"get", &Self::Get},
+      {"call", &Self::Call},       {"shot", &Self::Shot},       {"away", &Self::Away},
+      {"restart", &Self::Restart}, {"include", &Self::Include},
+  };
+  if (line.IsEmpty()) return true;
+  const std::string name = line.Take("the command").text;
+  if (name == "quit") {
+    line.RequireEnd();
+    return false;
+  }
+  const auto command = kCommands.find(name);
+  if (command == kCommands.end()) throw PlaytestError("there is no command " + name);
+  if (game.WantsToQuit() && name != "restart") throw PlaytestError("the game has quit");
+  (this->*command->second)(line);
+  line.RequireEnd();
+  output.flush();
+  return true;
+}
+
+void ScriptRunner::Wait(ScriptLine& line) {
+  game.RunFor(CheckedSeconds(line.TakeNumber("SECONDS")));
+}
+
+void ScriptRunner::Until(ScriptLine& line) {
+  const double limit = line.TakeTrailingNumber().value_or(TestGame::kDefaultPatience);
+  game.WaitFor(TakeTarget(line), CheckedSeconds(limit));
+}
+
+void ScriptRunner::Expect(ScriptLine& line) { game.Expect(TakeTarget(line)); }
+
+void ScriptRunner::Absent(ScriptLine& line) { game.ExpectAbsent(TakeTarget(line)); }
+
+void ScriptRunner::Tap(ScriptLine& line) { game.Tap(TakeTarget(line)); }
+
+void ScriptRunner::Hold(ScriptLine& line) {
+  const double seconds = CheckedSeconds(line.TakeTrailingNumber());
+  game.Hold(TakeTarget(line), seconds);
+}
+
+void ScriptRunner::Drag(ScriptLine& line) {
+  const engine::Vec2 from = TakePoint(line);
+  game.Drag(from, TakePoint(line));
+}
+
+void ScriptRunner::Key(ScriptLine& line) {
+  const double seconds = CheckedSeconds(line.TakeTrailingNumber().value_or(0));
+  game.PressKey(KeyNamed(line.Take("NAME").text), seconds);
+}
+
+void ScriptRunner::Type(ScriptLine& line) { game.Type(line.TakeRest("TEXT").text); }
+
+void ScriptRunner::Texts(ScriptLine&) {
+  for (const auto& [text, object] : ShownTexts()) {
+    output << fmt::format("\"{}\" {}\n", text, object->Path());
+  }
+}
+
+void ScriptRunner::Tree(ScriptLine& line) {
+  output << DescribeTree(line.IsEmpty() ? "" : line.TakeRest("PATH").text);
+}
+
+void ScriptRunner::Get(ScriptLine& line) {
+  output << GetField(line.TakeRest("Type.field").text).Dump() << '\n';
+}
+
+void ScriptRunner::Call(ScriptLine& line) {
+  const std::string action = line.Take("Type.Action").text;
+  CallAction(action, line.IsEmpty() ? Json() : ArgumentFrom(line.TakeRest("ARG")));
+  game.RunFrames();
+}
+
+void ScriptRunner::Shot(ScriptLine& line) { game.Shot(line.TakeRest("FILE").text); }
+
+void ScriptRunner::Away(ScriptLine& line) { game.GoAway(line.TakeNumber("SECONDS")); }
+
+void ScriptRunner::Restart(ScriptLine&) { game.Restart(); }
+
+void ScriptRunner::Include(ScriptLine& line) {
+  RunFile(openFiles.back().parent_path() / line.TakeRest("FILE").text);
+}
+
+}  // namespace test
