@@ -8,6 +8,7 @@
 #include "engine/render/register_types.h"
 #include "engine/ui/register_types.h"
 #include "net/register_types.h"
+#include "engine/ui/world/register_types.h"
 
 namespace app {
 
@@ -21,6 +22,7 @@ engine::TypeRegistry AllTypes() {
   engine::RegisterUiTypes(types);
   net::RegisterTypes(types);
   engine::RegisterRenderTypes(types);
+  engine::RegisterWorldGraphicTypes(types);
   return types;
 }
 

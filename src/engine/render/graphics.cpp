@@ -69,14 +69,14 @@ void Graphics::DrawPortrait(SceneObject& root, const Portrait& portrait,
     item.matrix = worldToRoot * item.matrix;
     item.bounds = item.mesh->GetBounds().Transformed(item.matrix);
   }
-  Painter().DrawPortrait(list, portrait, target);
+  PortraitPainter().DrawPortrait(list, portrait, target);
 }
 
 void Graphics::DrawPortrait(SharedMesh mesh, const Portrait& portrait,
                             const gpu::RenderTarget& target) {
   DrawList list;
   list.meshes.push_back({.mesh = mesh, .bounds = mesh->GetBounds()});
-  Painter().DrawPortrait(list, portrait, target);
+  PortraitPainter().DrawPortrait(list, portrait, target);
 }
 
 DrawCounts Graphics::Counts() const { return painter ? painter->Counts() : DrawCounts(); }
@@ -102,6 +102,11 @@ Daylight Graphics::DaylightFor(LayerMask layers) const {
 WorldPainter& Graphics::Painter() {
   if (!painter) painter = std::make_unique<WorldPainter>();
   return *painter;
+}
+
+WorldPainter& Graphics::PortraitPainter() {
+  if (!portraitPainter) portraitPainter = std::make_unique<WorldPainter>();
+  return *portraitPainter;
 }
 
 void Graphics::BeginFrame() {

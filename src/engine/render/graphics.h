@@ -58,6 +58,7 @@ class Graphics {
   Daylight DaylightFor(LayerMask layers) const;
 
   WorldPainter& Painter();
+  WorldPainter& PortraitPainter();
   void BeginFrame();
   void DrawTextureCameras();
   void DrawCameras(std::vector<Camera*> chosen, const gpu::RenderTarget& target, PixelRect area);
@@ -68,6 +69,8 @@ class Graphics {
   std::vector<Lighting*> lightings;
   std::vector<Ref<Camera>> oneOffCameras;
   std::unique_ptr<WorldPainter> painter;
+  /// Apart from the other, since a sprite may need a portrait while a camera is drawing.
+  std::unique_ptr<WorldPainter> portraitPainter;
 };
 
 }  // namespace engine

@@ -8,7 +8,7 @@
 namespace engine {
 
 /// The navy that outlines are drawn in unless content says otherwise.
-inline constexpr Color kInk{0.114f, 0.169f, 0.325f};
+inline constexpr Color kInk{0.122f, 0.165f, 0.322f};
 
 enum class FillMethod {
   LeftToRight,

@@ -28,8 +28,8 @@ struct PaintState {
 };
 
 /// Records antialiased 2D drawing, back to front, on a canvas measured in logical pixels from its
-/// top left corner with Y down. Only `Flush` needs OpenGL. Keep one and use it frame after frame:
-/// it owns the glyph and sprite atlases.
+/// top left corner with Y down. Only `Flush` and portraits need OpenGL. Keep one and use it frame
+/// after frame: it owns the glyph and sprite atlases.
 class Painter {
  public:
   Painter();

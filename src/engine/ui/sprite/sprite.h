@@ -19,7 +19,7 @@ class Sprite {
   Sprite(std::string name, std::shared_ptr<const SpriteSource> source)
       : name(std::move(name)), source(std::move(source)) {}
 
-  /// "coin" (defined in content/sprites/), "emoji:🔧", "icon:close" or "model:cars/coupe". An
+  /// "coin" (defined in content/sprites/), "emoji:🔧", "icon:close" or "model:shops/tires". An
   /// unknown name is an engine error and gives no picture.
   static Sprite Named(std::string_view name);
   /// The same for a name that need not exist.

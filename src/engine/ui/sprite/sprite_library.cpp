@@ -49,6 +49,7 @@ std::optional<Json> ExpandShortForm(std::string_view name) {
   if (kind == "emoji") return WithBorder(Drawing({Json::Object({{"emoji", subject}})}), 4.5f);
   if (kind == "glyph")
     return WithBorder(Drawing({Json::Object({{"icon", subject}, {"size", 92}})}), 0);
+  if (kind == "model" || kind == "template") return Json::Object({{std::string(kind), subject}});
   if (kind != "icon") return std::nullopt;
   // The icon font's strokes are thin beside the headings, so they are fattened.
   return WithBorder(Drawing({Json::Object({{"icon", subject}, {"grow", 2.5f}, {"size", 90}})}), 8);

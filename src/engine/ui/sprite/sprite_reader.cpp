@@ -6,8 +6,10 @@
 
 #include "engine/content/codec.h"
 #include "engine/core/unicode.h"
+#include "engine/modelling/model.h"
 #include "engine/ui/paint/paint_styles.h"
 #include "engine/ui/sprite/emoji_source.h"
+#include "engine/ui/sprite/portrait_source.h"
 #include "engine/ui/sprite/sprite.h"
 #include "engine/ui/sprite/sprite_drawing.h"
 #include "engine/ui/text/fonts.h"
@@ -16,6 +18,7 @@ namespace engine {
 namespace {
 
 constexpr float kDefaultBorder = 6;
+constexpr float kPortraitBorder = 2;
 
 VectorPath Centered(const VectorPath& path, Vec2 center, float scale) {
   return path.Transformed(Transform2D::Compose(center, 0, Vec2(scale)) *
@@ -125,11 +128,32 @@ std::shared_ptr<SpriteDrawing> ReadDrawing(const ContentValue& content) {
   return drawing;
 }
 
+std::shared_ptr<SpriteDrawing> ReadPortrait(const ContentValue& content) {
+  content.AllowOnly({"model", "template", "color", "yaw", "pitch", "aspect", "border"});
+  auto portrait = std::make_shared<PortraitSource>();
+  portrait->model = content["model"].Or(portrait->model);
+  portrait->tree = content["template"].Or(portrait->tree);
+  portrait->paint = content["color"].Or(portrait->paint);
+  portrait->pose.yaw = content["yaw"].Or(portrait->pose.yaw);
+  portrait->pose.pitch = content["pitch"].Or(portrait->pose.pitch);
+  portrait->aspect = content["aspect"].Or(portrait->aspect);
+  if (portrait->aspect <= 0) content.Fail("the aspect must be positive");
+  if (portrait->tree && portrait->paint) content.Fail("only a model can be given a colour");
+
+  auto drawing = std::make_shared<SpriteDrawing>();
+  drawing->size.x *= portrait->aspect;
+  drawing->border = std::max(content["border"].Or(kPortraitBorder), 0.0f);
+  drawing->borderColor = kInk;
+  drawing->layers.push_back({.picture = portrait, .frame = {Vec2(0), drawing->size}});
+  return drawing;
+}
+
 }  // namespace
 
 std::shared_ptr<const SpriteSource> ReadSpriteDefinition(const ContentValue& definition) {
   if (definition.json.IsString()) return definition.As<Sprite>().Source();
-  return ReadDrawing(definition);
+  const bool isPortrait = definition.json.Contains("model") || definition.json.Contains("template");
+  return isPortrait ? ReadPortrait(definition) : ReadDrawing(definition);
 }
 
 }  // namespace engine

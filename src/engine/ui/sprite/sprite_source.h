@@ -5,7 +5,7 @@
 
 namespace engine {
 
-/// Something that can paint itself at any size, without OpenGL.
+/// Something that can paint itself at any size.
 class SpriteSource {
  public:
   virtual ~SpriteSource() = default;
