@@ -10,6 +10,10 @@
 #include "net/register_types.h"
 #include "engine/ui/world/register_types.h"
 
+#include "engine/camera/register_types.h"
+#include "engine/modelling/register_types.h"
+#include "engine/render/register_types.h"
+#include "engine/ui/register_types.h"
 namespace app {
 
 engine::TypeRegistry AllTypes() {
@@ -23,6 +27,9 @@ engine::TypeRegistry AllTypes() {
   net::RegisterTypes(types);
   engine::RegisterRenderTypes(types);
   engine::RegisterWorldGraphicTypes(types);
+  engine::RegisterRenderTypes(types);
+  engine::RegisterUiTypes(types);
+  engine::RegisterCameraTypes(types);
   return types;
 }
 

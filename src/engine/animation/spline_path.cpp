@@ -186,11 +186,6 @@ SplineSample SplinePath::OnlyPoint() const {
   return {.position = nodes.empty() ? Vec3(0) : nodes.front().position};
 }
 
-double SplinePath::EvenFraction(int index, int count) const {
-  const int gaps = closed ? count : count - 1;
-  return gaps > 0 ? static_cast<double>(index) / gaps : 0;
-}
-
 SplinePath SplinePath::Transformed(const Mat4& matrix) const {
   SplinePath moved = *this;
   for (Node& node : moved.nodes) {

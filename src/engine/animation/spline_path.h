@@ -55,10 +55,6 @@ class SplinePath {
   /// The nearest place on the whole path.
   SplineSample Project(Vec3 point) const;
 
-  /// The fraction of the `index`th of `count` evenly spaced places. They include both ends of an
-  /// open path, and do not repeat the start of a closed one.
-  double EvenFraction(int index, int count) const;
-
   /// This path after it went through `matrix`.
   SplinePath Transformed(const Mat4& matrix) const;
 
