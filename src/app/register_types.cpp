@@ -2,34 +2,33 @@
 
 #include "engine/animation/register_types.h"
 #include "engine/audio/register_types.h"
+#include "engine/camera/register_types.h"
 #include "engine/modelling/register_types.h"
 #include "engine/navigation/register_types.h"
 #include "engine/physics/register_types.h"
 #include "engine/render/register_types.h"
 #include "engine/ui/register_types.h"
-#include "net/register_types.h"
 #include "engine/ui/world/register_types.h"
+#include "framework/register_types.h"
+#include "net/register_types.h"
+#include "services/register_types.h"
 
-#include "engine/camera/register_types.h"
-#include "engine/modelling/register_types.h"
-#include "engine/render/register_types.h"
-#include "engine/ui/register_types.h"
 namespace app {
 
 engine::TypeRegistry AllTypes() {
   engine::TypeRegistry types;
   engine::RegisterAnimationTypes(types);
   engine::RegisterAudioTypes(types);
+  engine::RegisterCameraTypes(types);
   engine::RegisterModellingTypes(types);
   engine::RegisterNavigationTypes(types);
   engine::RegisterPhysicsTypes(types);
-  engine::RegisterUiTypes(types);
-  net::RegisterTypes(types);
   engine::RegisterRenderTypes(types);
+  engine::RegisterUiTypes(types);
   engine::RegisterWorldGraphicTypes(types);
-  engine::RegisterRenderTypes(types);
-  engine::RegisterUiTypes(types);
-  engine::RegisterCameraTypes(types);
+  net::RegisterTypes(types);
+  game::RegisterFrameworkTypes(types);
+  game::RegisterServiceTypes(types);
   return types;
 }
 

@@ -5,8 +5,6 @@
 
 namespace game {
 
-void RegisterServiceTypes(TypeRegistry& types) {
-  types.Add<AnalyticsController>();
-}
+void RegisterServiceTypes(TypeRegistry& types) { types.Add<AnalyticsController>(); }
 
 }  // namespace game

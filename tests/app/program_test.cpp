@@ -14,8 +14,8 @@ namespace {
 
 namespace fs = std::filesystem;
 using engine::ContentFiles;
-using test::ProgramRun;
 using test::Eventually;
+using test::ProgramRun;
 using testing::HasSubstr;
 using testing::MatchesRegex;
 using Words = std::vector<std::string>;

@@ -104,8 +104,10 @@ std::vector<Ref<Entity>> ResolveWildcard(const ContentValue& content, const Want
     return found;
   }
   if (!IsObjectReference(path)) {
-    for (const std::string& name : Service<Content>().Files().List(fmt::format("templates/{}", path))) {
-      found.push_back(ResolveReference({Json(fmt::format("{}/{}", path, name)), content.where}, wanted));
+    for (const std::string& name :
+         Service<Content>().Files().List(fmt::format("templates/{}", path))) {
+      found.push_back(
+          ResolveReference({Json(fmt::format("{}/{}", path, name)), content.where}, wanted));
     }
     if (found.empty()) content.Fail(fmt::format("no template in \"{}\"", path));
     return found;

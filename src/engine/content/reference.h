@@ -21,7 +21,8 @@ struct WantedEntity {
 /// gives a null `Ref`.
 Ref<Entity> ResolveReference(const ContentValue& content, const WantedEntity& wanted);
 
-/// Follows "<object>/*" to that object's children, or "<folder>/*" to the assets or templates there.
+/// Follows "<object>/*" to that object's children, or "<folder>/*" to the assets or templates
+/// there.
 std::vector<Ref<Entity>> ResolveWildcard(const ContentValue& content, const WantedEntity& wanted);
 
 /// Whether the text refers to an object nearby, rather than to a template or an asset.

@@ -51,7 +51,8 @@ void GameController::OnApplicationQuit() { SaveOnLeaving(); }
 
 void GameController::SaveOnLeaving() {
   if (!SaveStore().initialized) return;
-  // TODO(GarageController): UpdateIdleCoinsCollectedTime, unless idle earnings are still to collect.
+  // TODO(GarageController): UpdateIdleCoinsCollectedTime, unless idle earnings are still to
+  // collect.
   SaveStore().SaveGame();
 }
 

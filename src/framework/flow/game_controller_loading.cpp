@@ -105,7 +105,8 @@ void GameController::CelebrateNewLeague() {
 }
 
 void GameController::InitializeOnlineServices() {
-  // TODO(LeaderboardController): unless initialised, log "Initializing Leaderboards" and Initialize.
+  // TODO(LeaderboardController): unless initialised, log "Initializing Leaderboards" and
+  // Initialize.
 
   // TODO(AccountSystemController): unless initialised, log "Initializing ACS" and Initialize.
 }

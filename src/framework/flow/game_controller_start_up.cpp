@@ -1,4 +1,5 @@
 #include "engine/core/wall_clock.h"
+#include "engine/render/graphics.h"
 #include "framework/flow/game_controller.h"
 #include "framework/player/player_controller.h"
 #include "framework/save/game_state_controller.h"
@@ -17,10 +18,16 @@ constexpr int kDefaultQuality = 1;
 
 bool IsBatchMode() { return platform::DeviceInfo::Get().isBatchMode; }
 
+void ApplyQualityLevel(int level) {
+  using engine::Quality;
+  engine::Graphics::Get().quality = std::clamp(Quality{level}, Quality::Low, Quality::Ultra);
+}
+
 void SetupNotifications() {
   if (NotificationService::Get().IsInitialized()) return;
-  NotificationService::Get().Initialize(
-      {.id = "GameDefault", .name = "Default Game Channel", .description = "Generic notifications"});
+  NotificationService::Get().Initialize({.id = "GameDefault",
+                                         .name = "Default Game Channel",
+                                         .description = "Generic notifications"});
 }
 
 void ClearNotifications() { NotificationService::Get().CancelAll(); }
@@ -124,7 +131,7 @@ void GameController::InitializeSettings() {
   } else {
     log::Info("Quality level already at {}", quality);
   }
-  // TODO(Graphics): set the quality level.
+  ApplyQualityLevel(player.GetSettingInt(SettingType::QualityLevel, kDefaultQuality));
   // TODO(AudioController): SetMusic and SetSounds.
 }
 

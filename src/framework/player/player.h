@@ -71,7 +71,8 @@ struct Player {
   int phase = 0;
   bool hasRated = false;
   std::vector<CarCustomizationData> carCustomizations{{kDefaultCustomization, kFirstCar}};
-  std::map<std::string, std::string, std::less<>> activeCustomizations{{kFirstCar, kDefaultCustomization}};
+  std::map<std::string, std::string, std::less<>> activeCustomizations{
+      {kFirstCar, kDefaultCustomization}};
   std::vector<std::string> unlockedCars{kFirstCar};
   std::vector<std::string> purchasedIAPs;
   /// Unused, but part of the saved layout.

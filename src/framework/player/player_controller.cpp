@@ -85,7 +85,8 @@ void PlayerController::ReportSessionStart() const {
   log::Info("Sending GameSessionStart event");
   AnalyticsController::instance->LogCustomEvent("GameSessionStart", sessions, phase);
   if (player.sessionsPlayed < kSessionsCountedByName) {
-    AnalyticsController::instance->LogCustomEvent("GameSessionStartCount" + sessions, sessions, phase);
+    AnalyticsController::instance->LogCustomEvent("GameSessionStartCount" + sessions, sessions,
+                                                  phase);
   }
 }
 

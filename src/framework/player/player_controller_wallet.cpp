@@ -83,8 +83,10 @@ bool PlayerController::UseCurrency(CurrencyType type, double amount, std::string
 }
 
 void PlayerController::SetCurrency(CurrencyType type, double value, std::string_view level) {
-  const bool staysInLegacyScope = type != RacingPoints && OrCurrentLevel(level) == GameState::kLegacyScope;
-  const std::string_view scope = staysInLegacyScope ? GameState::kLegacyScope : BalanceScopeOf(type, level);
+  const bool staysInLegacyScope =
+      type != RacingPoints && OrCurrentLevel(level) == GameState::kLegacyScope;
+  const std::string_view scope =
+      staysInLegacyScope ? GameState::kLegacyScope : BalanceScopeOf(type, level);
   if (scope.empty()) return;
   BalanceIn(scope, type) = value;
   OnCurrencyUpdated.Raise();

@@ -83,8 +83,9 @@ void GameStateController::OverrideSaveFileWithString(std::string_view json) {
   if (!file.Write(*cloud)) return;
 
   awaitsRestart = true;
-  log::Warning("Cloud save was loaded because it has a higher timeplayed var, cloud:{} vs. local:{}",
-               ToText(cloud->player.timePlayed), ToText(localTime));
+  log::Warning(
+      "Cloud save was loaded because it has a higher timeplayed var, cloud:{} vs. local:{}",
+      ToText(cloud->player.timePlayed), ToText(localTime));
   StartRoutine(RestartGame());
 }
 

@@ -34,10 +34,12 @@ class GameStateController : public Controller {
   void SaveGame();
 
   /// Readers take (key, scope, default). The typed ones throw `SaveFormatError`.
-  std::string GetData(SaveKey key, std::string_view sceneId, std::string_view defaultValue = {}) const;
+  std::string GetData(SaveKey key, std::string_view sceneId,
+                      std::string_view defaultValue = {}) const;
   bool GetDataBool(SaveKey key, std::string_view sceneId, bool defaultValue = false) const;
   int GetDataInt(SaveKey key, std::string_view sceneId, int defaultValue = 0) const;
-  std::int64_t GetDataLong(SaveKey key, std::string_view sceneId, std::int64_t defaultValue = 0) const;
+  std::int64_t GetDataLong(SaveKey key, std::string_view sceneId,
+                           std::int64_t defaultValue = 0) const;
   double GetDataDouble(SaveKey key, std::string_view sceneId, double defaultValue = 0) const;
   /// `DateTime()` stands for never.
   DateTime GetDataTime(SaveKey key, std::string_view sceneId) const;
@@ -58,7 +60,8 @@ class GameStateController : public Controller {
   const std::string& GetSaveFileAsString() const { return file.Text(); }
   /// Lets saves be pushed to the cloud, once the copy there has been compared.
   void SetCloudSaveAvailable() { cloudSaveAvailable = true; }
-  /// Takes the cloud's save in place of this one if it was played for longer, and restarts the game.
+  /// Takes the cloud's save in place of this one if it was played for longer, and restarts the
+  /// game.
   void OverrideSaveFileWithString(std::string_view json);
 
   static inline Ref<GameStateController> instance;

@@ -45,7 +45,8 @@ std::string GameStateController::GetData(SaveKey key, std::string_view sceneId,
   return text ? *text : std::string(defaultValue);
 }
 
-bool GameStateController::GetDataBool(SaveKey key, std::string_view sceneId, bool defaultValue) const {
+bool GameStateController::GetDataBool(SaveKey key, std::string_view sceneId,
+                                      bool defaultValue) const {
   return ParseOr(FindData(key, sceneId), engine::ParseBool, defaultValue, key);
 }
 

@@ -27,27 +27,27 @@ Statistics::Statistics() {
     AddLevelStat(level);
   }
   Add({}, CumulativeStat(CitiesCompleted));
-  for (const StatId car : {OverallCarStats, StingerStats, BullStats, VelociStats, TaxiStats,
-                           PickupStats, HyperStats, FortressStats, DuskRaiderStats, PumpkartStats,
-                           RoyalStats, GifterStats}) {
+  for (const StatId car :
+       {OverallCarStats, StingerStats, BullStats, VelociStats, TaxiStats, PickupStats, HyperStats,
+        FortressStats, DuskRaiderStats, PumpkartStats, RoyalStats, GifterStats}) {
     AddCarStat(car);
   }
 }
 
 void Statistics::AddLevelStat(StatId level) {
   using enum LevelStatSubStatId;
-  for (const auto group : {OverallDepartmentStats, OilDepartmentStats, TiresDepartmentStats,
-                           SuspensionDepartmentStats, EngineDepartmentStats,
-                           SteeringDepartmentStats, TuningDepartmentStats}) {
+  for (const auto group :
+       {OverallDepartmentStats, OilDepartmentStats, TiresDepartmentStats, SuspensionDepartmentStats,
+        EngineDepartmentStats, SteeringDepartmentStats, TuningDepartmentStats}) {
     AddDepartmentStat(level, group);
   }
 
   std::vector<Path> totalsIn;
   if (level != StatId::OverallLevelStats) totalsIn = {{EnumName(StatId::OverallLevelStats)}};
   const auto add = [&](Stat stat) { Add({EnumName(level)}, std::move(stat), totalsIn); };
-  for (const auto id : {CustomerBridgeUnlocked, BusStopUnlocked, ManagersOfficeUnlocked,
-                        FinishLineUnlocked, RaceTrackUnlocked, MarketingSignUnlocked,
-                        FuelTanksUnlocked}) {
+  for (const auto id :
+       {CustomerBridgeUnlocked, BusStopUnlocked, ManagersOfficeUnlocked, FinishLineUnlocked,
+        RaceTrackUnlocked, MarketingSignUnlocked, FuelTanksUnlocked}) {
     add(CompletableStat(id, true));
   }
   add(CompletableStat(BossBeaten, false));
@@ -69,7 +69,8 @@ void Statistics::AddDepartmentStat(StatId level, LevelStatSubStatId group) {
 
   using enum DepartmentStatSubStatId;
   const Path path{EnumName(level), EnumName(group)};
-  for (const auto id : {ProductValue, EmployeeSpeedUpgrades, CarsRepaired, ItemsSold, EmployeesHired}) {
+  for (const auto id :
+       {ProductValue, EmployeeSpeedUpgrades, CarsRepaired, ItemsSold, EmployeesHired}) {
     Add(path, CumulativeStat(id), totalsIn);
   }
   Add(path, CompletableStat(ShopUnlocked, false), totalsIn);
@@ -88,7 +89,8 @@ void Statistics::AddCarStat(StatId car) {
 
 void Statistics::Add(const Path& group, Stat stat, const std::vector<Path>& totalsIn) {
   stat.fullId = KeyOf(group, stat.id);
-  for (const Path& total : totalsIn) stat.totals.push_back(statDictionary.at(KeyOf(total, stat.id)));
+  for (const Path& total : totalsIn)
+    stat.totals.push_back(statDictionary.at(KeyOf(total, stat.id)));
 
   Entry& entry = entries.emplace_back(stat, stat.completed, group);
   entry.path.push_back(SavedName(stat));

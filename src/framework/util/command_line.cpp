@@ -6,7 +6,8 @@
 
 namespace game::CommandLine {
 
-std::optional<std::string> GetString(std::string_view key, std::optional<std::string> defaultValue) {
+std::optional<std::string> GetString(std::string_view key,
+                                     std::optional<std::string> defaultValue) {
   std::optional<std::string> value = std::move(defaultValue);
   for (const std::string& argument : platform::DeviceInfo::Get().arguments) {
     const std::vector<std::string> parts = engine::Split(argument, '=');

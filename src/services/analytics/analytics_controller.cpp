@@ -59,9 +59,9 @@ void AnalyticsController::Initialize() {
 
 void AnalyticsController::InitializeFirebase() {
   AnalyticsService::Get().Start(Sink::App, "", WhileAlive([this](bool isAvailable) {
-    serviceFirebaseInitialized = isAvailable;
-    if (!isAvailable) log::Error("App analytics are unavailable.");
-  }));
+                                  serviceFirebaseInitialized = isAvailable;
+                                  if (!isAvailable) log::Error("App analytics are unavailable.");
+                                }));
 }
 
 void AnalyticsController::InitializeFacebook() {
@@ -120,7 +120,8 @@ void AnalyticsController::LogWatchedAdEvent(std::string_view type,
   }
   SendToApp("rewarded_video_completed", std::move(completion));
 
-  SendToAttribution("ad_watched", WithSegment(Json::Object({{"ad_type", type}, {"af_quantity", "1"}})));
+  SendToAttribution("ad_watched",
+                    WithSegment(Json::Object({{"ad_type", type}, {"af_quantity", "1"}})));
   Send(Sink::Engine, "AdWatched", Json::Object({{"param1", type}}));
 }
 

@@ -20,7 +20,8 @@ class AnalyticsController : public Controller {
   void Initialize() override;
 
   /// `parameters` is a JSON object; the player's common fields are added to it.
-  void LogEvent(std::string_view name, Json parameters = Json::Object(), bool sendToAppsflyer = false);
+  void LogEvent(std::string_view name, Json parameters = Json::Object(),
+                bool sendToAppsflyer = false);
   void LogCustomEvent(std::string_view name, std::string_view param1 = {},
                       std::string_view param2 = {}, bool sendToAppsflyer = false);
 
