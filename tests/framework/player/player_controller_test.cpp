@@ -1,0 +1,72 @@
+#include "framework/statistics/stats_manager.h"
+#include "support/framework_test.h"
+
+namespace game {
+namespace {
+
+using enum CurrencyType;
+using PlayerTest = test::FrameworkTest;
+
+TEST_F(PlayerTest, IdentityPlayTimeAndPurchasesCarryOverAndTimeIsNotCountedTwice) {
+  const Player first = ThePlayer().GetPlayer();
+  EXPECT_THAT(first.nick, testing::MatchesRegex("Player [0-9]{3,7}"));
+  EXPECT_EQ(first.GUID.size(), 36u);
+  RunFor(32);
+  ThePlayer().GetPlayer().AddPurchasedIAP("starterpack.sale");
+
+  RestartGame();
+  const Player& second = ThePlayer().GetPlayer();
+  EXPECT_EQ(second.GUID, first.GUID);
+  EXPECT_EQ(second.nick, first.nick);
+  EXPECT_EQ(second.sessionsPlayed, 2);
+  EXPECT_EQ(second.phase, 2);
+  EXPECT_NEAR(second.timePlayed, 31.5, 0.5);
+  EXPECT_TRUE(ThePlayer().IsIAPBought("starterpack"));
+}
+
+TEST_F(PlayerTest, CashBelongsToACityAndTheOtherCurrenciesToTheGame) {
+  EnterCity();
+  SaveStore().SetData(DataType::CashMultiplier, "true", kGlobal);
+  EXPECT_EQ(ThePlayer().AddCurrency(Cash, 10), 20);
+  EXPECT_EQ(ThePlayer().AddCurrency(Gems, 5, "Elsewhere"), 5);
+  ThePlayer().AddCurrency(RacingPoints, 7);
+
+  EXPECT_EQ(ThePlayer().GetCurrency(Cash), 20);
+  EXPECT_EQ(ThePlayer().GetCurrency(Cash, "Elsewhere"), 0);
+  EXPECT_EQ(ThePlayer().GetCurrency(Gems), 5);
+  EXPECT_EQ(ThePlayer().GetCurrency(RacingPoints, "Elsewhere"), 0);
+
+  SaveStore().PrestigeReset();
+  EXPECT_EQ(ThePlayer().GetCurrency(Cash) + ThePlayer().GetCurrency(RacingPoints), 0);
+  EXPECT_EQ(ThePlayer().GetCurrency(Gems), 5);
+}
+
+TEST_F(PlayerTest, ABalanceNeverGoesBelowZeroAndOnlyAChangeIsAnnounced) {
+  EnterCity();
+  ThePlayer().AddCurrency(Cash, 100);
+  int changes = 0;
+  const Subscription counter =
+      PlayerController::OnCurrencyCashUpdated.Subscribe([&] { ++changes; });
+  EXPECT_FALSE(ThePlayer().UseCurrency(Cash, 101));
+  EXPECT_FALSE(ThePlayer().UseCurrency(Cash, std::nan("")));
+  EXPECT_EQ(changes, 0);
+  EXPECT_TRUE(ThePlayer().UseCurrency(Cash, 100));
+  EXPECT_EQ(changes, 1);
+  EXPECT_EQ(StatsManager::instance->playerStats.Find("OverallLevelStats-CashSpent")->amount, 100);
+  ThePlayer().AddCurrency(Cash, -5);
+  EXPECT_EQ(ThePlayer().GetCurrency(Cash), 0);
+}
+
+TEST_F(PlayerTest, GemsAreSavedAtOnceAndCashWhenTheGameIsLeft) {
+  EnterCity();
+  ThePlayer().AddCurrency(Gems, 50);
+  ThePlayer().UseCurrency(Gems, 30, "", "CollectIdleCash");
+  ThePlayer().AddCurrency(Cash, 9);
+  EXPECT_EQ(SavedRecord().CheckCurrency(kGlobal)[1], 20);
+  EXPECT_EQ(SavedRecord().CheckCurrency(Flow().currentLevel)[0], 0);
+  world->SetPaused(true);
+  EXPECT_EQ(SavedRecord().CheckCurrency(Flow().currentLevel)[0], 9);
+}
+
+}  // namespace
+}  // namespace game

@@ -1,0 +1,210 @@
+#include "framework/statistics/stats_manager.h"
+#include "support/framework_test.h"
+
+namespace game {
+namespace {
+
+using platform::FileStep;
+
+constexpr std::string_view kCitiesCompleted = "CitiesCompleted";
+
+class SaveTest : public test::FrameworkTest {
+ protected:
+  static void SaveMark(int mark) {
+    SaveStore().SetDataInt("Mark", mark, kGlobal);
+    SaveStore().SaveGame();
+  }
+  static int Mark() { return SaveStore().GetDataInt("Mark", kGlobal); }
+
+  /// Ends the run as a power cut would: nothing more reaches the disk.
+  void Crash() {
+    faults.file = [](FileStep, std::string_view) { return true; };
+    Stop();
+    faults = {};
+  }
+
+  void Boot() override {
+    FrameworkTest::Boot();
+    world->RunFrame();
+  }
+
+  static void CompleteCities(int count) {
+    StatsManager::instance->UpdateStat(StatId::CitiesCompleted, CarStatSubStatId::None,
+                                       CumulativeStat(StatId::CitiesCompleted, count));
+  }
+  static float CitiesCompleted() {
+    return StatsManager::instance->playerStats.Find(kCitiesCompleted)->amount;
+  }
+};
+
+TEST(GameStateTest, EverySavedFieldSurvivesTheTextAndOldRecordsArePadded) {
+  GameState state;
+  state.initialized = true;
+  state.player = {.dataVersionNumber = 2,
+                  .initialized = true,
+                  .sessionStarted = true,
+                  .sessionsPlayed = 3,
+                  .timePlayed = 0.1f,
+                  .phase = 4,
+                  .hasRated = true,
+                  .carCustomizations = {{"Rare-red", "bull", 2, 5}},
+                  .activeCustomizations = {},
+                  .unlockedCars = {"bull"},
+                  .purchasedIAPs = {"gems"},
+                  .dailyCarModPurchased = "x"};
+  state.compressedStatistics = "AAAA";
+  state.data["global"]["Player-Nick"] = "Zoë \"Z\"";
+  state.unitData["City-Tires"]["cash"] = 1e300 / 3;
+  state.CheckCurrency("City")[0] = 0.1 + 0.2;
+  EXPECT_EQ(GameState::FromText(state.ToText()), state);
+
+  const auto old =
+      GameState::FromText(R"({"gameState": {"player": {}, "currencies": {"global": [0, 7]}}})");
+  EXPECT_EQ(old->currencies.at("global"), (std::vector<double>{0, 7, 0, 0, 0, 0}));
+}
+
+TEST_F(SaveTest, AFailureAtAnyStepLeavesTheLastOrThePreviousSave) {
+  int mark = 0;
+  for (const std::string_view file : {SaveFile::kName, SaveFile::kBackupName}) {
+    for (const FileStep step : {FileStep::Create, FileStep::Write, FileStep::Sync, FileStep::Rename,
+                                FileStep::SyncFolder}) {
+      SCOPED_TRACE(fmt::format("{} of {}", EnumName(step), file));
+      SaveMark(++mark);
+      faults.file = [=](FileStep now, std::string_view name) {
+        return now == step && name == file;
+      };
+      SaveMark(++mark);
+      Crash();
+      EXPECT_TRUE(GameState::FromText(ReadFile(SaveFile::kBackupName)));
+      Start();
+      const bool reachedTheFile = file != SaveFile::kName || step == FileStep::SyncFolder;
+      EXPECT_EQ(Mark(), reachedTheFile ? mark : mark - 1);
+    }
+  }
+}
+
+TEST_F(SaveTest, AFullDiskCostsNoSaveAndSavingGoesOnWhenThereIsRoom) {
+  SaveMark(1);
+  const std::string before = ReadFile(SaveFile::kName);
+  faults.file = [](FileStep step, std::string_view) { return step == FileStep::Write; };
+  SaveMark(2);
+  EXPECT_EQ(ReadFile(SaveFile::kName), before);
+  EXPECT_EQ(ReadFile(SaveFile::kBackupName), before);
+  faults = {};
+  Restart();
+  EXPECT_EQ(Mark(), 2);
+}
+
+TEST_F(SaveTest, ADamagedFileIsKeptAndTheOtherOneServes) {
+  SaveMark(7);
+  const std::string whole = ReadFile(SaveFile::kName);
+  for (const std::string& damage :
+       {whole.substr(0, whole.size() / 2), std::string(), std::string("\xFF\x01junk"),
+        std::string(R"({"gameState": {"player": {"phase": "x"}}})")}) {
+    for (const bool isBackupDamagedToo : {false, true}) {
+      Crash();
+      WriteFile(SaveFile::kName, damage);
+      WriteFile(SaveFile::kBackupName, isBackupDamagedToo ? damage : whole);
+      Start();
+      EXPECT_EQ(Mark(), isBackupDamagedToo ? 0 : 7);
+      SaveMark(8);
+      EXPECT_EQ(ReadFile("SaveData.json.damaged"), damage);
+      EXPECT_TRUE(std::filesystem::remove(DataPath() / "SaveData.json.damaged"));
+      EXPECT_EQ(std::filesystem::remove(DataPath() / "SaveData.json.bak.damaged"),
+                isBackupDamagedToo);
+    }
+  }
+}
+
+TEST_F(SaveTest, ADamagedBackupDoesNotMatterWhileTheSaveLoads) {
+  SaveMark(7);
+  Crash();
+  WriteFile(SaveFile::kBackupName, "junk");
+  Start();
+  EXPECT_EQ(Mark(), 7);
+}
+
+TEST_F(SaveTest, ASaveThatCanBeNeitherReadNorMovedIsNotOverwritten) {
+  SaveMark(7);
+  Stop();
+  const std::string before = ReadFile(SaveFile::kName);
+  bool isReadable = false;
+  faults.file = [&](FileStep step, std::string_view name) {
+    return name == SaveFile::kName &&
+           (step == FileStep::Rename || (step == FileStep::Read && !isReadable));
+  };
+  Start();
+  isReadable = true;
+  SaveMark(8);
+  EXPECT_EQ(ReadFile(SaveFile::kName), before);
+  Crash();
+}
+
+TEST_F(SaveTest, AnOldRecordIsUpgradedOnceAndItsUnscopedValuesAreFound) {
+  GameState old = ConsentedRecord();
+  old.player.dataVersionNumber = 0;
+  old.compressedStatistics = "of the old layout";
+  old.data["QTV_Tycoon1"]["TrackLevel"] = "4";
+  Crash();
+  WriteFile(SaveFile::kName, old.ToText());
+  Start();
+  Restart();
+  EXPECT_EQ(SaveStore().gameState.player.carCustomizations.back(),
+            (CarCustomizationData{"Epic-galactic", "stinger", 1, 2}));
+  EXPECT_EQ(SaveStore().GetDataInt(DataType::TrackLevel, "QTV_Tycoon1v2"), 4);
+  EXPECT_THROW(SaveStore().GetDataBool(DataType::TrackLevel, kGlobal), SaveFormatError);
+}
+
+TEST_F(SaveTest, ASaveBeforeConsentKeepsTheLoadedStatistics) {
+  CompleteCities(3);
+  SaveStore().SetData(DataType::GDPRDate, "0", kGlobal);
+  Restart();
+  SaveStore().SetData(DataType::GDPRDate, "1", kGlobal);
+  Restart();
+  EXPECT_EQ(CitiesCompleted(), 3);
+}
+
+TEST_F(SaveTest, TheCloudIsPushedToAtMostEveryThirtySeconds) {
+  int pushes = 0;
+  const Subscription counter = GameStateController::OnCloudSaveDue.Subscribe([&] { ++pushes; });
+  SaveStore().SaveGame();
+  SaveStore().SetCloudSaveAvailable();
+  for (const auto& [seconds, expected] : {std::pair(0, 1), {10, 1}, {20, 2}}) {
+    clock.Advance(TimeSpan::FromSeconds(seconds));
+    SaveStore().SaveGame();
+    EXPECT_EQ(pushes, expected);
+  }
+}
+
+TEST_F(SaveTest, OnlyALongerPlayedCloudSaveReplacesThisOneAndNothingOfThisOneReachesIt) {
+  CompleteCities(5);
+  SaveMark(1);
+  GameState cloud = SavedRecord();
+  cloud.data["global"]["Player-TimePlayed"] = "300";
+  EnterCity();
+  CompleteCities(1);
+  SaveMark(2);
+  RunFor(3);
+  const log::Recorder logged;
+
+  SaveStore().OverrideSaveFileWithString(cloud.ToText());
+  SaveStore().OverrideSaveFileWithString("junk");
+  RunFor(1);
+  EXPECT_EQ(Mark(), 2);
+
+  cloud.player.timePlayed = 300;
+  SaveStore().OverrideSaveFileWithString(cloud.ToText());
+  SaveMark(3);
+  SaveStore().SetUnitData("Stale", {});
+  EXPECT_EQ(SavedRecord(), cloud);
+  RunFor(1);
+  EXPECT_EQ(Mark(), 1);
+  EXPECT_EQ(CitiesCompleted(), 5);
+  EXPECT_FALSE(SaveStore().GetUnitData("Stale"));
+  EXPECT_NEAR(ThePlayer().GetPlayer().timePlayed, 300, 1);
+  EXPECT_EQ(Flow().currentGameMode, GameController::Mode::Splash);
+  EXPECT_FALSE(logged.Contains(ThePlayer().GetGUID()));
+}
+
+}  // namespace
+}  // namespace game
