@@ -32,7 +32,7 @@ bool Touch(const Bounds& a, const Bounds& b) {
 }
 
 std::vector<Caster> GroupTouching(std::vector<const MeshItem*> items) {
-  std::ranges::sort(items, std::greater(), Footprint);
+  std::ranges::stable_sort(items, std::greater(), Footprint);
   std::vector<Caster> casters;
   for (const MeshItem* item : items) {
     const auto whole = std::ranges::find_if(casters, [&](const Caster& caster) {

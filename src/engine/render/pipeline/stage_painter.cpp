@@ -60,7 +60,7 @@ void StagePainter::DrawMerged(const Stage& stage) {
     }
   }
   // Near things first and the wide ground last, so that little is shaded and then covered.
-  std::ranges::sort(visible, {}, [&](const KeyedChunk* keyed) {
+  std::ranges::stable_sort(visible, {}, [&](const KeyedChunk* keyed) {
     const auto& [key, chunk] = *keyed;
     return std::tuple(key.isOversized, key.isOversized ? -chunk.bounds.min.y
                                                        : stage.view.DepthOf(chunk.bounds.Center()));
@@ -100,7 +100,7 @@ void StagePainter::DrawBlended(const Stage& stage, std::span<const MeshItem* con
       steps.push_back({item.order, nearness(item.bounds), nullptr, &item});
     }
   }
-  std::ranges::sort(steps, {},
+  std::ranges::stable_sort(steps, {},
                     [](const Step& step) { return std::tuple(step.order, step.nearness); });
 
   for (const Step& step : steps) {
