@@ -4,7 +4,8 @@ namespace engine {
 namespace {
 
 constexpr Color kBlobColor{0.08f, 0.12f, 0.32f, 0.36f};
-constexpr float kWidestCaster = 24;
+/// Anything wider is a building, which would get the blob on its own floor.
+constexpr float kWidestCaster = 9;
 constexpr float kLowestStaticCaster = 0.8f;
 constexpr float kTouchingDistance = 0.1f;
 constexpr float kFadeHeight = 8;

@@ -101,7 +101,7 @@ void StagePainter::DrawBlended(const Stage& stage, std::span<const MeshItem* con
     }
   }
   std::ranges::stable_sort(steps, {},
-                    [](const Step& step) { return std::tuple(step.order, step.nearness); });
+                           [](const Step& step) { return std::tuple(step.order, step.nearness); });
 
   for (const Step& step : steps) {
     step.mesh ? DrawTransparent(*step.mesh) : step.custom->draw({stage.view, softBatch});
