@@ -12,6 +12,7 @@
 #include "framework/register_types.h"
 #include "net/register_types.h"
 #include "services/register_types.h"
+#include "tycoon_ui/register_types.h"
 
 namespace app {
 
@@ -29,6 +30,7 @@ engine::TypeRegistry AllTypes() {
   net::RegisterTypes(types);
   game::RegisterFrameworkTypes(types);
   game::RegisterServiceTypes(types);
+  game::RegisterTycoonUiTypes(types);
   return types;
 }
 

@@ -28,15 +28,34 @@
 namespace engine {
 template <class... Args>
 class BindableEvent;
+class Animator;
+class Button;
+class Camera;
+class FadeGroup;
+class Graphic;
+class Image;
+class Slider;
+class Sprite;
+class Text;
+class TouchCamera;
+class Tween;
 class TypeRegistry;
+class UiRect;
+class WorldText;
+enum class Ease;
+namespace tween {}
 }  // namespace engine
 
 namespace game {
 
 namespace log = engine::log;
+namespace tween = engine::tween;
 
+using engine::Animator;
 using engine::Asset;
 using engine::BindableEvent;
+using engine::Button;
+using engine::Camera;
 using engine::Clamp01;
 using engine::Color;
 using engine::Component;
@@ -45,10 +64,12 @@ using engine::Curve;
 using engine::DateTime;
 using engine::Distance;
 using engine::Dot;
+using engine::Ease;
 using engine::EndOfFrame;
 using engine::EnumName;
 using engine::EnumValues;
 using engine::Event;
+using engine::FadeGroup;
 using engine::FindComponent;
 using engine::FindComponents;
 using engine::FindObject;
@@ -56,6 +77,8 @@ using engine::FindObjectsWithTag;
 using engine::FindObjectWithTag;
 using engine::FormatNumber;
 using engine::FromEuler;
+using engine::Graphic;
+using engine::Image;
 using engine::Inactive;
 using engine::Instantiate;
 using engine::InverseLerp;
@@ -83,17 +106,24 @@ using engine::SceneObject;
 using engine::Scenes;
 using engine::Schema;
 using engine::Seconds;
+using engine::Slider;
+using engine::Sprite;
 using engine::Subscription;
 using engine::Template;
 using engine::Term;
+using engine::Text;
 using engine::Time;
 using engine::TimeSpan;
 using engine::ToExactText;
 using engine::ToText;
+using engine::TouchCamera;
 using engine::Translate;
+using engine::Tween;
 using engine::TypeRegistry;
+using engine::UiRect;
 using engine::Until;
 using engine::Vec2;
 using engine::Vec3;
+using engine::WorldText;
 
 }  // namespace game

@@ -11,14 +11,18 @@
 #include "framework/player/player_controller.h"
 #include "framework/save/game_state_controller.h"
 #include "framework/statistics/stats_manager.h"
+#include "framework/assets/icon_collection.h"
+#include "framework/flow/event_system_config.h"
 
 namespace game {
 
 void RegisterFrameworkTypes(TypeRegistry& types) {
   types.Add<AssetCollection>();
   types.Add<BuildVariantOptions>();
+  types.Add<EventSystemConfig>();
   types.Add<GameController>();
   types.Add<GameStateController>();
+  types.Add<IconCollection>();
   types.Add<Initializer>();
   types.Add<PlayerController>();
   types.Add<SceneObjectList>();

@@ -45,6 +45,10 @@ class Interface {
   /// Back to front: those with something to read that are not hidden, faded out or clipped away.
   std::vector<Ref<Text>> VisibleTexts();
 
+  /// How far a touch moves before it is a drag.
+  float DragThreshold() const { return router.dragThreshold; }
+  void SetDragThreshold(float pixels) { router.dragThreshold = pixels; }
+
   /// Visits every active rectangle from back to front. The visitor must not change the trees.
   void Visit(const Visitor& visit);
   /// Records all canvases, between the painter's `Begin` and `Flush`.

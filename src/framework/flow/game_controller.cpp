@@ -3,8 +3,17 @@
 #include "engine/content/schema.h"
 #include "framework/player/player_controller.h"
 #include "framework/save/game_state_controller.h"
+#include "framework/text/script_localization.h"
+#include "tycoon_ui/popups/ui_popup.h"
+#include "tycoon_ui/ui_controller.h"
 
 namespace game {
+namespace {
+
+/// Long enough for the pause popup to have opened.
+constexpr double kPauseDelay = 0.22;
+
+}  // namespace
 
 void GameController::Describe(Schema<GameController>& schema) {
   schema.Required("splashSceneName", &GameController::splashSceneName);
@@ -13,6 +22,7 @@ void GameController::Describe(Schema<GameController>& schema) {
   schema.Field("tickStep", &GameController::tickStep);
   schema.Readout("currentLevel", &GameController::currentLevel);
   schema.Readout("currentGameMode", &GameController::currentGameMode);
+  schema.Action("ShowGDPRPopup", &GameController::ShowGDPRPopup);
   schema.Action("LoadGame", &GameController::LoadGame);
   schema.Action("LoadRacing", &GameController::LoadRacing);
   schema.Action("DebugAddCurrency", &GameController::DebugAddCurrency);
@@ -44,7 +54,23 @@ void GameController::OnApplicationPause(bool paused) {
 
 void GameController::OnApplicationFocus(bool focused) {
   if (focused || currentGameMode != Mode::Racing || Time::Scale() == 0) return;
-  // TODO(UIController): the pause popup, and PauseGame 0.22 s after it opened.
+  ShowPausePopup();
+}
+
+void GameController::ShowPausePopup() {
+  const Ref<UIPopup> popup = UIController::instance->Popup(
+      PopupType::YesNo, {.question = Translate("The game is paused."),
+                         .icon = Sprite::Named("icon:pause on badge/blue"),
+                         .okButtonText = ScriptLocalization::General::Continue(),
+                         .subtitle = ScriptLocalization::Paused()});
+  if (!popup) return;
+  pendingPause = CallAfter(kPauseDelay, &GameController::PauseGame);
+  ListenWhileAlive(popup->OnPopupHideEvent, &GameController::ResumeGame);
+}
+
+void GameController::ResumeGame() {
+  pendingPause.Stop();
+  Time::SetScale(1);
 }
 
 void GameController::OnApplicationQuit() { SaveOnLeaving(); }
@@ -60,19 +86,18 @@ void GameController::CheckEventActive() {
   // TODO(EventController): ask whether to travel to the event's city.
 }
 
-// TODO(UIController): write the three amounts with GetNumberAsString(amount, 1).
 void GameController::DebugAddCurrency(float amount) {
-  log::Info("Adding ${}", amount);
+  log::Info("Adding ${}", UIController::GetNumberAsString(amount));
   PlayerController::instance->AddCurrency(CurrencyType::Cash, amount);
 }
 
 void GameController::DebugAddGems(float amount) {
-  log::Info("Adding gems {}", amount);
+  log::Info("Adding gems {}", UIController::GetNumberAsString(amount));
   PlayerController::instance->AddCurrency(CurrencyType::Gems, amount);
 }
 
 void GameController::DebugAddLeaguePoints(float amount) {
-  log::Info("Adding LP:{}", amount);
+  log::Info("Adding LP:{}", UIController::GetNumberAsString(amount));
   PlayerController::instance->AddCurrency(CurrencyType::PrestigePoints, amount);
 }
 

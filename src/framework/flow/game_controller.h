@@ -23,6 +23,7 @@ class GameController : public Controller {
   void Initialize() override;
   /// Drops the level and starts up again on what the save file holds.
   void Restart();
+  /// Asked again later in the game, any answer starts it anew from the splash scene.
   void ShowGDPRPopup();
 
   /// Refused, with no effect at all, for an unknown scene and while another load runs.
@@ -67,6 +68,7 @@ class GameController : public Controller {
   void AskForConsent();
   void ShowEULAPopup();
   void ShowGDPRMoreInfoPopup();
+  Routine ContinueAfterConsent();
   void InitializeAfterGDPR();
   void InitializeSettings();
   void ShowFTUE();
@@ -78,7 +80,10 @@ class GameController : public Controller {
   void CelebrateNewLeague();
   void InitializeOnlineServices();
 
+  void LeaveLevel();
   void SaveOnLeaving();
+  void ShowPausePopup();
+  void ResumeGame();
 
   std::string splashSceneName;
   /// What the match server loads in place of the splash scene.
@@ -89,6 +94,7 @@ class GameController : public Controller {
   bool loadingLevel = false;
   float loadingLevelProgress = 0;
   float tickTime = 0;
+  RoutineHandle pendingPause;
 };
 
 }  // namespace game

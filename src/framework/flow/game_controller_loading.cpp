@@ -1,6 +1,7 @@
 #include "engine/core/strings.h"
 #include "framework/flow/game_controller.h"
 #include "services/analytics/analytics_controller.h"
+#include "tycoon_ui/ui_controller.h"
 
 namespace game {
 namespace {
@@ -21,17 +22,18 @@ bool GameController::CanLoad(std::string_view sceneName) const {
   return false;
 }
 
-bool GameController::LoadLevel(std::string levelToLoad, [[maybe_unused]] bool showLoadingOverlay) {
+bool GameController::LoadLevel(std::string levelToLoad, bool showLoadingOverlay) {
   if (!CanLoad(levelToLoad)) return false;
   loadingLevel = true;
   previousGameMode = currentGameMode;
-  // TODO(UIController): HideTycoonUI, and LoadingOverlayShow if asked.
+  UIController::instance->HideTycoonUI();
+  if (showLoadingOverlay) UIController::instance->LoadingOverlayShow();
   RaiseIfHeard(OnLevelLoadingStarted, "OnLevelLoadingStarted");
 
   const bool returnsFromRace = IsCity(levelToLoad) && currentGameMode == Mode::Racing;
   if (IsCity(levelToLoad)) {
     currentGameMode = Mode::Tycoon;
-    // TODO(UIController): ShowTycoonUI.
+    UIController::instance->ShowTycoonUI();
   }
   StartRoutine(LoadSceneAsync(std::move(levelToLoad), returnsFromRace));
   return true;
@@ -75,7 +77,7 @@ Routine GameController::LoadSceneAsync(std::string sceneName, bool returnsFromRa
   if (currentGameMode == Mode::Tycoon) InitializeOnlineServices();
 
   loadingLevelProgress = 1;
-  // TODO(UIController): LoadingOverlayHide.
+  UIController::instance->LoadingOverlayHide();
   loadingLevel = false;
   AnalyticsController::instance->LogCustomEvent("LoadSceneAsyncEnd", sceneName);
   ShowFTUE();

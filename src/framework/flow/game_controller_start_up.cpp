@@ -8,6 +8,7 @@
 #include "platform/services/notification_service.h"
 #include "platform/services/review_service.h"
 #include "services/analytics/analytics_controller.h"
+#include "tycoon_ui/ui_controller.h"
 
 namespace game {
 namespace {
@@ -65,7 +66,7 @@ void GameController::Initialize() {
 
   GameStateController::instance->Initialize();
 
-  // TODO(UIController): Initialize.
+  UIController::instance->Initialize();
 
   if (IsBatchMode()) {
     InitializeAfterGDPR();
@@ -77,11 +78,16 @@ void GameController::Initialize() {
 
 // The level goes first, so that nothing of it writes into the record that is about to be loaded.
 void GameController::Restart() {
-  // TODO(UIController): drop the queued dialogue, then HidePopups and HideTycoonUI.
+  LeaveLevel();
+  Initialize();
+}
+
+void GameController::LeaveLevel() {
+  UIController::instance->DismissAll();
+  UIController::instance->HideTycoonUI();
   if (IsSceneLoaded(currentLevel)) Scenes::UnloadNow(currentLevel);
   currentLevel.clear();
   cameraInitial->SetActive(true);
-  Initialize();
 }
 
 void GameController::InitializeAfterGDPR() {

@@ -7,6 +7,8 @@
 #include "framework/save/migration_manager.h"
 #include "framework/statistics/stats_manager.h"
 #include "platform/device_info.h"
+#include "framework/text/script_localization.h"
+#include "tycoon_ui/ui_controller.h"
 
 namespace game {
 namespace {
@@ -93,7 +95,7 @@ Routine GameStateController::RestartGame() {
   co_await Seconds(kRestartDelay);
   co_await Until([] { return !GameController::instance->IsLoadingLevel(); });
   GameController::instance->Restart();
-  // TODO(UIController): QuickNotify "PopUp/Settings/CloudSave", "Notification/CloudSaveLoaded".
+  UIController::instance->QuickNotify(ScriptLocalization::PopUp_Settings::CloudSave(), ScriptLocalization::Notification::CloudSaveLoaded());
 }
 
 void GameStateController::PrestigeReset() {

@@ -79,12 +79,12 @@ void PointerRouter::Begin(Interface& interface, const Touch& touch) {
   Tell(gesture.pressed, &PressHandler::OnPointerDown, gesture.event);
 }
 
-void PointerRouter::Move(Gesture& gesture, Vec2 position) {
+void PointerRouter::Move(Gesture& gesture, Vec2 position) const {
   PointerEvent& event = gesture.event;
   if (position == event.position) return;
   event.delta = position - (gesture.passedThreshold ? event.position : event.pressPosition);
   event.position = position;
-  if (!gesture.passedThreshold && glm::length(event.delta) >= kDragThreshold) BeginDrag(gesture);
+  if (!gesture.passedThreshold && glm::length(event.delta) >= dragThreshold) BeginDrag(gesture);
   Tell(gesture.dragged, &DragHandler::OnDrag, event);
 }
 

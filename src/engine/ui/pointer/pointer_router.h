@@ -14,12 +14,12 @@ struct Touch;
 /// Turns touches into presses, clicks and drags on the objects under them.
 class PointerRouter {
  public:
-  /// How far a touch moves before it is a drag.
-  static constexpr float kDragThreshold = 12;
-
   void Route(Interface& interface, const Input& input);
   /// Whether a touch of this frame began on the interface, even if what it hit has gone since.
   bool HoldsATouch() const { return !gestures.empty(); }
+
+  /// How far a touch moves before it is a drag.
+  float dragThreshold = 12;
 
  private:
   struct Gesture {
@@ -32,7 +32,7 @@ class PointerRouter {
   };
 
   void Begin(Interface& interface, const Touch& touch);
-  static void Move(Gesture& gesture, Vec2 position);
+  void Move(Gesture& gesture, Vec2 position) const;
   static void BeginDrag(Gesture& gesture);
   static void End(Interface& interface, Gesture& gesture, bool cancelled);
 

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "framework/engine_names.h"
+#include "engine/ui/sprite/sprite.h"
+
+namespace game {
+
+/// A set of pictures that belong together, such as the medals of a leaderboard.
+class IconCollection : public Asset {
+ public:
+  static void Describe(Schema<IconCollection>& schema);
+
+  Sprite DefaultIcon;
+  std::vector<Sprite> Icons;
+};
+
+}  // namespace game

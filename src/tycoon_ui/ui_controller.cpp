@@ -1,0 +1,73 @@
+#include "tycoon_ui/ui_controller.h"
+
+#include "engine/camera/touch_camera.h"
+#include "engine/content/schema.h"
+#include "engine/input/input.h"
+#include "framework/flow/game_controller.h"
+#include "tycoon_ui/popups/ui_popup.h"
+#include "tycoon_ui/widgets/loading_overlay.h"
+#include "tycoon_ui/widgets/text_fx.h"
+
+namespace game {
+
+void UIController::Describe(Schema<UIController>& schema) {
+  schema.Required("baseUI", &UIController::baseUI);
+  schema.Required("missionUI", &UIController::missionUI);
+  schema.Required("resourceCountersUI", &UIController::resourceCountersUI);
+  schema.Required("popupContainer", &UIController::popupContainer);
+  schema.Required("popups", &UIController::popups);
+  schema.Required("notificationContainer", &UIController::notificationContainer);
+  schema.Required("notificationDefaultIcon", &UIController::notificationDefaultIcon);
+  schema.Required("textFX", &UIController::textFX);
+  schema.Required("loadingOverlay", &UIController::loadingOverlay);
+  schema.Required("currencyIcons", &UIController::currencyIcons);
+  schema.ActionWith<PopupType>("Popup", [](UIController& ui, PopupType type) { ui.Popup(type); });
+  schema.ActionWith<std::string>("Notify",
+                                 [](UIController& ui, std::string text) { ui.Notify(std::move(text)); });
+  schema.Action("HidePopups", &UIController::HidePopups);
+  schema.Action("DismissAll", &UIController::DismissAll);
+  schema.Action("OpenCarView", &UIController::OpenCarView);
+  schema.Action("OpenLeaderboardView", &UIController::OpenLeaderboardView);
+  schema.Action("OpenDailyMissionsView", &UIController::OpenDailyMissionsView);
+  schema.Action("MoveCameraTo", &UIController::MoveCameraTo);
+  schema.Action("MoveCameraToBus", &UIController::MoveCameraToBus);
+}
+
+void UIController::OnCreate() {
+  if (BecomeInstance(*this, instance)) FindCameras();
+}
+
+void UIController::OnEnable() {
+  ListenWhileEnabled(GameController::OnLevelLoaded, &UIController::Initialize);
+}
+
+void UIController::Initialize() {
+  FindCameras();
+  // A popup may have opened while the level loaded, before there was a camera to lock.
+  if (!openPopups.empty()) DisableMobileTouchCamera();
+  initialized = true;
+}
+
+void UIController::OnUpdate() {
+  if (engine::Input::Get().WasPressed(engine::Key::Escape)) GoBack();
+  GlideCamera();
+}
+
+void UIController::ShowTycoonUI() {
+  for (const Ref<SceneObject>& part : {missionUI, baseUI, resourceCountersUI}) part->SetActive(true);
+}
+
+void UIController::HideTycoonUI() {
+  // TODO(MissionController): HideMissionPointer.
+  for (const Ref<SceneObject>& part : {missionUI, baseUI, resourceCountersUI}) part->SetActive(false);
+}
+
+void UIController::UpdateCurrencyCounters() {
+  // TODO(CurrencyCounterUI): UpdateUI on each of the HUD's counters.
+}
+
+void UIController::LoadingOverlayShow() { loadingOverlay->Show(); }
+
+void UIController::LoadingOverlayHide() { loadingOverlay->Hide(); }
+
+}  // namespace game

@@ -1,0 +1,147 @@
+#pragma once
+
+#include <deque>
+#include <map>
+
+#include "framework/controller.h"
+#include "framework/player/currency.h"
+#include "tycoon_ui/popups/popup_options.h"
+#include "tycoon_ui/popups/popup_type.h"
+
+namespace game {
+
+class CharacterData;
+class LoadingOverlay;
+class TextFX;
+class UIPopup;
+
+/// The hub of the interface that outlasts scenes: popups, the advisors' dialogue, toasts, the HUD,
+/// the loading overlay, and the city camera's lock and glide. See docs/popups.md.
+class UIController : public Controller {
+ public:
+  static void Describe(Schema<UIController>& schema);
+
+  void OnCreate() override;
+  void OnEnable() override;
+  void OnUpdate() override;
+  void Initialize() override;
+
+  // Popups
+
+  /// Null, and no change, when one of that type is open already.
+  Ref<UIPopup> Popup(PopupType type, const PopupOptions& options = {});
+  /// Null unless one of that type is open.
+  Ref<UIPopup> FindPopup(PopupType type) const;
+  bool IsPopupOpen(PopupType type) const { return bool(FindPopup(type)); }
+  /// In the order that they were opened: the last is on top.
+  const std::vector<Ref<UIPopup>>& OpenPopups() const { return openPopups; }
+  void HidePopup(PopupType type) const;
+  /// Closes those that are open now. Whatever their closing opens stays.
+  void HidePopups();
+  /// Closes everything, the waiting dialogue too, and lets nothing open in its place.
+  void DismissAll();
+  /// For `UIPopup::Hide`.
+  void RemovePopup(PopupType type);
+
+  void OpenCarView() { Popup(PopupType::MyCar); }
+  void OpenLeaderboardView() { Popup(PopupType::RaceChallengeView); }
+  void OpenDailyMissionsView() { Popup(PopupType::DailyMissions); }
+
+  // TODO(RewardsUI): RewardPopup(rewards, title, subtitle), which hands them over with a Fanfare1.
+
+  // TODO(RewardShowcase): RewardShowcase(rewards), which opens that popup and initialises it.
+
+  /// Whether the player has played long enough, and has neither answered nor been asked this run.
+  static bool IsRatingDue();
+  void ShowRatingPopup();
+  void ShowRatingRequestStorePopup();
+
+  // Dialogue
+
+  /// Waits its turn while another is open. Its button opens `nextPopup`, then runs `buttonAction`.
+  void Dialogue(std::string text, Ref<CharacterData> character,
+                std::optional<PopupType> nextPopup = {}, std::function<void()> buttonAction = {});
+  void Notify(std::string text, Ref<CharacterData> character);
+  /// Has the manager say it.
+  void Notify(std::string text);
+  /// For `UIPopup::Hide`.
+  void ShowNextDialogue();
+
+  // Toasts and floating texts
+
+  void QuickNotify(std::string title, std::string subtitle, Sprite icon = {});
+  /// For the toast that starts to leave.
+  void HideNotification();
+  /// A text that rises from a point of the world.
+  void TextFX(std::string text, Vec3 position);
+
+  // The HUD and the loading overlay
+
+  void ShowTycoonUI();
+  void HideTycoonUI();
+  void UpdateCurrencyCounters();
+  void LoadingOverlayShow();
+  void LoadingOverlayHide();
+
+  // The city's camera
+
+  void DisableMobileTouchCamera();
+  void EnableMobileTouchCamera();
+  void ForceMobileTouchCameraState(bool value);
+  /// Starts a glide, or gives the running one a new goal.
+  void MoveCameraTo(Vec3 targetPosition);
+  void MoveCameraToBus();
+  void MoveCameraToBusPosition(Vec3 pos) { MoveCameraTo(pos); }
+
+  // Formatting
+
+  /// "999.9", "1.2k", "3aa": always rounded down. "-" for what is not finite.
+  static std::string GetNumberAsString(double number, int decimalPlaces = 1);
+  /// 0.25 is "25%".
+  static std::string GetNumberAsPercentage(double number, int decimalPlaces = 0);
+  /// The two largest units: "2d 5h", "59m 59s", "7s".
+  static std::string GetSecondsAsHMS(double seconds);
+  static std::string GetLocalizedRarity(std::string_view rarity);
+
+  static inline Ref<UIController> instance;
+  static inline Event<> CameraMoveFinished;
+
+  Ref<SceneObject> baseUI;
+  Ref<SceneObject> missionUI;
+  Ref<SceneObject> resourceCountersUI;
+  std::map<CurrencyType, Sprite> currencyIcons;
+  Ref<Camera> mainCamera;
+  Ref<TouchCamera> mobileTouchCamera;
+
+ private:
+  struct PendingDialogue {
+    std::string text;
+    Ref<CharacterData> character;
+    std::optional<PopupType> nextPopup;
+    std::function<void()> buttonAction;
+  };
+
+  void GoBack();
+  void AskToQuit();
+  void OpenDialogue(PendingDialogue dialogue);
+  void NextNotification();
+  Routine CreateTextFX(std::string text, Vec3 position);
+  void FindCameras();
+  void GlideCamera();
+
+  std::map<PopupType, Template<UIPopup>> popups;
+  Ref<SceneObject> popupContainer;
+  std::vector<Ref<UIPopup>> openPopups;
+  std::deque<PendingDialogue> popupQueue;
+  bool dismissing = false;
+
+  Ref<SceneObject> notificationContainer;
+  Sprite notificationDefaultIcon;
+  bool notificationActive = false;
+
+  Template<game::TextFX> textFX;
+  Ref<LoadingOverlay> loadingOverlay;
+  std::optional<Vec3> cameraMoveTarget;
+};
+
+}  // namespace game

@@ -1,0 +1,61 @@
+#include "engine/camera/touch_camera.h"
+#include "engine/render/camera.h"
+#include "tycoon_ui/ui_controller.h"
+
+namespace game {
+namespace {
+
+/// Where the camera stands, over the ground, to look at a point.
+constexpr Vec3 kViewOffset{-32.5f, 0, -70};
+constexpr Vec3 kBusStop{-50, 0, -20};
+/// The share of the way that it covers in a second, and of the zoom in a frame.
+constexpr float kGlideRate = 2;
+constexpr float kZoomRate = 0.1f;
+constexpr float kGlideZoom = 20;
+constexpr float kArrivalDistance = 0.5f;
+
+}  // namespace
+
+void UIController::FindCameras() {
+  mainCamera = Camera::Main();
+  mobileTouchCamera = mainCamera ? mainCamera->GetComponent<TouchCamera>() : nullptr;
+}
+
+void UIController::DisableMobileTouchCamera() {
+  if (!mobileTouchCamera) FindCameras();
+  ForceMobileTouchCameraState(false);
+}
+
+void UIController::EnableMobileTouchCamera() {
+  // TODO(MissionController): off instead while the active mission has followCustomer and is not
+  // complete.
+  ForceMobileTouchCameraState(true);
+}
+
+void UIController::ForceMobileTouchCameraState(bool value) {
+  if (mobileTouchCamera) mobileTouchCamera->SetEnabled(value);
+}
+
+void UIController::MoveCameraTo(Vec3 targetPosition) {
+  log::Info("Moving camera to ({}, {}, {})", targetPosition.x, targetPosition.y, targetPosition.z);
+  cameraMoveTarget = targetPosition;
+}
+
+void UIController::MoveCameraToBus() { MoveCameraTo(kBusStop); }
+
+void UIController::GlideCamera() {
+  if (!cameraMoveTarget || !mainCamera || !mobileTouchCamera) return;
+  DisableMobileTouchCamera();
+  SceneObject& rig = mainCamera->Object();
+  Vec3 goal = *cameraMoveTarget + kViewOffset;
+  goal.y = rig.Position().y;
+  rig.SetPosition(Lerp(rig.Position(), goal, Clamp01(kGlideRate * Time::Delta())));
+  mainCamera->orthographicSize = Lerp(mainCamera->orthographicSize, kGlideZoom, kZoomRate);
+  if (Distance(rig.Position(), goal) >= kArrivalDistance) return;
+
+  cameraMoveTarget.reset();
+  if (openPopups.empty()) EnableMobileTouchCamera();
+  CameraMoveFinished.Raise();
+}
+
+}  // namespace game

@@ -1,0 +1,45 @@
+#include "tycoon_ui/ui_controller.h"
+
+namespace game {
+
+void UIController::Dialogue(std::string text, Ref<CharacterData> character,
+                            std::optional<PopupType> nextPopup,
+                            std::function<void()> buttonAction) {
+  PendingDialogue dialogue{std::move(text), character, nextPopup, std::move(buttonAction)};
+  if (!IsPopupOpen(PopupType::CharacterDialogue)) return OpenDialogue(std::move(dialogue));
+  log::Info("Adding to dialogue queue");
+  popupQueue.push_back(std::move(dialogue));
+}
+
+void UIController::ShowNextDialogue() {
+  if (popupQueue.empty()) return;
+  PendingDialogue next = std::move(popupQueue.front());
+  popupQueue.pop_front();
+  OpenDialogue(std::move(next));
+}
+
+void UIController::OpenDialogue(PendingDialogue dialogue) {
+  log::Info("Creating lambda");
+  const auto go = [nextPopup = dialogue.nextPopup, action = std::move(dialogue.buttonAction)] {
+    if (nextPopup) instance->Popup(*nextPopup);
+    if (!action) return;
+    log::Info("Executing button action");
+    action();
+  };
+  // TODO(CharacterData): its portrait or icon, and its title.
+  Popup(PopupType::CharacterDialogue, {.question = std::move(dialogue.text),
+                                       .yesEvent = go,
+                                       .okButtonText = "GO"});
+}
+
+void UIController::Notify(std::string text, Ref<CharacterData> character) {
+  Dialogue(std::move(text), character);
+}
+
+void UIController::Notify(std::string text) {
+  log::Info("Notify called: {}", text);
+  // TODO(CharacterController): managerCharacterData.
+  Dialogue(std::move(text), {});
+}
+
+}  // namespace game

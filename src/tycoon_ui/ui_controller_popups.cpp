@@ -1,0 +1,94 @@
+#include "engine/scene/world.h"
+#include "tycoon_ui/popups/ui_popup.h"
+#include "tycoon_ui/ui_controller.h"
+#include "framework/text/script_localization.h"
+
+namespace game {
+namespace {
+
+/// Most screens fill themselves; only these take texts, or texts and buttons, from their opener.
+void Fill(UIPopup& popup, const PopupOptions& options) {
+  switch (popup.type) {
+    case PopupType::RacingEnd:
+    case PopupType::YesNo:
+    case PopupType::Notification:
+    case PopupType::IdleCoins:
+    case PopupType::CharacterDialogue:
+    case PopupType::PopupOffer:
+      popup.Confirm(options);
+      [[fallthrough]];
+    case PopupType::DepartmentUpgrade:
+    case PopupType::MyCar:
+    case PopupType::RewardPopup:
+      return popup.Show(options.question, options.subtitle);
+    default:
+      // TODO(LeaguePrestige): for that type, UpdateUI on the popup's component after Show.
+      return popup.Show();
+  }
+}
+
+}  // namespace
+
+Ref<UIPopup> UIController::Popup(PopupType type, const PopupOptions& options) {
+  if (dismissing || IsPopupOpen(type)) return {};
+  const auto original = popups.find(type);
+  if (original == popups.end()) {
+    log::Warning("There is no template for the popup {}", EnumName(type));
+    return {};
+  }
+  const Ref<UIPopup> popup = Instantiate(original->second, popupContainer);
+  popup->Object().SetName(std::string(EnumName(type)));
+  popup->type = type;
+  popup->disableBackButton = options.disableBackButton;
+  popup->adType = options.adType;
+  openPopups.push_back(popup);
+  DisableMobileTouchCamera();
+  Fill(*popup, options);
+  return popup;
+}
+
+Ref<UIPopup> UIController::FindPopup(PopupType type) const {
+  const auto found = std::ranges::find_if(
+      openPopups, [type](const Ref<UIPopup>& popup) { return popup && popup->type == type; });
+  return found == openPopups.end() ? nullptr : *found;
+}
+
+void UIController::HidePopup(PopupType type) const {
+  if (const Ref<UIPopup> popup = FindPopup(type)) popup->Hide();
+}
+
+void UIController::HidePopups() {
+  for (const Ref<UIPopup>& popup : std::vector(openPopups)) popup->Hide();
+  if (openPopups.empty()) EnableMobileTouchCamera();
+}
+
+void UIController::DismissAll() {
+  dismissing = true;
+  HidePopups();
+  popupQueue.clear();
+  dismissing = false;
+}
+
+void UIController::RemovePopup(PopupType type) {
+  std::erase(openPopups, FindPopup(type));
+  if (openPopups.empty()) EnableMobileTouchCamera();
+}
+
+void UIController::GoBack() {
+  log::Info("Escape pressed");
+  if (openPopups.empty()) return AskToQuit();
+  const Ref<UIPopup> top = openPopups.back();
+  if (!top->disableBackButton) top->Hide();
+}
+
+void UIController::AskToQuit() {
+  Popup(PopupType::YesNo, {.question = ScriptLocalization::Do_you_want_to_quit_(),
+                           .icon = Sprite::Named("emoji:👋"),
+                           .yesEvent = [] { engine::World::Current().RequestQuit(); },
+                           .cancelEvent = [] {},
+                           .okButtonText = ScriptLocalization::Quit(),
+                           .cancelButtonText = ScriptLocalization::General::Cancel(),
+                           .subtitle = ScriptLocalization::Quit_game_()});
+}
+
+}  // namespace game

@@ -1,0 +1,18 @@
+#include "tycoon_ui/widgets/tier_title_text.h"
+
+#include "engine/content/schema.h"
+#include "engine/ui/graphics/text.h"
+
+namespace game {
+
+void TierTitleText::Describe(Schema<TierTitleText>& schema) {
+  schema.Required("titleText", &TierTitleText::titleText);
+}
+
+void TierTitleText::SetInfo(const Term& name, int bestRank, int worstRank) {
+  const std::string range =
+      bestRank == worstRank ? ToText(bestRank) : fmt::format("{} - {}", bestRank, worstRank);
+  titleText->SetText(fmt::format("{} ({})", name.Text(), range));
+}
+
+}  // namespace game

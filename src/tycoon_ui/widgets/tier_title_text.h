@@ -1,0 +1,19 @@
+#pragma once
+
+#include "framework/engine_names.h"
+
+namespace game {
+
+/// The name of a leaderboard's reward tier, with the ranks that earn it: "Gold (4 - 10)".
+class TierTitleText : public Component {
+ public:
+  static void Describe(Schema<TierTitleText>& schema);
+
+  // TODO(LeaderboardRewardCollection): pass its name, MaxRanking and MinRanking.
+  void SetInfo(const Term& name, int bestRank, int worstRank);
+
+ private:
+  Ref<Text> titleText;
+};
+
+}  // namespace game

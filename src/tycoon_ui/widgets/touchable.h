@@ -1,0 +1,24 @@
+#pragma once
+
+#include "framework/engine_names.h"
+#include "tycoon_ui/popups/popup_type.h"
+
+namespace game {
+
+/// Something in the city that answers a tap.
+class Touchable : public Component {
+ public:
+  enum class TouchAction { OpenPopup, RelayTouch, OpenMyCarPopup };
+
+  static void Describe(Schema<Touchable>& schema);
+
+  void Touched();
+
+ private:
+  TouchAction action = TouchAction::OpenPopup;
+  PopupType popupType = PopupType::DepartmentUpgrade;
+  /// The object of the department that a relayed touch goes to.
+  Ref<SceneObject> relayDepartment;
+};
+
+}  // namespace game

@@ -1,0 +1,17 @@
+#include "tycoon_ui/widgets/ui_helper.h"
+
+#include "engine/content/schema.h"
+#include "tycoon_ui/ui_controller.h"
+
+namespace game {
+
+void UIHelper::Describe(Schema<UIHelper>& schema) {
+  schema.ActionWith<PopupType>(
+      "OpenPopup", [](UIHelper&, PopupType type) { UIController::instance->Popup(type); });
+  schema.Action("OpenCarView", [](UIHelper&) { UIController::instance->OpenCarView(); });
+  schema.Action("OpenLeaderboardView",
+                [](UIHelper&) { UIController::instance->OpenLeaderboardView(); });
+  // TODO(ChestData): a field of that name, and an action ChestTest that showcases its rewards.
+}
+
+}  // namespace game
