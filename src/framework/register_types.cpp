@@ -2,17 +2,17 @@
 
 #include "engine/content/type_registry.h"
 #include "framework/assets/asset_collection.h"
+#include "framework/assets/icon_collection.h"
 #include "framework/assets/scriptable_event.h"
 #include "framework/assets/trigger_events.h"
 #include "framework/flow/build_variant_options.h"
+#include "framework/flow/event_system_config.h"
 #include "framework/flow/game_controller.h"
 #include "framework/flow/initializer.h"
 #include "framework/flow/scene_object_list.h"
 #include "framework/player/player_controller.h"
 #include "framework/save/game_state_controller.h"
 #include "framework/statistics/stats_manager.h"
-#include "framework/assets/icon_collection.h"
-#include "framework/flow/event_system_config.h"
 
 namespace game {
 

@@ -22,8 +22,8 @@ void UIController::Describe(Schema<UIController>& schema) {
   schema.Required("loadingOverlay", &UIController::loadingOverlay);
   schema.Required("currencyIcons", &UIController::currencyIcons);
   schema.ActionWith<PopupType>("Popup", [](UIController& ui, PopupType type) { ui.Popup(type); });
-  schema.ActionWith<std::string>("Notify",
-                                 [](UIController& ui, std::string text) { ui.Notify(std::move(text)); });
+  schema.ActionWith<std::string>(
+      "Notify", [](UIController& ui, std::string text) { ui.Notify(std::move(text)); });
   schema.Action("HidePopups", &UIController::HidePopups);
   schema.Action("DismissAll", &UIController::DismissAll);
   schema.Action("OpenCarView", &UIController::OpenCarView);
@@ -54,12 +54,14 @@ void UIController::OnUpdate() {
 }
 
 void UIController::ShowTycoonUI() {
-  for (const Ref<SceneObject>& part : {missionUI, baseUI, resourceCountersUI}) part->SetActive(true);
+  for (const Ref<SceneObject>& part : {missionUI, baseUI, resourceCountersUI})
+    part->SetActive(true);
 }
 
 void UIController::HideTycoonUI() {
   // TODO(MissionController): HideMissionPointer.
-  for (const Ref<SceneObject>& part : {missionUI, baseUI, resourceCountersUI}) part->SetActive(false);
+  for (const Ref<SceneObject>& part : {missionUI, baseUI, resourceCountersUI})
+    part->SetActive(false);
 }
 
 void UIController::UpdateCurrencyCounters() {

@@ -27,9 +27,8 @@ void UIController::OpenDialogue(PendingDialogue dialogue) {
     action();
   };
   // TODO(CharacterData): its portrait or icon, and its title.
-  Popup(PopupType::CharacterDialogue, {.question = std::move(dialogue.text),
-                                       .yesEvent = go,
-                                       .okButtonText = "GO"});
+  Popup(PopupType::CharacterDialogue,
+        {.question = std::move(dialogue.text), .yesEvent = go, .okButtonText = "GO"});
 }
 
 void UIController::Notify(std::string text, Ref<CharacterData> character) {

@@ -1,8 +1,8 @@
 #include <array>
 #include <cmath>
 
-#include "tycoon_ui/ui_controller.h"
 #include "framework/text/script_localization.h"
+#include "tycoon_ui/ui_controller.h"
 
 namespace game {
 namespace {
@@ -48,7 +48,8 @@ std::string UIController::GetLocalizedRarity(std::string_view rarity) {
   if (rarity == "common" || rarity == "Common") return ScriptLocalization::Rarity::Common();
   if (rarity == "rare" || rarity == "Rare") return ScriptLocalization::Rarity::Rare();
   if (rarity == "epic" || rarity == "Epic") return ScriptLocalization::Rarity::Epic();
-  if (rarity == "legendary" || rarity == "Legendary") return ScriptLocalization::Rarity::Legendary();
+  if (rarity == "legendary" || rarity == "Legendary")
+    return ScriptLocalization::Rarity::Legendary();
   return "-";
 }
 

@@ -1,7 +1,7 @@
 #include "engine/scene/world.h"
+#include "framework/text/script_localization.h"
 #include "tycoon_ui/popups/ui_popup.h"
 #include "tycoon_ui/ui_controller.h"
-#include "framework/text/script_localization.h"
 
 namespace game {
 namespace {

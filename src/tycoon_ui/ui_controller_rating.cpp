@@ -1,9 +1,9 @@
 #include "framework/player/player_controller.h"
+#include "framework/text/script_localization.h"
 #include "platform/services/remote_settings.h"
 #include "services/analytics/analytics_controller.h"
 #include "tycoon_ui/popups/ui_popup.h"
 #include "tycoon_ui/ui_controller.h"
-#include "framework/text/script_localization.h"
 
 namespace game {
 namespace {
@@ -42,7 +42,8 @@ void OpenStorePage() {
 
 bool UIController::IsRatingDue() {
   const PlayerController& player = *PlayerController::instance;
-  return !player.GetPlayer().hasRated && !player.ratingPopupShownThisSession && HasPlayedLongEnough();
+  return !player.GetPlayer().hasRated && !player.ratingPopupShownThisSession &&
+         HasPlayedLongEnough();
 }
 
 void UIController::ShowRatingPopup() {
@@ -58,13 +59,14 @@ void UIController::ShowRatingPopup() {
 }
 
 void UIController::ShowRatingRequestStorePopup() {
-  Popup(PopupType::YesNo, {.question = ScriptLocalization::PopUp_RateGame::RedirectDescription(),
-                           .icon = Sprite::Named("heart"),
-                           .yesEvent = OpenStorePage,
-                           .cancelEvent = [] { Report("RateGameNo"); },
-                           .okButtonText = ScriptLocalization::PopUp_RateGame::StoreRedirectButton(),
-                           .cancelButtonText = ScriptLocalization::General::Skip(),
-                           .subtitle = ScriptLocalization::PopUp_RateGame::Title()});
+  Popup(PopupType::YesNo,
+        {.question = ScriptLocalization::PopUp_RateGame::RedirectDescription(),
+         .icon = Sprite::Named("heart"),
+         .yesEvent = OpenStorePage,
+         .cancelEvent = [] { Report("RateGameNo"); },
+         .okButtonText = ScriptLocalization::PopUp_RateGame::StoreRedirectButton(),
+         .cancelButtonText = ScriptLocalization::General::Skip(),
+         .subtitle = ScriptLocalization::PopUp_RateGame::Title()});
 }
 
 }  // namespace game

@@ -6,8 +6,8 @@
 #include "framework/player/player_controller.h"
 #include "framework/save/migration_manager.h"
 #include "framework/statistics/stats_manager.h"
-#include "platform/device_info.h"
 #include "framework/text/script_localization.h"
+#include "platform/device_info.h"
 #include "tycoon_ui/ui_controller.h"
 
 namespace game {
@@ -95,7 +95,8 @@ Routine GameStateController::RestartGame() {
   co_await Seconds(kRestartDelay);
   co_await Until([] { return !GameController::instance->IsLoadingLevel(); });
   GameController::instance->Restart();
-  UIController::instance->QuickNotify(ScriptLocalization::PopUp_Settings::CloudSave(), ScriptLocalization::Notification::CloudSaveLoaded());
+  UIController::instance->QuickNotify(ScriptLocalization::PopUp_Settings::CloudSave(),
+                                      ScriptLocalization::Notification::CloudSaveLoaded());
 }
 
 void GameStateController::PrestigeReset() {

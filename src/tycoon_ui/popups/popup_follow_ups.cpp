@@ -23,18 +23,24 @@ void AfterIdleCoins() {
 
 void AfterRaceResults() {
   // TODO(LeagueController): if GetCurrentLeagueLevelActive, IsBossRaceReached and currentMilestone
-  // is below the league's milestones, the manager says BossRaceAvailable, leading to LeaguePrestige.
+  // is below the league's milestones, the manager says BossRaceAvailable, leading to
+  // LeaguePrestige.
 }
 
 }  // namespace
 
 void FollowUpOnClosed(PopupType type) {
   switch (type) {
-    case PopupType::CharacterDialogue: return UIController::instance->ShowNextDialogue();
-    case PopupType::DepartmentUpgrade: return AfterDepartmentUpgrade();
-    case PopupType::IdleCoins: return AfterIdleCoins();
-    case PopupType::RacingEnd: return AfterRaceResults();
-    default: return;
+    case PopupType::CharacterDialogue:
+      return UIController::instance->ShowNextDialogue();
+    case PopupType::DepartmentUpgrade:
+      return AfterDepartmentUpgrade();
+    case PopupType::IdleCoins:
+      return AfterIdleCoins();
+    case PopupType::RacingEnd:
+      return AfterRaceResults();
+    default:
+      return;
   }
 }
 

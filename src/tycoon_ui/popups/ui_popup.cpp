@@ -87,7 +87,8 @@ void UIPopup::Show(std::string_view title, std::string_view subtitleText,
     overlay->color = overlayColor;
     overlay->Object().SetActive(true);
   }
-  if (fullScreenOpaqueOverlayOn && fullScreenOpaqueOverlay) fullScreenOpaqueOverlay->SetActive(true);
+  if (fullScreenOpaqueOverlayOn && fullScreenOpaqueOverlay)
+    fullScreenOpaqueOverlay->SetActive(true);
   // TODO(PopUpResourceCounter): Initialize(this, wantedResourceCounters).
   Object().SetActive(true);
   AnimateIn();

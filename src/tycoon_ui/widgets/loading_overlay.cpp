@@ -1,7 +1,7 @@
 #include "tycoon_ui/widgets/loading_overlay.h"
 
-#include "engine/content/schema.h"
 #include "engine/animation/tween.h"
+#include "engine/content/schema.h"
 #include "engine/ui/controls/slider.h"
 #include "engine/ui/graphics/text.h"
 #include "engine/ui/ui_rect.h"

@@ -19,7 +19,8 @@ void Touchable::Touched() {
     if (relayDepartment) relayDepartment->Send("Touched");
     return;
   }
-  // TODO(RaceController): for OpenMyCarPopup, initialise a Car of the field `car`, and SetCurrentCar.
+  // TODO(RaceController): for OpenMyCarPopup, initialise a Car of the field `car`, and
+  // SetCurrentCar.
   UIController::instance->Popup(popupType);
 }
 

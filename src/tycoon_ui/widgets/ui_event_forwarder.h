@@ -1,7 +1,7 @@
 #pragma once
 
-#include "framework/engine_names.h"
 #include "engine/ui/pointer/pointer_handlers.h"
+#include "framework/engine_names.h"
 
 namespace game {
 

@@ -1,7 +1,7 @@
 #include "tycoon_ui/widgets/ui_fade_transition.h"
 
-#include "engine/content/schema.h"
 #include "engine/animation/tween.h"
+#include "engine/content/schema.h"
 #include "engine/ui/graphics/graphic.h"
 #include "engine/ui/ui_tweens.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "framework/engine_names.h"
 #include "engine/animation/tween/handle.h"
+#include "framework/engine_names.h"
 
 namespace game {
 
