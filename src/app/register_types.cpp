@@ -11,6 +11,7 @@
 #include "engine/ui/world/register_types.h"
 #include "framework/register_types.h"
 #include "net/register_types.h"
+#include "online/register_types.h"
 #include "services/register_types.h"
 #include "tycoon_ui/register_types.h"
 
@@ -29,6 +30,7 @@ engine::TypeRegistry AllTypes() {
   engine::RegisterWorldGraphicTypes(types);
   net::RegisterTypes(types);
   game::RegisterFrameworkTypes(types);
+  game::RegisterOnlineTypes(types);
   game::RegisterServiceTypes(types);
   game::RegisterTycoonUiTypes(types);
   return types;

@@ -29,6 +29,11 @@ void Preferences::Delete(std::string_view key) {
   NoteChange();
 }
 
+void Preferences::DeleteAll() {
+  values = engine::Json::Object();
+  NoteChange();
+}
+
 bool Preferences::Save() {
   isSaved = isSaved || file.Save(values);
   return isSaved;

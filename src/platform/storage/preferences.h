@@ -26,6 +26,7 @@ class Preferences {
   void SetInt(std::string_view key, int value) { Set(key, value); }
   void SetFloat(std::string_view key, float value) { Set(key, value); }
   void Delete(std::string_view key);
+  void DeleteAll();
 
   /// Writes now. False when that failed; the values are kept for the next try.
   bool Save();

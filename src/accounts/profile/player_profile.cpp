@@ -1,0 +1,108 @@
+#include "accounts/profile/player_profile.h"
+
+#include "net/session/network.h"
+#include "online/game_info.h"
+#include "online/items/vehicle_definition.h"
+#include "online/items/vehicle_status.h"
+#include "online/quests/daily_quest.h"
+#include "platform/device_info.h"
+
+namespace game {
+namespace {
+
+constexpr std::string_view kInventory = "Inventory";
+
+}  // namespace
+
+PlayerProfile& PlayerProfile::local() {
+  if (!IsLocalLoaded()) Load();
+  if (!IsLocalLoaded()) throw std::logic_error("the local profile has not arrived yet");
+  return **localProfile;
+}
+
+PlayerProfile::Shared PlayerProfile::Create(std::string myId) {
+  const Shared profile = std::make_shared<PlayerProfile>();
+  profile->PlayerId = std::move(myId);
+  return profile;
+}
+
+void PlayerProfile::Reset(const PlayerProfile& myProfile) {
+  const Shared profile = Create(myProfile.PlayerId);
+  profile->Name = myProfile.Name;
+  profile->currentAvatarId = myProfile.currentAvatarId;
+  StartAfresh(profile);
+}
+
+void PlayerProfile::Reset(std::string playerId) {
+  const Shared profile = Create(playerId.empty() ? LocalID() : std::move(playerId));
+  profile->currentAvatarId = GameInfo::Instance().avatarAssets.front()->id;
+  StartAfresh(profile);
+}
+
+void PlayerProfile::StartAfresh(const Shared& profile) {
+  profile->LastQuestCollect = DailyQuest::DateNow().Date();
+  Store(profile, {});
+  Adopt(profile);
+}
+
+void PlayerProfile::SetLocalPlayer(const Shared& myProfile) {
+  if (myProfile->PlayerId != LocalID()) {
+    log::Warning("Local player NOT set as {}", myProfile->PlayerId);
+    return;
+  }
+  *localProfile = myProfile;
+  log::Info("Local player set as {}", myProfile->PlayerId);
+}
+
+void PlayerProfile::Adopt(const Shared& profile) {
+  SetLocalPlayer(profile);
+  profile->Init();
+}
+
+void PlayerProfile::Init() {
+  Inventory.Init();
+  OnProfileInitObservers.Raise(*this);
+
+  const GameInfo& info = GameInfo::Instance();
+  for (const Ref<ItemAsset>& unlock : info.defaultUnlocks) {
+    if (unlock->Count(Inventory) == 0) unlock->AddToInventory(Inventory, 1);
+  }
+  if (!info.GetVehicleById(SelectedVehicleId)) SelectedVehicleId = info.defaultVehicle->id;
+  if (currentAvatarId.empty()) currentAvatarId = info.avatarAssets.front()->id;
+  ApplyGraphicsSettings();
+  log::Info("Events");
+}
+
+void PlayerProfile::ApplyGraphicsSettings() {
+  if (!platform::DeviceInfo::Get().isBatchMode) return;
+  lowFps = true;
+  quality = 1;
+}
+
+int PlayerProfile::DoubleXpTimeLeft() const { return doubleXpTime - net::Network::Time(); }
+
+Ref<VehicleStatus> PlayerProfile::SelectedVehicle() const {
+  return Inventory.GetItem<VehicleStatus>(SelectedVehicleId);
+}
+
+RaceEventStatus* PlayerProfile::GetCurrentRaceEventStatus(std::string_view raceEventId) {
+  const auto found = std::ranges::find(currentEvents, raceEventId, &RaceEventStatus::id);
+  return found == currentEvents.end() ? nullptr : &*found;
+}
+
+Json PlayerProfile::ToJson() const {
+  Json stored = saved_json::Write(*this);
+  stored.Set(kInventory, Inventory.ToJson());
+  stored.Set("doubleXpTimeLeft", DoubleXpTimeLeft());
+  saved_json::OmitIfEmpty(stored, {"currentEvents", "completedEvents", "SelectedVehicleId", "currentAvatarId"});
+  return stored;
+}
+
+PlayerProfile::Shared PlayerProfile::FromJson(const Json& stored) {
+  const Shared profile = std::make_shared<PlayerProfile>();
+  saved_json::ReadFields(stored, *profile, saved_json::BadField::IsSkipped);
+  profile->Inventory.Load(stored[kInventory]);
+  return profile;
+}
+
+}  // namespace game

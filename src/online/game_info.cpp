@@ -1,0 +1,70 @@
+#include "online/game_info.h"
+
+#include "engine/content/load.h"
+#include "online/battle_pass/battle_pass.h"
+#include "online/items/vehicle_definition.h"
+
+namespace game {
+namespace {
+
+constexpr float kLeastExperienceShare = 0.2f;
+constexpr float kFameForWinning = 50;
+
+}  // namespace
+
+void GameInfo::Describe(Schema<GameInfo>& schema) {
+  schema.Required("defaultVehicle", &GameInfo::defaultVehicle);
+  schema.Field("defaultUnlocks", &GameInfo::defaultUnlocks);
+  schema.Required("vehicles", &GameInfo::vehicles);
+  schema.Required("avatarAssets", &GameInfo::avatarAssets);
+  schema.Field("lockedSprite", &GameInfo::lockedSprite);
+  schema.Required("fameAsset", &GameInfo::fameAsset);
+  schema.Required("coinAsset", &GameInfo::coinAsset);
+  schema.Required("famePerRank", &GameInfo::famePerRank);
+  schema.Field("raceEventDuration", &GameInfo::raceEventDuration);
+  schema.Field("botDifficulty", &GameInfo::botDifficulty);
+  schema.Field("maxPlayers", &GameInfo::maxPlayers);
+  schema.Field("eventRewardCoinsMax", &GameInfo::eventRewardCoinsMax);
+  schema.Field("eventRewardCoinsMin", &GameInfo::eventRewardCoinsMin);
+  schema.Field("eventRewardCoins", &GameInfo::eventRewardCoins);
+}
+
+void GameInfo::OnLoad() {
+  if (famePerRank <= 0) throw engine::ContentError("famePerRank must be above 0");
+  if (avatarAssets.empty()) throw engine::ContentError("there must be an avatar");
+}
+
+GameInfo& GameInfo::Instance() {
+  static Ref<GameInfo> instance;
+  if (!instance) instance = engine::LoadAsset<GameInfo>("online/game_info");
+  return *instance;
+}
+
+Ref<VehicleDefinition> GameInfo::GetVehicleById(std::string_view vehicleId) const {
+  return FindById(vehicles, vehicleId);
+}
+
+std::string GameInfo::GetRandomBotAvatar() const {
+  return avatarAssets[Random::Shared().Range(0, static_cast<int>(avatarAssets.size() / 2))]->id;
+}
+
+int GameInfo::FameToRank(int fame) const {
+  return static_cast<int>(std::floor(static_cast<double>(fame) / famePerRank)) + 1;
+}
+
+std::vector<BattleReward> GameInfo::GetMatchRewards(const PlayerProfile& playerProfile,
+                                                    const MatchStanding& match) const {
+  const float share = 1 - static_cast<float>(match.position - 1) / match.playerCount;
+  const int points = RoundToInt(match.sessionLength * MATCH_XP_PER_SECOND *
+                                std::clamp(share, kLeastExperienceShare, 1.0f));
+  const Ref<BattlePass> pass = BattlePass::Current();
+  std::vector<BattleReward> rewards{{pass, points}, {fameAsset, RoundToInt(share * kFameForWinning)}};
+  if (points <= 0) return rewards;
+
+  const float reached = BattlePass::GetLevel(pass->GetPlayerExperience(playerProfile) + points);
+  std::ranges::copy(pass->GetRewards(pass->GetLastClaimedLevel(playerProfile), static_cast<int>(reached)),
+                    std::back_inserter(rewards));
+  return rewards;
+}
+
+}  // namespace game

@@ -1,0 +1,68 @@
+#pragma once
+
+#include "online/items/item_asset.h"
+
+namespace game {
+
+class PlayerProfile;
+class VehicleDefinition;
+
+/// How a finished online match went for the local player.
+struct MatchStanding {
+  /// From 1.
+  int position = 1;
+  int playerCount = 1;
+  /// The match's planned length in seconds.
+  float sessionLength = 0;
+};
+
+/// The configuration of the online half: its catalogue and its tuning.
+class GameInfo : public Asset {
+ public:
+  static constexpr float MATCH_XP_PER_SECOND = 1.6f;
+
+  static void Describe(Schema<GameInfo>& schema);
+  static GameInfo& Instance();
+
+  void OnLoad() override;
+
+  Ref<VehicleDefinition> GetVehicleById(std::string_view vehicleId) const;
+  Ref<ItemAsset> GetAvatarAsset(std::string_view id) const { return FindById(avatarAssets, id); }
+  /// The id of one from the first half of the avatars.
+  std::string GetRandomBotAvatar() const;
+
+  int FameToRank(int fame) const;
+  int GetFameRequiredForLevel(int level) const { return std::max(level - 1, 0) * famePerRank; }
+
+  /// Experience and fame, then the rewards of every battle-pass level that is newly reached.
+  std::vector<BattleReward> GetMatchRewards(const PlayerProfile& playerProfile,
+                                            const MatchStanding& match) const;
+
+  Ref<VehicleDefinition> defaultVehicle;
+  /// Every profile has at least one of each.
+  std::vector<Ref<ItemAsset>> defaultUnlocks;
+  std::vector<Ref<VehicleDefinition>> vehicles;
+  /// The first is a new profile's.
+  std::vector<Ref<ItemAsset>> avatarAssets;
+  engine::Sprite lockedSprite;
+  Ref<ItemAsset> fameAsset;
+  Ref<ItemAsset> coinAsset;
+  int famePerRank = 0;
+  /// In seconds.
+  int raceEventDuration = 86'400;
+  float botDifficulty = 3;
+  int maxPlayers = 8;
+  int eventRewardCoinsMax = 200;
+  int eventRewardCoinsMin = 50;
+  /// Over the player's place, from 1.
+  Curve eventRewardCoins;
+
+  // TODO(FloaterText): the templates of the name, score and time-attack floaters.
+  // TODO(Personality): AIPersonalities.
+  // TODO(RewardItem): rewardItemVehicle and rewardItemVehicleCustomization.
+  // TODO(Ability): powerups, randomPowerupWeights and the shield effect.
+  // TODO(RaceEventDefinition): events and GetRaceEventDefinition.
+  // TODO(GameModeDefinition): gameModes and GetGameModeDefinition.
+};
+
+}  // namespace game

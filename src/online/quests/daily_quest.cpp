@@ -1,0 +1,18 @@
+#include "online/quests/daily_quest.h"
+
+#include "engine/core/wall_clock.h"
+#include "net/session/network.h"
+
+namespace game::DailyQuest {
+
+DateTime UnixTimeStampToDateTime(double seconds) {
+  return engine::WallClock::Get().Zone().ToLocal(DateTime::FromUnixSeconds(seconds));
+}
+
+DateTime DateNow() { return UnixTimeStampToDateTime(net::Network::Time()); }
+
+DateTime NextRefreshDate() { return DateNow().Date() + TimeSpan::FromDays(1) + TimeSpan::FromHours(6); }
+
+TimeSpan TimeToRefresh() { return NextRefreshDate() - DateNow(); }
+
+}  // namespace game::DailyQuest

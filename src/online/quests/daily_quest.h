@@ -1,0 +1,16 @@
+#pragma once
+
+#include "framework/engine_names.h"
+
+/// The clock by which quests are refilled: the game server's, in local time.
+namespace game::DailyQuest {
+
+inline constexpr int QUEST_MAX = 3;
+
+DateTime UnixTimeStampToDateTime(double seconds);
+DateTime DateNow();
+/// Six o'clock tomorrow morning.
+DateTime NextRefreshDate();
+TimeSpan TimeToRefresh();
+
+}  // namespace game::DailyQuest
