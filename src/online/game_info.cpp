@@ -58,12 +58,14 @@ std::vector<BattleReward> GameInfo::GetMatchRewards(const PlayerProfile& playerP
   const int points = RoundToInt(match.sessionLength * MATCH_XP_PER_SECOND *
                                 std::clamp(share, kLeastExperienceShare, 1.0f));
   const Ref<BattlePass> pass = BattlePass::Current();
-  std::vector<BattleReward> rewards{{pass, points}, {fameAsset, RoundToInt(share * kFameForWinning)}};
+  std::vector<BattleReward> rewards{{pass, points},
+                                    {fameAsset, RoundToInt(share * kFameForWinning)}};
   if (points <= 0) return rewards;
 
   const float reached = BattlePass::GetLevel(pass->GetPlayerExperience(playerProfile) + points);
-  std::ranges::copy(pass->GetRewards(pass->GetLastClaimedLevel(playerProfile), static_cast<int>(reached)),
-                    std::back_inserter(rewards));
+  std::ranges::copy(
+      pass->GetRewards(pass->GetLastClaimedLevel(playerProfile), static_cast<int>(reached)),
+      std::back_inserter(rewards));
   return rewards;
 }
 

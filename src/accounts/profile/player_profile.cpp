@@ -94,7 +94,8 @@ Json PlayerProfile::ToJson() const {
   Json stored = saved_json::Write(*this);
   stored.Set(kInventory, Inventory.ToJson());
   stored.Set("doubleXpTimeLeft", DoubleXpTimeLeft());
-  saved_json::OmitIfEmpty(stored, {"currentEvents", "completedEvents", "SelectedVehicleId", "currentAvatarId"});
+  saved_json::OmitIfEmpty(
+      stored, {"currentEvents", "completedEvents", "SelectedVehicleId", "currentAvatarId"});
   return stored;
 }
 

@@ -34,7 +34,8 @@ class PlayerProfile {
   /// Deletes all of the preferences, not only the profile.
   static void ClearAll();
 
-  /// Members of a wrong kind are skipped with an error. Throws `JsonError` for anything but an object.
+  /// Members of a wrong kind are skipped with an error. Throws `JsonError` for anything but an
+  /// object.
   static std::shared_ptr<PlayerProfile> FromJson(const Json& stored);
   Json ToJson() const;
 

@@ -83,7 +83,8 @@ PlayerProfile::Shared PlayerProfile::ReadFromPrefs(const std::string& playerId) 
   if (!Preferences::Get().Has(playerId)) return nullptr;
   const std::string stored = Preferences::Get().GetString(playerId);
   try {
-    const Shared profile = FromJson(Json::Parse(EncryptionHelper::Decrypt(stored, PassPhrase()).value_or("")));
+    const Shared profile =
+        FromJson(Json::Parse(EncryptionHelper::Decrypt(stored, PassPhrase()).value_or("")));
     // Whatever became of its own member, the key says whose profile this is.
     profile->PlayerId = playerId;
     return profile;
@@ -99,12 +100,12 @@ void PlayerProfile::ServerSave(const Shared& myProfile, ProfileDelegate callback
   if (!callback) log::Warning("Save callback was set to null.");
   const Json stored = myProfile->ToJson();
   log::Info("Sending profile to server: {}", stored.Dump());
-  net::ServerLink::Instance().SendMessage(
-      net::StoreProfileMessage(myProfile->PlayerId, stored), [=](const Json& reply) {
-        if (HasFailed(reply)) return;
-        log::Info("{} saved to server.", myProfile->PlayerId);
-        if (callback) callback(*myProfile);
-      });
+  net::ServerLink::Instance().SendMessage(net::StoreProfileMessage(myProfile->PlayerId, stored),
+                                          [=](const Json& reply) {
+                                            if (HasFailed(reply)) return;
+                                            log::Info("{} saved to server.", myProfile->PlayerId);
+                                            if (callback) callback(*myProfile);
+                                          });
 }
 
 void PlayerProfile::ServerLoad(const std::string& myId, ProfileDelegate callback) {

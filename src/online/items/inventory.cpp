@@ -26,7 +26,8 @@ bool Inventory::Subtract(std::string_view itemId, int itemAmount, InventoryUpdat
   const Ref<IItem> entry = GetItem(itemId);
   if (!entry || entry->Amount < itemAmount) return false;
   entry->Amount -= itemAmount;
-  OnInventoryUpdated.Raise(std::string(itemId), entry->Amount + itemAmount, entry->Amount, updateInfo);
+  OnInventoryUpdated.Raise(std::string(itemId), entry->Amount + itemAmount, entry->Amount,
+                           updateInfo);
 
   // A listener may have changed the inventory.
   if (!entry || entry->Amount >= 1) return true;

@@ -30,7 +30,8 @@ std::unique_ptr<IItem> VehicleDefinition::CreateToken() const {
   return std::make_unique<VehicleStatus>();
 }
 
-Ref<VehicleCustomization> VehicleDefinition::GetCustomization(std::string_view customizationId) const {
+Ref<VehicleCustomization> VehicleDefinition::GetCustomization(
+    std::string_view customizationId) const {
   return FindById(customizations, customizationId);
 }
 

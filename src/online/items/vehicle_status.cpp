@@ -12,7 +12,9 @@ Json VehicleStatus::ToJson() const {
   return stored;
 }
 
-void VehicleStatus::OnAwake() { Definition = AssetCollection::FindAssetByType<VehicleDefinition>(Id); }
+void VehicleStatus::OnAwake() {
+  Definition = AssetCollection::FindAssetByType<VehicleDefinition>(Id);
+}
 
 Ref<VehicleCustomization> VehicleStatus::SelectedCustomization() const {
   if (SelectedCustomizationId.empty()) return {};

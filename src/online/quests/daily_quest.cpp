@@ -11,7 +11,9 @@ DateTime UnixTimeStampToDateTime(double seconds) {
 
 DateTime DateNow() { return UnixTimeStampToDateTime(net::Network::Time()); }
 
-DateTime NextRefreshDate() { return DateNow().Date() + TimeSpan::FromDays(1) + TimeSpan::FromHours(6); }
+DateTime NextRefreshDate() {
+  return DateNow().Date() + TimeSpan::FromDays(1) + TimeSpan::FromHours(6);
+}
 
 TimeSpan TimeToRefresh() { return NextRefreshDate() - DateNow(); }
 

@@ -24,7 +24,8 @@ void QuestToken::OnAwake() {
   if (!BindQuest()) return;
   listeners.clear();
   for (size_t i = 0; i < quest->successConditions.size(); ++i) {
-    listeners.push_back(quest->successConditions[i].Event->Event.Subscribe([this, i] { OnSuccess(i); }));
+    listeners.push_back(
+        quest->successConditions[i].Event->Event.Subscribe([this, i] { OnSuccess(i); }));
   }
   for (const QuestCondition& condition : quest->failConditions) {
     listeners.push_back(condition.Event->Event.Subscribe([this] { OnFail(); }));
@@ -55,7 +56,8 @@ int QuestToken::CurrentProgress() const { return std::reduce(progress.begin(), p
 
 int QuestToken::MaxProgress() const {
   int total = 0;
-  for (const QuestCondition& condition : quest->successConditions) total += condition.RequiredEventCount;
+  for (const QuestCondition& condition : quest->successConditions)
+    total += condition.RequiredEventCount;
   return total;
 }
 

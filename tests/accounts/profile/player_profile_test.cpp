@@ -1,0 +1,77 @@
+#include "framework/util/encryption_helper.h"
+#include "online/items/vehicle_status.h"
+#include "online/quests/quest_token.h"
+#include "platform/storage/preferences.h"
+#include "platform/storage/settings.h"
+#include "support/profile_test.h"
+
+namespace game {
+namespace {
+
+using platform::Preferences;
+using PlayerProfileTest = test::ProfileTest;
+
+TEST_F(PlayerProfileTest, WhatWasSavedComesBackAndDefaultUnlocksAreGivenOnce) {
+  EXPECT_THAT(Profile().PlayerId, testing::MatchesRegex("[0-9a-f]{32}"));
+  Profile().Name = "Zoë <b>";
+  Profile().LastQuestCollect = DateTime::FromDate(2020, 12, 18);
+  Profile().SelectedVehicle()->Level = 3;
+  Profile().currentEvents = {{.id = "round", .races = {std::nullopt, RaceStatus{9, 1}}}};
+  Coins().AddToInventory(Profile().Inventory, 40);
+  PlayerProfile::Save();
+  Json before = Profile().ToJson();
+  EXPECT_THAT(ReadFile("prefs.json"), testing::Not(testing::HasSubstr("stinger")));
+
+  RestartGame();
+  before.Set("doubleXpTimeLeft", Profile().DoubleXpTimeLeft());
+  EXPECT_EQ(Profile().ToJson(), before);
+  EXPECT_EQ(before["LastQuestCollect"], "2020-12-18T00:00:00");
+  EXPECT_EQ(before["currentEvents"].AsArray()[0]["races"].Dump(),
+            R"([null,{"score":9,"numRacesFinished":1}])");
+  EXPECT_FALSE(before.Contains("completedEvents"));
+  EXPECT_EQ(Profile().Inventory.Count("stinger"), 1);
+}
+
+TEST_F(PlayerProfileTest, WhatCannotBeReadIsSkippedAndTheRestLoads) {
+  platform::Settings::Get().SetKey("profilePassPhrase", "test");
+  Preferences::Get().SetString(PlayerProfile::LocalID(), EncryptionHelper::Encrypt(R"({
+    "Name": "Ada", "matchesWon": "many", "SelectedVehicleId": "retired", "Inventory": {"entries": [
+      {"SerializedType": "Hat", "Id": "coins", "Amount": 1}, 7,
+      {"SerializedType": "QuestToken", "Id": "retired", "Amount": 1},
+      {"SerializedType": "QuestToken", "Id": "jumps", "Amount": 1, "progress": [1, 5, 5]},
+      {"SerializedType": "VehicleStatus", "Id": "stinger", "Amount": 1, "Level": []},
+      {"SerializedType": "ItemToken", "Id": "coins", "Amount": 12}]}})",
+                                                                                   "test"));
+  PlayerProfile::Load();
+  EXPECT_EQ(Profile().Name, "Ada");
+  EXPECT_EQ(Coins().Count(Profile().Inventory), 12);
+  EXPECT_EQ(Profile().SelectedVehicle()->Level, 1);
+  ASSERT_EQ(Profile().Inventory.Count<QuestToken>(), 1);
+  EXPECT_EQ(Profile().Inventory.GetItem<QuestToken>("jumps")->CurrentProgress(), 1);
+}
+
+TEST_F(PlayerProfileTest, ADamagedProfileIsKeptAndANewOneBegins) {
+  const std::string id = PlayerProfile::LocalID();
+  Preferences::Get().SetString(id, "junk");
+  RestartGame();
+  EXPECT_EQ(Profile().PlayerId, id);
+  EXPECT_EQ(Preferences::Get().GetString(id + ".corrupt"), "junk");
+}
+
+TEST_F(PlayerProfileTest, TheGameServerCanKeepTheProfileInstead) {
+  const auto await = [&](auto operation) {
+    bool isDone = false;
+    *PlayerProfile::saveMethod = PlayerProfile::SaveMethod::Server;
+    operation([&](PlayerProfile&) { isDone = true; });
+    RunUntil([&] { return isDone; });
+  };
+  await([](auto done) { PlayerProfile::Load(done); });
+  Profile().Name = "Ada";
+  await([](auto done) { PlayerProfile::Save(done); });
+  RestartGame();
+  await([](auto done) { PlayerProfile::Load(done); });
+  EXPECT_EQ(Profile().Name, "Ada");
+}
+
+}  // namespace
+}  // namespace game
