@@ -14,6 +14,7 @@
 #include "online/register_types.h"
 #include "services/register_types.h"
 #include "tycoon_ui/register_types.h"
+#include "tycoon/register_types.h"
 
 namespace app {
 
@@ -33,6 +34,7 @@ engine::TypeRegistry AllTypes() {
   game::RegisterOnlineTypes(types);
   game::RegisterServiceTypes(types);
   game::RegisterTycoonUiTypes(types);
+  game::RegisterTycoonTypes(types);
   return types;
 }
 

@@ -44,6 +44,12 @@ class UiRect;
 class WorldText;
 enum class Ease;
 namespace tween {}
+class Camera;
+class Material;
+class ParticleSystem;
+class RenderTexture;
+class TypeRegistry;
+class WorldText;
 }  // namespace engine
 
 namespace game {
@@ -92,13 +98,16 @@ using engine::LayerNamed;
 using engine::Length;
 using engine::Lerp;
 using engine::LookRotation;
+using engine::Material;
 using engine::NextFrame;
 using engine::Normalized;
+using engine::ParticleSystem;
 using engine::PerRun;
 using engine::Quat;
 using engine::Random;
 using engine::RealSeconds;
 using engine::Ref;
+using engine::RenderTexture;
 using engine::RoundToInt;
 using engine::Routine;
 using engine::RoutineHandle;

@@ -52,7 +52,8 @@ void Clock::ShowHourAndMinute(DateTime now) {
   const float shareOfHour = now.Minute() / kSixty;
   minuteMat->SetFloat(Material::kFill, shareOfHour);
   minuteText->SetText(fmt::format("{:02}", now.Minute()));
-  hourMat->SetFloat(Material::kFill, (shareOfHour + now.Hour() % kHoursOnTheDial) / kHoursOnTheDial);
+  hourMat->SetFloat(Material::kFill,
+                    (shareOfHour + now.Hour() % kHoursOnTheDial) / kHoursOnTheDial);
   hourText->SetText(fmt::format("{:02}", now.Hour()));
 }
 

@@ -1,0 +1,91 @@
+#include "tycoon/props/buildable_mission_item.h"
+
+#include "engine/content/schema.h"
+#include "engine/render/effects/particle_system.h"
+#include "engine/ui/world/world_text.h"
+#include "framework/flow/game_controller.h"
+
+namespace game {
+
+void BuildableMissionItem::Describe(Schema<BuildableMissionItem>& schema) {
+  schema.Field("timeToBuild", &BuildableMissionItem::timeToBuild);
+  schema.Field("container", &BuildableMissionItem::container);
+  schema.Field("containersToActivateOnComplete",
+               &BuildableMissionItem::containersToActivateOnComplete);
+  schema.Required("buildProgressText", &BuildableMissionItem::buildProgressText);
+  schema.Field("buildingAnimationContainer", &BuildableMissionItem::buildingAnimationContainer);
+  schema.Field("buildingCompletedParticles", &BuildableMissionItem::buildingCompletedParticles);
+  schema.Action("Touched", &BuildableMissionItem::Touched);
+  schema.Readout("isComplete", &BuildableMissionItem::IsComplete);
+}
+
+void BuildableMissionItem::OnEnable() {
+  ListenWhileEnabled(GameController::OnLevelLoaded, &BuildableMissionItem::Initialize);
+  // TODO(MissionController): also Initialize on OnMissionsLoadedEvent.
+  Initialize();
+}
+
+void BuildableMissionItem::Initialize() {
+  buildProgressText->SetText("");
+  ShowConstruction(false);
+  if (IsMissionComplete()) {
+    Build();
+  } else {
+    ShowItem(false);
+  }
+}
+
+void BuildableMissionItem::Touched() {
+  if (!IsMissionActive()) return;
+  if (isComplete) {
+    ReportProgress();
+    return;
+  }
+  isBuilding = true;
+  ShowConstruction(true);
+  // TODO(AudioController): play Construction.
+}
+
+void BuildableMissionItem::OnUpdate() {
+  if (!isBuilding || isComplete) return;
+  buildProgressText->SetText(fmt::format("{:.0f}%", 100 * buildProgress / timeToBuild));
+  buildProgress += Time::Delta();
+  if (buildProgress <= timeToBuild) return;
+
+  isBuilding = false;
+  if (buildingCompletedParticles) buildingCompletedParticles->Play();
+  Build();
+}
+
+void BuildableMissionItem::Build() {
+  buildProgressText->SetText("");
+  isComplete = true;
+  ShowItem(true);
+  ShowConstruction(false);
+  ReportProgress();
+}
+
+void BuildableMissionItem::ShowItem(bool shown) const {
+  if (container) container->SetActive(shown);
+  for (const Ref<SceneObject>& other : containersToActivateOnComplete) other->SetActive(shown);
+}
+
+void BuildableMissionItem::ShowConstruction(bool shown) const {
+  if (buildingAnimationContainer) buildingAnimationContainer->SetActive(shown);
+}
+
+bool BuildableMissionItem::IsMissionActive() const {
+  // TODO(MissionController): whether there is an active mission and its id is relatedMission's.
+  return true;
+}
+
+bool BuildableMissionItem::IsMissionComplete() const {
+  // TODO(MissionController): IsComplete(relatedMission's id, its sceneId).
+  return isComplete;
+}
+
+void BuildableMissionItem::ReportProgress() const {
+  // TODO(MissionController): AddProgress(1, relatedMission's type).
+}
+
+}  // namespace game
