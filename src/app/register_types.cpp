@@ -13,6 +13,7 @@
 #include "net/register_types.h"
 #include "online/register_types.h"
 #include "services/register_types.h"
+#include "tycoon/register_types.h"
 #include "tycoon_ui/register_types.h"
 #include "tycoon/register_types.h"
 

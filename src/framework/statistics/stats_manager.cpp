@@ -2,6 +2,7 @@
 
 #include "framework/controller.h"
 #include "framework/util/compress_data.h"
+#include "tycoon/level/level_settings.h"
 
 namespace game {
 namespace {
@@ -42,8 +43,7 @@ void StatsManager::UpdateStat(StatId statId, CarStatSubStatId carId, const Stat&
 }
 
 void StatsManager::UpdateCurrentLevelStat(LevelStatSubStatId levelId, const Stat& update) {
-  // TODO(LevelSettings): use the loaded city's levelStatId, and do nothing without a city.
-  UpdateStat(StatId::Level1Stats, levelId, update);
+  if (LevelSettings::instance) UpdateStat(LevelSettings::instance->levelStatId, levelId, update);
 }
 
 void StatsManager::Update(std::string_view statId, std::string_view subId, const Stat& update) {

@@ -1,0 +1,7 @@
+#pragma once
+
+namespace game {
+
+enum class CustomerType { Normal, VIP };
+
+}  // namespace game

@@ -1,0 +1,111 @@
+#include "framework/statistics/stat.h"
+#include "platform/services/remote_settings.h"
+#include "services/analytics/analytics_controller.h"
+#include "tycoon/departments/department.h"
+#include "tycoon/economy/economy.h"
+#include "tycoon/economy/milestone_levels.h"
+#include "tycoon/level/unit.h"
+
+namespace game {
+namespace {
+
+constexpr int kMilestonesBeforeMinions = 3;
+
+void ReportLevel(std::string_view event, const Unit& unit, int level) {
+  AnalyticsController::instance->LogCustomEvent(event, unit.GetId(), ToText(level));
+}
+
+}  // namespace
+
+void Department::SetEconomyValues() {
+  const auto costOfLevels = [this](int count) {
+    return Economy::GetProductValueUpgradeCostForLevels(
+        productQualityUpgradeBase, C, productQualityLevel, productQualityLevel + count);
+  };
+  upgradeProductValueCost =
+      Economy::GetProductValueUpgradeCost(productQualityUpgradeBase, productQualityLevel, C);
+  upgradeProductValueCost10 = costOfLevels(10);
+  upgradeProductValueCost25 = costOfLevels(25);
+  upgradeEmployeeCountCost = Economy::GetEmployeeHireCost(employeeHireCostBase, employeeCount);
+  upgradeEmployeeTrainingLevelCost = Economy::GetEmployeeLevelUpgradeCost(D, employeeTrainingLevel);
+
+  const int milestone = GetProductQualityMilestone();
+  // TODO(LeagueController): times the current league's incomeMultiplier.
+  productValue = Economy::GetProductValue(milestone, productQualityLevel, A, B);
+  customersServed =
+      Economy::GetCustomersServed(customersServedBase, employeeCount, employeeTrainingLevel);
+  serviceTime = 60 / customersServed *
+                platform::RemoteSettings::Get().GetFloat("CustomersServedSpeedModifier", 1);
+  ApplySupervisorEffects();
+
+  minionsUnlocked = milestone - kMilestonesBeforeMinions;
+  SetVisualUpgrades();
+  UpdateUpgradeArrows();
+}
+
+void Department::LoadSupervisor() {
+  // TODO(Supervisor): LoadByType with the type of data->supervisor (or None), then Initialize it.
+}
+
+void Department::ApplySupervisorEffects() {
+  // TODO(Supervisor): the effects of the perma-boosters ProductQuality and EmployeeSpeed, each 0
+  // unless the supervisor has that booster.
+  const double quality = 0;
+  const double speed = 0;
+  if (quality > 0) productValue = std::trunc(productValue * (1 + quality));
+  if (speed > 0) serviceTime = static_cast<float>(std::trunc((1 - speed) * serviceTime));
+}
+
+void Department::UpgradeProductValue() {
+  unit->SetData(Unit::DataType::ProductLevel, ++productQualityLevel);
+  SetEconomyValues();
+  // TODO(MissionController): AddProgress(1, UpgradeDepartments).
+  ReportLevel("UpgradedProductValue", *unit, productQualityLevel);
+  AnnounceUpgrade(DepartmentStatSubStatId::ProductValue);
+}
+
+void Department::UpgradeEmployeeLevel() {
+  unit->SetData(Unit::DataType::EmployeeLevel, ++employeeTrainingLevel);
+  SetEconomyValues();
+  // TODO(MissionController): AddProgress(1, UpgradeEmployeeSpeed).
+  ReportLevel("UpgradedEmployeeLevel", *unit, employeeTrainingLevel);
+  AnnounceUpgrade(DepartmentStatSubStatId::EmployeeSpeedUpgrades);
+}
+
+void Department::UpgradeEmployeeCount() {
+  unit->SetData(Unit::DataType::EmployeeCount, ++employeeCount);
+  SetEconomyValues();
+  // TODO(MissionController): AddProgress(1, HireEmployee).
+  ReportLevel("UpgradedEmployeeCount", *unit, employeeCount);
+  // TODO(UIController): HidePopups.
+  UpdateUI();
+  AnnounceUpgrade(DepartmentStatSubStatId::EmployeesHired);
+}
+
+void Department::AnnounceUpgrade(DepartmentStatSubStatId stat) const {
+  // TODO(EconomyController): FireUpgradeEvent.
+  RecordStat(CumulativeStat(stat, 1));
+}
+
+int Department::GetProductQualityMilestone() const {
+  return milestone_levels::MilestoneAt(milestones, productQualityLevel);
+}
+
+int Department::GetNextProductQualityMilestone() const {
+  return milestone_levels::Next(milestones, productQualityLevel);
+}
+
+bool Department::IsNextUpgradeMilestone() const {
+  return productQualityLevel + 1 == GetNextProductQualityMilestone();
+}
+
+int Department::GetProductQualityMilestoneLevel(int level) const {
+  return milestone_levels::LastReached(milestones, level);
+}
+
+int Department::GetMilestoneRequirementLevel(int targetMilestoneLevel) const {
+  const bool isListed = targetMilestoneLevel >= 0 && targetMilestoneLevel < std::ssize(milestones);
+  return isListed ? milestones[targetMilestoneLevel] : 0;
+}
+
+}  // namespace game
