@@ -15,7 +15,6 @@
 #include "services/register_types.h"
 #include "tycoon/register_types.h"
 #include "tycoon_ui/register_types.h"
-#include "tycoon/register_types.h"
 
 namespace app {
 

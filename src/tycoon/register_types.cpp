@@ -2,8 +2,6 @@
 
 #include "engine/content/type_registry.h"
 #include "tycoon/camera/camera_control.h"
-#include "tycoon/props/buildable_mission_item.h"
-#include "tycoon/props/clock.h"
 #include "tycoon/customers/checklist.h"
 #include "tycoon/customers/customer.h"
 #include "tycoon/customers/emoji_controller.h"
@@ -21,6 +19,8 @@
 #include "tycoon/manager/department_manager.h"
 #include "tycoon/manager/manager_office.h"
 #include "tycoon/market/market_failure_manager.h"
+#include "tycoon/props/buildable_mission_item.h"
+#include "tycoon/props/clock.h"
 
 namespace game {
 

@@ -8,6 +8,7 @@
 #include "platform/services/notification_service.h"
 #include "platform/services/review_service.h"
 #include "services/analytics/analytics_controller.h"
+#include "tycoon/level/unit_controller.h"
 #include "tycoon_ui/ui_controller.h"
 
 namespace game {
@@ -62,7 +63,7 @@ void GameController::Initialize() {
 
   // TODO(EconomyController): Initialize.
 
-  // TODO(UnitController): Initialize.
+  UnitController::instance->Initialize();
 
   GameStateController::instance->Initialize();
 

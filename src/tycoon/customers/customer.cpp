@@ -16,6 +16,7 @@
 #include "tycoon/level/figure_parameters.h"
 #include "tycoon/level/level_settings.h"
 #include "tycoon/market/market_failure_manager.h"
+#include "tycoon_ui/ui_controller.h"
 
 namespace game {
 namespace {
@@ -179,9 +180,10 @@ void Customer::EndShopping() {
 }
 
 void Customer::PayAndMoveOn() {
-  targetDepartment->Sell(type);
+  const double amount = targetDepartment->Sell(type);
   currentDesk->EndServing();
-  // TODO(UIController): TextFX with the amount, at the desk.
+  UIController::instance->TextFX("<color=#3FFF5E>" + CashLabel(amount),
+                                 currentDesk->Object().Position());
   currentDesk = nullptr;
   SearchForDepartment();
   emojiController->ShowEmoji(EmojiType::Happy);

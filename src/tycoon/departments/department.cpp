@@ -6,6 +6,7 @@
 #include "framework/flow/game_controller.h"
 #include "framework/player/player_controller.h"
 #include "framework/statistics/stats_manager.h"
+#include "framework/text/script_localization.h"
 #include "services/analytics/analytics_controller.h"
 #include "tycoon/customers/queue.h"
 #include "tycoon/departments/desk.h"
@@ -13,6 +14,7 @@
 #include "tycoon/departments/purchaseable.h"
 #include "tycoon/level/level_settings.h"
 #include "tycoon/level/unit.h"
+#include "tycoon_ui/ui_controller.h"
 
 namespace game {
 
@@ -113,8 +115,7 @@ void Department::LoadUnitData() {
 }
 
 void Department::Touched() {
-  if (!initialized) return;
-  // TODO(UIController): ignore the tap while any popup is open.
+  if (!initialized || !UIController::instance->OpenPopups().empty()) return;
   AnalyticsController::instance->LogCustomEvent("TouchedDepartment", unit->GetId());
   if (!IsOpen()) {
     TryToBuy();
@@ -122,17 +123,16 @@ void Department::Touched() {
   }
   // TODO(GarageController): make this the current department.
 
-  // TODO(UIController): open the DepartmentUpgrade popup.
+  UIController::instance->Popup(PopupType::DepartmentUpgrade);
 }
 
 void Department::TryToBuy() {
   if (!purchaseable->Purchase()) {
-    // TODO(UIController): Notify "Phrases/Manager/NotEnoughCash".
+    UIController::instance->Notify(ScriptLocalization::Phrases_Manager::NotEnoughCash());
     return;
   }
-  Json parameters = Json::Object();
-  parameters["department"] = unit->GetId();
-  AnalyticsController::instance->LogEvent("UnlockedDepartment", std::move(parameters));
+  AnalyticsController::instance->LogEvent("UnlockedDepartment",
+                                          Json::Object({{"department", unit->GetId()}}));
   unit->SetData(Unit::DataType::Unlocked, 1);
   Unlock();
   // TODO(AudioController): play Fanfare1.

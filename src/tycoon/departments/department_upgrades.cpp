@@ -5,6 +5,7 @@
 #include "tycoon/economy/economy.h"
 #include "tycoon/economy/milestone_levels.h"
 #include "tycoon/level/unit.h"
+#include "tycoon_ui/ui_controller.h"
 
 namespace game {
 namespace {
@@ -77,7 +78,7 @@ void Department::UpgradeEmployeeCount() {
   SetEconomyValues();
   // TODO(MissionController): AddProgress(1, HireEmployee).
   ReportLevel("UpgradedEmployeeCount", *unit, employeeCount);
-  // TODO(UIController): HidePopups.
+  UIController::instance->HidePopups();
   UpdateUI();
   AnnounceUpgrade(DepartmentStatSubStatId::EmployeesHired);
 }

@@ -5,6 +5,7 @@
 #include "engine/render/effects/particle_system.h"
 #include "engine/ui/world/world_text.h"
 #include "framework/player/player_controller.h"
+#include "framework/text/script_localization.h"
 #include "tycoon/economy/cash_display.h"
 
 namespace game {
@@ -27,7 +28,8 @@ void Purchaseable::Initialize() {
 
 void Purchaseable::UpdateUI() {
   if (!department) return;
-  priceText->SetText(IsFree() ? engine::ToUpper(Translate("General/FREE")) : CashLabel(price));
+  priceText->SetText(IsFree() ? engine::unicode::ToUpper(ScriptLocalization::General::FREE())
+                              : CashLabel(price));
   if (IsAffordable()) {
     availableEffect->Play();
   } else {

@@ -1,9 +1,12 @@
 #include "tycoon/economy/cash_display.h"
 
+#include "tycoon_ui/ui_controller.h"
+
 namespace game {
 
-// TODO(UIController): GetNumberAsString(amount, 1).
-std::string CashLabel(double amount) { return "<sprite=2>" + FormatNumber(amount, "0.0"); }
+std::string CashLabel(double amount) {
+  return "<sprite=2>" + UIController::GetNumberAsString(amount);
+}
 
 void ShowCashPiles(std::span<const Ref<SceneObject>> piles, double count) {
   for (size_t i = 0; i < piles.size(); ++i) piles[i]->SetActive(count > static_cast<double>(i));

@@ -10,6 +10,7 @@
 #include "tycoon/level/unit.h"
 #include "tycoon/manager/department_manager.h"
 #include "tycoon/manager/manager_office.h"
+#include "tycoon_ui/ui_controller.h"
 
 namespace game {
 namespace {
@@ -110,7 +111,9 @@ void DepartmentManager::Dropoff() {
   state = State::Idle;
   if (amount > 0) {
     managerOffice->OpenVault();
-    // TODO(UIController): TextFX with the amount.
+    UIController::instance->TextFX(
+        "<sprite=2> <color=#3FFF5E>" + UIController::GetNumberAsString(amount),
+        Object().Position());
     cashDropoffParticles->Play();
     animator->SetBool(figure_parameters::kWorking, true);
   }

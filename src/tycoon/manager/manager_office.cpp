@@ -6,6 +6,7 @@
 #include "framework/flow/game_controller.h"
 #include "framework/save/game_state_controller.h"
 #include "tycoon/manager/department_manager.h"
+#include "tycoon_ui/ui_controller.h"
 
 namespace game {
 
@@ -27,9 +28,7 @@ void ManagerOffice::ShowPurchases() {
   }
 }
 
-void ManagerOffice::Touched() {
-  // TODO(UIController): open the ManagerUpgrade popup.
-}
+void ManagerOffice::Touched() { UIController::instance->Popup(PopupType::ManagerUpgrade); }
 
 void ManagerOffice::UpdateUI() { title->SetText(ToText(manager->level)); }
 

@@ -5,6 +5,8 @@
 #include "engine/content/schema.h"
 #include "engine/core/wall_clock.h"
 #include "framework/flow/game_controller.h"
+#include "framework/text/script_localization.h"
+#include "tycoon_ui/ui_controller.h"
 
 namespace game {
 
@@ -48,7 +50,8 @@ void MarketFailureManager::ReportMarketFailure(MarketFailureType type) {
   if (failure.reports < tip->reportAmount) return;
   if (now <= failure.notificationTimeStamp + TimeSpan::FromSeconds(tip->cooldown)) return;
 
-  // TODO(UIController): QuickNotify.
+  UIController::instance->QuickNotify(ScriptLocalization::MarketFailure::BusinessTip(),
+                                      tip->notificationTextLocalized.Text(), tip->notificationIcon);
   failure.notificationTimeStamp = now;
 }
 
