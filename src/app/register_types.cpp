@@ -9,6 +9,7 @@
 #include "engine/render/register_types.h"
 #include "engine/ui/register_types.h"
 #include "engine/ui/world/register_types.h"
+#include "accounts/register_types.h"
 #include "framework/register_types.h"
 #include "net/register_types.h"
 #include "online/register_types.h"
@@ -30,6 +31,7 @@ engine::TypeRegistry AllTypes() {
   engine::RegisterUiTypes(types);
   engine::RegisterWorldGraphicTypes(types);
   net::RegisterTypes(types);
+  game::RegisterAccountTypes(types);
   game::RegisterFrameworkTypes(types);
   game::RegisterOnlineTypes(types);
   game::RegisterServiceTypes(types);
