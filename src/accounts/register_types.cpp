@@ -5,8 +5,6 @@
 
 namespace game {
 
-void RegisterAccountTypes(engine::TypeRegistry& types) {
-  types.Add<kestrova::AccountSystem>();
-}
+void RegisterAccountTypes(engine::TypeRegistry& types) { types.Add<kestrova::AccountSystem>(); }
 
 }  // namespace game

@@ -1,5 +1,6 @@
 #include "app/local_servers.h"
 
+#include "accounts/library/account_system_api_settings.h"
 #include "app/server_settings.h"
 #include "engine/core/log.h"
 #include "engine/scene/phase.h"
@@ -17,6 +18,9 @@ void HostServers(net::NetworkEnvironment& environment, bool isLockstep) {
         std::make_unique<LocalServers>(environment.secrets, isLockstep));
     environment.gameServer = servers.GameServerEndpoint();
     environment.lockstep = servers.GetLockstep();
+    constexpr std::string_view kAddress = kestrova::AccountSystemAPISettings::kProductionAddress;
+    platform::Settings& settings = platform::Settings::Get();
+    settings.SetAddress(kAddress, settings.Address(kAddress, servers.AccountServerUrl()));
   } catch (const std::runtime_error& error) {
     engine::log::Error("Playing offline, as the local servers could not start: {}", error.what());
   }
@@ -42,6 +46,7 @@ LocalServers::LocalServers(const net::LinkSecrets& secrets, bool isLockstep)
     : options{.clock = engine::WallClock::Get(),
               .databaseFile = platform::DataFolder::Get().PathOf(kBackendDatabaseName),
               .secrets = secrets,
+              .accountApiKey = net::account::ApiKey(platform::Settings::Get()),
               .lockstep = isLockstep ? &lockstep : nullptr} {
   Start();
   if (!isLockstep) return;
@@ -54,6 +59,7 @@ void LocalServers::Start() {
   servers.emplace(options);
   options.relayPort = servers->RelayEndpoint().port;
   options.gameServerPort = servers->GameServerEndpoint().port;
+  options.accountPort = servers->AccountServer().Port();
 }
 
 }  // namespace app

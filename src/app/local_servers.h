@@ -26,6 +26,7 @@ class LocalServers {
 
   platform::Endpoint RelayEndpoint() const { return {options.host, options.relayPort}; }
   platform::Endpoint GameServerEndpoint() const { return {options.host, options.gameServerPort}; }
+  std::string AccountServerUrl() const { return servers->AccountServer().Url(); }
   /// Null in real time.
   net::Lockstep* GetLockstep() const { return options.lockstep; }
 

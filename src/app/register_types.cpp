@@ -1,5 +1,6 @@
 #include "app/register_types.h"
 
+#include "accounts/register_types.h"
 #include "engine/animation/register_types.h"
 #include "engine/audio/register_types.h"
 #include "engine/camera/register_types.h"
@@ -9,7 +10,6 @@
 #include "engine/render/register_types.h"
 #include "engine/ui/register_types.h"
 #include "engine/ui/world/register_types.h"
-#include "accounts/register_types.h"
 #include "framework/register_types.h"
 #include "net/register_types.h"
 #include "online/register_types.h"

@@ -25,7 +25,11 @@ T& Backend::Add(Args&&... args) {
   return static_cast<T&>(*servers.emplace_back(std::make_unique<T>(std::forward<Args>(args)...)));
 }
 
-Backend::Backend(const BackendOptions& options) : Party(options.lockstep) {
+Backend::Backend(const BackendOptions& options)
+    : Party(options.lockstep),
+      accountRoutes(options.databaseFile, options.accountApiKey),
+      accountServer({options.host, options.accountPort}, options.certificate,
+                    std::bind_front(&AccountRoutes::Answer, &accountRoutes)) {
   relayEndpoint = {options.host, Add<Relay>(options).Port()};
   gameServerEndpoint = {options.host, Add<GameServer>(options, relayEndpoint.port).Port()};
 

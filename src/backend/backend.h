@@ -5,8 +5,11 @@
 #include <thread>
 #include <vector>
 
+#include "backend/accounts/account_routes.h"
+#include "backend/http/http_server.h"
 #include "backend/server.h"
 #include "engine/core/wall_clock.h"
+#include "net/wire/account_protocol.h"
 #include "net/wire/link_secrets.h"
 #include "net/wire/lockstep.h"
 #include "platform/sockets/endpoint.h"
@@ -21,11 +24,16 @@ struct BackendOptions {
   /// 0 takes a free port.
   int relayPort = 0;
   int gameServerPort = 0;
+  int accountPort = 0;
   /// The host at which clients are told to find the relay; by default the one they reached us at.
   std::string publicHost;
   std::filesystem::path databaseFile;
   net::LinkSecrets secrets = net::LinkSecrets::From();
-  /// With a lockstep the servers run inside its frames; without one, each on a thread of its own.
+  std::string accountApiKey{net::account::kDefaultApiKey};
+  /// Lets the account server listen beyond loopback.
+  Certificate certificate;
+  /// With a lockstep the relay and the game server run inside its frames; without one, each on a
+  /// thread of its own.
   net::Lockstep* lockstep = nullptr;
 };
 
@@ -37,6 +45,7 @@ class Backend : private net::Lockstep::Party {
 
   const platform::Endpoint& RelayEndpoint() const { return relayEndpoint; }
   const platform::Endpoint& GameServerEndpoint() const { return gameServerEndpoint; }
+  const HttpServer& AccountServer() const { return accountServer; }
 
  private:
   bool IsBusy() const override;
@@ -45,6 +54,8 @@ class Backend : private net::Lockstep::Party {
   template <class T, class... Args>
   T& Add(Args&&... args);
 
+  AccountRoutes accountRoutes;
+  HttpServer accountServer;
   platform::Endpoint relayEndpoint;
   platform::Endpoint gameServerEndpoint;
   std::vector<std::unique_ptr<Server>> servers;

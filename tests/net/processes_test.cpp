@@ -30,10 +30,11 @@ class ProcessesTest : public testing::Test {
   ProcessesTest() { StartBackend(); }
 
   void StartBackend() {
-    backend.emplace("pistonpark-backend",
-                    std::vector{fmt::format("--relay-port={}", relay.port),
-                                fmt::format("--game-port={}", gameServer.port)},
-                    home.Path());
+    backend.emplace(
+        "pistonpark-backend",
+        std::vector{std::string("--account-port=0"), fmt::format("--relay-port={}", relay.port),
+                    fmt::format("--game-port={}", gameServer.port)},
+        home.Path());
     for (platform::Endpoint* endpoint : {&relay, &gameServer}) {
       const std::string line = backend->ReadLine();
       *endpoint = platform::Endpoint::Parse(line.substr(line.find(' ') + 1)).value();

@@ -11,7 +11,8 @@ void AccountSystem::Describe(engine::Schema<AccountSystem>& schema) {
 
 void AccountSystem::OnCreate() {
   if (Instance) {
-    engine::log::Error("Multiple AccountSystem components are in the scene - there should only be one!");
+    engine::log::Error(
+        "Multiple AccountSystem components are in the scene - there should only be one!");
     return;
   }
   Instance = this;
@@ -41,7 +42,8 @@ AuthenticatedRequest AccountSystem::Sender() const {
 
 void AccountSystem::Post(std::string_view endpoint, Json payload, SuccessCallback onSuccess,
                          FailureCallback onFailed) {
-  m_accountSystemApi.MakeRequest(endpoint, AuthenticatedRequestWithPayload(Sender(), std::move(payload)),
+  m_accountSystemApi.MakeRequest(
+      endpoint, AuthenticatedRequestWithPayload(Sender(), std::move(payload)),
       [onSuccess](const std::string&) { CallIfGiven(onSuccess); }, std::move(onFailed));
 }
 

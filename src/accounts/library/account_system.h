@@ -27,14 +27,19 @@ class AccountSystem : public engine::Component {
   // Signing in. The first platform registers; a further one is connected to that account.
 
   bool IsLoggedIn() const { return CurrentUser->IsLoggedIn(); }
-  bool IsLoggedInToPlatform(AccountPlatform platform) const { return CurrentUser->IsLoggedInTo(platform); }
+  bool IsLoggedInToPlatform(AccountPlatform platform) const {
+    return CurrentUser->IsLoggedInTo(platform);
+  }
   std::string GetPrimaryAccountUserID() const;
 
-  void LogIn(AccountPlatform platform, SuccessCallback onSuccess = {}, FailureCallback onFailed = {});
+  void LogIn(AccountPlatform platform, SuccessCallback onSuccess = {},
+             FailureCallback onFailed = {});
   /// With Facebook or Google, and without asking the player.
   void ReLogIn(SuccessCallback onSuccess = {}, FailureCallback onFailed = {});
-  void RegisterWithAppleID(std::string idToken, std::string userId, SuccessCallback onSuccess, FailureCallback onFailed);
-  void ConnectAccountWithAppleID(std::string idToken, std::string userId, SuccessCallback onSuccess, FailureCallback onFailed);
+  void RegisterWithAppleID(std::string idToken, std::string userId, SuccessCallback onSuccess,
+                           FailureCallback onFailed);
+  void ConnectAccountWithAppleID(std::string idToken, std::string userId, SuccessCallback onSuccess,
+                                 FailureCallback onFailed);
   /// Of Facebook and Google only.
   void LogOut();
   void LogOut(AccountPlatform platform);
@@ -52,13 +57,19 @@ class AccountSystem : public engine::Component {
 
   // Friends, known by their global GUIDs.
 
-  void AddFriend(std::string friendGlobalGuid, SuccessCallback onSuccess = {}, FailureCallback onFailed = {});
-  void RemoveFriend(std::string friendGlobalGuid, SuccessCallback onSuccess = {}, FailureCallback onFailed = {});
+  void AddFriend(std::string friendGlobalGuid, SuccessCallback onSuccess = {},
+                 FailureCallback onFailed = {});
+  void RemoveFriend(std::string friendGlobalGuid, SuccessCallback onSuccess = {},
+                    FailureCallback onFailed = {});
   void MakeFriendRequest(std::string requestedFriendGlobalGuid,
-                         std::function<void(const std::string& reply)> onSuccess = {}, FailureCallback onFailed = {});
-  void GetFriendRequests(std::function<void(const Texts&)> onSuccess, FailureCallback onFailed = {});
-  void AcceptFriendRequest(std::string friendGlobalGuid, SuccessCallback onSuccess = {}, FailureCallback onFailed = {});
-  void DeclineFriendRequest(std::string friendGlobalGuid, SuccessCallback onSuccess = {}, FailureCallback onFailed = {});
+                         std::function<void(const std::string& reply)> onSuccess = {},
+                         FailureCallback onFailed = {});
+  void GetFriendRequests(std::function<void(const Texts&)> onSuccess,
+                         FailureCallback onFailed = {});
+  void AcceptFriendRequest(std::string friendGlobalGuid, SuccessCallback onSuccess = {},
+                           FailureCallback onFailed = {});
+  void DeclineFriendRequest(std::string friendGlobalGuid, SuccessCallback onSuccess = {},
+                            FailureCallback onFailed = {});
   void RefreshFacebookFriends(SuccessCallback onSuccess = {}, FailureCallback onFailed = {});
   void UpdateGameCenterFriends(SuccessCallback onSuccess = {}, FailureCallback onFailed = {});
   void GetFriends(SuccessCallback onSuccess = {}, FailureCallback onFailed = {});
@@ -77,7 +88,8 @@ class AccountSystem : public engine::Component {
 
   static inline TextEvent OnFriendAdded, OnFriendRemoved, OnFriendAddFailed, OnFriendRemoveFailed;
   static inline engine::Event<> OnFriendsRetrieved, OnFriendsUpdated, OnFriendsDataRetrieved;
-  static inline TextEvent OnFriendsRetrieveFailed, OnFriendsUpdateFailed, OnFriendsDataRetrieveFailed;
+  static inline TextEvent OnFriendsRetrieveFailed, OnFriendsUpdateFailed,
+      OnFriendsDataRetrieveFailed;
 
   bool Initialised = false;
   /// Set for `Instance` only.
@@ -101,10 +113,11 @@ class AccountSystem : public engine::Component {
                   SuccessCallback onSuccess, FailureCallback onFailed);
   /// Raises `failed` and returns false unless the user is signed in and the slots are valid.
   bool CanFetch(const std::vector<int>& slots, const TextEvent& failed) const;
-  void FetchData(const FetchDataRequest& request, std::function<void(const FetchDataResponse&)> onSuccess,
-                 const TextEvent& failed);
+  void FetchData(const FetchDataRequest& request,
+                 std::function<void(const FetchDataResponse&)> onSuccess, const TextEvent& failed);
 
-  void Befriend(std::string_view endpoint, const std::string& guid, SuccessCallback onSuccess, FailureCallback onFailed);
+  void Befriend(std::string_view endpoint, const std::string& guid, SuccessCallback onSuccess,
+                FailureCallback onFailed);
   void UpdateFriendsWithData(const FetchDataResponse& reply);
   /// The friend lists are asked for without an access token.
   CommonRequest FriendListRequest() const;
@@ -112,7 +125,8 @@ class AccountSystem : public engine::Component {
   /// Tells `onFailed` and returns false when the user is not signed in.
   bool RequireLogIn(const FailureCallback& onFailed) const;
   AuthenticatedRequest Sender() const;
-  void Post(std::string_view endpoint, Json payload, SuccessCallback onSuccess, FailureCallback onFailed);
+  void Post(std::string_view endpoint, Json payload, SuccessCallback onSuccess,
+            FailureCallback onFailed);
   /// A callback that calls `onFailed` and then raises `event`.
   static FailureCallback Telling(FailureCallback onFailed, const TextEvent& event);
 

@@ -17,7 +17,8 @@ class AccountSystemAPI : public engine::Entity {
 
   /// Reads the reply into `response`. One of the wrong shape is a failure.
   template <class Response>
-  void MakeRequest(std::string_view endpoint, const ISerialisableRequest& request, Response response,
+  void MakeRequest(std::string_view endpoint, const ISerialisableRequest& request,
+                   Response response,
                    std::type_identity_t<std::function<void(const Response&)>> onSuccess,
                    FailureCallback onFailed) {
     const auto read = [=, this](const std::string& text) mutable {

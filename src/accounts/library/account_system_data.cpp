@@ -30,24 +30,27 @@ void AccountSystem::FetchData(const FetchDataRequest& request,
                               std::function<void(const FetchDataResponse&)> onSuccess,
                               const TextEvent& failed) {
   // A reply to the account that was signed in before must not pass for this one's.
-  const auto ifSameAccount = [=, this, asker = CurrentUser->GlobalGuid()](const FetchDataResponse& reply) {
+  const auto ifSameAccount = [=, this,
+                              asker = CurrentUser->GlobalGuid()](const FetchDataResponse& reply) {
     if (CurrentUser->GlobalGuid() == asker) onSuccess(reply);
   };
-  m_accountSystemApi.MakeRequest("api/fetch", AuthenticatedRequestWithPayload(Sender(), request.ToJsonObject()),
-                                 FetchDataResponse{request.PublicSlots}, ifSameAccount, Telling({}, failed));
+  m_accountSystemApi.MakeRequest(
+      "api/fetch", AuthenticatedRequestWithPayload(Sender(), request.ToJsonObject()),
+      FetchDataResponse{request.PublicSlots}, ifSameAccount, Telling({}, failed));
 }
 
 void AccountSystem::FetchPublicData(std::vector<int> slots) {
   if (!CanFetch(slots, OnPublicDataReadFailed)) return;
   const auto store = [=, this](const FetchDataResponse& reply) {
-    const auto own = std::ranges::find(reply.PublicData, CurrentUser->GlobalGuid(), &PublicDataResponse::ID);
+    const auto own =
+        std::ranges::find(reply.PublicData, CurrentUser->GlobalGuid(), &PublicDataResponse::ID);
     if (own != reply.PublicData.end()) {
       for (const int slot : slots) CurrentUser->PublicData[slot] = {own->Data[slot]};
     }
     OnPublicDataRead.Raise();
   };
-  FetchData({.PublicSlots = slots, .DataItems = {{CurrentUser->GlobalGuid(), CurrentUser->BID()}}}, store,
-            OnPublicDataReadFailed);
+  FetchData({.PublicSlots = slots, .DataItems = {{CurrentUser->GlobalGuid(), CurrentUser->BID()}}},
+            store, OnPublicDataReadFailed);
 }
 
 void AccountSystem::FetchPrivateData(std::vector<int> slots) {
@@ -61,12 +64,14 @@ void AccountSystem::FetchPrivateData(std::vector<int> slots) {
 
 void AccountSystem::UpdatePublicData(int slot, std::string data, bool commitImmediately,
                                      SuccessCallback onSuccess, FailureCallback onFailed) {
-  UpdateSlot(CurrentUser->PublicData, slot, std::move(data), commitImmediately, onSuccess, onFailed);
+  UpdateSlot(CurrentUser->PublicData, slot, std::move(data), commitImmediately, onSuccess,
+             onFailed);
 }
 
 void AccountSystem::UpdatePrivateData(int slot, std::string data, bool commitImmediately,
                                       SuccessCallback onSuccess, FailureCallback onFailed) {
-  UpdateSlot(CurrentUser->PrivateData, slot, std::move(data), commitImmediately, onSuccess, onFailed);
+  UpdateSlot(CurrentUser->PrivateData, slot, std::move(data), commitImmediately, onSuccess,
+             onFailed);
 }
 
 void AccountSystem::UpdateSlot(DataSlots& slots, int slot, std::string data, bool commitImmediately,

@@ -59,12 +59,15 @@ std::vector<std::vector<FetchDataItemRequest>> ChunkFriends(const Friends& frien
 
 }  // namespace
 
-void AccountSystem::AddFriend(std::string friendGlobalGuid, SuccessCallback onSuccess, FailureCallback onFailed) {
+void AccountSystem::AddFriend(std::string friendGlobalGuid, SuccessCallback onSuccess,
+                              FailureCallback onFailed) {
   Befriend("api/add_friend", friendGlobalGuid, std::move(onSuccess), std::move(onFailed));
 }
 
-void AccountSystem::AcceptFriendRequest(std::string friendGlobalGuid, SuccessCallback onSuccess, FailureCallback onFailed) {
-  Befriend("api/accept_friend_request", friendGlobalGuid, std::move(onSuccess), std::move(onFailed));
+void AccountSystem::AcceptFriendRequest(std::string friendGlobalGuid, SuccessCallback onSuccess,
+                                        FailureCallback onFailed) {
+  Befriend("api/accept_friend_request", friendGlobalGuid, std::move(onSuccess),
+           std::move(onFailed));
 }
 
 void AccountSystem::Befriend(std::string_view endpoint, const std::string& guid,
@@ -82,39 +85,50 @@ void AccountSystem::Befriend(std::string_view endpoint, const std::string& guid,
   Post(endpoint, FriendRequest(guid), add, Telling(onFailed, OnFriendAddFailed));
 }
 
-void AccountSystem::RemoveFriend(std::string friendGlobalGuid, SuccessCallback onSuccess, FailureCallback onFailed) {
+void AccountSystem::RemoveFriend(std::string friendGlobalGuid, SuccessCallback onSuccess,
+                                 FailureCallback onFailed) {
   if (!RequireLogIn(onFailed)) return;
   const auto remove = [=, this] {
     Friends friends = CurrentUser->Friends();
-    if (const auto first = FindFriend(friends, friendGlobalGuid); first != friends.end()) friends.erase(first);
+    if (const auto first = FindFriend(friends, friendGlobalGuid); first != friends.end())
+      friends.erase(first);
     CurrentUser->UpdateFriends(std::move(friends));
     CallIfGiven(onSuccess);
     OnFriendRemoved.Raise(friendGlobalGuid);
   };
-  Post("api/remove_friend", FriendRequest(friendGlobalGuid), remove, Telling(onFailed, OnFriendRemoveFailed));
+  Post("api/remove_friend", FriendRequest(friendGlobalGuid), remove,
+       Telling(onFailed, OnFriendRemoveFailed));
 }
 
-void AccountSystem::DeclineFriendRequest(std::string friendGlobalGuid, SuccessCallback onSuccess, FailureCallback onFailed) {
+void AccountSystem::DeclineFriendRequest(std::string friendGlobalGuid, SuccessCallback onSuccess,
+                                         FailureCallback onFailed) {
   if (!RequireLogIn(onFailed)) return;
-  Post("api/decline_friend_request", FriendRequest(friendGlobalGuid), std::move(onSuccess), std::move(onFailed));
+  Post("api/decline_friend_request", FriendRequest(friendGlobalGuid), std::move(onSuccess),
+       std::move(onFailed));
 }
 
 void AccountSystem::MakeFriendRequest(std::string requestedFriendGlobalGuid,
-                                      std::function<void(const std::string&)> onSuccess, FailureCallback onFailed) {
+                                      std::function<void(const std::string&)> onSuccess,
+                                      FailureCallback onFailed) {
   if (!RequireLogIn(onFailed)) return;
   const auto ask = [=, this](const GetRequestIdResponse& reply) {
-    m_accountSystemApi.MakeRequest("api/add_friend_request",
+    m_accountSystemApi.MakeRequest(
+        "api/add_friend_request",
         AuthenticatedRequestWithPayload(Sender(), AddFriendRequestRequest(reply.RequestId)),
         [=](const std::string& text) { CallIfGiven(onSuccess, text); }, onFailed);
   };
-  m_accountSystemApi.MakeRequest("api/get_request_id", GetRequestIdRequest(requestedFriendGlobalGuid),
+  m_accountSystemApi.MakeRequest("api/get_request_id",
+                                 GetRequestIdRequest(requestedFriendGlobalGuid),
                                  GetRequestIdResponse(), ask, onFailed);
 }
 
-void AccountSystem::GetFriendRequests(std::function<void(const Texts&)> onSuccess, FailureCallback onFailed) {
+void AccountSystem::GetFriendRequests(std::function<void(const Texts&)> onSuccess,
+                                      FailureCallback onFailed) {
   if (!RequireLogIn(onFailed)) return;
-  m_accountSystemApi.MakeRequest("api/get_friend_requests", Sender(), GetFriendRequestsResponse(),
-      [=](const GetFriendRequestsResponse& reply) { CallIfGiven(onSuccess, reply.Requests); }, onFailed);
+  m_accountSystemApi.MakeRequest(
+      "api/get_friend_requests", Sender(), GetFriendRequestsResponse(),
+      [=](const GetFriendRequestsResponse& reply) { CallIfGiven(onSuccess, reply.Requests); },
+      onFailed);
 }
 
 void AccountSystem::RefreshFacebookFriends(SuccessCallback onSuccess, FailureCallback onFailed) {
@@ -125,7 +139,8 @@ void AccountSystem::RefreshFacebookFriends(SuccessCallback onSuccess, FailureCal
   FacebookRequest request(user->token);
   request.GlobalGuid = CurrentUser->GlobalGuid();
   request.BID = CurrentUser->BID();
-  m_accountSystemApi.MakeRequest("api/refresh_fb_friends", request,
+  m_accountSystemApi.MakeRequest(
+      "api/refresh_fb_friends", request,
       [=](const std::string&) { Announcing(onSuccess, OnFriendsUpdated)(); }, fail);
 }
 
@@ -159,26 +174,31 @@ void AccountSystem::GetFriends(SuccessCallback onSuccess, FailureCallback onFail
     CurrentUser->UpdateFriends(Relisted(CurrentUser->Friends(), reply.Friends));
     Announcing(onSuccess, OnFriendsRetrieved)();
   };
-  m_accountSystemApi.MakeRequest("api/get_friends", FriendListRequest(), GetFriendsResponse(), replace, fail);
+  m_accountSystemApi.MakeRequest("api/get_friends", FriendListRequest(), GetFriendsResponse(),
+                                 replace, fail);
 }
 
 void AccountSystem::GetFacebookFriends(SuccessCallback onSuccess, FailureCallback onFailed) {
   const FailureCallback fail = Telling(onFailed, OnFriendsRetrieveFailed);
-  if (!IsLoggedIn() || !IsLoggedInToPlatform(AccountPlatform::Facebook)) return fail(kNotAuthenticated);
+  if (!IsLoggedIn() || !IsLoggedInToPlatform(AccountPlatform::Facebook))
+    return fail(kNotAuthenticated);
   const auto merge = [=, this](const GetFacebookFriendsResponse& reply) {
     CurrentUser->UpdateFriends(MergeFacebookFriends(CurrentUser->Friends(), reply.Friends));
     Announcing(onSuccess, OnFriendsRetrieved)();
   };
-  m_accountSystemApi.MakeRequest("api/get_fb_friends", FriendListRequest(), GetFacebookFriendsResponse(), merge, fail);
+  m_accountSystemApi.MakeRequest("api/get_fb_friends", FriendListRequest(),
+                                 GetFacebookFriendsResponse(), merge, fail);
 }
 
 void AccountSystem::GetFriendsData(std::vector<int> slots) {
   if (!RequireLogIn(Telling({}, OnFriendsDataRetrieveFailed))) return;
-  if (CurrentUser->Friends().empty()) return OnFriendsDataRetrieveFailed.Raise("User has no friends");
+  if (CurrentUser->Friends().empty())
+    return OnFriendsDataRetrieveFailed.Raise("User has no friends");
   if (slots.empty() || !CanFetch(slots, OnFriendsDataRetrieveFailed)) return;
 
   const auto chunks = ChunkFriends(CurrentUser->Friends());
-  const auto apply = [this, outstanding = std::make_shared<size_t>(chunks.size())](const FetchDataResponse& reply) {
+  const auto apply = [this, outstanding = std::make_shared<size_t>(chunks.size())](
+                         const FetchDataResponse& reply) {
     UpdateFriendsWithData(reply);
     if (--*outstanding == 0) OnFriendsDataRetrieved.Raise();
   };

@@ -27,7 +27,8 @@ std::string EndpointOf(std::string_view operation, AccountPlatform platform) {
 
 /// Placeholders: only a real Game Center could sign for its player.
 GameCenterIdentity GetIdentityVerificationSignature() {
-  return {"https://gamecenter.invalid/gc.cer", "signature", "salt", AccountSystemUtils::CurrentTimestamp()};
+  return {"https://gamecenter.invalid/gc.cer", "signature", "salt",
+          AccountSystemUtils::CurrentTimestamp()};
 }
 
 std::unique_ptr<CommonRequest> RegisterRequestOf(AccountPlatform platform, const std::string& id,
@@ -52,13 +53,17 @@ std::string AccountSystem::GetPrimaryAccountUserID() const {
   return CurrentUser->UserId(CurrentUser->PrimaryAccount());
 }
 
-void AccountSystem::LogIn(AccountPlatform platform, SuccessCallback onSuccess, FailureCallback onFailed) {
+// TODO(AccountSystemController): give LocalSignIn the sheet that asks for a user name.
+void AccountSystem::LogIn(AccountPlatform platform, SuccessCallback onSuccess,
+                          FailureCallback onFailed) {
   if (platform == None) return;
-  if (platform == AppleID) return CallIfGiven(onFailed, "Apple ID is not supported on this platform");
+  if (platform == AppleID)
+    return CallIfGiven(onFailed, "Apple ID is not supported on this platform");
   if (IsLoggedInToPlatform(platform)) return CallIfGiven(onSuccess);
 
   const FailureCallback fail = TellingOf(platform, onFailed, OnLogInFailed);
-  const auto proceed = [=, this](const std::optional<platform::SignedInUser>& user, const std::string& error) {
+  const auto proceed = [=, this](const std::optional<platform::SignedInUser>& user,
+                                 const std::string& error) {
     if (!user || (platform == GameCenter && !platform::DeviceInfo::Get().isIOS)) return fail(error);
     if (CurrentUser->IsLoggedInToAnyOtherPlatform(platform)) {
       Connect({platform, user->id, user->token}, onSuccess, onFailed);
@@ -86,15 +91,18 @@ void AccountSystem::ReLogIn(SuccessCallback onSuccess, FailureCallback onFailed)
 
 void AccountSystem::RegisterWithAppleID(std::string idToken, std::string userId,
                                         SuccessCallback onSuccess, FailureCallback onFailed) {
-  Register({AppleID, std::move(userId), std::move(idToken)}, std::move(onSuccess), std::move(onFailed));
+  Register({AppleID, std::move(userId), std::move(idToken)}, std::move(onSuccess),
+           std::move(onFailed));
 }
 
 void AccountSystem::ConnectAccountWithAppleID(std::string idToken, std::string userId,
                                               SuccessCallback onSuccess, FailureCallback onFailed) {
-  Connect({AppleID, std::move(userId), std::move(idToken)}, std::move(onSuccess), std::move(onFailed));
+  Connect({AppleID, std::move(userId), std::move(idToken)}, std::move(onSuccess),
+          std::move(onFailed));
 }
 
-void AccountSystem::Register(const PlatformUser& user, SuccessCallback onSuccess, FailureCallback onFailed) {
+void AccountSystem::Register(const PlatformUser& user, SuccessCallback onSuccess,
+                             FailureCallback onFailed) {
   if (CurrentUser->UserId(user.platform) != user.id) {
     CurrentUser->ClearAllUserData();
     AccountSystemUtils::RefreshCurrentGUID();
@@ -108,14 +116,17 @@ void AccountSystem::Register(const PlatformUser& user, SuccessCallback onSuccess
     CallIfGiven(onSuccess);
     OnLoggedIn.Raise(user.platform);
   };
-  m_accountSystemApi.MakeRequest(EndpointOf("register", user.platform), *request, RegisterResponse(),
-                                 finish, TellingOf(user.platform, onFailed, OnLogInFailed));
+  m_accountSystemApi.MakeRequest(EndpointOf("register", user.platform), *request,
+                                 RegisterResponse(), finish,
+                                 TellingOf(user.platform, onFailed, OnLogInFailed));
 }
 
-void AccountSystem::Connect(const PlatformUser& user, SuccessCallback onSuccess, FailureCallback onFailed) {
+void AccountSystem::Connect(const PlatformUser& user, SuccessCallback onSuccess,
+                            FailureCallback onFailed) {
   const auto inner = RegisterRequestOf(user.platform, user.id, user.token);
   inner->GlobalGuid = CurrentUser->GlobalGuid();
-  const ConnectAccountRequest request(*inner, {GetPrimaryAccountUserID(), CurrentUser->PrimaryAccount()});
+  const ConnectAccountRequest request(*inner,
+                                      {GetPrimaryAccountUserID(), CurrentUser->PrimaryAccount()});
 
   const auto finish = [=, this](const ConnectResponse& reply) {
     StoreSignIn(user, reply);
@@ -123,7 +134,8 @@ void AccountSystem::Connect(const PlatformUser& user, SuccessCallback onSuccess,
     OnAccountConnect.Raise(user.platform);
   };
   m_accountSystemApi.MakeRequest(EndpointOf("connect", user.platform), request, ConnectResponse(),
-                                 finish, TellingOf(user.platform, onFailed, OnAccountConnectFailed));
+                                 finish,
+                                 TellingOf(user.platform, onFailed, OnAccountConnectFailed));
 }
 
 void AccountSystem::StoreSignIn(const PlatformUser& user, const RegisterResponse& reply) {
@@ -142,7 +154,8 @@ void AccountSystem::LogOut() {
 
 void AccountSystem::LogOut(AccountPlatform platform) {
   if (platform == None) return;
-  if (platform == Facebook || platform == Google) SignInService::Get().SignOut(ProviderOf(platform));
+  if (platform == Facebook || platform == Google)
+    SignInService::Get().SignOut(ProviderOf(platform));
   CurrentUser->UpdateAuthenticatedWithPlatform(platform, false);
   OnLoggedOut.Raise(platform);
 }

@@ -50,7 +50,8 @@ const PlatformKeys& KeysOf(AccountPlatform platform) {
 std::string ReadSecret(std::string_view key) { return SecurePrefs(kSecretsKeyName).GetString(key); }
 
 void WriteSecret(std::string_view key, std::string_view value) {
-  SecurePrefs(kSecretsKeyName, platform::ToHex(platform::SecureRandomBytes(kRawKeyBytes))).SetString(key, value);
+  SecurePrefs(kSecretsKeyName, platform::ToHex(platform::SecureRandomBytes(kRawKeyBytes)))
+      .SetString(key, value);
 }
 
 void SetPrimaryAccount(AccountPlatform platform) {
@@ -59,7 +60,9 @@ void SetPrimaryAccount(AccountPlatform platform) {
 
 }  // namespace
 
-AccountSystemUser::AccountSystemUser() : m_accessToken(ReadSecret(ACCESS_TOKEN_KEY)) { LoadFriends(); }
+AccountSystemUser::AccountSystemUser() : m_accessToken(ReadSecret(ACCESS_TOKEN_KEY)) {
+  LoadFriends();
+}
 
 AccountPlatform AccountSystemUser::PrimaryAccount() const {
   return engine::ParseEnum<AccountPlatform>(Prefs().GetString(PRIMARY_ACCOUNT_KEY)).value_or(None);
@@ -71,10 +74,12 @@ bool AccountSystemUser::IsLoggedInTo(AccountPlatform platform) const {
 
 bool AccountSystemUser::IsLoggedInToAnyOtherPlatform(AccountPlatform platform) const {
   return platform != None && !IsLoggedInTo(platform) &&
-         std::ranges::any_of(kPlatformKeys, [&](auto& keys) { return IsLoggedInTo(keys.platform); });
+         std::ranges::any_of(kPlatformKeys,
+                             [&](auto& keys) { return IsLoggedInTo(keys.platform); });
 }
 
-void AccountSystemUser::UpdateAuthenticatedWithPlatform(AccountPlatform platform, bool authenticated) {
+void AccountSystemUser::UpdateAuthenticatedWithPlatform(AccountPlatform platform,
+                                                        bool authenticated) {
   if (platform == None) return;
   if (authenticated) {
     if (!IsLoggedIn()) SetPrimaryAccount(platform);
@@ -83,7 +88,8 @@ void AccountSystemUser::UpdateAuthenticatedWithPlatform(AccountPlatform platform
   }
   ClearPlatformData(platform);
   Prefs().SetInt(KeysOf(platform).authenticated, NOT_AUTHENTICATED_FLAG);
-  const auto next = std::ranges::find_if(kPlatformKeys, [&](auto& keys) { return IsLoggedInTo(keys.platform); });
+  const auto next =
+      std::ranges::find_if(kPlatformKeys, [&](auto& keys) { return IsLoggedInTo(keys.platform); });
   SetPrimaryAccount(next == std::end(kPlatformKeys) ? None : next->platform);
 }
 
@@ -99,7 +105,8 @@ void AccountSystemUser::ClearPlatformData(AccountPlatform platform) {
 
 void AccountSystemUser::ClearAllUserData() {
   for (const PlatformKeys& keys : kPlatformKeys) ClearPlatformData(keys.platform);
-  for (const auto key : {ACCESS_TOKEN_KEY, BID_KEY, GLOBAL_GUID_KEY, PRIMARY_ACCOUNT_KEY, FRIENDS_KEY}) {
+  for (const auto key :
+       {ACCESS_TOKEN_KEY, BID_KEY, GLOBAL_GUID_KEY, PRIMARY_ACCOUNT_KEY, FRIENDS_KEY}) {
     Prefs().Delete(key);
   }
   m_accessToken.clear();
@@ -111,8 +118,12 @@ std::string AccountSystemUser::GlobalGuid() const { return Prefs().GetString(GLO
 std::string AccountSystemUser::GoogleIdToken() const { return ReadSecret(GOOGLE_IDTOKEN_KEY); }
 
 void AccountSystemUser::SetBID(std::string_view bid) { Prefs().SetString(BID_KEY, bid); }
-void AccountSystemUser::SetGlobalGuid(std::string_view guid) { Prefs().SetString(GLOBAL_GUID_KEY, guid); }
-void AccountSystemUser::SetGoogleIdToken(std::string_view token) { WriteSecret(GOOGLE_IDTOKEN_KEY, token); }
+void AccountSystemUser::SetGlobalGuid(std::string_view guid) {
+  Prefs().SetString(GLOBAL_GUID_KEY, guid);
+}
+void AccountSystemUser::SetGoogleIdToken(std::string_view token) {
+  WriteSecret(GOOGLE_IDTOKEN_KEY, token);
+}
 
 void AccountSystemUser::SetAccessToken(std::string token) {
   m_accessToken = std::move(token);
@@ -139,7 +150,8 @@ void AccountSystemUser::UpdateFriends(std::vector<AccountSystemFriend> friends) 
 void AccountSystemUser::SaveFriends() const {
   Json list = Json::Array();
   for (const AccountSystemFriend& one : m_friends) {
-    list.Push(Json::Object({{"global_guid", one.GlobalGuid}, {"facebook_id", one.FacebookID}, {"bid", one.BID}}));
+    list.Push(Json::Object(
+        {{"global_guid", one.GlobalGuid}, {"facebook_id", one.FacebookID}, {"bid", one.BID}}));
   }
   Prefs().SetString(FRIENDS_KEY, list.Dump());
 }

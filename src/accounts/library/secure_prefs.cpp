@@ -20,7 +20,8 @@ constexpr int kIterations = 1000;
 
 }  // namespace
 
-SecurePrefs::SecurePrefs(std::string keyName, std::string_view rawKey) : m_keyName(std::move(keyName)) {
+SecurePrefs::SecurePrefs(std::string keyName, std::string_view rawKey)
+    : m_keyName(std::move(keyName)) {
   const std::optional<engine::Bytes> stored = KeyStorage::Get().Load(m_keyName);
   if (stored && stored->size() == kKeyBytes) {
     m_key = *stored;
@@ -30,7 +31,8 @@ SecurePrefs::SecurePrefs(std::string keyName, std::string_view rawKey) : m_keyNa
 }
 
 void SecurePrefs::UpdateKey(std::string_view rawKey) {
-  m_key = platform::Pbkdf2(rawKey, platform::SecureRandomBytes(SALT_LENGTH), kIterations, kKeyBytes);
+  m_key =
+      platform::Pbkdf2(rawKey, platform::SecureRandomBytes(SALT_LENGTH), kIterations, kKeyBytes);
   if (!KeyStorage::Get().Store(m_keyName, m_key)) {
     engine::log::Error("The key {} could not be stored; its values will be lost.", m_keyName);
   }
@@ -54,13 +56,17 @@ void SecurePrefs::SetFloat(std::string_view key, float value) {
   SetString(key, engine::ToExactText(value));
 }
 
-void SecurePrefs::SetBool(std::string_view key, bool value) { SetString(key, engine::ToText(value)); }
+void SecurePrefs::SetBool(std::string_view key, bool value) {
+  SetString(key, engine::ToText(value));
+}
 
 std::optional<std::string> SecurePrefs::Decrypt(std::string_view key) const {
-  const std::optional<engine::Bytes> block = platform::FromBase64(Preferences::Get().GetString(key));
+  const std::optional<engine::Bytes> block =
+      platform::FromBase64(Preferences::Get().GetString(key));
   if (m_key.empty() || !block || block->size() <= kAesBlockSize) return std::nullopt;
   const engine::ByteView bytes = *block;
-  const auto clear = platform::AesDecrypt(m_key, bytes.first(kAesBlockSize), bytes.subspan(kAesBlockSize));
+  const auto clear =
+      platform::AesDecrypt(m_key, bytes.first(kAesBlockSize), bytes.subspan(kAesBlockSize));
   return clear ? std::optional(std::string(engine::AsText(*clear))) : std::nullopt;
 }
 

@@ -19,9 +19,9 @@ namespace fs = std::filesystem;
 using platform::DataFolder;
 
 constexpr const char* kFooter =
-    R"(The data folder is $PISTONPARK_HOME, by default $XDG_DATA_HOME/pistonpark. The keys "sharedKey"
-and "scrambleTable" of its settings.json must match those of the players, who find this backend
-through {"addresses": {"gameServer": "HOST:PORT"}} in theirs.)";
+    R"(The data folder is $PISTONPARK_HOME, by default $XDG_DATA_HOME/pistonpark. The keys "sharedKey",
+"scrambleTable" and "accountApiKey" of its settings.json must match those of the players, who find
+this backend through {"addresses": {"gameServer": "HOST:PORT", "accountServer": "URL"}} in theirs.)";
 
 void DescribeOptions(CLI::App& program, backend::BackendOptions& options) {
   const CLI::Range port(0, 65535);
@@ -29,6 +29,10 @@ void DescribeOptions(CLI::App& program, backend::BackendOptions& options) {
   program.add_option("--host", options.host, "The address to listen on; 0.0.0.0 for every one");
   program.add_option("--relay-port", options.relayPort, "UDP; 0 for any free one")->check(port);
   program.add_option("--game-port", options.gameServerPort, "TCP; 0 for any free one")->check(port);
+  program.add_option("--account-port", options.accountPort, "TCP; 0 for any free one")->check(port);
+  program.add_option("--certificate", options.certificate.chain,
+                     "A PEM file; without one, accounts are served on loopback only");
+  program.add_option("--private-key", options.certificate.privateKey, "The certificate's key");
   program.add_option("--public-host", options.publicHost,
                      "The host at which players reach the relay, if not the one they dialled");
   program.add_option("--database", options.databaseFile,
@@ -40,7 +44,9 @@ void DescribeOptions(CLI::App& program, backend::BackendOptions& options) {
 void ReadDataFolder(backend::BackendOptions& options) {
   const platform::Faults noFaults;
   const DataFolder folder(DataFolder::DefaultPath(), DataFolder::Access::ReadOnly, noFaults);
-  options.secrets = app::ReadLinkSecrets(platform::Settings::Load(folder));
+  const platform::Settings settings = platform::Settings::Load(folder);
+  options.secrets = app::ReadLinkSecrets(settings);
+  options.accountApiKey = net::account::ApiKey(settings);
   if (!options.databaseFile.empty()) return;
   if (fs::create_directories(folder.Path())) fs::permissions(folder.Path(), fs::perms::owner_all);
   options.databaseFile = folder.PathOf(app::kBackendDatabaseName);
@@ -50,6 +56,7 @@ void Serve(const backend::BackendOptions& options) {
   const backend::Backend servers(options);
   fmt::print("relay {}\n", servers.RelayEndpoint().ToString());
   fmt::print("gameServer {}\n", servers.GameServerEndpoint().ToString());
+  fmt::print("accountServer {}\n", servers.AccountServer().Url());
   std::fflush(stdout);
   while (!app::WasQuitSignalled()) std::this_thread::sleep_for(std::chrono::milliseconds(50));
 }
@@ -60,7 +67,8 @@ int main(int argc, char** argv) {
   const engine::SystemClock clock;
   backend::BackendOptions options{.clock = clock,
                                   .relayPort = net::kDefaultRelayPort,
-                                  .gameServerPort = net::kDefaultGameServerPort};
+                                  .gameServerPort = net::kDefaultGameServerPort,
+                                  .accountPort = net::account::kDefaultPort};
   CLI::App program("The servers of Piston Park.", "pistonpark-backend");
   DescribeOptions(program, options);
   CLI11_PARSE(program, argc, argv);

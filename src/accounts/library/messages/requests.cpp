@@ -47,7 +47,8 @@ void AuthenticatedRequest::Serialise(Json& auth, const AccountSystemAPISettings&
 Json AuthenticatedRequestWithPayload::ToJsonObject(const AccountSystemAPISettings& context) const {
   Json document = AuthenticatedRequest::ToJsonObject(context);
   Json& auth = *document.Find("auth");
-  auth.Set("hmac", protocol::GetHMAC(context.APIKey(), auth["time"].AsString(), PayloadRequest.Dump()));
+  auth.Set("hmac",
+           protocol::GetHMAC(context.APIKey(), auth["time"].AsString(), PayloadRequest.Dump()));
   document.Set(context.m_applicationId, PayloadRequest);
   return document;
 }
@@ -63,7 +64,8 @@ void RegisterGoogleRequest::Serialise(Json& auth, const AccountSystemAPISettings
   auth.Set("id_token", IdToken);
 }
 
-void RegisterGameCenterRequest::Serialise(Json& auth, const AccountSystemAPISettings& context) const {
+void RegisterGameCenterRequest::Serialise(Json& auth,
+                                          const AccountSystemAPISettings& context) const {
   CommonRequest::Serialise(auth, context);
   auth.Remove("time");
   auth.Remove("keyhash");
@@ -105,7 +107,8 @@ Json FetchDataRequest::ToJsonObject() const {
   }
   Json payload = Json::Object();
   for (const int slot : PublicSlots) payload.Set(protocol::PublicSlotName(slot), users);
-  if (!PrivateSlots.empty()) payload.Set("p_data", Json::Array({PrivateSlots.begin(), PrivateSlots.end()}));
+  if (!PrivateSlots.empty())
+    payload.Set("p_data", Json::Array({PrivateSlots.begin(), PrivateSlots.end()}));
   return payload;
 }
 

@@ -15,10 +15,12 @@ std::vector<std::string> TextsOf(const Json& list) {
 
 /// An element is {"<the user's GUID>": "<text>", "bid": "..."}.
 void AddSlotText(std::vector<PublicDataResponse>& users, int slot, const Json& element) {
-  const auto text = std::ranges::find_if(element.AsObject(), [](auto& member) { return member.key != "bid"; });
+  const auto text =
+      std::ranges::find_if(element.AsObject(), [](auto& member) { return member.key != "bid"; });
   if (text == element.AsObject().end()) return;
   auto user = std::ranges::find(users, text->key, &PublicDataResponse::ID);
-  if (user == users.end()) user = users.insert(user, {text->key, TextOf(element["bid"]).value_or("")});
+  if (user == users.end())
+    user = users.insert(user, {text->key, TextOf(element["bid"]).value_or("")});
   user->Data[slot] = TextOf(text->value);
 }
 
@@ -54,6 +56,8 @@ void GetFacebookFriendsResponse::Deserialise(const Json& json) {
   }
 }
 
-void GetFriendRequestsResponse::Deserialise(const Json& json) { Requests = TextsOf(json["requests"]); }
+void GetFriendRequestsResponse::Deserialise(const Json& json) {
+  Requests = TextsOf(json["requests"]);
+}
 
 }  // namespace kestrova

@@ -26,7 +26,8 @@ LocalSignIn& LocalSignIn::Get() { return engine::Service<LocalSignIn>(); }
 
 SignedInUser LocalSignIn::UserNamed(std::string_view name) {
   const engine::ByteView bytes = engine::AsBytes(name);
-  return {ToHex(Sha256(bytes)).substr(0, kIdDigits), fmt::format("{}{}", kTokenPrefix, ToBase64(bytes))};
+  return {ToHex(Sha256(bytes)).substr(0, kIdDigits),
+          fmt::format("{}{}", kTokenPrefix, ToBase64(bytes))};
 }
 
 std::optional<std::string> LocalSignIn::UserIdOf(std::string_view token) {

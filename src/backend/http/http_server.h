@@ -1,0 +1,59 @@
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <thread>
+
+#include "platform/sockets/endpoint.h"
+
+namespace httplib {
+class Server;
+}
+
+namespace backend {
+
+/// Ends a request with a status other than 200. The message is sent, so it must hold no secret.
+class HttpRefusal : public std::runtime_error {
+ public:
+  enum Status { BadRequest = 400, Unauthorized = 401, NotFound = 404, Conflict = 409 };
+
+  HttpRefusal(Status status, const std::string& message) : runtime_error(message), status(status) {}
+
+  Status status;
+};
+
+/// PEM files.
+struct Certificate {
+  bool IsGiven() const { return !chain.empty(); }
+
+  std::filesystem::path chain;
+  std::filesystem::path privateKey;
+};
+
+/// Answers POST requests with JSON, on threads of its own, for as long as it lives.
+class HttpServer {
+ public:
+  /// Gets a path such as "/api/fetch" and the body, and returns the reply. Called one at a time.
+  using Handler = std::function<std::string(const std::string& path, const std::string& body)>;
+
+  /// Without a certificate it listens on loopback, whatever the host. Throws when it cannot listen.
+  HttpServer(platform::Endpoint local, const Certificate& certificate, Handler handler);
+  ~HttpServer();
+
+  int Port() const { return local.port; }
+  std::string Url() const;
+
+ private:
+  void Route(Handler handler);
+  void Listen();
+
+  platform::Endpoint local;
+  bool isSecure;
+  std::unique_ptr<httplib::Server> server;
+  std::jthread listener;
+};
+
+}  // namespace backend
