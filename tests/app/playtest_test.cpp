@@ -115,6 +115,19 @@ TEST_F(PlaytestTest, WhatAPlayerCouldNotDoFails) {
   EXPECT_THAT(FailureOf("tap Crate"), HasSubstr("covered by Board/Curtain"));
 }
 
+TEST_F(PlaytestTest, ATextInTheWorldCountsWhileTheCameraShowsIt) {
+  engine::FindObject("Board")->SetActive(false);
+  Spawn(R"({"name": "Signs", "children": [
+    {"name": "Price", "components": [{"type": "WorldText", "text": "<b>Build</b> 5", "upperCase": true}]},
+    {"position": [100, 0, 0], "components": [{"type": "WorldText", "text": "Aside"}]},
+    {"position": [0, 0, -20], "components": [{"type": "WorldText", "text": "Behind"}]},
+    {"scale": 0, "components": [{"type": "WorldText", "text": "Shrunk"}]},
+    {"layer": "UI", "components": [{"type": "WorldText", "text": "On another layer"}]},
+    {"components": [{"type": "WorldText", "text": "Faded", "color": "#FFFFFF00"}]},
+    {"components": [{"type": "WorldText", "text": "Off", "enabled": false}]}]})");
+  EXPECT_EQ(Play("tap \"build *\"\ntexts"), "\"BUILD 5\" Signs/Price\n");
+}
+
 TEST_F(PlaytestTest, AnEngineErrorFailsTheLineThatCausedIt) {
   EXPECT_THAT(FailureOf("wait 1\ncall Witness.Break\nwait 1"),
               testing::AllOf(HasSubstr("script:2"), HasSubstr("broken on purpose")));

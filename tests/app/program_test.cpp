@@ -6,7 +6,12 @@
 #include <gmock/gmock.h>
 
 #include "engine/content/content_files.h"
+#include "engine/render/graphics.h"
+#include "engine/scene/find.h"
+#include "engine/ui/interface.h"
+#include "support/interface_check.h"
 #include "support/program_run.h"
+#include "support/test_game.h"
 #include "virtual_display.h"
 
 namespace app {
@@ -41,9 +46,13 @@ class ProgramTest : public testing::Test {
     return command;
   }
 
-  Words ControlBoard(const Words& environment = {}) const {
+  Words TestScene(const std::string& name, const Words& environment) const {
     const std::string content = ContentFiles::BesideProgram("test_content");
-    return Command("pistonpark", {"-content=" + content, "-scene=control_board"}, environment);
+    return Command("pistonpark", {"-content=" + content, "-scene=" + name}, environment);
+  }
+
+  Words ControlBoard(const Words& environment = {}) const {
+    return TestScene("control_board", environment);
   }
 
   test::TemporaryFolder home;
@@ -84,9 +93,12 @@ TEST_F(ProgramTest, PlaytestStopsAtTheFirstFailureAndNamesIt) {
             "  \"Nothing\" is not on the screen, which shows \"Light on\"\n");
 }
 
-/// The control board in a real window at the display's top left corner.
+/// A test scene in a real window at the display's top left corner.
 class WindowTest : public ProgramTest {
  protected:
+  explicit WindowTest(const std::string& scene = "control_board")
+      : game(TestScene(scene, {display.Variable()})) {}
+
   static constexpr unsigned kRed = 0xFF0000;
   static constexpr unsigned kGreen = 0x00FF00;
   static constexpr unsigned kBlue = 0x0000FF;
@@ -108,7 +120,7 @@ class WindowTest : public ProgramTest {
   }
 
   test::VirtualDisplay display;
-  ProgramRun game{ControlBoard({display.Variable()})};
+  ProgramRun game;
   std::string window = display.Drive("search --sync --onlyvisible --name Piston");
 };
 
@@ -164,6 +176,77 @@ TEST_F(WindowTest, ASecondCopyOnTheSameFolderSaysSoAndLeaves) {
   EXPECT_EQ(second.Wait(), 1);
   EXPECT_THAT(second.Output(), MatchesRegex("pistonpark: [^\n]*already running[^\n]*\n"));
 }
+
+/// The gallery in a real window, and its twin without one, which knows what should be seen.
+class GalleryWindowTest : public WindowTest, public testing::WithParamInterface<glm::ivec2> {
+ protected:
+  GalleryWindowTest() : WindowTest("gallery") {
+    Resize(GetParam());
+    twin.launch.firstScene = "gallery";
+    twin.windowSize = GetParam();
+    twin.Start();
+  }
+
+  glm::ivec2 ToPixel(engine::Vec2 point) const {
+    const engine::Screen& screen = engine::Screen::Get();
+    return engine::Vec2(point.x, screen.Size().y - point.y) * screen.Scale();
+  }
+
+  void TapInBoth(const test::Target& target) {
+    const glm::ivec2 pixel = ToPixel(target.TapPoint());
+    display.Drive(fmt::format("mousemove {} {} click 1", pixel.x, pixel.y));
+    twin.Tap(target);
+    twin.RunFor(1);
+  }
+
+  /// Of a grid of pixels over the area, leaving out a rim through which the moving town shows.
+  double ShareAlike(const engine::Bitmap& expected, const engine::Rect& area) const {
+    constexpr int kSide = 30;
+    constexpr float kRim = 12;
+    int alike = 0;
+    for (int i = 0; i < kSide * kSide; ++i) {
+      const engine::Vec2 place = engine::Vec2(glm::ivec2(i % kSide, i / kSide)) / float{kSide};
+      const glm::ivec2 pixel = ToPixel(area.Expanded(-kRim).At(place));
+      alike += IsClose(display.PixelAt(pixel), expected.At(pixel.x, pixel.y));
+    }
+    return 1.0 * alike / (kSide * kSide);
+  }
+
+  static bool IsClose(unsigned shown, engine::Color wanted) {
+    const engine::Vec3 channels(shown >> 16, shown >> 8 & 0xFF, shown & 0xFF);
+    return engine::Distance(channels / 255.0f, {wanted.r, wanted.g, wanted.b}) < 0.04f;
+  }
+
+  testing::AssertionResult LooksAsInTheTwin(std::string_view path) const {
+    const engine::Bitmap expected = engine::Graphics::Get().Capture();
+    const engine::Rect area = engine::Interface::Get().ScreenRect(*engine::FindObject(path));
+    double share = 0;
+    if (Eventually([&] { return (share = ShareAlike(expected, area)) > 0.98; })) {
+      return testing::AssertionSuccess();
+    }
+    return testing::AssertionFailure() << "only " << share << " is alike\n" << game.Output();
+  }
+
+  test::TestGame twin;
+};
+
+TEST_P(GalleryWindowTest, IsLaidOutForTheWindowAndAnswersWhereItIsDrawn) {
+  EXPECT_THAT(test::InterfaceProblems(*engine::FindObject("Hud")), testing::IsEmpty());
+  ASSERT_TRUE(LooksAsInTheTwin("Counters/Counter/Pill"));
+  ASSERT_TRUE(LooksAsInTheTwin("Buttons/Button/Face"));
+
+  TapInBoth("OpenShowroom");
+  ASSERT_TRUE(LooksAsInTheTwin("Tabs"));
+  for (const char* tab : {"OptionsTab", "TextTab"}) {
+    TapInBoth(tab);
+    EXPECT_THAT(test::InterfaceProblems(*engine::FindObject("Showroom")), testing::IsEmpty());
+    ASSERT_TRUE(LooksAsInTheTwin("Showroom/Content/Frame")) << tab;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, GalleryWindowTest,
+                         testing::Values(glm::ivec2(540, 960), glm::ivec2(720, 1600),
+                                         glm::ivec2(960, 1280)));
 
 }  // namespace
 }  // namespace app

@@ -3,6 +3,7 @@
 
 #include <gmock/gmock.h>
 
+#include "engine/content/content_files.h"
 #include "platform/sockets/endpoint.h"
 #include "puppet.h"
 #include "support/temporary_folder.h"
@@ -31,14 +32,18 @@ class ProcessesTest : public testing::Test {
 
   void StartBackend() {
     backend.emplace(
-        "pistonpark-backend",
-        std::vector{std::string("--account-port=0"), fmt::format("--relay-port={}", relay.port),
-                    fmt::format("--game-port={}", gameServer.port)},
-        home.Path());
-    for (platform::Endpoint* endpoint : {&relay, &gameServer}) {
-      const std::string line = backend->ReadLine();
-      *endpoint = platform::Endpoint::Parse(line.substr(line.find(' ') + 1)).value();
-    }
+        std::vector<std::string>{"env", "PISTONPARK_HOME=" + home.Path().string(),
+                                 engine::ContentFiles::BesideProgram("pistonpark-backend"),
+                                 "--account-port=0", fmt::format("--relay-port={}", relay.port),
+                                 fmt::format("--game-port={}", gameServer.port)});
+    relay = Announced("relay ");
+    gameServer = Announced("gameServer ");
+  }
+
+  platform::Endpoint Announced(std::string_view prefix) {
+    std::string line;
+    while (!line.starts_with(prefix)) line = backend->ReadLine();
+    return platform::Endpoint::Parse(line.substr(prefix.size())).value();
   }
 
   Puppet& Join() {
@@ -52,7 +57,7 @@ class ProcessesTest : public testing::Test {
   test::TemporaryFolder home;
   platform::Endpoint relay;
   platform::Endpoint gameServer;
-  std::optional<test::ChildProcess> backend;
+  std::optional<test::ProgramRun> backend;
   std::list<Puppet> clients;
 };
 
@@ -71,7 +76,8 @@ TEST_F(ProcessesTest, ObjectIsCreatedUpdatedReplayedInheritedAndDestroyed) {
   late.Await(SeesBall("1", "value", 43));
   second.Do("destroy 1");
   late.Await(SeesBalls(0));
-  EXPECT_EQ(backend->Stop(SIGTERM), 0);
+  backend->Signal(SIGTERM);
+  EXPECT_EQ(backend->Wait(), 0);
 }
 
 TEST_F(ProcessesTest, BadConnectionLosesNoObjectAndKeepsAMovingBodyInPlace) {
@@ -97,7 +103,8 @@ TEST_F(ProcessesTest, ClientFindsAKilledBackendAgainWithItsBoardsIntact) {
   const Json board =
       client.Await([](const Json& view) { return view["board"].Size() == 1; })["board"];
 
-  backend->Stop(SIGKILL);
+  backend->Signal(SIGKILL);
+  backend->Wait();
   client.Await(Sees("online", false));
   client.Await(Sees("player", 0));
   client.Do("fetch");

@@ -53,7 +53,7 @@ class Client : private test::TestDevice {
         std::string line;
         if (!std::getline(std::cin, line)) return 0;
         Obey(std::istringstream(line));
-        std::cout << View().Dump() << std::endl;
+        std::cout << View().Dump() + '\n' << std::flush;
       }
       // Only the owner pushes, so the other copies can keep up through corrections alone.
       if (driven) driven->AddForce({1, 0, 0});
@@ -122,9 +122,17 @@ class Client : private test::TestDevice {
 
 Puppet::Puppet(const std::string& gameServer) : process([&] { return Client(gameServer).Run(); }) {}
 
+Puppet::~Puppet() {
+  process.EndInput();
+  process.Wait();
+}
+
 Json Puppet::Do(const std::string& command) {
   process.WriteLine(command);
-  return Json::Parse(process.ReadLine());
+  while (true) {
+    const std::string line = process.ReadLine();
+    if (line.starts_with('{')) return Json::Parse(line);  // the others are its log
+  }
 }
 
 Json Puppet::Await(const std::function<bool(const Json&)>& condition) {

@@ -34,5 +34,16 @@ TEST_F(PlatformTest, OneSeedGivesOneRunButGuidsAreSecureInRealTime) {
   EXPECT_NE(drawWith(7).second, drawWith(7).second);
 }
 
+TEST_F(PlatformTest, TheLogKeepsItsNewestLinesInABoundedFile) {
+  engine::log::SetTerminalLevel(engine::log::Level::Warning);
+  for (int i = 0; i < 5000; ++i) engine::log::Info("{:1000}.", i);
+  engine::log::SetTerminalLevel(engine::log::Level::Info);
+  EXPECT_THAT(ReadFile("log.txt"), testing::EndsWith(" 4999.\n"));
+  std::uintmax_t bytes = 0;
+  for (const auto& file : std::filesystem::directory_iterator(DataPath()))
+    bytes += file.file_size();
+  EXPECT_LT(bytes, 2'200'000u);
+}
+
 }  // namespace
 }  // namespace platform

@@ -7,6 +7,7 @@
 
 #include <sys/types.h>
 
+#include "platform/sockets/socket_handle.h"
 #include "support/temporary_folder.h"
 
 namespace test {
@@ -14,11 +15,14 @@ namespace test {
 /// Asks again and again in real time, for what other processes do. False if it never came true.
 bool Eventually(const std::function<bool()>& condition, double limitSeconds = 60);
 
-/// A program that a test has started. It is ended when this goes, or when the test's process does.
+/// Another process that a test has started. It is ended when this goes, or when the test's process
+/// does.
 class ProgramRun {
  public:
   /// To change its environment, begin the command with "env".
   explicit ProgramRun(std::vector<std::string> command);
+  /// Runs `main` in a copy of this process, which must have no world and no other thread.
+  explicit ProgramRun(const std::function<int()>& main);
   ~ProgramRun();
   ProgramRun(const ProgramRun&) = delete;
   ProgramRun& operator=(const ProgramRun&) = delete;
@@ -26,13 +30,22 @@ class ProgramRun {
   /// All that it has written to standard output and standard error so far.
   std::string Output() const;
   bool WaitForOutput(std::string_view text) const;
+  /// The next line of that output. Throws when none comes in a long wait.
+  std::string ReadLine();
+  void WriteLine(std::string line) const;
+  void EndInput() const;
+
   void Signal(int signal) const;
   /// Its exit status, or 128 and the signal that ended it. Nothing if it is still running after a
   /// long wait.
   std::optional<int> Wait();
 
  private:
+  bool HasEnded();
+
   TemporaryFolder folder;
+  platform::SocketHandle input;
+  size_t bytesRead = 0;
   pid_t id = 0;
   std::optional<int> status;
 };

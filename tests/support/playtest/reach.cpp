@@ -42,18 +42,23 @@ Reach ReachInInterface(SceneObject& object) {
   return isCovered ? CoveredBy(*hit) : Reach{rect.Center()};
 }
 
-Reach ReachInWorld(SceneObject& object) {
-  const Ref<engine::Camera> camera = engine::Camera::Main();
-  if (!camera) return kOffScreen;
-  const Vec3 projected = camera->WorldToScreenPoint(object.Position());
-  const Vec2 point(projected);
-  if (projected.z <= 0 || !Rect{{}, engine::Screen::Get().Size()}.Contains(point))
-    return kOffScreen;
-  const Ref<SceneObject> hit = Interface::Get().TopmostAt(point);
-  return hit ? CoveredBy(*hit) : Reach{point};
+Reach ReachInWorld(const SceneObject& object) {
+  const std::optional<Vec2> point = PlaceOnScreen(object);
+  if (!point) return kOffScreen;
+  const Ref<SceneObject> hit = Interface::Get().TopmostAt(*point);
+  return hit ? CoveredBy(*hit) : Reach{*point};
 }
 
 }  // namespace
+
+std::optional<Vec2> PlaceOnScreen(const SceneObject& object) {
+  const Ref<engine::Camera> camera = engine::Camera::Main();
+  if (!camera) return std::nullopt;
+  const Vec3 projected = camera->WorldToScreenPoint(object.Position());
+  const Vec2 point(projected);
+  const Rect screen{{}, engine::Screen::Get().Size()};
+  return projected.z > 0 && screen.Contains(point) ? std::optional(point) : std::nullopt;
+}
 
 Reach ReachOf(SceneObject& object) {
   return object.GetComponent<engine::UiRect>() ? ReachInInterface(object) : ReachInWorld(object);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "engine/scene/scene_object.h"
@@ -14,6 +15,9 @@ struct Reach {
 };
 
 Reach ReachOf(engine::SceneObject& object);
+
+/// Where the main camera shows an object of the world; nothing when that is off the screen.
+std::optional<engine::Vec2> PlaceOnScreen(const engine::SceneObject& object);
 
 /// Whether it is, or is part of, a button or some other control.
 bool IsPressable(const engine::Ref<engine::SceneObject>& object);

@@ -8,9 +8,12 @@
 
 #include "engine/core/strings.h"
 #include "engine/core/unicode.h"
+#include "engine/render/camera.h"
+#include "engine/scene/find.h"
 #include "engine/scene/scenes.h"
 #include "engine/ui/graphics/text.h"
 #include "engine/ui/interface.h"
+#include "engine/ui/world/world_text.h"
 #include "support/playtest/playtest_error.h"
 #include "support/playtest/reach.h"
 
@@ -42,14 +45,25 @@ bool HasName(const SceneObject& object, std::string_view name) {
   return own == name || (own.starts_with(name) && own.substr(name.size()) == "(Clone)");
 }
 
+bool IsInView(const engine::WorldText& text) {
+  const SceneObject& object = text.Object();
+  const bool isDrawn = text.IsEnabled() && text.GetColor().a > 0 && object.WorldScale().x != 0;
+  return isDrawn && PlaceOnScreen(object) &&
+         engine::Camera::Main()->layers.Contains(object.Layer());
+}
+
 }  // namespace
 
 std::vector<ShownText> ShownTexts() {
   std::vector<ShownText> texts;
-  for (const Ref<engine::Text>& text : engine::Interface::Get().VisibleTexts()) {
+  const auto add = [&](const auto& text) {
     std::string plain = CollapseSpaces(text->PlainText());
     if (!plain.empty()) texts.push_back({std::move(plain), text->Object()});
+  };
+  for (const Ref<engine::WorldText>& text : engine::FindComponents<engine::WorldText>()) {
+    if (IsInView(*text)) add(text);
   }
+  std::ranges::for_each(engine::Interface::Get().VisibleTexts(), add);
   return texts;
 }
 

@@ -13,7 +13,7 @@ struct ShownText {
   engine::Ref<engine::SceneObject> object;
 };
 
-/// The texts on the screen, from back to front.
+/// The texts on the screen: those in the world, then the interface's from back to front.
 std::vector<ShownText> ShownTexts();
 
 /// Whether `end` is the last names of the object's path. A "(Clone)" may be left out.

@@ -1,6 +1,7 @@
 #include "engine/ui/world/world_text.h"
 
 #include "engine/content/schema.h"
+#include "engine/core/unicode.h"
 #include "engine/ui/paint/painter.h"
 
 namespace engine {
@@ -35,6 +36,11 @@ void WorldText::Describe(Schema<WorldText>& schema) {
 void WorldText::SetText(std::string value) {
   text = std::move(value);
   term = {};
+}
+
+std::string WorldText::PlainText() const {
+  const std::string plain = richText ? StripTags(GetText()) : GetText();
+  return upperCase ? unicode::ToUpper(plain) : plain;
 }
 
 void WorldText::RefreshLayout() const {

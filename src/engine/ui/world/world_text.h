@@ -20,6 +20,8 @@ class WorldText : public WorldGraphic {
   /// The term's text in the current language, until a text is set.
   std::string GetText() const { return term.IsEmpty() ? text : term.Text(); }
   void SetText(std::string value);
+  /// As a reader sees it, without tags.
+  std::string PlainText() const;
 
   /// The font's em, in metres.
   float size = 1;
