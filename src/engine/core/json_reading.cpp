@@ -1,3 +1,5 @@
+#include <map>
+
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
@@ -7,6 +9,36 @@ namespace engine {
 namespace {
 
 constexpr size_t kMaxDepth = 200;
+
+/// An array or object that is being filled.
+struct OpenContainer {
+  /// Up to this many members, going through them is quicker than keeping an index.
+  static constexpr size_t kFewMembers = 32;
+
+  /// The member that already has `key`, or null. A peer may send a million in one object.
+  Json* FindRepeat() {
+    Json::Members& members = value.AsObject();
+    if (members.size() <= kFewMembers) return value.Find(key);
+    for (size_t i = places.size(); i < members.size(); ++i) places.emplace(members[i].key, i);
+    const auto found = places.find(key);
+    return found == places.end() ? nullptr : &members[found->second].value;
+  }
+
+  void Add(Json item) {
+    if (value.IsArray()) {
+      value.Push(std::move(item));
+    } else if (Json* repeat = FindRepeat()) {
+      *repeat = std::move(item);
+    } else {
+      value.AsObject().push_back({std::move(key), std::move(item)});
+    }
+  }
+
+  Json value;
+  /// That of an object's next member.
+  std::string key;
+  std::map<std::string, size_t> places;
+};
 
 /// Builds a `Json` from the events of the library's parser.
 class Builder : public nlohmann::json_sax<nlohmann::json> {
@@ -26,10 +58,11 @@ class Builder : public nlohmann::json_sax<nlohmann::json> {
   bool end_array() override { return Close(); }
 
   bool key(string_t& name) override {
-    if (syntax == Json::Syntax::Authored && open.back().value.Contains(name)) {
-      throw JsonError(fmt::format("{}{}: the key is repeated", PathOfInnermost(), name));
+    OpenContainer& object = open.back();
+    object.key = std::move(name);
+    if (syntax == Json::Syntax::Authored && object.FindRepeat()) {
+      throw JsonError(fmt::format("{}{}: the key is repeated", PathOfInnermost(), object.key));
     }
-    open.back().key = std::move(name);
     return true;
   }
 
@@ -50,17 +83,15 @@ class Builder : public nlohmann::json_sax<nlohmann::json> {
   bool Add(Json value) {
     if (open.empty()) {
       result = std::move(value);
-    } else if (JsonMember& parent = open.back(); parent.value.IsArray()) {
-      parent.value.Push(std::move(value));
     } else {
-      parent.value.Set(parent.key, std::move(value));
+      open.back().Add(std::move(value));
     }
     return true;
   }
 
   bool Open(Json container) {
     if (open.size() == kMaxDepth) throw JsonError("the document is nested too deeply");
-    open.push_back({"", std::move(container)});
+    open.push_back({std::move(container)});
     return true;
   }
 
@@ -72,7 +103,7 @@ class Builder : public nlohmann::json_sax<nlohmann::json> {
 
   std::string PathOfInnermost() const {
     std::string path;
-    for (const JsonMember& level : std::span(open).first(open.size() - 1)) {
+    for (const OpenContainer& level : std::span(open).first(open.size() - 1)) {
       if (level.value.IsArray() && !path.empty()) path.pop_back();
       path += level.value.IsArray() ? fmt::format("[{}].", level.value.Size()) : level.key + ".";
     }
@@ -80,8 +111,8 @@ class Builder : public nlohmann::json_sax<nlohmann::json> {
   }
 
   Json::Syntax syntax;
-  /// The containers being filled, outermost first, each with the key of its next member.
-  std::vector<JsonMember> open;
+  /// Outermost first.
+  std::vector<OpenContainer> open;
 };
 
 }  // namespace

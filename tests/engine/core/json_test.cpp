@@ -31,6 +31,17 @@ TEST(JsonTest, OnlyAuthoredTextTakesCommentsAndRefusesRepeatedKeys) {
               ThrowsMessage<JsonError>(HasSubstr("list[1].a: the key is repeated")));
 }
 
+TEST(JsonTest, AnObjectAsWideAsAPeerMaySendIsReadWithItsRepeats) {
+  constexpr int kKeys = 300'000;
+  Json wide = Json::Object();
+  for (int i = 0; i < kKeys; ++i) wide.AsObject().push_back({std::to_string(i), nullptr});
+  for (const char* key : {"0", "250000"}) wide.AsObject().push_back({key, true});
+  const Json read = Json::FromBson(wide.ToBson());
+  ASSERT_EQ(read.Size(), size_t{kKeys});
+  EXPECT_EQ(read.AsObject()[0].value, true);
+  EXPECT_EQ(read.AsObject()[250'000].value, true);
+}
+
 TEST(JsonTest, BadInputAndWrongKindsThrow) {
   for (const std::string& text :
        {std::string(), std::string("{\"a\":"), std::string("1 2"), std::string(100'000, '[')}) {
