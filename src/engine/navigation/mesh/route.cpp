@@ -8,6 +8,8 @@ namespace {
 constexpr int kMaxPolygons = 1024;
 constexpr float kDestinationRange = 64;
 constexpr float kShortcutRange = 30;
+/// The view ahead hardly changes from frame to frame, and looking is half the cost of a step.
+constexpr float kShortcutSpacing = 0.5f;
 /// A way over sand must be this much shorter to be preferred.
 constexpr float kSandCost = 3;
 
@@ -61,7 +63,9 @@ void Route::Slide(Vec3 point) {
   corridor.movePosition(&point.x, &mesh.Query(), &filter);
   if (!destination) return Clear();
   FindCorners();
-  if (cornerCount > 1) TakeShortcut(corners[1]);
+  if (cornerCount > 1 && Distance(Position(), lastShortcutFrom) > kShortcutSpacing) {
+    TakeShortcut(corners[1]);
+  }
 }
 
 bool Route::Jump(Vec3 point, float range) {
@@ -74,6 +78,7 @@ bool Route::Jump(Vec3 point, float range) {
 
 // The search goes from edge to edge and so bends where a walker would see a straight way.
 void Route::TakeShortcut(Vec3 towards) {
+  lastShortcutFrom = Position();
   dtQueryFilter firmGround = filter;
   firmGround.setExcludeFlags(FlagOf(NavArea::Sand));
   const float range = std::min(Distance(Position(), towards), kShortcutRange);

@@ -46,6 +46,7 @@ class Route {
   std::array<Vec3, 64> corners;
   size_t cornerCount = 0;
   float remainingDistance = 0;
+  Vec3 lastShortcutFrom{0};
 };
 
 }  // namespace engine::navigation
