@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/animation/ease.h"
 #include "engine/content/asset.h"
 #include "engine/content/terms.h"
 #include "engine/core/color.h"
@@ -21,6 +22,7 @@
 #include "engine/scene/layers.h"
 #include "engine/scene/per_run.h"
 #include "engine/scene/time.h"
+#include "engine/ui/sprite/sprite.h"
 
 // The engine's names that the game uses without qualification, one a line and sorted. Components
 // are only declared here: a source file includes the headers of those that it calls.
@@ -29,31 +31,32 @@ namespace engine {
 template <class... Args>
 class BindableEvent;
 class Animator;
+class AudioMixer;
+class AudioSource;
 class Button;
 class Camera;
+class Collider;
 class FadeGroup;
 class Graphic;
 class Image;
+class Material;
+class NavMeshAgent;
+class ParticleSystem;
+class Renderer;
+class RenderTexture;
+enum class Ease;
 class Slider;
+class Sound;
 class Sprite;
+class SpriteRenderer;
+class Surface;
 class Text;
 class TouchCamera;
 class Tween;
-class Collider;
-class NavMeshAgent;
-class ParticleSystem;
-class SpriteRenderer;
-class WorldBar;
 class TypeRegistry;
 class UiRect;
-class WorldText;
-enum class Ease;
+class WorldBar;
 namespace tween {}
-class Camera;
-class Material;
-class ParticleSystem;
-class RenderTexture;
-class TypeRegistry;
 class WorldText;
 }  // namespace engine
 
@@ -64,6 +67,8 @@ namespace tween = engine::tween;
 
 using engine::Animator;
 using engine::Asset;
+using engine::AudioMixer;
+using engine::AudioSource;
 using engine::BindableEvent;
 using engine::Button;
 using engine::Camera;
@@ -114,6 +119,7 @@ using engine::Quat;
 using engine::Random;
 using engine::RealSeconds;
 using engine::Ref;
+using engine::Renderer;
 using engine::RenderTexture;
 using engine::RoundToInt;
 using engine::Routine;
@@ -123,9 +129,11 @@ using engine::Scenes;
 using engine::Schema;
 using engine::Seconds;
 using engine::Slider;
+using engine::Sound;
 using engine::Sprite;
 using engine::SpriteRenderer;
 using engine::Subscription;
+using engine::Surface;
 using engine::Template;
 using engine::Term;
 using engine::Text;

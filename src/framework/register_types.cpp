@@ -9,6 +9,8 @@
 #include "framework/flow/event_system_config.h"
 #include "framework/flow/game_controller.h"
 #include "framework/flow/initializer.h"
+#include "framework/flow/intro_player.h"
+#include "framework/flow/load_scene_after_video.h"
 #include "framework/flow/scene_object_list.h"
 #include "framework/player/player_controller.h"
 #include "framework/save/game_state_controller.h"
@@ -24,6 +26,8 @@ void RegisterFrameworkTypes(TypeRegistry& types) {
   types.Add<GameStateController>();
   types.Add<IconCollection>();
   types.Add<Initializer>();
+  types.Add<IntroPlayer>();
+  types.Add<LoadSceneAfterVideo>();
   types.Add<PlayerController>();
   types.Add<SceneObjectList>();
   types.Add<ScriptableEvent>();

@@ -1,10 +1,23 @@
 #include "tycoon_ui/register_types.h"
 
 #include "engine/content/type_registry.h"
+#include "tycoon_ui/characters/character_controller.h"
+#include "tycoon_ui/characters/character_data.h"
+#include "tycoon_ui/hud/currency_counter_ui.h"
+#include "tycoon_ui/hud/notification_ui.h"
+#include "tycoon_ui/hud/pop_up_resource_counter.h"
 #include "tycoon_ui/popups/ui_popup.h"
 #include "tycoon_ui/ui_controller.h"
+#include "tycoon_ui/widgets/animation_auto_destroy.h"
+#include "tycoon_ui/widgets/destination_bar.h"
+#include "tycoon_ui/widgets/destroy_in.h"
+#include "tycoon_ui/widgets/dynamic_button.h"
+#include "tycoon_ui/widgets/grid_cell_scaler.h"
 #include "tycoon_ui/widgets/loading_inner.h"
 #include "tycoon_ui/widgets/loading_overlay.h"
+#include "tycoon_ui/widgets/notifiy_trigger.h"
+#include "tycoon_ui/widgets/play_ui_animation.h"
+#include "tycoon_ui/widgets/progress_bar_ui.h"
 #include "tycoon_ui/widgets/star_container.h"
 #include "tycoon_ui/widgets/text_fx.h"
 #include "tycoon_ui/widgets/tier_title_text.h"
@@ -17,8 +30,21 @@
 namespace game {
 
 void RegisterTycoonUiTypes(TypeRegistry& types) {
+  types.Add<AnimationAutoDestroy>();
+  types.Add<CharacterController>();
+  types.Add<CharacterData>();
+  types.Add<CurrencyCounterUI>();
+  types.Add<DestinationBar>();
+  types.Add<DestroyIn>();
+  types.Add<DynamicButton>();
+  types.Add<GridCellScaler>();
   types.Add<LoadingOverlay>();
   types.Add<Loading_inner>();
+  types.Add<NotificationUI>();
+  types.Add<NotifiyTrigger>();
+  types.Add<PlayUIAnimation>();
+  types.Add<PopUpResourceCounter>();
+  types.Add<ProgressBarUI>();
   types.Add<StarContainer>();
   types.Add<TextFX>();
   types.Add<TierTitleText>();

@@ -4,6 +4,8 @@
 #include "engine/content/schema.h"
 #include "engine/input/input.h"
 #include "framework/flow/game_controller.h"
+#include "tycoon_ui/hud/currency_counter_ui.h"
+#include "tycoon_ui/hud/notification_ui.h"
 #include "tycoon_ui/popups/ui_popup.h"
 #include "tycoon_ui/widgets/loading_overlay.h"
 #include "tycoon_ui/widgets/text_fx.h"
@@ -14,8 +16,10 @@ void UIController::Describe(Schema<UIController>& schema) {
   schema.Required("baseUI", &UIController::baseUI);
   schema.Required("missionUI", &UIController::missionUI);
   schema.Required("resourceCountersUI", &UIController::resourceCountersUI);
+  schema.Field("currencyCounters", &UIController::currencyCounters);
   schema.Required("popupContainer", &UIController::popupContainer);
   schema.Required("popups", &UIController::popups);
+  schema.Required("toast", &UIController::toast);
   schema.Required("notificationContainer", &UIController::notificationContainer);
   schema.Required("notificationDefaultIcon", &UIController::notificationDefaultIcon);
   schema.Required("textFX", &UIController::textFX);
@@ -65,7 +69,9 @@ void UIController::HideTycoonUI() {
 }
 
 void UIController::UpdateCurrencyCounters() {
-  // TODO(CurrencyCounterUI): UpdateUI on each of the HUD's counters.
+  for (const Ref<CurrencyCounterUI>& counter : currencyCounters) {
+    if (counter) counter->UpdateUI();
+  }
 }
 
 void UIController::LoadingOverlayShow() { loadingOverlay->Show(); }

@@ -5,13 +5,16 @@
 
 #include "framework/controller.h"
 #include "framework/player/currency.h"
+#include "tycoon_ui/hud/notification.h"
 #include "tycoon_ui/popups/popup_options.h"
 #include "tycoon_ui/popups/popup_type.h"
 
 namespace game {
 
 class CharacterData;
+class CurrencyCounterUI;
 class LoadingOverlay;
+class NotificationUI;
 class TextFX;
 class UIPopup;
 
@@ -135,6 +138,10 @@ class UIController : public Controller {
   std::deque<PendingDialogue> popupQueue;
   bool dismissing = false;
 
+  std::vector<Ref<CurrencyCounterUI>> currencyCounters;
+
+  std::deque<Notification> notificationQueue;
+  Template<NotificationUI> toast;
   Ref<SceneObject> notificationContainer;
   Sprite notificationDefaultIcon;
   bool notificationActive = false;

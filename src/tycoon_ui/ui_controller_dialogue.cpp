@@ -1,3 +1,5 @@
+#include "tycoon_ui/characters/character_controller.h"
+#include "tycoon_ui/characters/character_data.h"
 #include "tycoon_ui/ui_controller.h"
 
 namespace game {
@@ -26,9 +28,11 @@ void UIController::OpenDialogue(PendingDialogue dialogue) {
     log::Info("Executing button action");
     action();
   };
-  // TODO(CharacterData): its portrait or icon, and its title.
-  Popup(PopupType::CharacterDialogue,
-        {.question = std::move(dialogue.text), .yesEvent = go, .okButtonText = "GO"});
+  Popup(PopupType::CharacterDialogue, {.question = std::move(dialogue.text),
+                                       .icon = dialogue.character->DialoguePicture(),
+                                       .yesEvent = go,
+                                       .okButtonText = "GO",
+                                       .subtitle = dialogue.character->DialogueTitle()});
 }
 
 void UIController::Notify(std::string text, Ref<CharacterData> character) {
@@ -37,8 +41,7 @@ void UIController::Notify(std::string text, Ref<CharacterData> character) {
 
 void UIController::Notify(std::string text) {
   log::Info("Notify called: {}", text);
-  // TODO(CharacterController): managerCharacterData.
-  Dialogue(std::move(text), {});
+  Dialogue(std::move(text), CharacterController::instance->managerCharacterData);
 }
 
 }  // namespace game

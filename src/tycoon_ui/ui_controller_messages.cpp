@@ -1,14 +1,26 @@
+#include "tycoon_ui/hud/notification_ui.h"
 #include "tycoon_ui/ui_controller.h"
 #include "tycoon_ui/widgets/text_fx.h"
 
 namespace game {
 
-void UIController::QuickNotify(std::string, std::string, Sprite) {
-  // TODO(NotificationUI): queue the toast.
+void UIController::QuickNotify(std::string title, std::string subtitle, Sprite icon) {
+  // TODO(MissionController): drop it until "hire2ndemployee" of "QTV_Tycoon1v2" is complete.
+  if (!icon) icon = notificationDefaultIcon;
+  notificationQueue.push_back({std::move(title), std::move(subtitle), std::move(icon)});
   NextNotification();
 }
 
-void UIController::NextNotification() {}
+void UIController::NextNotification() {
+  if (notificationActive || notificationQueue.empty()) return;
+  log::Info("Showing notification");
+  notificationActive = true;
+  const Ref<NotificationUI> shown = Instantiate(toast, notificationContainer);
+  shown->Initialize(std::move(notificationQueue.front()));
+  notificationQueue.pop_front();
+  shown->UpdateUI();
+  shown->Show();
+}
 
 void UIController::HideNotification() {
   notificationActive = false;

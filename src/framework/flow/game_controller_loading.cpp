@@ -1,6 +1,7 @@
 #include "engine/core/strings.h"
 #include "framework/flow/game_controller.h"
 #include "services/analytics/analytics_controller.h"
+#include "services/audio/audio_controller.h"
 #include "tycoon_ui/ui_controller.h"
 
 namespace game {
@@ -86,11 +87,11 @@ Routine GameController::LoadSceneAsync(std::string sceneName, bool returnsFromRa
 void GameController::EnterRace() {
   // TODO(RaceController): with a currentBoss, its TauntStartOfRace and the manager's RaceGoodLuck.
 
-  // TODO(AudioController): PlayRaceMusic.
+  AudioController::instance->PlayRaceMusic();
 }
 
 void GameController::EnterCity(bool returnsFromRace) {
-  // TODO(AudioController): PlayTycoonMusic.
+  AudioController::instance->PlayTycoonMusic();
 
   if (returnsFromRace || returnFromPrestige) {
     // TODO(GarageController): UpdateIdleCoinsCollectedTime; otherwise CheckIdleCoins.

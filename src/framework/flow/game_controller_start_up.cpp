@@ -8,7 +8,9 @@
 #include "platform/services/notification_service.h"
 #include "platform/services/review_service.h"
 #include "services/analytics/analytics_controller.h"
+#include "services/audio/audio_controller.h"
 #include "tycoon/level/unit_controller.h"
+#include "tycoon_ui/characters/character_controller.h"
 #include "tycoon_ui/ui_controller.h"
 
 namespace game {
@@ -98,7 +100,7 @@ void GameController::InitializeAfterGDPR() {
 
   // TODO(MissionController): Initialize.
 
-  // TODO(AudioController): Initialize.
+  AudioController::instance->Initialize();
 
   // TODO(IAPController): Initialize.
 
@@ -106,7 +108,7 @@ void GameController::InitializeAfterGDPR() {
 
   // TODO(RaceController): Initialize.
 
-  // TODO(CharacterController): Initialize.
+  CharacterController::instance->Initialize();
 
   PlayerController::instance->StartSession();
   cameraInitial->SetActive(false);
@@ -139,13 +141,14 @@ void GameController::InitializeSettings() {
     log::Info("Quality level already at {}", quality);
   }
   ApplyQualityLevel(player.GetSettingInt(SettingType::QualityLevel, kDefaultQuality));
-  // TODO(AudioController): SetMusic and SetSounds.
+  AudioController::instance->SetMusic();
+  AudioController::instance->SetSounds();
 }
 
 void GameController::ShowFTUE() {
   const bool followsIntro = currentGameMode == Mode::Tycoon && previousGameMode == Mode::Splash;
   if (!followsIntro || PlayerController::instance->GetPlayer().sessionsPlayed > 1) return;
-  // TODO(CharacterController): the eight opening lines.
+  CharacterController::instance->SayOpeningLines();
 }
 
 }  // namespace game

@@ -11,6 +11,8 @@
 #include "framework/save/game_state_controller.h"
 #include "platform/services/link_opener.h"
 #include "services/analytics/analytics_controller.h"
+#include "services/audio/audio_controller.h"
+#include "tycoon_ui/hud/pop_up_resource_counter.h"
 #include "tycoon_ui/popups/popup_follow_ups.h"
 #include "tycoon_ui/ui_controller.h"
 
@@ -89,7 +91,7 @@ void UIPopup::Show(std::string_view title, std::string_view subtitleText,
   }
   if (fullScreenOpaqueOverlayOn && fullScreenOpaqueOverlay)
     fullScreenOpaqueOverlay->SetActive(true);
-  // TODO(PopUpResourceCounter): Initialize(this, wantedResourceCounters).
+  PopUpResourceCounter::instance->Initialize(*this, wantedResourceCounters);
   Object().SetActive(true);
   AnimateIn();
   WriteIfGiven(question, title);
@@ -97,7 +99,7 @@ void UIPopup::Show(std::string_view title, std::string_view subtitleText,
   ShowAdPicture();
   AnalyticsController::instance->LogCustomEvent("PopupOpen", EnumName(type));
   OnPopupOpenEvent.Raise();
-  // TODO(AudioController): play Appear1.
+  AudioController::instance->PlaySFX(SFX::Appear1);
 }
 
 // Popups also come and go while the game is paused, so their tweens run in real time.
@@ -138,7 +140,7 @@ void UIPopup::Hide() {
   if (std::exchange(hiding, true)) return;
   UIController::instance->RemovePopup(type);
   AnimateOut();
-  // TODO(AudioController): play Sound1.
+  AudioController::instance->PlaySFX(SFX::Sound1);
   FollowUpOnClosed(type);
   SaveStore().SaveGame();
   OnPopupHideEvent.Raise();

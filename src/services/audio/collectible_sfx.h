@@ -1,0 +1,19 @@
+#pragma once
+
+#include "framework/engine_names.h"
+
+namespace game {
+
+/// Hands its sounds to the collectible beside it.
+class CollectibleSfx : public Component {
+ public:
+  static void Describe(Schema<CollectibleSfx>& schema);
+
+  // TODO(Collectible): in OnCreate, give the three sources to the one among the parent's children.
+
+  Ref<AudioSource> activeSfx;
+  Ref<AudioSource> collectSfx;
+  Ref<AudioSource> spawnSfx;
+};
+
+}  // namespace game

@@ -1,0 +1,24 @@
+#include "tycoon_ui/characters/character_data.h"
+
+#include "engine/content/schema.h"
+
+namespace game {
+
+void CharacterData::Describe(Schema<CharacterData>& schema) {
+  schema.Field("title", &CharacterData::title);
+  schema.Field("bio", &CharacterData::bio);
+  schema.Field("titleLocalized", &CharacterData::titleLocalized);
+  schema.Field("icon", &CharacterData::icon);
+  schema.Field("bigIcon", &CharacterData::bigIcon);
+  schema.Field("portrait", &CharacterData::portrait);
+  schema.Field("phrases", &CharacterData::phrases);
+  schema.Field("translatedPhrases", &CharacterData::translatedPhrases);
+}
+
+std::optional<std::string> CharacterData::Line(int index) const {
+  if (index < 0 || index >= std::ssize(phrases)) return std::nullopt;
+  const bool hasTerm = index < std::ssize(translatedPhrases) && !translatedPhrases[index].IsEmpty();
+  return hasTerm ? translatedPhrases[index].Text() : phrases[index];
+}
+
+}  // namespace game

@@ -1,0 +1,16 @@
+#pragma once
+
+#include <string>
+
+#include "engine/ui/sprite/sprite.h"
+
+namespace game {
+
+/// What a toast says.
+struct Notification {
+  std::string title;
+  std::string subtitle;
+  engine::Sprite icon;
+};
+
+}  // namespace game

@@ -1,0 +1,57 @@
+#include "tycoon_ui/hud/pop_up_resource_counter.h"
+
+#include "engine/content/schema.h"
+#include "framework/controller.h"
+#include "tycoon_ui/popups/ui_popup.h"
+#include "tycoon_ui/ui_controller.h"
+
+namespace game {
+
+void PopUpResourceCounter::Describe(Schema<PopUpResourceCounter>& schema) {
+  schema.Required("container", &PopUpResourceCounter::container);
+  schema.Required("closeButton", &PopUpResourceCounter::closeButton);
+  schema.Required("cashCounter", &PopUpResourceCounter::cashCounter);
+  schema.Required("gemCounter", &PopUpResourceCounter::gemCounter);
+  schema.Required("rpCounter", &PopUpResourceCounter::rpCounter);
+  schema.Required("ppCounter", &PopUpResourceCounter::ppCounter);
+  schema.Action("Hide", &PopUpResourceCounter::Hide);
+}
+
+void PopUpResourceCounter::OnCreate() { BecomeInstance(*this, instance); }
+
+void PopUpResourceCounter::Initialize(UIPopup& popUp, const WantedCounters& wanted) {
+  if (!wanted.showDefaultCounters) UIController::instance->resourceCountersUI->SetActive(false);
+  cashCounter->SetActive(wanted.cash);
+  gemCounter->SetActive(wanted.gem);
+  rpCounter->SetActive(wanted.rp);
+  ppCounter->SetActive(wanted.pp);
+  container->SetActive(true);
+  closeButton->SetActive(!wanted.disableCloseButton && !popUp.closeButton);
+
+  activePopUp = popUp;
+  ListenWhileAlive(popUp.OnPopupHideEvent, &PopUpResourceCounter::FollowTopPopup);
+}
+
+void PopUpResourceCounter::Hide() {
+  HideBar();
+  if (activePopUp) activePopUp->Hide();
+}
+
+void PopUpResourceCounter::HideBar() {
+  container->SetActive(false);
+  closeButton->SetActive(false);
+}
+
+void PopUpResourceCounter::FollowTopPopup() {
+  const UIController& ui = *UIController::instance;
+  if (!ui.OpenPopups().empty()) {
+    UIPopup& top = *ui.OpenPopups().back();
+    Initialize(top, top.wantedResourceCounters);
+    return;
+  }
+  HideBar();
+  // Popups also close over the intro and in races, where there is no HUD to go back to.
+  ui.resourceCountersUI->SetActive(ui.baseUI->IsActive());
+}
+
+}  // namespace game
