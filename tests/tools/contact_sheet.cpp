@@ -96,7 +96,7 @@ Bitmap DrawScene(test::TestWorld& world, std::string_view name, const Options& o
     Camera& camera = *Camera::Main();
     camera.Object().SetPose({pose[0], pose[1], pose[2]}, FromEuler({pose[3], pose[4], 0}));
     camera.nearClip = std::max(0.5f, pose[1] / 4);
-    camera.fieldOfView = pose[5];
+    (camera.orthographic ? camera.orthographicSize : camera.fieldOfView) = pose[5];
   }
   Graphics::Get().quality = static_cast<Quality>(options.quality);
   Bitmap picture = Graphics::Get().Capture();
@@ -129,7 +129,7 @@ int main(int argc, char** argv) {
   app.add_option("--pitch", options.pitch, "How steeply to look down");
   app.add_option("--seconds", options.seconds, "Game time to run first");
   app.add_option("--quality", options.quality, "Of a scene")->check(CLI::Range(0, 2));
-  app.add_option("--camera", options.camera, "In a scene: x,y,z,pitch,yaw,fieldOfView")
+  app.add_option("--camera", options.camera, "In a scene: x,y,z,pitch,yaw,fieldOfView or size")
       ->delimiter(',')
       ->expected(6);
   CLI11_PARSE(app, argc, argv);
