@@ -8,6 +8,7 @@
 #include "framework/statistics/stats_manager.h"
 #include "framework/text/script_localization.h"
 #include "services/analytics/analytics_controller.h"
+#include "services/audio/audio_controller.h"
 #include "tycoon/customers/queue.h"
 #include "tycoon/departments/desk.h"
 #include "tycoon/departments/garage_data.h"
@@ -135,7 +136,7 @@ void Department::TryToBuy() {
                                           Json::Object({{"department", unit->GetId()}}));
   unit->SetData(Unit::DataType::Unlocked, 1);
   Unlock();
-  // TODO(AudioController): play Fanfare1.
+  AudioController::instance->PlaySFX(SFX::Fanfare1);
   onBought.Raise();
 }
 

@@ -1,6 +1,7 @@
 #include <ranges>
 
 #include "framework/statistics/stat.h"
+#include "services/audio/audio_controller.h"
 #include "tycoon/customers/queue.h"
 #include "tycoon/departments/department.h"
 #include "tycoon/departments/desk.h"
@@ -47,7 +48,7 @@ void Department::ServeRandomDeskInstantly() {
   }
   if (!latest) return;
   latest->serviceTime = latest->serviceTimeMax;
-  // TODO(AudioController): play Fanfare2.
+  AudioController::instance->PlaySFX(SFX::Fanfare2);
 }
 
 Ref<QueueSpot> Department::GetFirstOpenQueueSpot() const { return queue->GetFirstOpenSpot(); }

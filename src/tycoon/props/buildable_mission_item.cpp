@@ -4,6 +4,7 @@
 #include "engine/render/effects/particle_system.h"
 #include "engine/ui/world/world_text.h"
 #include "framework/flow/game_controller.h"
+#include "services/audio/audio_controller.h"
 
 namespace game {
 
@@ -43,7 +44,7 @@ void BuildableMissionItem::Touched() {
   }
   isBuilding = true;
   ShowConstruction(true);
-  // TODO(AudioController): play Construction.
+  AudioController::instance->PlaySFX(SFX::Construction);
 }
 
 void BuildableMissionItem::OnUpdate() {

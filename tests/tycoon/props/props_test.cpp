@@ -34,6 +34,7 @@ TEST_F(CityPropsTest, TheClockKeepsTimeAlsoWhenItMissesTheFullMinute) {
 }
 
 TEST_F(CityPropsTest, ABuildableItemAppearsFiveSecondsAfterItsTap) {
+  Spawn(R"({ "template": "managers/audio" })");
   const auto item =
       Spawn<BuildableMissionItem>(R"({"template": "park/buildable", "with": {"mission": true}})");
   RunFor(6);
