@@ -1,0 +1,62 @@
+#include "engine/camera/touch_camera.h"
+#include "engine/render/camera.h"
+#include "engine/ui/ui_rect.h"
+#include "engine/ui/world/world_text.h"
+#include "support/in_city_test.h"
+
+namespace game {
+namespace {
+
+using UIControllerTest = test::InCityTest;
+
+TEST_F(UIControllerTest, AGlideTurnsToItsNewestGoalAndEndsOnce) {
+  int arrivals = 0;
+  const Subscription counter = UIController::CameraMoveFinished.Subscribe([&] { ++arrivals; });
+  const SceneObject& camera = Ui().mainCamera->Object();
+  const float height = camera.Position().y;
+  Ui().MoveCameraToBus();
+  RunFor(0.5);
+  EXPECT_FALSE(Ui().mobileTouchCamera->IsEnabled());
+  Ui().MoveCameraTo({19, 3, 22});
+  RunUntil([&] { return arrivals > 0; });
+  EXPECT_LT(Distance(camera.Position(), Vec3(-13.5f, height, -48)), 0.5f);
+  EXPECT_NEAR(Ui().mainCamera->orthographicSize, 20, 0.01);
+  RunFor(1);
+  EXPECT_EQ(arrivals, 1);
+  EXPECT_TRUE(Ui().mobileTouchCamera->IsEnabled());
+}
+
+TEST_F(UIControllerTest, AGlideThatEndsBehindAPopupLeavesTheCameraLocked) {
+  Ui().MoveCameraToBus();
+  Ui().Popup(PopupType::YesNo);
+  RunFor(5);
+  EXPECT_FALSE(Ui().mobileTouchCamera->IsEnabled());
+}
+
+TEST_F(UIControllerTest, AFloatingTextRisesAndRemovesItself) {
+  Ui().TextFX("+12", {3, 0, 4});
+  RunFor(0.5);
+  const Ref<WorldText> text =
+      FindObject("FloatingText(Clone)")->GetComponentInChildren<WorldText>();
+  EXPECT_EQ(text->GetText(), "+12");
+  EXPECT_EQ(text->Object().Position().x, 3);
+  EXPECT_GT(text->Object().Position().y, 1);
+  RunFor(2);
+  EXPECT_FALSE(text);
+}
+
+TEST_F(UIControllerTest, TheLoadingOverlayStaysWhenItIsShownWhileLeaving) {
+  const Ref<LoadingOverlay> overlay = FindComponent<LoadingOverlay>();
+  for (const double sinceHide : {0.5, 1.5}) {
+    Ui().LoadingOverlayShow();
+    Ui().LoadingOverlayHide();
+    RunFor(sinceHide);
+    Ui().LoadingOverlayShow();
+    RunFor(3);
+    ASSERT_TRUE(overlay->IsShowing());
+    EXPECT_EQ(overlay->Object().Find("Cover")->GetComponent<UiRect>()->Offset(), Vec2(0));
+  }
+}
+
+}  // namespace
+}  // namespace game
