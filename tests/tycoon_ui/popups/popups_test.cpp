@@ -4,6 +4,7 @@
 #include "engine/ui/graphics/text.h"
 #include "support/in_city_test.h"
 #include "support/interface_check.h"
+#include "tycoon_ui/characters/character_controller.h"
 #include "tycoon_ui/popups/popup_follow_ups.h"
 #include "tycoon_ui/popups/ui_popup.h"
 
@@ -86,10 +87,11 @@ TEST_F(PopupsTest, ClosingSavesTheGame) {
 }
 
 TEST_F(PopupsTest, DialoguesTakeTurnsAndEachKeepsItsOwnSequel) {
+  const Ref<CharacterData> manager = CharacterController::instance->managerCharacterData;
   std::vector<int> actions;
-  Ui().Dialogue("One", {}, {}, [&] { actions.push_back(1); });
+  Ui().Dialogue("One", manager, {}, [&] { actions.push_back(1); });
   Ui().Notify("Two");
-  Ui().Dialogue("Three", {}, PopupType::RacingStart, [&] { actions.push_back(3); });
+  Ui().Dialogue("Three", manager, PopupType::RacingStart, [&] { actions.push_back(3); });
   for (const char* line : {"One", "Two", "Three"}) {
     ASSERT_THAT(OpenTypes(), ElementsAre(PopupType::CharacterDialogue));
     EXPECT_EQ(Ui().OpenPopups()[0]->question->GetText(), line);
@@ -119,7 +121,7 @@ class RatingTest : public PopupsTest {
   }
 };
 
-TEST_F(RatingTest, ALongTimePlayerIsAskedOnceARunUntilHeAnswers) {
+TEST_F(RatingTest, ALongTimePlayerIsAskedOnceARunUntilAnswered) {
   EXPECT_FALSE(IsAskedInPhase(120));
   EXPECT_TRUE(IsAskedInPhase(121));
   EXPECT_FALSE(IsAskedInPhase(121));
