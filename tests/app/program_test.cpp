@@ -25,6 +25,9 @@ using testing::HasSubstr;
 using testing::MatchesRegex;
 using Words = std::vector<std::string>;
 
+/// For a run with a window: the desktop's libraries and the graphics driver leak at its end.
+constexpr const char* kNoLeakCheck = "LSAN_OPTIONS=detect_leaks=0";
+
 class ProgramTest : public testing::Test {
  protected:
   /// The command for one of our programs, which sees only the display that `environment` names.
@@ -66,7 +69,8 @@ TEST_F(ProgramTest, WithoutADisplayTheGameSaysSoInOneLine) {
 
 TEST_F(ProgramTest, WithoutOpenGlEs3TheGameSaysSoInOneLine) {
   const test::VirtualDisplay display;
-  ProgramRun game(ControlBoard({display.Variable(), "MESA_GLES_VERSION_OVERRIDE=2.0"}));
+  ProgramRun game(
+      ControlBoard({display.Variable(), kNoLeakCheck, "MESA_GLES_VERSION_OVERRIDE=2.0"}));
   EXPECT_EQ(game.Wait(), 1);
   EXPECT_THAT(game.Output(), MatchesRegex("pistonpark: [^\n]*OpenGL ES 3[^\n]*\n"));
 }
@@ -97,7 +101,7 @@ TEST_F(ProgramTest, PlaytestStopsAtTheFirstFailureAndNamesIt) {
 class WindowTest : public ProgramTest {
  protected:
   explicit WindowTest(const std::string& scene = "control_board")
-      : game(TestScene(scene, {display.Variable()})) {}
+      : game(TestScene(scene, {display.Variable(), kNoLeakCheck})) {}
 
   static constexpr unsigned kRed = 0xFF0000;
   static constexpr unsigned kGreen = 0x00FF00;
@@ -105,6 +109,12 @@ class WindowTest : public ProgramTest {
   static constexpr unsigned kBackdrop = 0x444444;
   static constexpr unsigned kTopLeftMark = 0xFF00FF;
   static constexpr unsigned kBottomRightMark = 0x00FFFF;
+
+  /// Until it greets, the game is still setting its window up, which would undo a move or a resize.
+  std::string FindWindow() const {
+    if (!game.WaitForOutput("Piston Park")) throw std::runtime_error(game.Output());
+    return display.Drive("search --sync --onlyvisible --name Piston");
+  }
 
   void Resize(glm::ivec2 size) const {
     display.Drive(fmt::format("windowmove {0} 0 0 windowsize {0} {1} {2} windowfocus {0}", window,
@@ -121,7 +131,7 @@ class WindowTest : public ProgramTest {
 
   test::VirtualDisplay display;
   ProgramRun game;
-  std::string window = display.Drive("search --sync --onlyvisible --name Piston");
+  std::string window = FindWindow();
 };
 
 TEST_F(WindowTest, AnswersAClickAKeyADragAndTheWheel) {
@@ -148,7 +158,7 @@ TEST_F(WindowTest, AnswersAClickAKeyADragAndTheWheel) {
   ASSERT_TRUE(Shows({225, 450}, kRed));
 
   game.Signal(SIGTERM);
-  EXPECT_EQ(game.Wait(), 0);
+  EXPECT_EQ(game.Wait(), 0) << game.Output();
   EXPECT_THAT(game.Output(), testing::Not(HasSubstr("critical")));
 }
 
@@ -172,7 +182,7 @@ TEST_F(WindowTest, FillsEveryPortraitShapeAndLetterboxesAWideOne) {
 }
 
 TEST_F(WindowTest, ASecondCopyOnTheSameFolderSaysSoAndLeaves) {
-  ProgramRun second(ControlBoard({display.Variable()}));
+  ProgramRun second(ControlBoard({display.Variable(), kNoLeakCheck}));
   EXPECT_EQ(second.Wait(), 1);
   EXPECT_THAT(second.Output(), MatchesRegex("pistonpark: [^\n]*already running[^\n]*\n"));
 }
