@@ -5,6 +5,7 @@
 #include "engine/ui/world/world_text.h"
 #include "framework/flow/game_controller.h"
 #include "services/audio/audio_controller.h"
+#include "tycoon_ui/ui_controller.h"
 
 namespace game {
 
@@ -49,7 +50,7 @@ void BuildableMissionItem::Touched() {
 
 void BuildableMissionItem::OnUpdate() {
   if (!isBuilding || isComplete) return;
-  buildProgressText->SetText(fmt::format("{:.0f}%", 100 * buildProgress / timeToBuild));
+  buildProgressText->SetText(UIController::GetNumberAsPercentage(buildProgress / timeToBuild, 0));
   buildProgress += Time::Delta();
   if (buildProgress <= timeToBuild) return;
 
