@@ -1,11 +1,126 @@
+#include <algorithm>
+
+#include "engine/render/camera.h"
 #include "tycoon/camera/camera_control.h"
+#include "tycoon/customers/customer.h"
+#include "tycoon/track_cars/city_car_race.h"
+#include "tycoon_ui/ui_controller.h"
 
 namespace game {
+namespace {
 
-// TODO(CameraControl): following, once there are customers and track cars.
-void CameraControl::Initialize() {}
-void CameraControl::FollowCustomer(bool on) { followCustomer = on; }
-void CameraControl::FollowCar(bool on) { followCar = on; }
-void CameraControl::Follow() {}
+constexpr float kSearchInterval = 0.5f;
+constexpr float kFollowZoom = 15;
+/// The share of the way that the rig covers in a second.
+constexpr float kCustomerRate = 1;
+constexpr float kCarRate = 2;
+constexpr float kRestingDistance = 0.1f;
+
+std::string_view FlagText(bool on) { return on ? "True" : "False"; }
+
+void GiveCameraBack() {
+  log::Info("Enabling mobiletouchcamera");
+  UIController::instance->EnableMobileTouchCamera();
+}
+
+template <class T>
+bool IsLost(const std::optional<Ref<T>>& target) {
+  return target && !*target;
+}
+
+}  // namespace
+
+void CameraControl::Initialize() {
+  // TODO(MissionController): FollowCustomer(true) when the active mission's data has followCustomer,
+  // else FollowCar(true) when it has followCar.
+}
+
+void CameraControl::FollowCustomer(bool on) {
+  log::Info("Setting customer follow to {}", FlagText(on));
+  followCustomer = on;
+  targetCustomer.reset();
+  if (on) {
+    FindCustomer();
+  } else {
+    GiveCameraBack();
+  }
+}
+
+void CameraControl::FollowCar(bool on) {
+  log::Info("Setting car follow to {}", FlagText(on));
+  followCar = on;
+  targetCar.reset();
+  if (on) {
+    FindCar();
+  } else {
+    GiveCameraBack();
+  }
+}
+
+void CameraControl::FindCustomer() {
+  if (!followCustomer || targetCustomer) return;
+  const Ref<Customer> customer = customersContainer->GetComponentInChildren<Customer>();
+  if (!customer) {
+    CallAfter(kSearchInterval, &CameraControl::FindCustomer);
+    return;
+  }
+  targetCustomer = customer;
+  UIController::instance->DisableMobileTouchCamera();
+}
+
+void CameraControl::FindCar() {
+  if (!followCar || targetCar) return;
+  const std::vector<Ref<CityCarRace>> cars = carsContainer->GetComponentsInChildren<CityCarRace>();
+  if (cars.empty()) {
+    CallAfter(kSearchInterval, &CameraControl::FindCar);
+    return;
+  }
+  const auto sound =
+      std::ranges::find_if(cars, [](const Ref<CityCarRace>& car) { return !car->IsFixNeeded(); });
+  targetCar = sound == cars.end() ? cars.front() : *sound;
+  // TODO(MissionController): while the active mission's type is FixCars, call
+  // CreateAccident(Department::Type::Refueling) on the target.
+  UIController::instance->DisableMobileTouchCamera();
+}
+
+void CameraControl::Follow() {
+  if (DropLostTarget()) return;
+  if (targetCustomer) {
+    GlideTo((*targetCustomer)->Object().Position(), kCustomerRate);
+  } else if (targetCar) {
+    GlideTo((*targetCar)->Object().Position(), kCarRate);
+  } else {
+    ReturnToOrigin();
+  }
+}
+
+bool CameraControl::DropLostTarget() {
+  if (IsLost(targetCar)) {
+    followCar = false;
+    targetCar.reset();
+  } else if (IsLost(targetCustomer)) {
+    followCustomer = false;
+    targetCustomer.reset();
+  } else {
+    return false;
+  }
+  UIController::instance->ForceMobileTouchCameraState(true);
+  return true;
+}
+
+void CameraControl::GlideTo(Vec3 targetPos, float rate) {
+  Object().SetPosition(Lerp(Object().Position(), targetPos, Clamp01(rate * Time::Delta())));
+
+  const float share = Clamp01(Time::Delta());
+  camera->orthographicSize = Lerp(camera->orthographicSize, kFollowZoom, share);
+  SceneObject& eye = camera->Object();
+  eye.SetLocalPosition(Lerp(eye.LocalPosition(), mobileTouchCameraStartPosition, share));
+}
+
+void CameraControl::ReturnToOrigin() {
+  const Vec3 position = Object().Position();
+  if (Length(position) <= kRestingDistance) return;
+  Object().SetPosition(Lerp(position, Vec3(0), Clamp01(Time::Delta())));
+}
 
 }  // namespace game
