@@ -3,6 +3,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include "engine/render/camera.h"
 #include "engine/render/gpu/context.h"
 #include "engine/render/graphics.h"
 #include "engine/render/screen.h"
@@ -46,8 +47,13 @@ void CitySimulation(benchmark::State& state) {
   state.counters["city_simulation game-s/cpu-s"] = kSimulatedSeconds / processorSeconds;
 }
 
-void CityFrames(benchmark::State& state) {
+/// Seen at an orthographic size of `zoom`, after a pan by `pan` from the opening view. The
+/// processor time is that of all threads, the software renderer's included.
+void CityFrames(benchmark::State& state, const std::string& name, Vec3 pan, float zoom) {
   FullCity city;
+  Camera& camera = *Camera::Main();
+  camera.Object().SetPosition(camera.Object().Position() + pan);
+  camera.orthographicSize = zoom;
   engine::Graphics& graphics = engine::Graphics::Get();
   graphics.quality = engine::Quality::High;
   const engine::gpu::RenderTarget target(engine::Screen::Get().WindowSize());
@@ -57,17 +63,22 @@ void CityFrames(benchmark::State& state) {
     engine::gpu::Finish();
   };
   for (int frame = 0; frame < kWarmUpFrames; ++frame) drawFrame();
-  test::Snapshot("city");
+  test::Snapshot(name);
 
   const Stopwatch::time_point start = Stopwatch::now();
+  const std::clock_t processorStart = std::clock();
   for (auto _ : state) drawFrame();
   const std::chrono::duration<double, std::milli> elapsed = Stopwatch::now() - start;
-  state.counters["city_quality_1_frame ms"] = elapsed.count() / kDrawnFrames;
-  state.counters["city_quality_1_drawn triangles"] = graphics.Counts().triangles;
+  const double processorTime = 1000.0 * (std::clock() - processorStart) / CLOCKS_PER_SEC;
+  state.counters[name + "_quality_1_processor cpu-ms"] = processorTime / kDrawnFrames;
+  state.counters[name + "_quality_1_frame ms"] = elapsed.count() / kDrawnFrames;
+  state.counters[name + "_quality_1_drawn triangles"] = graphics.Counts().triangles;
 }
 
 BENCHMARK(CitySimulation)->Name("city_simulation")->Iterations(1);
-BENCHMARK(CityFrames)->Name("city_frames")->Iterations(kDrawnFrames);
+BENCHMARK_CAPTURE(CityFrames, city, "city", Vec3(0), 25)->Iterations(kDrawnFrames);
+BENCHMARK_CAPTURE(CityFrames, city_widest, "city_widest", Vec3(12, 0, 24), 40)
+    ->Iterations(kDrawnFrames);
 
 }  // namespace
 }  // namespace game

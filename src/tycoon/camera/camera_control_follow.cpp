@@ -31,8 +31,8 @@ bool IsLost(const std::optional<Ref<T>>& target) {
 }  // namespace
 
 void CameraControl::Initialize() {
-  // TODO(MissionController): FollowCustomer(true) when the active mission's data has followCustomer,
-  // else FollowCar(true) when it has followCar.
+  // TODO(MissionController): FollowCustomer(true) when the active mission's data has
+  // followCustomer, else FollowCar(true) when it has followCar.
 }
 
 void CameraControl::FollowCustomer(bool on) {
