@@ -4,9 +4,6 @@
 
 namespace game {
 
-class CityCarRace;
-class Customer;
-
 /// The rig that carries a city's camera. It turns taps into "Touched" messages, and glides after a
 /// customer or a track car while a mission asks for that. Panning and zooming are `TouchCamera`'s.
 class CameraControl : public Component {
@@ -56,8 +53,8 @@ class CameraControl : public Component {
   bool followCustomer = false;
   bool followCar = false;
   /// Empty while the search goes on; a null `Ref` once the one that was found is gone.
-  std::optional<Ref<Customer>> targetCustomer;
-  std::optional<Ref<CityCarRace>> targetCar;
+  std::optional<Ref<SceneObject>> targetCustomer;
+  std::optional<Ref<SceneObject>> targetCar;
 };
 
 }  // namespace game

@@ -23,10 +23,7 @@ void GiveCameraBack() {
   UIController::instance->EnableMobileTouchCamera();
 }
 
-template <class T>
-bool IsLost(const std::optional<Ref<T>>& target) {
-  return target && !*target;
-}
+bool IsLost(const std::optional<Ref<SceneObject>>& target) { return target && !*target; }
 
 }  // namespace
 
@@ -64,7 +61,7 @@ void CameraControl::FindCustomer() {
     CallAfter(kSearchInterval, &CameraControl::FindCustomer);
     return;
   }
-  targetCustomer = customer;
+  targetCustomer = Ref(customer->Object());
   UIController::instance->DisableMobileTouchCamera();
 }
 
@@ -77,18 +74,19 @@ void CameraControl::FindCar() {
   }
   const auto sound =
       std::ranges::find_if(cars, [](const Ref<CityCarRace>& car) { return !car->IsFixNeeded(); });
-  targetCar = sound == cars.end() ? cars.front() : *sound;
+  const Ref<CityCarRace> car = sound == cars.end() ? cars.front() : *sound;
+  targetCar = Ref(car->Object());
   // TODO(MissionController): while the active mission's type is FixCars, call
-  // CreateAccident(Department::Type::Refueling) on the target.
+  // CreateAccident(Department::Type::Refueling) on the car.
   UIController::instance->DisableMobileTouchCamera();
 }
 
 void CameraControl::Follow() {
   if (DropLostTarget()) return;
   if (targetCustomer) {
-    GlideTo((*targetCustomer)->Object().Position(), kCustomerRate);
+    GlideTo((*targetCustomer)->Position(), kCustomerRate);
   } else if (targetCar) {
-    GlideTo((*targetCar)->Object().Position(), kCarRate);
+    GlideTo((*targetCar)->Position(), kCarRate);
   } else {
     ReturnToOrigin();
   }

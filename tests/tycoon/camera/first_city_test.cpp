@@ -40,7 +40,7 @@ TEST_F(FirstCityTest, PeopleAndCarsEachReachTheirOwnPlacesAndNotTheOthers) {
   std::vector<Vec3> forCars = {{40, 0, 105}, {-12, 0, 105}, {58, 0, 80}};
   for (const DepartmentRef& shop : City().GetDepartments()) {
     const Vec3 middle = shop->Object().Position();
-    forPeople.push_back(shop->GetManagerWaypoint()->Position());
+    forPeople.push_back(shop->managerWaypoint->Position());
     forCars.push_back(middle + Vec3(middle.x > 0 ? 10 : -10, 0, 0));
   }
 
