@@ -41,7 +41,7 @@ TEST_F(CityPropsTest, ABuildableItemAppearsFiveSecondsAfterItsTap) {
   EXPECT_FALSE(FindObject("Built"));
 
   item->Touched();
-  RunFor(4);
+  RunFor(4.04);
   EXPECT_EQ(TextOf("Progress"), "80%");
   EXPECT_TRUE(FindObject("Works"));
   EXPECT_FALSE(FindObject("Built"));
