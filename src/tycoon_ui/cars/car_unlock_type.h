@@ -1,0 +1,7 @@
+#pragma once
+
+namespace game {
+
+enum class CarUnlockType { League, Purchase, Event };
+
+}  // namespace game
