@@ -134,7 +134,7 @@ class GarageController : public Controller {
   std::vector<Ref<CarData>> playerCarsData;
   std::vector<Car> playerCars;
   std::map<std::string, Vec3> customers;
-  int extraRPMax = 30;
+  int extraRPMax = kDefaultExtraRPMax;
   int extraRPValue = 0;
   float totalRacingPointsPerMinute = 0;
   /// The seconds of the cash boost's wait, and how many of them have passed.
@@ -142,6 +142,9 @@ class GarageController : public Controller {
   double adBoosterLastRefreshTime = 0;
 
  private:
+  static constexpr int kDefaultExtraRPMax = 30;
+
+  static bool IsInTycoonMode();
   void PayAutomaticRacingPoints();
   void IncreaseExtraRP();
   void ResetExtraRP();
