@@ -21,28 +21,44 @@
 #include "tycoon/market/market_failure_manager.h"
 #include "tycoon/props/buildable_mission_item.h"
 #include "tycoon/props/clock.h"
+#include "tycoon/boosters/booster_ui.h"
+#include "tycoon/boosters/perma_booster_data.h"
+#include "tycoon/boosters/perma_booster_ui.h"
+#include "tycoon/economy/economy_controller.h"
+#include "tycoon/garage/garage_controller.h"
+#include "tycoon/staff/minion.h"
+#include "tycoon/staff/minion_data.h"
+#include "tycoon/staff/supervisor_data.h"
 
 namespace game {
 
 void RegisterTycoonTypes(TypeRegistry& types) {
+  types.Add<BoosterUI>();
   types.Add<BuildableMissionItem>();
   types.Add<CameraControl>();
-  types.Add<Clock>();
   types.Add<Checklist>();
+  types.Add<Clock>();
   types.Add<Customer>();
   types.Add<Department>();
   types.Add<DepartmentManager>();
   types.Add<Desk>();
+  types.Add<EconomyController>();
   types.Add<EmojiController>();
   types.Add<EmojiFX>();
+  types.Add<GarageController>();
   types.Add<GarageData>();
   types.Add<LevelSettings>();
   types.Add<ManagerOffice>();
   types.Add<MarketFailureManager>();
+  types.Add<Minion>();
+  types.Add<MinionData>();
+  types.Add<PermaBoosterData>();
+  types.Add<PermaBoosterUI>();
   types.Add<Purchaseable>();
   types.Add<Queue>();
   types.Add<QueueSpot>();
   types.Add<SpawnCustomer>();
+  types.Add<SupervisorData>();
   types.Add<Unit>();
   types.Add<UnitController>();
 }

@@ -26,6 +26,13 @@
 #include "tycoon_ui/widgets/ui_event_forwarder.h"
 #include "tycoon_ui/widgets/ui_fade_transition.h"
 #include "tycoon_ui/widgets/ui_helper.h"
+#include "tycoon_ui/cars/bot_car_data.h"
+#include "tycoon_ui/cars/car_data.h"
+#include "tycoon_ui/cars/driver_data.h"
+#include "tycoon_ui/cars/driver_skill_data.h"
+#include "tycoon_ui/cars/player_car.h"
+#include "tycoon_ui/cars/player_inventory_controller.h"
+#include "tycoon_ui/idle/idle_money_popup.h"
 
 namespace game {
 
@@ -45,6 +52,15 @@ void RegisterTycoonUiTypes(TypeRegistry& types) {
   types.Add<PlayUIAnimation>();
   types.Add<PopUpResourceCounter>();
   types.Add<ProgressBarUI>();
+  types.Add<BotCarData>();
+  types.Add<CarData>();
+  types.Add<DriverData>();
+  types.Add<DriverSkillData>();
+  types.Add<IdleMoneyPopup>();
+  types.Add<LoadingOverlay>();
+  types.Add<Loading_inner>();
+  types.Add<PlayerCar>();
+  types.Add<PlayerInventoryController>();
   types.Add<StarContainer>();
   types.Add<TextFX>();
   types.Add<TierTitleText>();

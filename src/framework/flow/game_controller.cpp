@@ -6,6 +6,7 @@
 #include "framework/text/script_localization.h"
 #include "tycoon_ui/popups/ui_popup.h"
 #include "tycoon_ui/ui_controller.h"
+#include "tycoon/garage/garage_controller.h"
 
 namespace game {
 namespace {
@@ -48,7 +49,7 @@ void GameController::OnApplicationPause(bool paused) {
     ++pauseCount;
     SaveOnLeaving();
   } else if (initialized && currentGameMode == Mode::Tycoon) {
-    // TODO(GarageController): CheckIdleCoins.
+    GarageController::instance->CheckIdleCoins();
   }
 }
 
@@ -77,8 +78,10 @@ void GameController::OnApplicationQuit() { SaveOnLeaving(); }
 
 void GameController::SaveOnLeaving() {
   if (!SaveStore().initialized) return;
-  // TODO(GarageController): UpdateIdleCoinsCollectedTime, unless idle earnings are still to
-  // collect.
+  // Earnings that were not collected yet are to be offered again.
+  if (!loadingLevel && !GarageController::instance->HasIdleCoinsToCollect()) {
+    GarageController::UpdateIdleCoinsCollectedTime();
+  }
   SaveStore().SaveGame();
 }
 

@@ -3,6 +3,8 @@
 #include "services/analytics/analytics_controller.h"
 #include "services/audio/audio_controller.h"
 #include "tycoon_ui/ui_controller.h"
+#include "tycoon/garage/garage_controller.h"
+#include "tycoon/economy/economy_controller.h"
 
 namespace game {
 namespace {
@@ -94,12 +96,14 @@ void GameController::EnterCity(bool returnsFromRace) {
   AudioController::instance->PlayTycoonMusic();
 
   if (returnsFromRace || returnFromPrestige) {
-    // TODO(GarageController): UpdateIdleCoinsCollectedTime; otherwise CheckIdleCoins.
+    GarageController::UpdateIdleCoinsCollectedTime();
+  } else {
+    GarageController::instance->CheckIdleCoins();
   }
 }
 
 void GameController::CelebrateNewLeague() {
-  // TODO(EconomyController): CalculateTotalProfits(currentLevel).
+  EconomyController::instance->CalculateTotalProfits();
 
   // TODO(MissionController): AddProgress(1, Prestige).
 

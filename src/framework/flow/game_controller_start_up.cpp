@@ -12,6 +12,9 @@
 #include "tycoon/level/unit_controller.h"
 #include "tycoon_ui/characters/character_controller.h"
 #include "tycoon_ui/ui_controller.h"
+#include "tycoon/garage/garage_controller.h"
+#include "tycoon/economy/economy_controller.h"
+#include "tycoon_ui/cars/player_inventory_controller.h"
 
 namespace game {
 namespace {
@@ -63,7 +66,7 @@ void GameController::Initialize() {
 
   PlayerController::instance->Initialize();
 
-  // TODO(EconomyController): Initialize.
+  EconomyController::instance->Initialize();
 
   UnitController::instance->Initialize();
 
@@ -104,7 +107,7 @@ void GameController::InitializeAfterGDPR() {
 
   // TODO(IAPController): Initialize.
 
-  // TODO(GarageController): Initialize.
+  GarageController::instance->Initialize();
 
   // TODO(RaceController): Initialize.
 
@@ -113,7 +116,7 @@ void GameController::InitializeAfterGDPR() {
   PlayerController::instance->StartSession();
   cameraInitial->SetActive(false);
 
-  // TODO(PlayerInventoryController): Initialize.
+  PlayerInventoryController::instance->Initialize();
 
   // TODO(EventController): Initialize.
 

@@ -17,6 +17,7 @@
 #include "tycoon/level/level_settings.h"
 #include "tycoon/market/market_failure_manager.h"
 #include "tycoon_ui/ui_controller.h"
+#include "tycoon/garage/garage_controller.h"
 
 namespace game {
 namespace {
@@ -48,14 +49,14 @@ void Customer::GenerateShoppingList() { checklist->Generate(); }
 
 void Customer::OnStart() {
   id = GameController::instance->currentLevel + '_' + platform::Guid::New().ToText();
-  // TODO(GarageController): AddCustomer(id, this object).
+  GarageController::instance->AddCustomer(id, Object());
   SetCustomerType();
   ChooseModel();
 }
 
 void Customer::SetCustomerType() {
-  // TODO(GarageController): times 1 + the effect of the perma-booster VIPCustomerChance.
-  const double chance = kVipPercent;
+  const double bonus = GarageController::GetPermaBooster(PermaBoosterType::VIPCustomerChance).GetEffect();
+  const double chance = kVipPercent * (1 + bonus);
   type = 100 - chance < Random::Shared().Range(0, 100) ? Type::VIP : Type::Normal;
 }
 
@@ -83,7 +84,7 @@ void Customer::NextMove() {
   if (commandTimer <= commandTimerThreshold) return;
   if (agent->RemainingDistance() >= actionThreshold) return;
   commandTimer = 0;
-  // TODO(GarageController): UpdatePosition(id, this position).
+  GarageController::instance->UpdatePosition(id, Object().Position());
   Act();
 }
 
@@ -200,7 +201,7 @@ void Customer::ExitScene() {
 }
 
 void Customer::GoHome() {
-  // TODO(GarageController): RemoveCustomer(id).
+  GarageController::instance->RemoveCustomer(id);
   Object().Destroy();
 }
 

@@ -1,6 +1,7 @@
 #include "tycoon/customers/spawn_customer.h"
 
 #include "engine/content/schema.h"
+#include "tycoon/garage/garage_controller.h"
 
 namespace game {
 
@@ -9,7 +10,7 @@ void SpawnCustomer::Describe(Schema<SpawnCustomer>& schema) {
 }
 
 void SpawnCustomer::Touched() {
-  // TODO(GarageController): SpawnCustomer.
+  GarageController::SpawnCustomer();
 }
 
 }  // namespace game

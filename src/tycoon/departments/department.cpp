@@ -16,12 +16,14 @@
 #include "tycoon/level/level_settings.h"
 #include "tycoon/level/unit.h"
 #include "tycoon_ui/ui_controller.h"
+#include "tycoon/garage/garage_controller.h"
 
 namespace game {
 
 void Department::Describe(Schema<Department>& schema) {
   schema.Required("kind", &Department::type);
   schema.Required("data", &Department::data);
+  schema.Field("carStatType", &Department::carStatType);
   schema.Field("A", &Department::A);
   schema.Field("B", &Department::B);
   schema.Field("C", &Department::C);
@@ -83,7 +85,10 @@ void Department::Initialize() {
 
   // TODO(BonusCarSpawnpoint): bind bonusCarSpawnPoint to this department and Initialize it.
 
-  // TODO(MiniMechanic): one for each of data->minions, bound, initialised and loaded.
+  for (const Ref<MinionData>& minion : data->minions) {
+    miniMechanics.push_back({.data = minion, .department = this});
+    miniMechanics.back().Load();
+  }
   initialized = true;
 }
 
@@ -122,8 +127,7 @@ void Department::Touched() {
     TryToBuy();
     return;
   }
-  // TODO(GarageController): make this the current department.
-
+  GarageController::instance->SetCurrentDepartment(this);
   UIController::instance->Popup(PopupType::DepartmentUpgrade);
 }
 

@@ -7,6 +7,9 @@
 #include "framework/statistics/stat_ids.h"
 #include "tycoon/customers/customer_type.h"
 #include "tycoon/departments/department_type.h"
+#include "tycoon/staff/mini_mechanic.h"
+#include "tycoon/staff/supervisor.h"
+#include "tycoon_ui/cars/car_stat_type.h"
 
 namespace game {
 
@@ -98,8 +101,8 @@ class Department : public Component {
   int employeeTrainingLevelMax = 50;
   int employeeCountMax = 3;
   std::vector<int> milestones;
-
-  // TODO(Car): `carStatType`, set in content/templates/city/shops.
+  /// The stat of the garage's cars whose cap rises with this shop's milestones.
+  CarStatType carStatType = CarStatType::Acceleration;
 
   // What the player has made of it
 
@@ -109,10 +112,10 @@ class Department : public Component {
   int productQualityLevel = 1;
   int employeeTrainingLevel = 1;
   int employeeCount = 1;
-
-  // TODO(Supervisor): `supervisorType` and `supervisor`.
-
-  // TODO(MiniMechanic): `miniMechanics`.
+  SupervisorType supervisorType = SupervisorType::None;
+  /// Without `data` until the shop is open.
+  Supervisor supervisor;
+  std::vector<MiniMechanic> miniMechanics;
 
   // What follows from that
 

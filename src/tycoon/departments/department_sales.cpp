@@ -6,6 +6,7 @@
 #include "tycoon/departments/department.h"
 #include "tycoon/departments/desk.h"
 #include "tycoon/level/unit.h"
+#include "tycoon/garage/garage_controller.h"
 
 namespace game {
 namespace {
@@ -16,14 +17,14 @@ constexpr double kVipSaleFactor = 9;
 }  // namespace
 
 double Department::Sell(CustomerType customerType) {
-  // TODO(GarageController): DoSaleEvent.
+  GarageController::DoSaleEvent();
 
   // TODO(MissionController): AddProgress(1, SellProducts).
   RecordStat(CumulativeStat(DepartmentStatSubStatId::ItemsSold, 1));
 
   double value = std::max(productValue, kLeastSale);
   if (customerType == CustomerType::VIP) value *= kVipSaleFactor;
-  // TODO(GarageController): times 1 + the effect of the perma-booster CashIncome.
+  value *= 1 + GarageController::GetPermaBooster(PermaBoosterType::CashIncome).GetEffect();
   SetCash(cashier + value);
   return value;
 }

@@ -6,6 +6,10 @@
 #include "tycoon/economy/milestone_levels.h"
 #include "tycoon/level/unit.h"
 #include "tycoon_ui/ui_controller.h"
+#include "tycoon/garage/garage_controller.h"
+#include "tycoon/economy/economy_controller.h"
+#include "tycoon/departments/garage_data.h"
+#include "tycoon/staff/supervisor_data.h"
 
 namespace game {
 namespace {
@@ -45,14 +49,16 @@ void Department::SetEconomyValues() {
 }
 
 void Department::LoadSupervisor() {
-  // TODO(Supervisor): LoadByType with the type of data->supervisor (or None), then Initialize it.
+  supervisorType = data->supervisor ? data->supervisor->type : SupervisorType::None;
+  if (supervisor.LoadByType(supervisorType)) supervisor.Initialize();
 }
 
 void Department::ApplySupervisorEffects() {
-  // TODO(Supervisor): the effects of the perma-boosters ProductQuality and EmployeeSpeed, each 0
-  // unless the supervisor has that booster.
-  const double quality = 0;
-  const double speed = 0;
+  const auto effectOf = [this](PermaBoosterType booster) {
+    return supervisor.HasBooster(booster) ? GarageController::GetPermaBooster(booster).GetEffect() : 0;
+  };
+  const double quality = effectOf(PermaBoosterType::ProductQuality);
+  const double speed = effectOf(PermaBoosterType::EmployeeSpeed);
   if (quality > 0) productValue = std::trunc(productValue * (1 + quality));
   if (speed > 0) serviceTime = static_cast<float>(std::trunc((1 - speed) * serviceTime));
 }
@@ -84,7 +90,7 @@ void Department::UpgradeEmployeeCount() {
 }
 
 void Department::AnnounceUpgrade(DepartmentStatSubStatId stat) const {
-  // TODO(EconomyController): FireUpgradeEvent.
+  EconomyController::instance->FireUpgradeEvent();
   RecordStat(CumulativeStat(stat, 1));
 }
 

@@ -6,6 +6,7 @@
 #include "engine/ui/world/world_bar.h"
 #include "tycoon/customers/customer.h"
 #include "tycoon/level/figure_parameters.h"
+#include "tycoon/garage/garage_controller.h"
 
 namespace game {
 
@@ -17,12 +18,14 @@ void Desk::Describe(Schema<Desk>& schema) {
 }
 
 void Desk::OnEnable() {
-  // TODO(Booster): UpdateBoosters whenever one is enabled or disabled.
+  ListenWhileEnabled(Booster::OnBoosterEnabledEvent, &Desk::UpdateBoosters);
+  ListenWhileEnabled(Booster::OnBoosterDisabledEvent, &Desk::UpdateBoosters);
   UpdateBoosters();
 }
 
 void Desk::UpdateBoosters() {
-  // TODO(GarageController): serviceTimeBoosted = whether the booster FastService is active.
+  const Ref<GarageController> garage = GarageController::instance;
+  serviceTimeBoosted = garage && garage->GetBooster(BoosterType::FastService).active;
 }
 
 void Desk::OnUpdate() {

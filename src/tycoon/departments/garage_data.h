@@ -5,6 +5,9 @@
 
 namespace game {
 
+class MinionData;
+class SupervisorData;
+
 /// What all shops of one kind share, in every city.
 class GarageData : public Asset {
  public:
@@ -13,10 +16,8 @@ class GarageData : public Asset {
   Term localizedTitle;
   Term localizedDescription;
   engine::Sprite icon;
-
-  // TODO(SupervisorData): `supervisor`.
-
-  // TODO(MinionData): `minions`.
+  Ref<SupervisorData> supervisor;
+  std::vector<Ref<MinionData>> minions;
 };
 
 }  // namespace game

@@ -6,7 +6,7 @@
 #include "framework/controller.h"
 #include "tycoon/boosters/booster.h"
 #include "tycoon/boosters/perma_booster.h"
-#include "tycoon/departments/department_upgrade_type.h"
+#include "tycoon/departments/department_upgrade.h"
 #include "tycoon_ui/cars/car.h"
 
 namespace game {

@@ -8,6 +8,7 @@
 #include "tycoon/departments/department_upgrade.h"
 #include "tycoon/level/unit_controller.h"
 #include "tycoon/manager/department_manager.h"
+#include "tycoon/garage/garage_controller.h"
 
 namespace game {
 namespace {
@@ -54,7 +55,7 @@ void LevelSettings::OnCreate() {
 
 void LevelSettings::OnEnable() {
   ListenWhileEnabled(GameController::OnLevelLoaded, &LevelSettings::Initialize);
-  // TODO(GarageController): CalculateCarSpawnIntervalReduction at every OnTrackUpgraded.
+  ListenWhileEnabled(GarageController::OnTrackUpgraded, &LevelSettings::CalculateCarSpawnIntervalReduction);
 }
 
 void LevelSettings::Initialize() {

@@ -11,6 +11,8 @@
 #include "tycoon/economy/milestone_levels.h"
 #include "tycoon/level/unit.h"
 #include "tycoon/manager/manager_office.h"
+#include "tycoon/garage/garage_controller.h"
+#include "tycoon/economy/economy_controller.h"
 
 namespace game {
 namespace {
@@ -19,8 +21,7 @@ constexpr double kSuperCapacityFactor = 3;
 constexpr float kSuperSpeedFactor = 2;
 
 bool IsSuperManagerActive() {
-  // TODO(GarageController): SuperManagerActive.
-  return false;
+  return GarageController::instance->SuperManagerActive();
 }
 
 bool IsEventCity() {
@@ -63,7 +64,8 @@ void DepartmentManager::OnCreate() {
 }
 
 void DepartmentManager::OnEnable() {
-  // TODO(Booster): UpdateBoosters whenever one is enabled or disabled.
+  ListenWhileEnabled(Booster::OnBoosterEnabledEvent, &DepartmentManager::UpdateBoosters);
+  ListenWhileEnabled(Booster::OnBoosterDisabledEvent, &DepartmentManager::UpdateBoosters);
   ListenWhileEnabled(GameController::OnLevelLoaded, &DepartmentManager::Initialize);
 
   // The earnings of a race or an absence are worked out from his capacity before the level is
@@ -95,7 +97,7 @@ void DepartmentManager::LoadUnitData() {
 void DepartmentManager::Upgrade() {
   unit->SetData(Unit::DataType::Level, ++level);
   SetEconomyValues();
-  // TODO(EconomyController): FireUpgradeEvent.
+  EconomyController::instance->FireUpgradeEvent();
   managerOffice->UpdateUI();
   // TODO(MissionController): AddProgress(1, UpgradeManager).
 }
@@ -116,7 +118,8 @@ void DepartmentManager::UpdateBoosters() {
 }
 
 void DepartmentManager::UpdatePermaBoosters() {
-  // TODO(GarageController): _speedBonusPercentage = 1 + the perma-booster ManagerSpeed's effect.
+  const double bonus = GarageController::GetPermaBooster(PermaBoosterType::ManagerSpeed).GetEffect();
+  _speedBonusPercentage = static_cast<float>(1 + bonus);
 }
 
 void DepartmentManager::SetManagerSpeed() {

@@ -3,7 +3,7 @@
 #include "services/analytics/analytics_controller.h"
 #include "tycoon/departments/department.h"
 #include "tycoon/staff/minion_data.h"
-#include "tycoon/units/unit.h"
+#include "tycoon/level/unit.h"
 
 namespace game {
 namespace {

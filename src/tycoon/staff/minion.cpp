@@ -17,6 +17,9 @@ void Minion::StartWorking(Ref<BonusCarSpawnpoint> bay) {
   activeEffect->Play();
 }
 
-void Minion::StopWorking() { activeEffect->Stop(); }
+void Minion::StopWorking() {
+  animator->Play("Idle");
+  activeEffect->Stop();
+}
 
 }  // namespace game

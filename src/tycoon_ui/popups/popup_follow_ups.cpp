@@ -1,6 +1,7 @@
 #include "tycoon_ui/popups/popup_follow_ups.h"
 
 #include "tycoon_ui/ui_controller.h"
+#include "tycoon/garage/garage_controller.h"
 
 namespace game {
 namespace {
@@ -14,7 +15,7 @@ void AfterDepartmentUpgrade() {
   // TODO(OffersController): unless popupShownThisSession, and once mission "selltobuildtires" of
   // "QTV_Tycoon1v2" is complete, ShowOfferForPlacement(ClosePopup1) in place of the advice.
   log::Info("Saying garage status advice");
-  // TODO(GarageController): SayGarageStatusAdvice.
+  GarageController::instance->SayGarageStatusAdvice();
 }
 
 void AfterIdleCoins() {
