@@ -1,11 +1,17 @@
 #include "tycoon_ui/register_types.h"
 
 #include "engine/content/type_registry.h"
+#include "tycoon_ui/cars/bot_car_data.h"
+#include "tycoon_ui/cars/car_data.h"
+#include "tycoon_ui/cars/driver_data.h"
+#include "tycoon_ui/cars/driver_skill_data.h"
+#include "tycoon_ui/cars/player_inventory_controller.h"
 #include "tycoon_ui/characters/character_controller.h"
 #include "tycoon_ui/characters/character_data.h"
 #include "tycoon_ui/hud/currency_counter_ui.h"
 #include "tycoon_ui/hud/notification_ui.h"
 #include "tycoon_ui/hud/pop_up_resource_counter.h"
+#include "tycoon_ui/idle/idle_money_popup.h"
 #include "tycoon_ui/popups/ui_popup.h"
 #include "tycoon_ui/ui_controller.h"
 #include "tycoon_ui/widgets/animation_auto_destroy.h"
@@ -26,13 +32,6 @@
 #include "tycoon_ui/widgets/ui_event_forwarder.h"
 #include "tycoon_ui/widgets/ui_fade_transition.h"
 #include "tycoon_ui/widgets/ui_helper.h"
-#include "tycoon_ui/cars/bot_car_data.h"
-#include "tycoon_ui/cars/car_data.h"
-#include "tycoon_ui/cars/driver_data.h"
-#include "tycoon_ui/cars/driver_skill_data.h"
-#include "tycoon_ui/cars/player_car.h"
-#include "tycoon_ui/cars/player_inventory_controller.h"
-#include "tycoon_ui/idle/idle_money_popup.h"
 
 namespace game {
 
@@ -59,7 +58,6 @@ void RegisterTycoonUiTypes(TypeRegistry& types) {
   types.Add<IdleMoneyPopup>();
   types.Add<LoadingOverlay>();
   types.Add<Loading_inner>();
-  types.Add<PlayerCar>();
   types.Add<PlayerInventoryController>();
   types.Add<StarContainer>();
   types.Add<TextFX>();

@@ -4,9 +4,9 @@
 #include "framework/player/player_controller.h"
 #include "framework/save/game_state_controller.h"
 #include "framework/text/script_localization.h"
+#include "tycoon/garage/garage_controller.h"
 #include "tycoon_ui/popups/ui_popup.h"
 #include "tycoon_ui/ui_controller.h"
-#include "tycoon/garage/garage_controller.h"
 
 namespace game {
 namespace {

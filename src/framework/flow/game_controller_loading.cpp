@@ -2,9 +2,9 @@
 #include "framework/flow/game_controller.h"
 #include "services/analytics/analytics_controller.h"
 #include "services/audio/audio_controller.h"
-#include "tycoon_ui/ui_controller.h"
-#include "tycoon/garage/garage_controller.h"
 #include "tycoon/economy/economy_controller.h"
+#include "tycoon/garage/garage_controller.h"
+#include "tycoon_ui/ui_controller.h"
 
 namespace game {
 namespace {

@@ -9,12 +9,12 @@
 #include "platform/services/review_service.h"
 #include "services/analytics/analytics_controller.h"
 #include "services/audio/audio_controller.h"
+#include "tycoon/economy/economy_controller.h"
+#include "tycoon/garage/garage_controller.h"
 #include "tycoon/level/unit_controller.h"
+#include "tycoon_ui/cars/player_inventory_controller.h"
 #include "tycoon_ui/characters/character_controller.h"
 #include "tycoon_ui/ui_controller.h"
-#include "tycoon/garage/garage_controller.h"
-#include "tycoon/economy/economy_controller.h"
-#include "tycoon_ui/cars/player_inventory_controller.h"
 
 namespace game {
 namespace {

@@ -3,6 +3,7 @@
 #include "engine/animation/tween.h"
 #include "engine/content/schema.h"
 #include "engine/ui/graphics/text.h"
+#include "engine/ui/ui_rect.h"
 #include "engine/ui/ui_tweens.h"
 #include "framework/flow/game_controller.h"
 #include "tycoon/garage/garage_controller.h"

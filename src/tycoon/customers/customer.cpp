@@ -13,11 +13,11 @@
 #include "tycoon/departments/department.h"
 #include "tycoon/departments/desk.h"
 #include "tycoon/economy/cash_display.h"
+#include "tycoon/garage/garage_controller.h"
 #include "tycoon/level/figure_parameters.h"
 #include "tycoon/level/level_settings.h"
 #include "tycoon/market/market_failure_manager.h"
 #include "tycoon_ui/ui_controller.h"
-#include "tycoon/garage/garage_controller.h"
 
 namespace game {
 namespace {
@@ -55,7 +55,8 @@ void Customer::OnStart() {
 }
 
 void Customer::SetCustomerType() {
-  const double bonus = GarageController::GetPermaBooster(PermaBoosterType::VIPCustomerChance).GetEffect();
+  const double bonus =
+      GarageController::GetPermaBooster(PermaBoosterType::VIPCustomerChance).GetEffect();
   const double chance = kVipPercent * (1 + bonus);
   type = 100 - chance < Random::Shared().Range(0, 100) ? Type::VIP : Type::Normal;
 }

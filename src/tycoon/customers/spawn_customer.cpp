@@ -9,8 +9,6 @@ void SpawnCustomer::Describe(Schema<SpawnCustomer>& schema) {
   schema.Action("Touched", &SpawnCustomer::Touched);
 }
 
-void SpawnCustomer::Touched() {
-  GarageController::SpawnCustomer();
-}
+void SpawnCustomer::Touched() { GarageController::SpawnCustomer(); }
 
 }  // namespace game

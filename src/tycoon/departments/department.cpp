@@ -13,10 +13,10 @@
 #include "tycoon/departments/desk.h"
 #include "tycoon/departments/garage_data.h"
 #include "tycoon/departments/purchaseable.h"
+#include "tycoon/garage/garage_controller.h"
 #include "tycoon/level/level_settings.h"
 #include "tycoon/level/unit.h"
 #include "tycoon_ui/ui_controller.h"
-#include "tycoon/garage/garage_controller.h"
 
 namespace game {
 

@@ -5,8 +5,8 @@
 #include "tycoon/customers/queue.h"
 #include "tycoon/departments/department.h"
 #include "tycoon/departments/desk.h"
-#include "tycoon/level/unit.h"
 #include "tycoon/garage/garage_controller.h"
+#include "tycoon/level/unit.h"
 
 namespace game {
 namespace {

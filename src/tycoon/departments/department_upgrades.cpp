@@ -2,14 +2,14 @@
 #include "platform/services/remote_settings.h"
 #include "services/analytics/analytics_controller.h"
 #include "tycoon/departments/department.h"
-#include "tycoon/economy/economy.h"
-#include "tycoon/economy/milestone_levels.h"
-#include "tycoon/level/unit.h"
-#include "tycoon_ui/ui_controller.h"
-#include "tycoon/garage/garage_controller.h"
-#include "tycoon/economy/economy_controller.h"
 #include "tycoon/departments/garage_data.h"
+#include "tycoon/economy/economy.h"
+#include "tycoon/economy/economy_controller.h"
+#include "tycoon/economy/milestone_levels.h"
+#include "tycoon/garage/garage_controller.h"
+#include "tycoon/level/unit.h"
 #include "tycoon/staff/supervisor_data.h"
+#include "tycoon_ui/ui_controller.h"
 
 namespace game {
 namespace {
@@ -55,7 +55,8 @@ void Department::LoadSupervisor() {
 
 void Department::ApplySupervisorEffects() {
   const auto effectOf = [this](PermaBoosterType booster) {
-    return supervisor.HasBooster(booster) ? GarageController::GetPermaBooster(booster).GetEffect() : 0;
+    return supervisor.HasBooster(booster) ? GarageController::GetPermaBooster(booster).GetEffect()
+                                          : 0;
   };
   const double quality = effectOf(PermaBoosterType::ProductQuality);
   const double speed = effectOf(PermaBoosterType::EmployeeSpeed);

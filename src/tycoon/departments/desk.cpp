@@ -5,8 +5,8 @@
 #include "engine/render/effects/particle_system.h"
 #include "engine/ui/world/world_bar.h"
 #include "tycoon/customers/customer.h"
-#include "tycoon/level/figure_parameters.h"
 #include "tycoon/garage/garage_controller.h"
+#include "tycoon/level/figure_parameters.h"
 
 namespace game {
 

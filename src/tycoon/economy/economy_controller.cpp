@@ -14,8 +14,9 @@ namespace {
 /// Until then its shops look closed and its manager is at level 1, whatever the save says.
 bool IsRestored(const LevelSettings& city) {
   return city.manager->initialized &&
-         std::ranges::all_of(city.GetDepartments(),
-                             [](const Ref<Department>& shop) { return !shop || shop->initialized; });
+         std::ranges::all_of(city.GetDepartments(), [](const Ref<Department>& shop) {
+           return !shop || shop->initialized;
+         });
 }
 
 /// The manager is taken to need three seconds for each shop and one for the checkout.
@@ -69,8 +70,8 @@ double EconomyController::WeighDemandAgainstManager(const LevelSettings& city) {
       Economy::GetManagerCapacity(city.manager->milestone, city.manager->level) *
       RoundsPerMinute(openShops);
 
-  economyBalance = demand > 0 ? static_cast<float>(throughput / demand)
-                              : std::numeric_limits<float>::infinity();
+  economyBalance =
+      demand > 0 ? static_cast<float>(throughput / demand) : std::numeric_limits<float>::infinity();
   limitedByManager = throughput < demand;
   return limitedByManager ? throughput : demand;
 }

@@ -6,9 +6,9 @@
 #include "platform/services/remote_settings.h"
 #include "tycoon/departments/department.h"
 #include "tycoon/departments/department_upgrade.h"
+#include "tycoon/garage/garage_controller.h"
 #include "tycoon/level/unit_controller.h"
 #include "tycoon/manager/department_manager.h"
-#include "tycoon/garage/garage_controller.h"
 
 namespace game {
 namespace {
@@ -55,7 +55,8 @@ void LevelSettings::OnCreate() {
 
 void LevelSettings::OnEnable() {
   ListenWhileEnabled(GameController::OnLevelLoaded, &LevelSettings::Initialize);
-  ListenWhileEnabled(GarageController::OnTrackUpgraded, &LevelSettings::CalculateCarSpawnIntervalReduction);
+  ListenWhileEnabled(GarageController::OnTrackUpgraded,
+                     &LevelSettings::CalculateCarSpawnIntervalReduction);
 }
 
 void LevelSettings::Initialize() {

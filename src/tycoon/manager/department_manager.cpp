@@ -8,11 +8,11 @@
 #include "framework/flow/game_controller.h"
 #include "platform/services/remote_settings.h"
 #include "tycoon/economy/economy.h"
+#include "tycoon/economy/economy_controller.h"
 #include "tycoon/economy/milestone_levels.h"
+#include "tycoon/garage/garage_controller.h"
 #include "tycoon/level/unit.h"
 #include "tycoon/manager/manager_office.h"
-#include "tycoon/garage/garage_controller.h"
-#include "tycoon/economy/economy_controller.h"
 
 namespace game {
 namespace {
@@ -20,9 +20,7 @@ namespace {
 constexpr double kSuperCapacityFactor = 3;
 constexpr float kSuperSpeedFactor = 2;
 
-bool IsSuperManagerActive() {
-  return GarageController::instance->SuperManagerActive();
-}
+bool IsSuperManagerActive() { return GarageController::instance->SuperManagerActive(); }
 
 bool IsEventCity() {
   // TODO(LeagueController): the current city's eventCity.
@@ -118,7 +116,8 @@ void DepartmentManager::UpdateBoosters() {
 }
 
 void DepartmentManager::UpdatePermaBoosters() {
-  const double bonus = GarageController::GetPermaBooster(PermaBoosterType::ManagerSpeed).GetEffect();
+  const double bonus =
+      GarageController::GetPermaBooster(PermaBoosterType::ManagerSpeed).GetEffect();
   _speedBonusPercentage = static_cast<float>(1 + bonus);
 }
 

@@ -2,8 +2,8 @@
 
 #include "services/analytics/analytics_controller.h"
 #include "tycoon/departments/department.h"
-#include "tycoon/staff/minion_data.h"
 #include "tycoon/level/unit.h"
+#include "tycoon/staff/minion_data.h"
 
 namespace game {
 namespace {

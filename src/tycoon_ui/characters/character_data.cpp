@@ -1,6 +1,8 @@
 #include "tycoon_ui/characters/character_data.h"
 
 #include "engine/content/schema.h"
+#include "tycoon_ui/cars/car_data.h"
+#include "tycoon_ui/cars/driver_data.h"
 
 namespace game {
 
@@ -13,6 +15,8 @@ void CharacterData::Describe(Schema<CharacterData>& schema) {
   schema.Field("portrait", &CharacterData::portrait);
   schema.Field("phrases", &CharacterData::phrases);
   schema.Field("translatedPhrases", &CharacterData::translatedPhrases);
+  schema.Field("driver", &CharacterData::driver);
+  schema.Field("car", &CharacterData::car);
 }
 
 std::optional<std::string> CharacterData::Line(int index) const {

@@ -4,6 +4,9 @@
 
 namespace game {
 
+class CarData;
+class DriverData;
+
 /// Somebody who speaks to the player: an advisor, a driver or a city's boss.
 class CharacterData : public Asset {
  public:
@@ -27,10 +30,9 @@ class CharacterData : public Asset {
   /// In the order of one of `Character`'s enums.
   std::vector<std::string> phrases;
   std::vector<Term> translatedPhrases;
-
-  // TODO(DriverData): the field `driver`.
-
-  // TODO(CarData): the field `car`.
+  /// Those that a city's boss races with.
+  Ref<DriverData> driver;
+  Ref<CarData> car;
 };
 
 }  // namespace game

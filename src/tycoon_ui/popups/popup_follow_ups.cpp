@@ -1,7 +1,7 @@
 #include "tycoon_ui/popups/popup_follow_ups.h"
 
-#include "tycoon_ui/ui_controller.h"
 #include "tycoon/garage/garage_controller.h"
+#include "tycoon_ui/ui_controller.h"
 
 namespace game {
 namespace {
