@@ -12,8 +12,8 @@
 namespace game {
 namespace {
 
-constexpr float kShownX = 16;
-constexpr float kHiddenX = -128;
+/// From its home beyond the edge to just inside it.
+constexpr float kSlideDistance = 144;
 constexpr float kSlideSeconds = 0.5f;
 
 }  // namespace
@@ -31,7 +31,7 @@ void BoosterUI::OnEnable() {
 
 void BoosterUI::UpdateBooster() {
   const bool isActive = GarageController::instance->GetBooster(boosterType).active;
-  tween::Slide(GetComponent<UiRect>(), {isActive ? kShownX : kHiddenX, 0}, kSlideSeconds);
+  tween::Slide(GetComponent<UiRect>(), {isActive ? kSlideDistance : 0, 0}, kSlideSeconds);
 }
 
 void BoosterUI::OnUpdate() {

@@ -30,8 +30,8 @@ void IdleMoneyPopup::UpdateUI(double current, double max) {
   progressBar->Setup(0, max, current);
   progressBar->valueTextOverride = UIController::GetSecondsAsHMS(current);
   progressBar->UpdateUI();
-  offlineExtensionText->SetText(
-      fmt::format("{} {}{}", engine::ToUpper(general::MAX()), ToText(max / 60 / 60), general::h()));
+  offlineExtensionText->SetText(fmt::format("{} {}{}", engine::unicode::ToUpper(general::MAX()),
+                                            ToText(max / 60 / 60), general::h()));
   // A lent super manager does not lengthen the time that counts.
   if (GarageController::SuperManagerPurchased()) {
     offlineExtensionHint->SetText(general::SUPER_MANAGER_ACTIVE__12h_idle_time_enabled());
