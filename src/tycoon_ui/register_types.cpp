@@ -56,8 +56,6 @@ void RegisterTycoonUiTypes(TypeRegistry& types) {
   types.Add<DriverData>();
   types.Add<DriverSkillData>();
   types.Add<IdleMoneyPopup>();
-  types.Add<LoadingOverlay>();
-  types.Add<Loading_inner>();
   types.Add<PlayerInventoryController>();
   types.Add<StarContainer>();
   types.Add<TextFX>();
