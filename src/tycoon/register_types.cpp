@@ -4,6 +4,7 @@
 #include "tycoon/boosters/booster_ui.h"
 #include "tycoon/boosters/perma_booster_data.h"
 #include "tycoon/boosters/perma_booster_ui.h"
+#include "tycoon/boosts/boost_cooldown_display.h"
 #include "tycoon/camera/camera_control.h"
 #include "tycoon/customers/checklist.h"
 #include "tycoon/customers/customer.h"
@@ -24,11 +25,19 @@
 #include "tycoon/manager/department_manager.h"
 #include "tycoon/manager/manager_office.h"
 #include "tycoon/market/market_failure_manager.h"
+#include "tycoon/gas_station/gas_pump.h"
+#include "tycoon/gas_station/gas_station.h"
 #include "tycoon/props/buildable_mission_item.h"
 #include "tycoon/props/clock.h"
 #include "tycoon/staff/minion.h"
 #include "tycoon/staff/minion_data.h"
 #include "tycoon/staff/supervisor_data.h"
+#include "tycoon/repair_bay/bonus_car_spawnpoint.h"
+#include "tycoon/track_cars/car_mesh_changer.h"
+#include "tycoon/track_cars/car_waypoint.h"
+#include "tycoon/track_cars/city_car.h"
+#include "tycoon/track_cars/city_car_race.h"
+#include "tycoon/track_cars/racing_finish.h"
 
 namespace game {
 
@@ -36,6 +45,15 @@ void RegisterTycoonTypes(TypeRegistry& types) {
   types.Add<BoosterUI>();
   types.Add<BuildableMissionItem>();
   types.Add<CameraControl>();
+  types.Add<BonusCarSpawnpoint>();
+  types.Add<BoostCooldownDisplay>();
+  types.Add<BuildableMissionItem>();
+  types.Add<CameraControl>();
+  types.Add<CarMeshChanger>();
+  types.Add<CarWaypoint>();
+  types.Add<CityCar>();
+  types.Add<CityCarRace>();
+  types.Add<Clock>();
   types.Add<Checklist>();
   types.Add<Clock>();
   types.Add<Customer>();
@@ -61,6 +79,9 @@ void RegisterTycoonTypes(TypeRegistry& types) {
   types.Add<SupervisorData>();
   types.Add<Unit>();
   types.Add<UnitController>();
+  types.Add<GasPump>();
+  types.Add<GasStation>();
+  types.Add<RacingFinish>();
 }
 
 }  // namespace game

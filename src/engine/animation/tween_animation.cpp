@@ -7,6 +7,7 @@ namespace engine {
 
 void TweenAnimation::Describe(Schema<TweenAnimation>& schema) {
   schema.Required("kind", &TweenAnimation::kind);
+  schema.Field("target", &TweenAnimation::target);
   schema.Field("from", &TweenAnimation::from);
   schema.Required("to", &TweenAnimation::to);
   schema.Field("duration", &TweenAnimation::duration);
@@ -35,7 +36,7 @@ void TweenAnimation::Play() {
 }
 
 Tween TweenAnimation::Begin() {
-  SceneObject& object = Object();
+  SceneObject& object = target ? *target : Object();
   switch (kind) {
     case Kind::MoveLocal:
       if (from) object.SetLocalPosition(*from);

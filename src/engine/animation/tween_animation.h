@@ -27,6 +27,8 @@ class TweenAnimation : public Component {
   Tween Begin();
 
   Kind kind = Kind::MoveLocal;
+  /// What moves, if not its own object.
+  Ref<SceneObject> target;
   /// Where a move, rotation or scale to `to` starts; otherwise from where the object stands.
   std::optional<Vec3> from;
   Vec3 to{0};

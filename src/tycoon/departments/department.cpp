@@ -16,6 +16,8 @@
 #include "tycoon/garage/garage_controller.h"
 #include "tycoon/level/level_settings.h"
 #include "tycoon/level/unit.h"
+#include "tycoon/repair_bay/bonus_car_spawnpoint.h"
+#include "tycoon/track_cars/car_waypoint.h"
 #include "tycoon_ui/ui_controller.h"
 
 namespace game {
@@ -43,6 +45,10 @@ void Department::Describe(Schema<Department>& schema) {
   schema.Field("deskWaypoint", &Department::deskWaypoint);
   schema.Required("storeEntranceWaypoint", &Department::storeEntranceWaypoint);
   schema.Required("managerWaypoint", &Department::managerWaypoint);
+  schema.Required("bonusCarSpawnPoint", &Department::bonusCarSpawnPoint);
+  schema.Required("carServiceQueueWaypoint", &Department::carServiceQueueWaypoint);
+  schema.Required("carServiceEntryWaypoint", &Department::carServiceEntryWaypoint);
+  schema.Required("carServiceInsideWaypoint", &Department::carServiceInsideWaypoint);
 
   schema.Required("buildings", &Department::buildings);
   schema.Required("spawnPoint", &Department::spawnPoint);
@@ -83,7 +89,8 @@ void Department::Initialize() {
   purchaseable->Initialize();
   ShowSign();
 
-  // TODO(BonusCarSpawnpoint): bind bonusCarSpawnPoint to this department and Initialize it.
+  bonusCarSpawnPoint->department = this;
+  bonusCarSpawnPoint->Initialize();
 
   for (const Ref<MinionData>& minion : data->minions) {
     miniMechanics.push_back({.data = minion, .department = this});

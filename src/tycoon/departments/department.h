@@ -13,6 +13,8 @@
 
 namespace game {
 
+class BonusCarSpawnpoint;
+class CarWaypoint;
 class Desk;
 class GarageData;
 class Purchaseable;
@@ -142,9 +144,10 @@ class Department : public Component {
   Ref<SceneObject> storeEntranceWaypoint;
   Ref<SceneObject> managerWaypoint;
 
-  // TODO(BonusCarSpawnpoint): `bonusCarSpawnPoint`.
-
-  // TODO(CarWaypoint): carServiceEntryWaypoint, carServiceInsideWaypoint, carServiceQueueWaypoint.
+  Ref<BonusCarSpawnpoint> bonusCarSpawnPoint;
+  Ref<CarWaypoint> carServiceQueueWaypoint;
+  Ref<CarWaypoint> carServiceEntryWaypoint;
+  Ref<CarWaypoint> carServiceInsideWaypoint;
 
   /// The repair lane's two places, which the track cars claim.
   bool queueEmpty = true;

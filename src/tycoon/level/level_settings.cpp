@@ -7,8 +7,13 @@
 #include "tycoon/departments/department.h"
 #include "tycoon/departments/department_upgrade.h"
 #include "tycoon/garage/garage_controller.h"
+#include "tycoon/gas_station/gas_station.h"
 #include "tycoon/level/unit_controller.h"
 #include "tycoon/manager/department_manager.h"
+#include "tycoon/track_cars/car_waypoint.h"
+#include "tycoon/track_cars/city_car.h"
+#include "tycoon/track_cars/city_car_race.h"
+#include "tycoon/track_cars/racing_finish.h"
 
 namespace game {
 namespace {
@@ -31,6 +36,14 @@ void LevelSettings::Describe(Schema<LevelSettings>& schema) {
   schema.Field("customerSpawnInterval", &LevelSettings::customerSpawnInterval);
   schema.Field("cityCarContainer", &LevelSettings::cityCarContainer);
   schema.Field("carRoutes", &LevelSettings::carRoutes);
+  schema.Field("racingFinish", &LevelSettings::racingFinish);
+  schema.Field("gasStation", &LevelSettings::gasStation);
+  schema.Field("carSpawnSouth", &LevelSettings::carSpawnSouth);
+  schema.Field("carExitSouth", &LevelSettings::carExitSouth);
+  schema.Field("repairLaneEntrance", &LevelSettings::repairLaneEntrance);
+  schema.Field("repairLaneExit", &LevelSettings::repairLaneExit);
+  schema.Field("pf_Car", &LevelSettings::pf_Car);
+  schema.Field("pfCarRace", &LevelSettings::pfCarRace);
   schema.Field("spawnCivilianCars", &LevelSettings::spawnCivilianCars);
   schema.Field("spawnRaceCars", &LevelSettings::spawnRaceCars);
   schema.Field("carSpawnIntervalBase", &LevelSettings::carSpawnIntervalBase);
@@ -106,8 +119,16 @@ void LevelSettings::SpawnCars() {
 }
 
 void LevelSettings::SpawnCar() {
-  // TODO(CityCar): with spawnCivilianCars a pf_Car, or else with spawnRaceCars a pfCarRace, at
-  // carSpawnSouth under cityCarContainer, on the route FromSouth.
+  const auto spawn = [this](const auto& original) {
+    const auto car =
+        Instantiate(original, carSpawnSouth->GetPosition(), FromEuler(Vec3(0)), cityCarContainer);
+    car->route = CityCarRoute::FromSouth;
+  };
+  if (spawnCivilianCars) {
+    spawn(pf_Car);
+  } else if (spawnRaceCars) {
+    spawn(pfCarRace);
+  }
 }
 
 void LevelSettings::CalculateCarSpawnIntervalReduction() {

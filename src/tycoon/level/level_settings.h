@@ -6,8 +6,13 @@
 
 namespace game {
 
+class CarWaypoint;
+class CityCar;
+class CityCarRace;
 class Department;
 class DepartmentManager;
+class GasStation;
+class RacingFinish;
 
 /// The register of a city: what it is made of, and the flow of customers and cars into it.
 class LevelSettings : public Component {
@@ -54,11 +59,12 @@ class LevelSettings : public Component {
 
   // TODO(MissionPointers): `missionPointers`.
 
-  // TODO(RacingFinish): `racingFinish`.
-
-  // TODO(GasStation): `gasStation`, and the getters of its entry and exit waypoints.
-
-  // TODO(CarWaypoint): carSpawnSouth, carExitSouth, repairLaneEntrance and repairLaneExit.
+  Ref<RacingFinish> racingFinish;
+  Ref<GasStation> gasStation;
+  Ref<CarWaypoint> carSpawnSouth;
+  Ref<CarWaypoint> carExitSouth;
+  Ref<CarWaypoint> repairLaneEntrance;
+  Ref<CarWaypoint> repairLaneExit;
 
   /// What one level of each track upgrade changes, as a fraction.
   float carSpawnReductionPercentage = 0.05f;
@@ -78,6 +84,8 @@ class LevelSettings : public Component {
   float customerSpawnInterval = 3;
   float timer = 0;
 
+  Template<CityCar> pf_Car;
+  Template<CityCarRace> pfCarRace;
   bool spawnCivilianCars = true;
   bool spawnRaceCars = false;
   float carSpawnIntervalBase = 5;
