@@ -7,8 +7,8 @@
 #include "engine/render/gpu/context.h"
 #include "engine/render/graphics.h"
 #include "engine/render/screen.h"
-#include "support/city_test.h"
 #include "support/snapshot.h"
+#include "support/track_test.h"
 
 namespace game {
 namespace {
@@ -20,17 +20,19 @@ constexpr double kSimulatedSeconds = 300;
 constexpr int kWarmUpFrames = 30;
 constexpr int kDrawnFrames = 300;
 
-/// The first city with every shop open, fully staffed and past its third milestone.
-class FullCity : public test::CityTest {
+/// The first city with every shop open, fully staffed and past its third milestone, and a pump
+/// bought.
+class FullCity : public test::TrackTest {
  public:
   FullCity() {
-    CityTest::SetUp();
+    TrackTest::SetUp();
     OpenAllDepartments();
     for (const DepartmentRef& shop : City().GetDepartments()) {
       UpgradeProduct(shop, 100);
       while (shop->employeeCount < shop->employeeCountMax) shop->UpgradeEmployeeCount();
     }
     UpgradeManager(250);
+    Pump(0).Unlock();
     RunFor(kSettlingSeconds);
     ClearTheScreen();
   }

@@ -19,20 +19,20 @@
 #include "tycoon/departments/purchaseable.h"
 #include "tycoon/economy/economy_controller.h"
 #include "tycoon/garage/garage_controller.h"
+#include "tycoon/gas_station/gas_pump.h"
+#include "tycoon/gas_station/gas_station.h"
 #include "tycoon/level/level_settings.h"
 #include "tycoon/level/unit.h"
 #include "tycoon/level/unit_controller.h"
 #include "tycoon/manager/department_manager.h"
 #include "tycoon/manager/manager_office.h"
 #include "tycoon/market/market_failure_manager.h"
-#include "tycoon/gas_station/gas_pump.h"
-#include "tycoon/gas_station/gas_station.h"
 #include "tycoon/props/buildable_mission_item.h"
 #include "tycoon/props/clock.h"
+#include "tycoon/repair_bay/bonus_car_spawnpoint.h"
 #include "tycoon/staff/minion.h"
 #include "tycoon/staff/minion_data.h"
 #include "tycoon/staff/supervisor_data.h"
-#include "tycoon/repair_bay/bonus_car_spawnpoint.h"
 #include "tycoon/track_cars/car_mesh_changer.h"
 #include "tycoon/track_cars/car_waypoint.h"
 #include "tycoon/track_cars/city_car.h"
@@ -42,19 +42,16 @@
 namespace game {
 
 void RegisterTycoonTypes(TypeRegistry& types) {
-  types.Add<BoosterUI>();
-  types.Add<BuildableMissionItem>();
-  types.Add<CameraControl>();
   types.Add<BonusCarSpawnpoint>();
   types.Add<BoostCooldownDisplay>();
+  types.Add<BoosterUI>();
   types.Add<BuildableMissionItem>();
   types.Add<CameraControl>();
   types.Add<CarMeshChanger>();
   types.Add<CarWaypoint>();
+  types.Add<Checklist>();
   types.Add<CityCar>();
   types.Add<CityCarRace>();
-  types.Add<Clock>();
-  types.Add<Checklist>();
   types.Add<Clock>();
   types.Add<Customer>();
   types.Add<Department>();
@@ -65,6 +62,8 @@ void RegisterTycoonTypes(TypeRegistry& types) {
   types.Add<EmojiFX>();
   types.Add<GarageController>();
   types.Add<GarageData>();
+  types.Add<GasPump>();
+  types.Add<GasStation>();
   types.Add<LevelSettings>();
   types.Add<ManagerOffice>();
   types.Add<MarketFailureManager>();
@@ -75,13 +74,11 @@ void RegisterTycoonTypes(TypeRegistry& types) {
   types.Add<Purchaseable>();
   types.Add<Queue>();
   types.Add<QueueSpot>();
+  types.Add<RacingFinish>();
   types.Add<SpawnCustomer>();
   types.Add<SupervisorData>();
   types.Add<Unit>();
   types.Add<UnitController>();
-  types.Add<GasPump>();
-  types.Add<GasStation>();
-  types.Add<RacingFinish>();
 }
 
 }  // namespace game

@@ -1,15 +1,17 @@
 #include <map>
 
-#include "support/city_test.h"
+#include "support/track_test.h"
+#include "tycoon/track_cars/car_waypoint.h"
+#include "tycoon/track_cars/racing_finish.h"
 
 namespace game {
 namespace {
 
 /// Watches a city in which every shop is open and upgraded.
-class BusyCityTest : public test::CityTest {
+class BusyCityTest : public test::TrackTest {
  protected:
   void SetUp() override {
-    CityTest::SetUp();
+    TrackTest::SetUp();
     OpenAllDepartments();
     for (const DepartmentRef& shop : City().GetDepartments()) {
       UpgradeProduct(shop, 50);
@@ -19,6 +21,7 @@ class BusyCityTest : public test::CityTest {
       }
     }
     UpgradeManager(300);
+    Pump(0).Unlock();
   }
 
   /// Fails for anybody whose state has not changed in four minutes. Whoever looks up first takes a
@@ -29,6 +32,9 @@ class BusyCityTest : public test::CityTest {
       Watch("the manager", EnumName(Manager().state));
       for (const Ref<Customer>& customer : Customers()) {
         Watch(customer->id, EnumName(customer->state));
+      }
+      for (const CarRef& car : TrackCars()) {
+        if (car->IsRacing()) Watch(car);
       }
     }
   }
@@ -49,26 +55,39 @@ class BusyCityTest : public test::CityTest {
   static constexpr double kPatience = 240;
 
   struct Sighting {
-    std::string_view state;
+    std::string state;
     double since = 0;
   };
 
   void Watch(const std::string& who, std::string_view state) {
     Sighting& last = sightings[who];
-    if (last.state != state) last = {state, Time::Now()};
+    if (last.state != state) last = {std::string(state), Time::Now()};
     EXPECT_LT(Time::Now() - last.since, kPatience) << who << " is stuck at " << state;
   }
 
+  void Watch(const CarRef& car) {
+    const size_t number = carNumbers.try_emplace(car->GetEntityId(), carNumbers.size()).first->second;
+    Watch(fmt::format("car {}", number), car->CurrentWaypoint()->Object().Path());
+  }
+
   std::map<std::string, Sighting> sightings;
+  std::map<engine::EntityId, size_t> carNumbers;
 };
 
-TEST_F(BusyCityTest, NobodyGetsStuckAndNothingPilesUp) {
+TEST_F(BusyCityTest, InTwoHoursNobodyGetsStuckAndNothingPilesUp) {
   RunWatched(10);
   const int settledCount = ObjectCount();
   const double settledCash = Cash();
-  RunWatched(20);
+  RunWatched(110);
   EXPECT_LT(ObjectCount(), settledCount * 1.15);
   EXPECT_GT(Cash(), settledCash * 2);
+
+  EXPECT_GT(CityStat(LevelStatSubStatId::CarsRefueled), 300);
+  EXPECT_GT(City().racingFinish->CashStored(), 0);
+  for (const DepartmentRef& shop : City().GetDepartments()) {
+    const std::string_view group = EnumName(Department::GetStatId(shop->type));
+    EXPECT_GT(CityStat(DepartmentStatSubStatId::CarsRepaired, group), 15) << group;
+  }
 }
 
 TEST_F(BusyCityTest, EverySaleIsInACashierTheCargoOrTheWalletAlsoAfterARestart) {
@@ -85,6 +104,8 @@ TEST_F(BusyCityTest, EverySaleIsInACashierTheCargoOrTheWalletAlsoAfterARestart) 
   };
 
   for (const int seconds : {100, 65, 80}) {
+    // A repair would pay cash that is no sale.
+    for (const DepartmentRef& shop : City().GetDepartments()) shop->repairStationEmpty = false;
     countSales(seconds);
     RestartIntoCity();
     EXPECT_NEAR(CashEverywhere(), sold, sold * 1e-12);
