@@ -33,7 +33,7 @@ class CityCarRace : public Component, public engine::ContactListener {
   void OnTriggerEnter(Collider& other) override;
 
   /// To be called right after the car is created, and followed by `SetModel`.
-  void SetAsPlayerCar(Ref<PlayerCar> owner);
+  void SetAsPlayerCar(const PlayerCar& owner);
   void SetModel(Template<SceneObject> chassis);
 
   void StartRacing();
@@ -167,7 +167,9 @@ class CityCarRace : public Component, public engine::ContactListener {
   bool _nudging = false;
 
   bool isPlayerCar = false;
-  Ref<PlayerCar> playerCar;
+  Ref<CarData> carData;
+  Ref<CarWaypoint> parkEntryWaypoint;
+  Ref<CarWaypoint> parkWaypoint;
   Car car;
   Driver driver;
 };

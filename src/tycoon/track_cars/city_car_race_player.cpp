@@ -20,17 +20,18 @@ constexpr float kRewardTextLead = 10;
 
 }  // namespace
 
-void CityCarRace::SetAsPlayerCar(Ref<PlayerCar> owner) {
-  playerCar = owner;
+void CityCarRace::SetAsPlayerCar(const PlayerCar& owner) {
+  carData = owner.GetCarData();
+  parkEntryWaypoint = owner.GetParkEntryWaypoint();
+  parkWaypoint = owner.GetParkWaypoint();
   isPlayerCar = true;
 }
 
 void CityCarRace::InitializePlayerCar() {
-  const Ref<CarData> data = playerCar->carData;
-  car = Car(data);
-  driver = Driver(data->driver);
+  car = Car(carData);
+  driver = Driver(carData->driver);
   StopRacing();
-  UI->SetLocalPosition(data->uiPosition);
+  UI->SetLocalPosition(carData->uiPosition);
 }
 
 void CityCarRace::StartOuting() {
@@ -56,16 +57,16 @@ void CityCarRace::RewardDriver() {
                   kLapRacingPoints),
       Object().Position() + Object().Forward() * kRewardTextLead);
   player.AddCurrency(CurrencyType::RacingPoints, driver.GetAutomaticRacingPointsPerMinute());
-  StatsManager::instance->UpdateStat(playerCar->carData->statId, CarStatSubStatId::TycoonLapsDriven,
+  StatsManager::instance->UpdateStat(carData->statId, CarStatSubStatId::TycoonLapsDriven,
                                      CumulativeStat(CarStatSubStatId::TycoonLapsDriven, 1));
 }
 
 void CityCarRace::ReturnToParking() {
   log::Info("RTB");
-  SetDestination(playerCar->playerCarEntryWaypoint);
+  SetDestination(parkEntryWaypoint);
 }
 
-void CityCarRace::DriveIntoParking() { SetDestination(playerCar->playerCarParkWaypoint); }
+void CityCarRace::DriveIntoParking() { SetDestination(parkWaypoint); }
 
 void CityCarRace::Park() {
   StopRacing();
