@@ -3,6 +3,7 @@
 #include "engine/render/camera.h"
 #include "tycoon/camera/camera_control.h"
 #include "tycoon/customers/customer.h"
+#include "tycoon/track_cars/city_car_race.h"
 #include "tycoon_ui/ui_controller.h"
 
 namespace game {
@@ -65,7 +66,19 @@ void CameraControl::FindCustomer() {
 }
 
 void CameraControl::FindCar() {
-  // TODO(CameraControl): pick a track car.
+  if (!followCar || targetCar) return;
+  const std::vector<Ref<CityCarRace>> cars = carsContainer->GetComponentsInChildren<CityCarRace>();
+  if (cars.empty()) {
+    CallAfter(kSearchInterval, &CameraControl::FindCar);
+    return;
+  }
+  const auto sound =
+      std::ranges::find_if(cars, [](const Ref<CityCarRace>& car) { return !car->IsFixNeeded(); });
+  const Ref<CityCarRace> car = sound == cars.end() ? cars.front() : *sound;
+  targetCar = Ref(car->Object());
+  // TODO(MissionController): while the active mission's type is FixCars, call
+  // CreateAccident(Department::Type::Refueling) on the car.
+  UIController::instance->DisableMobileTouchCamera();
 }
 
 void CameraControl::Follow() {

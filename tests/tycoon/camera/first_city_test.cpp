@@ -3,6 +3,7 @@
 #include "engine/render/camera.h"
 #include "support/city_test.h"
 #include "tycoon/camera/camera_control.h"
+#include "tycoon/track_cars/city_car_race.h"
 
 namespace game {
 namespace {
@@ -69,6 +70,25 @@ TEST_F(FirstCityTest, TheCameraWaitsForACustomerFollowsHimAndReturnsWhenHeIsGone
   RunFor(8);
   EXPECT_TRUE(PlayerHasTheCamera());
   EXPECT_LT(Length(Rig().Object().Position()), 0.11f);
+}
+
+TEST_F(FirstCityTest, TheCameraPrefersACarThatNeedsNoRepair) {
+  OpenDepartment(DepartmentType::Refueling);
+  City().SpawnCar();
+  RunFor(5);
+  City().SpawnCar();
+  RunFor(1);
+  const auto cars = FindObject("Cars")->GetComponentsInChildren<CityCarRace>();
+  ASSERT_EQ(cars.size(), 2u);
+  cars[0]->CreateAccident(DepartmentType::Refueling);
+
+  Rig().FollowCar(true);
+  RunFor(3);
+  EXPECT_LT(RigDistanceTo(*cars[1]), 7);
+  EXPECT_FALSE(PlayerHasTheCamera());
+
+  Rig().FollowCar(false);
+  EXPECT_TRUE(PlayerHasTheCamera());
 }
 
 TEST_F(FirstCityTest, TheKeySSavesAScreenshot) {
