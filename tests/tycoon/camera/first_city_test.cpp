@@ -53,6 +53,14 @@ TEST_F(FirstCityTest, PeopleAndCarsEachReachTheirOwnPlacesAndNotTheOthers) {
   }
 }
 
+TEST_F(FirstCityTest, ATapOnTheMetroBringsACustomer) {
+  OpenDepartment(DepartmentType::Refueling);
+  ClearTheScreen();
+  Drag({600, 1000}, {60, 500});
+  Tap("Grounds/Arrivals");
+  EXPECT_TRUE(FindComponent<Customer>());
+}
+
 TEST_F(FirstCityTest, TheCameraWaitsForACustomerFollowsHimAndReturnsWhenHeIsGone) {
   OpenDepartment(DepartmentType::Refueling);
   ClearTheScreen();
