@@ -66,7 +66,8 @@ class BusyCityTest : public test::TrackTest {
   }
 
   void Watch(const CarRef& car) {
-    const size_t number = carNumbers.try_emplace(car->GetEntityId(), carNumbers.size()).first->second;
+    const size_t number =
+        carNumbers.try_emplace(car->GetEntityId(), carNumbers.size()).first->second;
     Watch(fmt::format("car {}", number), car->CurrentWaypoint()->Object().Path());
   }
 

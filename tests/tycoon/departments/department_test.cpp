@@ -2,6 +2,7 @@
 #include "engine/ui/world/world_text.h"
 #include "support/city_test.h"
 #include "tycoon/departments/desk.h"
+#include "tycoon/garage/garage_controller.h"
 
 namespace game {
 namespace {
@@ -82,6 +83,30 @@ TEST_F(DepartmentTest, ASaleIsWorthAtLeastOneAndNineTimesThatFromAVip) {
   EXPECT_EQ(shop->Sell(CustomerType::Normal), 1);
   EXPECT_EQ(shop->Sell(CustomerType::VIP), 9);
   EXPECT_EQ(shop->cashier, 10);
+}
+
+TEST_F(DepartmentTest, ABoostedProductValueMayExceedEveryInt) {
+  const auto shop = OpenDepartment(Refueling);
+  UpgradeProduct(shop, 400);
+  const double plainValue = shop->productValue;
+  ASSERT_GT(plainValue, 1e10);
+
+  GarageController::GetPermaBooster(PermaBoosterType::ProductQuality).SetLevel(5);
+  shop->SetEconomyValues();
+  EXPECT_EQ(shop->productValue, std::trunc(plainValue * 1.5));
+}
+
+TEST_F(DepartmentTest, FastServiceFinishesACustomerAtOnce) {
+  const auto shop = OpenDepartment(Refueling);
+  shop->serviceTime = 1000;
+  StopArrivals();
+  const Ref<Customer> customer = SendCustomer(shop->storeEntranceWaypoint->Position());
+  RunFor(20);
+  ASSERT_EQ(customer->state, Customer::State::Shopping);
+
+  GarageController::instance->AddBooster({BoosterType::FastService, 30});
+  RunFor(1.5);
+  EXPECT_GT(CashEverywhere(), 0);
 }
 
 TEST_F(DepartmentTest, TheArrowsShowHowManyLevelsCanBeAfforded) {
