@@ -13,6 +13,7 @@
 #include "framework/register_types.h"
 #include "net/register_types.h"
 #include "online/register_types.h"
+#include "racing/register_types.h"
 #include "services/register_types.h"
 #include "tycoon/register_types.h"
 #include "tycoon_ui/register_types.h"
@@ -34,6 +35,7 @@ engine::TypeRegistry AllTypes() {
   game::RegisterAccountTypes(types);
   game::RegisterFrameworkTypes(types);
   game::RegisterOnlineTypes(types);
+  game::RegisterRacingTypes(types);
   game::RegisterServiceTypes(types);
   game::RegisterTycoonUiTypes(types);
   game::RegisterTycoonTypes(types);

@@ -3,6 +3,7 @@
 #include "engine/content/load.h"
 #include "online/battle_pass/battle_pass.h"
 #include "online/items/vehicle_definition.h"
+#include "racing/bots/personality.h"
 
 namespace game {
 namespace {
@@ -23,6 +24,7 @@ void GameInfo::Describe(Schema<GameInfo>& schema) {
   schema.Required("famePerRank", &GameInfo::famePerRank);
   schema.Field("raceEventDuration", &GameInfo::raceEventDuration);
   schema.Field("botDifficulty", &GameInfo::botDifficulty);
+  schema.Field("AIPersonalities", &GameInfo::AIPersonalities);
   schema.Field("maxPlayers", &GameInfo::maxPlayers);
   schema.Field("eventRewardCoinsMax", &GameInfo::eventRewardCoinsMax);
   schema.Field("eventRewardCoinsMin", &GameInfo::eventRewardCoinsMin);

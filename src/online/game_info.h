@@ -4,6 +4,7 @@
 
 namespace game {
 
+class Personality;
 class PlayerProfile;
 class VehicleDefinition;
 
@@ -51,6 +52,7 @@ class GameInfo : public Asset {
   /// In seconds.
   int raceEventDuration = 86'400;
   float botDifficulty = 3;
+  std::vector<Ref<Personality>> AIPersonalities;
   int maxPlayers = 8;
   int eventRewardCoinsMax = 200;
   int eventRewardCoinsMin = 50;
@@ -58,7 +60,6 @@ class GameInfo : public Asset {
   Curve eventRewardCoins;
 
   // TODO(FloaterText): the templates of the name, score and time-attack floaters.
-  // TODO(Personality): AIPersonalities.
   // TODO(RewardItem): rewardItemVehicle and rewardItemVehicleCustomization.
   // TODO(Ability): powerups, randomPowerupWeights and the shield effect.
   // TODO(RaceEventDefinition): events and GetRaceEventDefinition.

@@ -33,6 +33,7 @@ class GameController : public Controller {
   void LoadLastCity();
   bool LoadRacing(std::string sceneName);
 
+  static bool IsRacing() { return instance && instance->currentGameMode == Mode::Racing; }
   const std::string& GetCurrentLevel() const { return currentLevel; }
   bool IsLoadingLevel() const { return loadingLevel; }
   float GetLoadingProgress() const { return loadingLevelProgress; }

@@ -6,8 +6,8 @@
 namespace engine {
 
 void Codec<RoadStrip>::Read(RoadStrip& strip, const ContentValue& content) {
-  content.AllowOnly(
-      {"profile", "place", "color", "stripe", "solid", "toGround", "bendRadius", "from", "to"});
+  content.AllowOnly({"profile", "place", "color", "stripe", "solid", "hidden", "toGround",
+                     "bendRadius", "from", "to"});
   strip.profile = content["profile"].As<std::vector<Vec2>>();
   if (strip.profile.size() < 2) content["profile"].Fail("expected at least two points");
   strip.colors = ReadColors(content["color"]);
@@ -17,6 +17,7 @@ void Codec<RoadStrip>::Read(RoadStrip& strip, const ContentValue& content) {
   strip.place = content["place"].Or(strip.place);
   strip.stripe = content["stripe"].Or(strip.stripe);
   strip.solid = content["solid"].Or(strip.solid);
+  strip.hidden = content["hidden"].Or(strip.hidden);
   strip.toGround = content["toGround"].Or(strip.toGround);
   strip.bendRadius = content["bendRadius"].Or(strip.bendRadius);
   strip.from = content["from"].Or(strip.from);

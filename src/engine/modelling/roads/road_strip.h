@@ -34,6 +34,8 @@ struct RoadStrip {
   std::vector<ColorText> colors;
   float stripe = 2;
   Solid solid = Solid::None;
+  /// Only a collider.
+  bool hidden = false;
   /// The last point lies on the ground (its height counts from 0) however high the road runs.
   bool toGround = false;
   /// When above 0, the strip is only laid in bends of less than this radius.

@@ -18,7 +18,11 @@ void RoadSurface::Describe(Schema<RoadSurface>& schema) {
 
 void RoadSurface::OnCreate() { Object().GetOrAddComponent<MeshRenderer>()->SetMesh(BuildMesh()); }
 
-MeshData RoadSurface::BuildMesh() const { return Sweep(AllStrips()); }
+MeshData RoadSurface::BuildMesh() const {
+  std::vector<RoadStrip> strips = AllStrips();
+  std::erase_if(strips, [](const RoadStrip& strip) { return strip.hidden; });
+  return Sweep(strips);
+}
 
 MeshData RoadSurface::BuildCollisionMesh(RoadStrip::Solid solid) const {
   std::vector<RoadStrip> strips = AllStrips();

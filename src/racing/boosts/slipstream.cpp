@@ -1,0 +1,93 @@
+#include "racing/boosts/slipstream.h"
+
+#include "engine/content/schema.h"
+#include "engine/input/input.h"
+#include "engine/physics/queries.h"
+#include "engine/physics/rigid_body.h"
+#include "engine/render/effects/particle_system.h"
+#include "platform/storage/settings.h"
+#include "racing/boosts/upgrade_factor.h"
+#include "racing/vehicle/vehicle_controller.h"
+
+namespace game {
+namespace {
+
+constexpr float INTERVAL = 0.2f;
+constexpr int kStepsToFull = 5;
+constexpr int kHighestDebugLevel = 6;
+
+}  // namespace
+
+void Slipstream::Describe(Schema<Slipstream>& schema) {
+  schema.Field("maxPower", &Slipstream::maxPower);
+  schema.Field("maxDistance", &Slipstream::maxDistance);
+  schema.Field("minVelocity", &Slipstream::minVelocity);
+  schema.Field("effectPrefab", &Slipstream::effectPrefab);
+  schema.Readout("strength", &Slipstream::Strength);
+}
+
+void Slipstream::OnStart() {
+  vehicle = GetComponent<VehicleController>();
+  if (effectPrefab) {
+    effect = Instantiate(effectPrefab, vehicle->bodySyncTransform);
+    effect->Stop();
+    effectStartEmissionRate = effect->rate;
+  }
+  hasDebugKeys = platform::Settings::Get().IsDebug();
+  upgradeMultiplier = UpgradeFactor(*vehicle);
+  LogUpgrade(*vehicle, "slipstream power", upgradeMultiplier);
+}
+
+void Slipstream::OnUpdate() {
+  if (hasDebugKeys) ReadDebugKeys();
+  timer += Time::Delta();
+  if (timer <= INTERVAL) return;
+  timer = 0;
+  if (IsBehindAnotherCar()) {
+    Build();
+  } else if (steps > 0) {
+    Fade();
+  }
+}
+
+float Slipstream::Strength() const { return static_cast<float>(steps) / kStepsToFull; }
+
+void Slipstream::ReadDebugKeys() {
+  for (int level = 1; level <= kHighestDebugLevel; ++level) {
+    const auto key = static_cast<engine::Key>(static_cast<int>(engine::Key::Digit0) + level);
+    if (!engine::Input::Get().WasPressed(key)) continue;
+    upgradeMultiplier = UpgradeFactor(*vehicle, level);
+    log::Info("Multiplier: {}", ToText(upgradeMultiplier));
+  }
+}
+
+bool Slipstream::IsBehindAnotherCar() const {
+  RigidBody& body = *vehicle->body;
+  if (Length(body.Velocity()) <= minVelocity) return false;
+  const auto ahead = engine::physics::Sweep(body, body.Velocity(), maxDistance);
+  return ahead && ahead->body && ahead->body->Object().Layer() == body.Object().Layer();
+}
+
+void Slipstream::Build() {
+  if (steps == 0) {
+    vehicle->maxSpeed.AddModifier(slipstream);
+    if (effect) effect->Play();
+  }
+  steps = std::min(steps + 1, kStepsToFull);
+  Apply(upgradeMultiplier);
+}
+
+void Slipstream::Fade() {
+  --steps;
+  Apply(1);
+  if (steps > 0) return;
+  vehicle->maxSpeed.RemoveModifier(slipstream);
+  if (effect) effect->Stop();
+}
+
+void Slipstream::Apply(float factor) {
+  slipstream.modifier = 1 + factor * Strength() * maxPower;
+  if (effect) effect->rate = effectStartEmissionRate * Strength();
+}
+
+}  // namespace game

@@ -1,0 +1,130 @@
+#include "racing/bots/vehicle_ai.h"
+
+#include "engine/content/schema.h"
+#include "engine/navigation/nav_mesh_agent.h"
+#include "engine/physics/rigid_body.h"
+#include "online/game_info.h"
+#include "racing/bots/ai_checkpoint.h"
+#include "racing/bots/bot_controls.h"
+#include "racing/match_context.h"
+#include "racing/vehicle/road_lookup.h"
+#include "racing/vehicle/vehicle_controller.h"
+
+namespace game {
+namespace {
+
+constexpr float kMinRubberband = 0.5f;
+constexpr float kMaxRubberband = 2;
+constexpr float kRubberbandIntensity = 2;
+constexpr float kDifficultyPerGridSlot = 0.5f;
+constexpr float kSteerDeadZone = 0.1f;
+/// Lifting the throttle to below this taps the brake.
+constexpr float kBrakeThrottle = 0.15f;
+constexpr float kSteerGain = 2;
+
+}  // namespace
+
+void VehicleAI::OnStart() {
+  vehicle = GetComponent<VehicleController>();
+  ChooseRoute();
+  ApplyDifficulty(static_cast<RacingAICorneringMode>(owner % 3));
+  noSteerTime = Random::Shared().Range(0.5f, 1.0f);
+  vehicle->maxSpeed.AddModifier(speedRubberband);
+  vehicle->acceleration.AddModifier(speedRubberband);
+  if (IsLocalBotPlayer()) BecomeDriver();
+}
+
+void VehicleAI::ChooseRoute() {
+  if (const Ref<SceneObject> list = FindObject("AICheckpoints")) {
+    checkpoints = list->GetComponentsInChildren<AICheckpoint>();
+  }
+  const bool followsSpline = owner % 2 == 1 || checkpoints.empty();
+  racingAIWaypointMode =
+      followsSpline ? RacingAIWaypointMode::SPLINE : RacingAIWaypointMode::CHECKPOINT;
+  if (followsSpline) roadSpline = FindDrivingLine();
+}
+
+void VehicleAI::ApplyDifficulty(RacingAICorneringMode corneringMode) {
+  const int slot = MatchContext::EntrantOf(owner).startingGridNumber;
+  const float level =
+      GameInfo::Instance().botDifficulty - kDifficultyPerGridSlot * static_cast<float>(slot);
+  log::Info("BOT {} ({}) -> {}, {}({:.2f}), pos: {} GRID {}", Object().Name(), owner,
+            EnumName(corneringMode), EnumName(racingAIWaypointMode), level,
+            ToText(vehicle->body->Position().x), slot);
+  difficulty.modifier = 0.1f * level + 0.6f;
+  vehicle->acceleration.AddModifier(difficulty);
+  vehicle->maxSpeed.AddModifier(difficulty);
+}
+
+void VehicleAI::BecomeDriver() {
+  const std::vector<Ref<Personality>>& personalities = GameInfo::Instance().AIPersonalities;
+  if (!personalities.empty()) personality = Random::Shared().Pick(personalities);
+  returnTargets = FindObjectsWithTag("Target");
+  wanderTargets = FindObjectsWithTag("Respawn");
+  powerupTargets = FindObjectsWithTag("Powerup");
+  agent = Object().AddComponent<NavMeshAgent>([](NavMeshAgent& guide) {
+    guide.updatePosition = guide.updateRotation = false;
+    guide.radius = 2;
+  });
+  // TODO(VehicleTag): ListenWhileAlive(VehicleTag::OnObjectTagged, &VehicleAI::OnObjectTagged).
+  PickTarget();
+}
+
+void VehicleAI::OnUpdate() {
+  const std::optional<MatchContext::Race> race = MatchContext::CurrentRace();
+  if (race && race->lastHumanPosition) UpdateRubberband(*race->lastHumanPosition);
+  if (!agent || vehicle->IsStunned()) return;
+
+  SyncAgent();
+  if (!agent->IsOnNavMesh()) return;
+  UpdateTarget();
+  Drive(race && race->timer < noSteerTime);
+  if (personality) UpdateBehaviour();
+  // TODO(Hero): in CrownThief, with an ultimate, UseUltimate with a chance of 0.1 a second.
+}
+
+void VehicleAI::UpdateRubberband(double lastHumanPosition) {
+  const double lead = MatchContext::EntrantOf(owner).racePosition - lastHumanPosition;
+  speedRubberband.modifier = std::clamp(1 - kRubberbandIntensity * static_cast<float>(lead),
+                                        kMinRubberband, kMaxRubberband);
+}
+
+/// This also puts an agent that has lost the mesh back on it, once the car is near it again.
+void VehicleAI::SyncAgent() {
+  agent->SetVelocity(vehicle->body->Velocity());
+  agent->angularSpeed = vehicle->maxTurnSpeed.Value();
+  agent->speed = vehicle->maxSpeed.Value();
+  agent->SetNextPosition(vehicle->body->Position());
+}
+
+void VehicleAI::Drive(bool holdsStraight) {
+  const RigidBody& body = *vehicle->body;
+  const Vec3 toTarget =
+      glm::conjugate(body.Rotation()) * (agent->SteeringTarget() - body.Position());
+  const Vec3 aim = Normalized(toTarget * Vec3(kSteerGain, 1, 1));
+  const std::uint8_t controls =
+      holdsStraight ? bot_controls::Pack(0, 1) : bot_controls::Pack(aim.x, std::pow(aim.z, 5.0f));
+  ApplyControls(controls);
+  networkBitsDirty = controls ^ sentControls;
+}
+
+void VehicleAI::ApplyControls(std::uint8_t controls) {
+  if (!vehicle) return;
+  localControls = controls;
+  const float steer = bot_controls::Steer(controls);
+  const float throttle = bot_controls::Throttle(controls);
+  vehicle->steer = std::abs(steer) < kSteerDeadZone ? 0 : steer;
+  vehicle->brake = throttle < kBrakeThrottle && throttle < vehicle->throttle ? 1 : 0;
+  vehicle->throttle = throttle;
+}
+
+void VehicleAI::Serialize(net::NetworkWriter& writer) {
+  writer.Put<std::uint8_t>(localControls);
+  sentControls = localControls;
+}
+
+void VehicleAI::Deserialize(net::NetworkReader& reader, net::PlayerId) {
+  ApplyControls(reader.Get<std::uint8_t>());
+}
+
+}  // namespace game

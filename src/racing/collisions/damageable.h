@@ -1,0 +1,18 @@
+#pragma once
+
+#include "net/wire/session_packets.h"
+
+namespace game {
+
+/// A component that can be hurt through the colliders of its object.
+// TODO(DestroyableObject): implement it.
+class Damageable {
+ public:
+  virtual net::PlayerId OwnerId() const = 0;
+  virtual void TakeDamage(float damage) = 0;
+
+ protected:
+  ~Damageable() = default;
+};
+
+}  // namespace game

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "framework/engine_names.h"
+
+namespace game {
+
+/// A hint on steering, which fades away soon after the player has first steered.
+class MoveOut : public Component {
+ public:
+  static void Describe(Schema<MoveOut>& schema);
+
+  void OnStart() override { StartRoutine(FadeOnceTouched()); }
+
+  static void Touch() { *touched = true; }
+
+ private:
+  Routine FadeOnceTouched();
+
+  static inline PerRun<bool> touched;
+
+  float delay = 3;
+};
+
+}  // namespace game

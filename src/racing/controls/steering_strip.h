@@ -1,0 +1,21 @@
+#pragma once
+
+#include "framework/engine_names.h"
+
+namespace game {
+
+/// A strip across the screen, with a mark that shows the steering.
+class SteeringStrip : public Component {
+ public:
+  static void Describe(Schema<SteeringStrip>& schema);
+
+  /// -1 is the screen's left edge and 1 its right.
+  void UpdateIndicatorPosition(float steeringPosition);
+  bool IsInside(Vec2 screenPoint) const;
+
+ private:
+  Ref<UiRect> parentRect;
+  Ref<UiRect> steeringIndicator;
+};
+
+}  // namespace game
