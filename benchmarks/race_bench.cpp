@@ -1,0 +1,80 @@
+#include <chrono>
+#include <ctime>
+
+#include <benchmark/benchmark.h>
+
+#include "engine/render/gpu/context.h"
+#include "engine/render/graphics.h"
+#include "engine/render/screen.h"
+#include "support/race_track_test.h"
+
+namespace game {
+namespace {
+
+using Stopwatch = std::chrono::steady_clock;
+
+constexpr double kSimulatedSeconds = 200;
+constexpr int kWarmUpFrames = 30;
+constexpr int kDrawnFrames = 900;
+
+double MillisecondsSince(Stopwatch::time_point start) {
+  return std::chrono::duration<double, std::milli>(Stopwatch::now() - start).count();
+}
+
+/// Seven bots and a player who holds the screen, just after the start.
+class FullRace : public test::RaceTrackTest {
+ public:
+  FullRace() {
+    StartUp();
+    const Stopwatch::time_point start = Stopwatch::now();
+    race = test::TestRace::Begin(*this, "Racing_SunnyHills");
+    race->FillGrid();
+    RunFrames(2);
+    loadMilliseconds = MillisecondsSince(start);
+    RunFor(3);
+    HoldScreen();
+    race->Start();
+  }
+
+  const test::TestRace::Car& Human() const { return race->cars.back(); }
+
+  double loadMilliseconds = 0;
+
+ private:
+  void TestBody() override {}
+};
+
+void RaceSimulation(benchmark::State& state) {
+  FullRace race;
+  const std::clock_t start = std::clock();
+  for (auto _ : state) race.RunFor(kSimulatedSeconds);
+  const double processorSeconds = static_cast<double>(std::clock() - start) / CLOCKS_PER_SEC;
+  state.counters["race_simulation game-s/cpu-s"] = kSimulatedSeconds / processorSeconds;
+  state.counters["race_track_load ms"] = race.loadMilliseconds;
+}
+BENCHMARK(RaceSimulation)->Name("race_simulation")->Iterations(1);
+
+void RaceFrames(benchmark::State& state) {
+  FullRace race;
+  engine::Graphics& graphics = engine::Graphics::Get();
+  graphics.quality = engine::Quality::High;
+  const engine::gpu::RenderTarget target(engine::Screen::Get().WindowSize());
+  int mostTriangles = 0;
+  const auto drawFrame = [&] {
+    race.RunFrames();
+    test::TestRace::LookFromBehind(race.Human());
+    graphics.DrawFrame(target);
+    engine::gpu::Finish();
+    mostTriangles = std::max<int>(mostTriangles, graphics.Counts().triangles);
+  };
+  for (int frame = 0; frame < kWarmUpFrames; ++frame) drawFrame();
+
+  const Stopwatch::time_point start = Stopwatch::now();
+  for (auto _ : state) drawFrame();
+  state.counters["race_frame ms"] = MillisecondsSince(start) / kDrawnFrames;
+  state.counters["race_most_drawn triangles"] = mostTriangles;
+}
+BENCHMARK(RaceFrames)->Name("race_frames")->Iterations(kDrawnFrames);
+
+}  // namespace
+}  // namespace game
