@@ -156,7 +156,6 @@ using engine::Spline;
 using engine::Sprite;
 using engine::SpriteRenderer;
 using engine::Subscription;
-using engine::Surface;
 using engine::Template;
 using engine::Term;
 using engine::Text;

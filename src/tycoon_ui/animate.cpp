@@ -127,7 +127,7 @@ Routine BounceScale(Ref<SceneObject> obj, float scaleBy, float duration) {
   });
 }
 
-Routine ImageFill(Ref<Surface> image, float fill, float duration, bool easeOut) {
+Routine ImageFill(Ref<engine::Surface> image, float fill, float duration, bool easeOut) {
   const float start = image->fillAmount;
   co_await Over(image, duration, [=](float t) {
     image->fillAmount = tween::Blend(start, fill, EaseIf(easeOut, t));

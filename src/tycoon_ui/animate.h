@@ -18,7 +18,8 @@ Routine Bounce(Ref<SceneObject> obj, Vec3 vector, float speed);
 Routine ScaleBy(Ref<SceneObject> obj, float scale, float duration, bool easeOut = true);
 /// Up to `scaleBy` times its size and back.
 Routine BounceScale(Ref<SceneObject> obj, float scaleBy, float duration);
-Routine ImageFill(Ref<Surface> image, float fill, float duration = 0.5f, bool easeOut = true);
+Routine ImageFill(Ref<engine::Surface> image, float fill, float duration = 0.5f,
+                  bool easeOut = true);
 /// The delay is game time, the fade real time.
 Routine FadeOutTextAfter(Ref<Text> text, float delay, float duration);
 

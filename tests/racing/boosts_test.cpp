@@ -21,7 +21,8 @@ TEST_F(BoostsTest, ALongDriftIsPraisedAndEndsInABoostThatWearsOff) {
   VehicleController& car = Park();
   Treadmill(car, kSlide, 5.2);
   EXPECT_TRUE(car.IsDrifting());
-  EXPECT_EQ(race->messages, (std::vector<std::string>{"Nice drift!", "Huge drift!", "Insane drift!"}));
+  EXPECT_EQ(race->messages,
+            (std::vector<std::string>{"Nice drift!", "Huge drift!", "Insane drift!"}));
 
   car.steer = 0.02f;
   Treadmill(car, {0, 0, 30}, 0.3);
@@ -86,7 +87,8 @@ TEST_F(BoostsTest, APadBoostsOurOwnCarsAndAnImprovedOneForLonger) {
 TEST_F(BoostsTest, RammingACarFiresABoostTwoSecondsLater) {
   AddFile("templates/rammer", R"({"template": "racing/cars/stinger", "override": {"Body": {
       "components": [{"type": "CollisionBoost", "boostPrefab": "racing/boosts/collision"}]}}})");
-  VehicleController& car = *Instantiate(engine::LoadTemplate<VehicleController>("rammer"), {0, 0.3f, -40}, {});
+  VehicleController& car =
+      *Instantiate(engine::LoadTemplate<VehicleController>("rammer"), {0, 0.3f, -40}, {});
   car.owner = test::TestRace::kHuman;
   Park(0, -34);
   RunFor(2);

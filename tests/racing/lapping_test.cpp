@@ -1,6 +1,6 @@
 #include "engine/render/bitmap.h"
-#include "support/race_track_test.h"
 #include "support/allocation_counter.h"
+#include "support/race_track_test.h"
 #include "support/snapshot.h"
 
 namespace game {
