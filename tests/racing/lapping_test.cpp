@@ -1,4 +1,5 @@
 #include "engine/render/bitmap.h"
+#include "engine/render/graphics.h"
 #include "support/allocation_counter.h"
 #include "support/race_track_test.h"
 #include "support/snapshot.h"
@@ -72,16 +73,18 @@ TEST_F(RaceTest, HoldingTheScreenDriftsThroughTheBendsInACloseRace) {
   EXPECT_GT(race->LapsOfLast(), 1.6);
 }
 
-TEST_F(RaceTest, TheGridIsDrawnFromBehindTheLastCar) {
+TEST_F(RaceTest, TheViewFromBehindACarStaysWithinTheTriangleBudget) {
   const TestRace::Car& human = race->FillGrid();
   RunFor(3.5);
   TestRace::LookFromBehind(human);
   test::Snapshot("racing_grid");
+  EXPECT_LT(engine::Graphics::Get().Counts().triangles, 60'000);
   HoldScreen();
   race->Start();
   RunUntil([&] { return !race->messages.empty(); });
   TestRace::LookFromBehind(human);
   test::Snapshot("racing_drift");
+  EXPECT_LT(engine::Graphics::Get().Counts().triangles, 60'000);
 }
 
 TEST_F(RaceTest, ThePhysicsStepOfACarAllocatesNothing) {
