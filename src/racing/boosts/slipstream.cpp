@@ -2,6 +2,7 @@
 
 #include "engine/content/schema.h"
 #include "engine/input/input.h"
+#include "engine/physics/collider.h"
 #include "engine/physics/queries.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/render/effects/particle_system.h"
@@ -15,6 +16,18 @@ namespace {
 constexpr float INTERVAL = 0.2f;
 constexpr int kStepsToFull = 5;
 constexpr int kHighestDebugLevel = 6;
+/// More than any car reaches from its origin.
+constexpr float kCarReach = 3;
+
+/// A cheap test that spares most sweeps, each of which has to get past the road's triangles.
+bool HasCompanyAhead(const RigidBody& body, float distance) {
+  const Vec3 heading = Normalized(body.Velocity());
+  const auto nearby = engine::physics::OverlapBox(
+      body.Position() + heading * (distance / 2), Vec3(kCarReach) + kForward * (distance / 2),
+      LookRotation(heading), LayerMask::Of(body.Object().Layer()), engine::Triggers::Ignore);
+  return std::ranges::any_of(
+      nearby, [&](const Ref<Collider>& other) { return other->AttachedBody() != &body; });
+}
 
 }  // namespace
 
@@ -63,7 +76,7 @@ void Slipstream::ReadDebugKeys() {
 
 bool Slipstream::IsBehindAnotherCar() const {
   RigidBody& body = *vehicle->body;
-  if (Length(body.Velocity()) <= minVelocity) return false;
+  if (Length(body.Velocity()) <= minVelocity || !HasCompanyAhead(body, maxDistance)) return false;
   const auto ahead = engine::physics::Sweep(body, body.Velocity(), maxDistance);
   return ahead && ahead->body && ahead->body->Object().Layer() == body.Object().Layer();
 }
