@@ -1,3 +1,4 @@
+#include "engine/content/load.h"
 #include "support/city_test.h"
 #include "tycoon/garage/garage_controller.h"
 
@@ -39,6 +40,14 @@ TEST_F(BoostersTest, APermanentOneIsSavedWithItsPriceAndRaisesEverySale) {
   EXPECT_EQ(booster.currentLevel, 10);
   EXPECT_EQ(GarageController::GetPermaBooster(PermaBoosterType::TiresEmployeeSpeed).GetEffect(3),
             0);
+}
+
+TEST_F(BoostersTest, ABadgeCountsDownAndAStoreRowSellsALevel) {
+  GarageController::instance->AddBooster({BoosterType::RocketFuel, 120});
+  ThePlayer().SetCurrency(CurrencyType::PrestigePoints, 150);
+  Instantiate(engine::LoadTemplate("widgets/perma_booster_row"), Ui().baseUI);
+  RunFor(1.5);
+  Play("expect \"1m 58s\"\ntap CashIncome/Line/Offer/Buy\nexpect \"+5%\"\nexpect \"*300\"");
 }
 
 }  // namespace
