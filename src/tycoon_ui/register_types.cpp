@@ -5,6 +5,7 @@
 #include "tycoon_ui/cars/car_data.h"
 #include "tycoon_ui/cars/driver_data.h"
 #include "tycoon_ui/cars/driver_skill_data.h"
+#include "tycoon_ui/cars/player_car.h"
 #include "tycoon_ui/cars/player_inventory_controller.h"
 #include "tycoon_ui/characters/character_controller.h"
 #include "tycoon_ui/characters/character_data.h"
@@ -56,6 +57,7 @@ void RegisterTycoonUiTypes(TypeRegistry& types) {
   types.Add<DriverData>();
   types.Add<DriverSkillData>();
   types.Add<IdleMoneyPopup>();
+  types.Add<PlayerCar>();
   types.Add<PlayerInventoryController>();
   types.Add<StarContainer>();
   types.Add<TextFX>();
