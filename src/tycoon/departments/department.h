@@ -24,7 +24,7 @@ class Stat;
 class Unit;
 
 /// One shop of a city. It is bought once and then upgraded; customers queue for its desks and pay
-/// into its cashier, which the manager empties. See docs/city.md.
+/// into its cashier, which the manager empties. See docs/shops.md.
 class Department : public Component {
  public:
   using Type = DepartmentType;
