@@ -55,6 +55,7 @@ class Slider;
 class Sound;
 class Spline;
 class SpriteRenderer;
+class Surface;
 class Text;
 class TouchCamera;
 class Tween;

@@ -50,7 +50,7 @@ class PlayerVehicleController : public net::NetworkComponent {
   std::uint8_t Controls() const { return localControls; }
 
   /// While set, these replace the car's three stats every frame, modifiers and all.
-  // TODO(Car): set them from GetCarStat of RaceController's currentCar when a race spawns the car.
+  // TODO(RaceController): set them from GetCarStat of currentCar when a race spawns the car.
   std::optional<CarStats> carStats;
   /// The throttle while nothing is touched or pressed.
   float autoThrottle = 0;
