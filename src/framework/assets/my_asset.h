@@ -12,4 +12,6 @@ class MyAsset : public Asset {
   std::string id;
 };
 
+// TODO(PropInfo): the record of a car prop's id and template, which a car's prop switcher lists.
+
 }  // namespace game

@@ -22,6 +22,16 @@ TEST_F(PlayerTest, IdentityPlayTimeAndPurchasesCarryOverAndTimeIsNotCountedTwice
   EXPECT_EQ(second.phase, 2);
   EXPECT_NEAR(second.timePlayed, 31.5, 0.5);
   EXPECT_TRUE(ThePlayer().IsIAPBought("starterpack"));
+
+  // The identifier opens the player's account on the web, so it stays out of the log.
+  SaveStore().SetData("Player-GUID", "0", kGlobal);
+  SaveStore().SaveGame();
+  const log::Recorder logged;
+  RestartGame();
+  const std::string fresh = ThePlayer().GetGUID();
+  EXPECT_EQ(fresh.size(), 36u);
+  EXPECT_NE(fresh, first.GUID);
+  EXPECT_FALSE(logged.Contains(fresh));
 }
 
 TEST_F(PlayerTest, CashBelongsToACityAndTheOtherCurrenciesToTheGame) {

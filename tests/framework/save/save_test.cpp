@@ -206,5 +206,20 @@ TEST_F(SaveTest, OnlyALongerPlayedCloudSaveReplacesThisOneAndNothingOfThisOneRea
   EXPECT_FALSE(logged.Contains(ThePlayer().GetGUID()));
 }
 
+TEST_F(SaveTest, ACloudSaveThatArrivesDuringALoadTakesOverOnceTheLoadIsDone) {
+  SaveMark(1);
+  GameState cloud = SavedRecord();
+  cloud.player.timePlayed = 300;
+  SaveMark(2);
+
+  SaveStore().OverrideSaveFileWithString(cloud.ToText());
+  RunFor(0.45);
+  Flow().LoadGame();
+  RunUntil([] { return !Flow().IsLoadingLevel() && Flow().currentLevel == "Splash"; });
+  EXPECT_EQ(Mark(), 1);
+  EXPECT_EQ(Flow().currentGameMode, GameController::Mode::Splash);
+  EXPECT_FALSE(GameController::IsSceneLoaded("QTV_Tycoon1v2"));
+}
+
 }  // namespace
 }  // namespace game
