@@ -67,6 +67,18 @@ TEST_F(PlayerTest, ABalanceNeverGoesBelowZeroAndOnlyAChangeIsAnnounced) {
   EXPECT_EQ(ThePlayer().GetCurrency(Cash), 0);
 }
 
+TEST_F(PlayerTest, HapticsAreOnUntilThePlayerSwitchesThemOff) {
+  const auto felt = [] {
+    const log::Recorder logged;
+    ThePlayer().HapticSuccess();
+    return logged.Contains("Haptics");
+  };
+  EXPECT_TRUE(felt());
+  ThePlayer().SetSettingBool(SettingType::HapticFeedback, false);
+  EXPECT_FALSE(felt());
+  EXPECT_EQ(SaveStore().GetData("PlayerSetting-HapticFeedback", kGlobal), "False");
+}
+
 TEST_F(PlayerTest, GemsAreSavedAtOnceAndCashWhenTheGameIsLeft) {
   EnterCity();
   ThePlayer().AddCurrency(Gems, 50);
