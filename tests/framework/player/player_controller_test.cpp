@@ -34,6 +34,17 @@ TEST_F(PlayerTest, IdentityPlayTimeAndPurchasesCarryOverAndTimeIsNotCountedTwice
   EXPECT_FALSE(logged.Contains(fresh));
 }
 
+TEST_F(PlayerTest, NoTimeIsPlayedWhileTheConsentQuestionWaits) {
+  RunFor(5);
+  SaveStore().SetData(DataType::GDPRDate, "0", kGlobal);
+  SaveStore().SaveGame();
+  Restart();
+  const float before = ThePlayer().GetPlayer().timePlayed;
+  RunFor(30);
+  EXPECT_FALSE(ThePlayer().GetPlayer().sessionStarted);
+  EXPECT_EQ(ThePlayer().GetPlayer().timePlayed, before);
+}
+
 TEST_F(PlayerTest, CashBelongsToACityAndTheOtherCurrenciesToTheGame) {
   EnterCity();
   SaveStore().SetData(DataType::CashMultiplier, "true", kGlobal);
