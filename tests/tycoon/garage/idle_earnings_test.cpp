@@ -87,6 +87,19 @@ TEST_F(IdleEarningsTest, AnUnansweredOfferOutlastsAPauseAndARestart) {
   EXPECT_NEAR(Offer(), offered, EarningsOf(30));
 }
 
+TEST_F(IdleEarningsTest, LeavingTheGameWhileTheCityLoadsKeepsTheAbsenceBeforeIt) {
+  SaveStore().SetDataTime(DataType::IdleCoinsCollectedTime,
+                          clock.Now() - TimeSpan::FromHours(1), Flow().currentLevel);
+  Flow().LoadGame();
+  RunFor(0.05);
+  ASSERT_TRUE(Flow().IsLoadingLevel());
+  GoAway(5);
+  FinishLoading();
+  RunFor(1);
+  ASSERT_TRUE(IsOffered());
+  EXPECT_NEAR(Offer(), EarningsOf(kHour), EarningsOf(10));
+}
+
 TEST_F(IdleEarningsTest, TimeSpentPlayingIsNotPaid) {
   clock.Advance(TimeSpan::FromHours(1));
   RestartIntoCity();
