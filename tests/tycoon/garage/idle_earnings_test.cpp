@@ -88,8 +88,8 @@ TEST_F(IdleEarningsTest, AnUnansweredOfferOutlastsAPauseAndARestart) {
 }
 
 TEST_F(IdleEarningsTest, LeavingTheGameWhileTheCityLoadsKeepsTheAbsenceBeforeIt) {
-  SaveStore().SetDataTime(DataType::IdleCoinsCollectedTime,
-                          clock.Now() - TimeSpan::FromHours(1), Flow().currentLevel);
+  SaveStore().SetDataTime(DataType::IdleCoinsCollectedTime, clock.Now() - TimeSpan::FromHours(1),
+                          Flow().currentLevel);
   Flow().LoadGame();
   RunFor(0.05);
   ASSERT_TRUE(Flow().IsLoadingLevel());
