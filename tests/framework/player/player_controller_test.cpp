@@ -34,7 +34,7 @@ TEST_F(PlayerTest, IdentityPlayTimeAndPurchasesCarryOverAndTimeIsNotCountedTwice
   EXPECT_FALSE(logged.Contains(fresh));
 }
 
-TEST_F(PlayerTest, NoTimeIsPlayedWhileTheConsentQuestionWaits) {
+TEST_F(PlayerTest, WhileTheConsentQuestionWaitsNoTimeIsPlayedAndCashHasNowhereToGo) {
   RunFor(5);
   SaveStore().SetData(DataType::GDPRDate, "0", kGlobal);
   SaveStore().SaveGame();
@@ -43,6 +43,13 @@ TEST_F(PlayerTest, NoTimeIsPlayedWhileTheConsentQuestionWaits) {
   RunFor(30);
   EXPECT_FALSE(ThePlayer().GetPlayer().sessionStarted);
   EXPECT_EQ(ThePlayer().GetPlayer().timePlayed, before);
+
+  ASSERT_EQ(Flow().currentLevel, "");
+  EXPECT_EQ(ThePlayer().AddCurrency(Cash, 10), 0);
+  EXPECT_FALSE(ThePlayer().UseCurrency(Cash, 0));
+  ThePlayer().SetCurrency(Cash, 5);
+  EXPECT_EQ(ThePlayer().GetCurrency(Cash), 0);
+  EXPECT_FALSE(SaveStore().gameState.currencies.contains(""));
 }
 
 TEST_F(PlayerTest, CashBelongsToACityAndTheOtherCurrenciesToTheGame) {
