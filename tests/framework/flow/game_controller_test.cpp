@@ -1,3 +1,4 @@
+#include "engine/render/graphics.h"
 #include "platform/services/notification_service.h"
 #include "support/framework_test.h"
 
@@ -58,6 +59,18 @@ TEST_F(GameControllerTest, StartingUpAgainLeavesOneReminderADayAhead) {
   const auto scheduled = platform::NotificationService::Get().Scheduled();
   ASSERT_EQ(scheduled.size(), 1u);
   EXPECT_EQ(scheduled[0].deliveryTime, clock.Now() + TimeSpan::FromHours(24));
+}
+
+TEST_F(GameControllerTest, TheSavedQualityIsKeptAndANewPlayerGetsTheMiddleOne) {
+  using engine::Quality;
+  EXPECT_EQ(ThePlayer().GetSettingInt(SettingType::QualityLevel, -1), 1);
+  EXPECT_EQ(engine::Graphics::Get().quality, Quality::High);
+
+  ThePlayer().SetSettingInt(SettingType::QualityLevel, 2);
+  SaveStore().SaveGame();
+  RestartGame();
+  EXPECT_EQ(ThePlayer().GetSettingInt(SettingType::QualityLevel, -1), 2);
+  EXPECT_EQ(engine::Graphics::Get().quality, Quality::Ultra);
 }
 
 TEST_F(GameControllerTest, TheMatchServerAsksNothingAndSavesNothing) {
