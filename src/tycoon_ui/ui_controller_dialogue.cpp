@@ -32,6 +32,7 @@ void UIController::OpenDialogue(PendingDialogue dialogue) {
                                        .icon = dialogue.character->DialoguePicture(),
                                        .yesEvent = go,
                                        .okButtonText = "GO",
+                                       .cancelButtonText = {},
                                        .subtitle = dialogue.character->DialogueTitle()});
 }
 

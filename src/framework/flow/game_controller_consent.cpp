@@ -64,6 +64,7 @@ void GameController::ShowEULAPopup() {
   Ask({.question = terms::EULAMessage(),
        .yesEvent = accept,
        .okButtonText = engine::unicode::ToUpper(ScriptLocalization::General::Continue()),
+       .cancelButtonText = {},
        .learnMore = TermsLink(),
        .learnMore2 = PrivacyLink()});
 }
