@@ -1,9 +1,21 @@
+#include <set>
+
 #include "engine/camera/touch_camera.h"
 #include "engine/navigation/nav_mesh_agent.h"
 #include "engine/render/camera.h"
+#include "online/items/vehicle_definition.h"
 #include "support/city_test.h"
+#include "tycoon/boosters/perma_booster_data.h"
 #include "tycoon/camera/camera_control.h"
+#include "tycoon/departments/garage_data.h"
+#include "tycoon/garage/garage_controller.h"
+#include "tycoon/level/unit.h"
+#include "tycoon/staff/minion_data.h"
+#include "tycoon/staff/supervisor.h"
 #include "tycoon/track_cars/city_car_race.h"
+#include "tycoon_ui/cars/car_data.h"
+#include "tycoon_ui/cars/driver_data.h"
+#include "tycoon_ui/cars/driver_skill_data.h"
 
 namespace game {
 namespace {
@@ -32,6 +44,64 @@ class FirstCityTest : public test::CityTest {
     return reached;
   }
 };
+
+TEST_F(FirstCityTest, EachKindOfShopIsThereOnceWithWhatItsCustomersCarsAndStaffNeed) {
+  // A kind on a shopping list that the city lacks ends every trip that reaches it.
+  for (const DepartmentType kind :
+       {DepartmentType::Refueling, DepartmentType::Tires, DepartmentType::Engines,
+        DepartmentType::Steering, DepartmentType::Tuning, DepartmentType::Suspension}) {
+    EXPECT_TRUE(Shop(kind)) << EnumName(kind);
+  }
+  ASSERT_EQ(City().GetDepartments().size(), 6u);
+
+  std::set<std::string> records = {Manager().unit->GetId()};
+  std::set<CarStatType> stats;
+  for (const DepartmentRef& shop : City().GetDepartments()) {
+    const std::string_view kind = EnumName(shop->type);
+    EXPECT_TRUE(records.insert(shop->unit->GetId()).second) << kind << " shares a record";
+    EXPECT_TRUE(stats.insert(shop->carStatType).second) << kind << " shares a car stat";
+    EXPECT_NE(shop->carStatType, CarStatType::Turning) << kind;
+    EXPECT_EQ(shop->desks.size(), 3u) << kind;
+    // Nine reach the top car stat level; a twelfth milestone overflows its factor.
+    EXPECT_GE(shop->milestones.size(), 9u) << kind;
+    EXPECT_LE(shop->milestones.size(), 11u) << kind;
+    EXPECT_TRUE(std::ranges::is_sorted(shop->milestones)) << kind;
+
+    std::set<int> minionIds;
+    std::set<MiniMechanicType> minionTypes;
+    for (const Ref<MinionData>& minion : shop->data->minions) {
+      minionIds.insert(minion->id);
+      minionTypes.insert(minion->type);
+    }
+    EXPECT_EQ(minionIds, (std::set{1, 2, 3, 4, 5})) << kind;
+    EXPECT_EQ(minionTypes.size(), 5u) << kind;
+  }
+  EXPECT_TRUE(std::ranges::is_sorted(Manager().milestones));
+  EXPECT_LE(Manager().milestones.size(), 11u);
+
+  for (const SupervisorType type : EnumValues<SupervisorType>()) {
+    EXPECT_TRUE(Supervisor().LoadByType(type)) << EnumName(type);
+  }
+  for (const PermaBoosterType type :
+       {PermaBoosterType::CashIncome, PermaBoosterType::CustomersPerRace,
+        PermaBoosterType::RacingPointsIncome, PermaBoosterType::ManagerSpeed,
+        PermaBoosterType::VIPCustomerChance, PermaBoosterType::ProductQuality,
+        PermaBoosterType::EmployeeSpeed}) {
+    const Ref<PermaBoosterData> booster = PermaBoosterData::OfType(type);
+    ASSERT_TRUE(booster) << EnumName(type);
+    EXPECT_EQ(booster->costCurrencyType, CurrencyType::PrestigePoints) << EnumName(type);
+  }
+
+  const std::vector<Ref<CarData>>& cars = GarageController::instance->playerCarsData;
+  ASSERT_FALSE(cars.empty());
+  EXPECT_EQ(cars.front()->id, "stinger");
+  for (const Ref<CarData>& car : cars) {
+    EXPECT_EQ(car->vehicle->id, car->id);
+    for (const Ref<DriverSkillData>& skill : car->driver->skills) {
+      EXPECT_EQ(skill->baseUpgradeCost, 1) << car->driver->id << " " << EnumName(skill->type);
+    }
+  }
+}
 
 TEST_F(FirstCityTest, PeopleAndCarsEachReachTheirOwnPlacesAndNotTheOthers) {
   const Vec3 hangar{-32, 0, 94};
