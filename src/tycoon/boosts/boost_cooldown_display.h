@@ -14,6 +14,9 @@ class BoostCooldownDisplay : public Component {
  public:
   static void Describe(Schema<BoostCooldownDisplay>& schema);
 
+  // TODO(WorldAdTrigger): call this when its video ends, watched or not. The city then gets four of
+  // these, for CustomersSpawn, FastService, CarSpawn and RocketFuel; the pumps light up with the
+  // last through their `cooldownActivator`.
   void ActivateCooldown();
   bool onCooldown() const { return _timerActive; }
 

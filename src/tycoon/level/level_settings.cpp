@@ -74,6 +74,8 @@ void LevelSettings::OnEnable() {
 
 void LevelSettings::Initialize() {
   log::Info("Initializing levelsettings");
+  // TODO(CityData): log "Setting garage texture to " and the name of the city's garageTexture, and
+  // make it both the main and the "_Texture" texture of a field `garageMaterial`.
   CalculateCarSpawnIntervalReduction();
   initialized = true;
 }

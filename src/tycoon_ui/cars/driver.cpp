@@ -74,6 +74,7 @@ int Driver::CalculateXPProgress(int addedXP) {
 }
 
 int Driver::GetNextLevelXP() const {
+  log::Info("Getting XP for level {} and driverLevelXP count is {}", level, kDriverLevelXP.size());
   if (level < 0 || level >= levelMax) return 0;
   return std::reduce(kDriverLevelXP.begin(), kDriverLevelXP.begin() + level + 1);
 }
