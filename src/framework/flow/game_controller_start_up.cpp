@@ -7,6 +7,7 @@
 #include "platform/device_info.h"
 #include "platform/services/notification_service.h"
 #include "platform/services/review_service.h"
+#include "racing/entry/race_controller.h"
 #include "services/analytics/analytics_controller.h"
 #include "services/audio/audio_controller.h"
 #include "tycoon/economy/economy_controller.h"
@@ -109,7 +110,7 @@ void GameController::InitializeAfterGDPR() {
 
   GarageController::instance->Initialize();
 
-  // TODO(RaceController): Initialize.
+  RaceController::instance->Initialize();
 
   CharacterController::instance->Initialize();
 
