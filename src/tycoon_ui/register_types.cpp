@@ -18,6 +18,7 @@
 #include "tycoon_ui/races/race_results_ui.h"
 #include "tycoon_ui/races/race_rewards_panel.h"
 #include "tycoon_ui/races/race_select_ui.h"
+#include "tycoon_ui/races/racing_reward_ui.h"
 #include "tycoon_ui/ui_controller.h"
 #include "tycoon_ui/widgets/animation_auto_destroy.h"
 #include "tycoon_ui/widgets/destination_bar.h"
@@ -60,6 +61,8 @@ void RegisterTycoonUiTypes(TypeRegistry& types) {
   types.Add<RaceResultsUI>();
   types.Add<RaceRewardsPanel>();
   types.Add<RaceSelectUI>();
+  types.Add<RacingRewardUI>();
+  types.Add<RacingRewardsCounterUI>();
   types.Add<RacingRewardItemUI>();
   types.Add<ProgressBarUI>();
   types.Add<BotCarData>();
