@@ -28,6 +28,7 @@ void RaceController::Describe(Schema<RaceController>& schema) {
   schema.Field("racingPointRewardCooldownInSeconds",
                &RaceController::racingPointRewardCooldownInSeconds);
   schema.Field("racePositionUpdateInterval", &RaceController::racePositionUpdateInterval);
+  schema.Field("boostPrefab", &RaceController::boostPrefab);
   schema.Readout("lastRacePosition", &RaceController::lastRacePosition);
   schema.Readout("racingPointsReward", &RaceController::racingPointsReward);
   schema.Readout("cashReward", &RaceController::cashReward);

@@ -100,6 +100,8 @@ class RaceController : public Controller {
   double racingPointsAccumulated = 0;
   float racePositionUpdateInterval = 0.1f;
   RaceMode raceMode = RaceMode::Regular;
+  /// What a driver's skill boosts a car with; its length is the skill's.
+  Template<> boostPrefab;
 
  private:
   void PayRaceResults(double multiplier);
