@@ -23,6 +23,7 @@
 #include "racing/controls/steering_strip.h"
 #include "racing/controls/touch_area.h"
 #include "racing/entry/extra_rp_gauge.h"
+#include "racing/entry/level_progress.h"
 #include "racing/entry/race_controller.h"
 #include "racing/entry/race_data.h"
 #include "racing/entry/start_racing.h"
@@ -59,6 +60,8 @@ void RegisterRacingTypes(TypeRegistry& types) {
   types.Add<RaceDataCollection>();
   types.Add<StartRacing>();
   types.Add<ExtraRPGauge>();
+  types.Add<LevelProgress>();
+  types.Add<LevelSwitch>();
   types.Add<Slipstream>();
   types.Add<SpawnHandler>();
   types.Add<StartingGridBoost>();
