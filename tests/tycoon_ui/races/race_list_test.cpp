@@ -7,6 +7,7 @@
 #include "racing/entry/start_racing.h"
 #include "services/analytics/analytics_controller.h"
 #include "support/city_test.h"
+#include "support/snapshot.h"
 #include "tycoon/economy/economy_controller.h"
 #include "tycoon/garage/garage_controller.h"
 #include "tycoon_ui/popups/ui_popup.h"
@@ -77,6 +78,7 @@ TEST_F(RaceListTest, ARefreshForGemsRefillsTheTracksAndACancelSpendsNothing) {
   Save("RaceRewards-CollectedTime-sunny_hills", TicksAgo(100));
   OpenList();
   ASSERT_TRUE(Row()->refreshing);
+  test::Snapshot("race_list_refilling");
 
   Row()->RefreshRewards();
   AnswerNo();
@@ -147,6 +149,7 @@ TEST_F(RaceListTest, TheMeterPaysASkippedClaimOnceAndOnlyWhenDue) {
   OpenList();
   const Ref<RaceRewardsPanel> meter = FindComponent<RaceRewardsPanel>();
   ASSERT_TRUE(meter->rewardAvailable);
+  test::Snapshot("race_meter_due");
   const double cash = Cash();
   meter->ClaimButtonClicked();
   AnswerNo();
