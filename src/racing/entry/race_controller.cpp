@@ -45,6 +45,10 @@ void RaceController::Initialize() {
 
 void RaceController::StartRace(Ref<RaceData> raceData, std::optional<Character> boss,
                                bool challenge) {
+  if (GameController::SceneIndexFromName(raceData->scenename) < 0) {
+    log::Error("The race {} has no track named {}", raceData->id, raceData->scenename);
+    return;
+  }
   isChallenge = challenge;
   raceMode = challenge ? RaceMode::Challenge : RaceMode::Regular;
   if (boss) currentBoss = std::move(boss);

@@ -136,6 +136,18 @@ TEST_F(RaceRewardsTest, ANewRaceForgetsTheLastOne) {
   EXPECT_TRUE(Results());
 }
 
+TEST_F(RaceRewardsTest, ARaceWithoutItsTrackStartsNothingAndForgetsNothing) {
+  const auto nowhere = engine::CreateAsset<RaceData>();
+  nowhere->id = "nowhere";
+  nowhere->scenename = "Racing_Nowhere";
+  Races().lastRacePosition = 2;
+  Races().StartRace(nowhere);
+  RunFor(1);
+  EXPECT_FALSE(Flow().IsRacing());
+  EXPECT_EQ(Races().lastRacePosition, 2);
+  EXPECT_FALSE(Races().GetCurrentRace());
+}
+
 TEST_F(RaceRewardsTest, TheTrackCountersStartFromNothingAndTheStampIsWrittenOnce) {
   Race(2, 0, {kCash});
   const std::string stamp = Saved("RaceRewards-CollectedTime-sunny_hills");
