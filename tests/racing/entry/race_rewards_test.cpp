@@ -64,10 +64,10 @@ TEST_F(RaceRewardsTest, AFinishedRacePaysOnceWhicheverWayItIsCollected) {
   const double pickupWorth = EconomyController::instance->GetOfflineProfits(600);
   ASSERT_GT(pickupWorth, 0);
   const int xpBefore = DriverXP();
-  Race(1, 7, {kCash, kCash, kLeaguePoints, kCash});
+  Race(1, 17, {kCash, kCash, kLeaguePoints, kCash});
 
   ASSERT_TRUE(Results());
-  EXPECT_DOUBLE_EQ(Races().racingPointsReward, 7);
+  EXPECT_DOUBLE_EQ(Races().racingPointsReward, 17);
   EXPECT_EQ(Races().customerReward, 10);
   EXPECT_NEAR(Races().cashReward, 3 * pickupWorth, 1e-6);
   EXPECT_DOUBLE_EQ(Races().leaguePointsReward, 5);
@@ -81,13 +81,44 @@ TEST_F(RaceRewardsTest, AFinishedRacePaysOnceWhicheverWayItIsCollected) {
   Results()->button2->Click();
   Races().CollectRaceResults();
   Races().CollectRaceResultsMultiplied(3);
-  EXPECT_DOUBLE_EQ(Balance(CurrencyType::RacingPoints), 7);
+  EXPECT_DOUBLE_EQ(Balance(CurrencyType::RacingPoints), 17);
   EXPECT_NEAR(Balance(CurrencyType::Cash) - cash, 3 * pickupWorth, 1e-6);
   EXPECT_DOUBLE_EQ(Balance(CurrencyType::PrestigePoints), 5);
-  EXPECT_DOUBLE_EQ(Races().GetAccumulatedRacingPoints(), 7);
-  EXPECT_EQ(DriverXP(), xpBefore + 0);  // 7 racing points are not yet one point of experience.
+  EXPECT_DOUBLE_EQ(Races().GetAccumulatedRacingPoints(), 17);
+  EXPECT_EQ(DriverXP(), xpBefore + 1);
   LetPopupsSettle();
   EXPECT_FALSE(Results());
+}
+
+TEST_F(RaceRewardsTest, TheSalesMeterTheBoostersAndTheRaceManagerRaiseTheRacingPoints) {
+  GarageController& garage = *GarageController::instance;
+  const struct {
+    int sales;
+    int trophies;
+    int sponsorLevel;
+    int fanClubLevel;
+    bool raceManager;
+    double points;
+    int customers;
+  } cases[] = {
+      {garage.extraRPMax / 2, 7, 0, 0, false, 21, 10},
+      {garage.extraRPMax, 3, 0, 0, false, 15, 10},
+      {garage.extraRPMax, 3, 0, 0, true, 30, 10},
+      // A sponsor deal of 0.25 turns 10 points into 12, and a fan club of 0.5 brings 15 customers.
+      {0, 10, 5, 5, false, 12, 15},
+  };
+  for (const auto& [sales, trophies, sponsor, fans, manager, points, customers] : cases) {
+    SCOPED_TRACE(fmt::format("{} trophies at {} sales", trophies, sales));
+    GarageController::GetPermaBooster(PermaBoosterType::RacingPointsIncome).SetLevel(sponsor);
+    GarageController::GetPermaBooster(PermaBoosterType::CustomersPerRace).SetLevel(fans);
+    SaveStore().SetDataBool(DataType::RaceManagerActive, manager, kGlobal);
+    garage.extraRPValue = sales;
+    Race(2, trophies, {});
+    EXPECT_DOUBLE_EQ(Races().racingPointsReward, points);
+    EXPECT_EQ(Races().customerReward, customers);
+    Races().CollectRaceResults();
+    LetPopupsSettle();
+  }
 }
 
 TEST_F(RaceRewardsTest, GemsTripleTheRaceAndTheCustomersToMatch) {
