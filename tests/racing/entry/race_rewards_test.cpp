@@ -6,6 +6,7 @@
 #include "racing/entry/race_controller.h"
 #include "racing/entry/race_data.h"
 #include "support/city_test.h"
+#include "support/snapshot.h"
 #include "tycoon/customers/customer.h"
 #include "tycoon/economy/economy_controller.h"
 #include "tycoon/garage/garage_controller.h"
@@ -67,6 +68,8 @@ TEST_F(RaceRewardsTest, AFinishedRacePaysOnceWhicheverWayItIsCollected) {
   Race(1, 17, {kCash, kCash, kLeaguePoints, kCash});
 
   ASSERT_TRUE(Results());
+  RunFor(3);
+  test::Snapshot("race_end");
   EXPECT_DOUBLE_EQ(Races().racingPointsReward, 17);
   EXPECT_EQ(Races().customerReward, 10);
   EXPECT_NEAR(Races().cashReward, 3 * pickupWorth, 1e-6);
