@@ -8,6 +8,7 @@
 #include "platform/services/notification_service.h"
 #include "platform/services/review_service.h"
 #include "racing/entry/race_controller.h"
+#include "services/ads/ads_controller.h"
 #include "services/analytics/analytics_controller.h"
 #include "services/audio/audio_controller.h"
 #include "tycoon/economy/economy_controller.h"
@@ -98,7 +99,7 @@ void GameController::LeaveLevel() {
 }
 
 void GameController::InitializeAfterGDPR() {
-  // TODO(AdsController): Initialize.
+  AdsController::instance->Initialize();
 
   // TODO(LeagueController): Initialize.
 

@@ -8,6 +8,7 @@
 #include "racing/entry/race_controller.h"
 #include "racing/entry/race_data.h"
 #include "racing/entry/race_keys.h"
+#include "services/ads/ads_controller.h"
 #include "tycoon/economy/economy.h"
 #include "tycoon/economy/economy_controller.h"
 #include "tycoon/garage/garage_controller.h"
@@ -99,10 +100,13 @@ void RaceController::ClaimRewardsPopup() {
 void RaceController::WatchResultsVideo() {
   if (videoPending || !rewardsUnpaid) return;
   videoPending = true;
-  // TODO(AdsController): WatchRewardedVideo(RaceResults), whose reward is
-  // CollectRaceResultsMultiplied(2). What follows is what a failed video does.
-  videoPending = false;
-  CollectRaceResults();
+  AdsController::instance->WatchRewardedVideo(
+      AdType::RaceResults,
+      [] { AdsController::instance->RewardedVideoWatched(AdType::RaceResults); },
+      WhileAlive([this] {
+        videoPending = false;
+        CollectRaceResults();
+      }));
 }
 
 void RaceController::CollectRaceResults() { PayRaceResults(1); }

@@ -8,6 +8,7 @@
 #include "framework/text/script_localization.h"
 #include "framework/util/text_tags.h"
 #include "racing/entry/race_controller.h"
+#include "services/ads/ads_controller.h"
 #include "services/analytics/analytics_controller.h"
 #include "tycoon_ui/ui_controller.h"
 #include "tycoon_ui/widgets/progress_bar_ui.h"
@@ -87,7 +88,7 @@ void RaceRewardsPanel::Initialize() {
   if (rewardAvailable && next < static_cast<int>(cashPulseTweens.size())) {
     cashPulseTweens[next]->SetActive(true);
   }
-  // TODO(AdsController): leave OnAdWatchedEvent.
+  adWatched = {};
 }
 
 void RaceRewardsPanel::StopTimer() {
@@ -114,19 +115,23 @@ Routine RaceRewardsPanel::CooldownTimer() {
 void RaceRewardsPanel::ClaimButtonClicked() {
   if (!rewardAvailable) return;
   namespace general = ScriptLocalization::General;
-  UIController::instance->Popup(
-      PopupType::YesNo,
-      {.question = ScriptLocalization::PopUp_RaceCash::Description(),
-       .icon = Sprite::Named("emoji:💰"),
-       // TODO(AdsController): join OnAdWatchedEvent with Initialize, and WatchRewardedVideo
-       // (RaceRewards), finished by RewardedVideoWatched(RaceRewards), whose reward is
-       // ClaimRacingPointReward(3).
-       .yesEvent = [] {},
-       .cancelEvent = WhileAlive([this] { ClaimReward(); }),
-       .okButtonText = general::Get_Reward_(),
-       .cancelButtonText = general::Skip_Reward(),
-       .subtitle = ScriptLocalization::PopUp_RaceCash::Title(),
-       .adType = AdType::RaceRewards});
+  UIController::instance->Popup(PopupType::YesNo,
+                                {.question = ScriptLocalization::PopUp_RaceCash::Description(),
+                                 .icon = Sprite::Named("emoji:💰"),
+                                 .yesEvent = WhileAlive([this] { WatchClaimVideo(); }),
+                                 .cancelEvent = WhileAlive([this] { ClaimReward(); }),
+                                 .okButtonText = general::Get_Reward_(),
+                                 .cancelButtonText = general::Skip_Reward(),
+                                 .subtitle = ScriptLocalization::PopUp_RaceCash::Title(),
+                                 .adType = AdType::RaceRewards});
+}
+
+void RaceRewardsPanel::WatchClaimVideo() {
+  // The video's reward is the claim three times over; the panel then shows it.
+  adWatched = AdsController::OnAdWatchedEvent.Subscribe(WhileAlive([this] { Initialize(); }));
+  AdsController::instance->WatchRewardedVideo(
+      AdType::RaceRewards,
+      [] { AdsController::instance->RewardedVideoWatched(AdType::RaceRewards); }, {});
 }
 
 void RaceRewardsPanel::ClaimReward() {

@@ -12,7 +12,10 @@ class RaceRewardsPanel : public Component {
  public:
   static void Describe(Schema<RaceRewardsPanel>& schema);
 
-  void OnDisable() override { StopTimer(); }
+  void OnDisable() override {
+    StopTimer();
+    adWatched = {};
+  }
 
   void Initialize();
   void ClaimButtonClicked();
@@ -39,10 +42,12 @@ class RaceRewardsPanel : public Component {
  private:
   /// The countdown of the cooldown, in the bar's text.
   Routine CooldownTimer();
+  void WatchClaimVideo();
   void SetupBar();
   bool CooldownOver(std::int64_t now) const { return cooldownStartTime + RewardCooldown() < now; }
 
   RoutineHandle _timerRoutine;
+  Subscription adWatched;
 };
 
 }  // namespace game

@@ -5,6 +5,7 @@
 #include "net/session/network.h"
 #include "racing/entry/race_controller.h"
 #include "racing/entry/race_data.h"
+#include "services/ads/ad_network.h"
 #include "support/city_test.h"
 #include "support/snapshot.h"
 #include "tycoon/customers/customer.h"
@@ -147,6 +148,47 @@ TEST_F(RaceRewardsTest, GemsTripleTheRaceAndTheCustomersToMatch) {
   Races().CollectRaceResults();
   EXPECT_DOUBLE_EQ(Balance(CurrencyType::Gems), 70);
   EXPECT_DOUBLE_EQ(Balance(CurrencyType::RacingPoints), 60);
+}
+
+TEST_F(RaceRewardsTest, AVideoDoublesTheRaceAndNothingElsePaysWhileItPlays) {
+  ThePlayer().SetCurrency(CurrencyType::Gems, 100);
+  Race(1, 17, {kCash});
+  RunFor(3);
+  const double cash = Balance(CurrencyType::Cash);
+  const double worth = Races().cashReward;
+  Results()->button1->Click();
+  RunFrames(2);
+  ASSERT_TRUE(FindComponent<LocalVideoCard>());
+  Results()->button2->Click();
+  Results()->Object().GetComponentInChildren<RaceResultsUI>()->CollectWithGems();
+  EXPECT_DOUBLE_EQ(Balance(CurrencyType::RacingPoints), 0);
+  EXPECT_DOUBLE_EQ(Balance(CurrencyType::Gems), 100);
+
+  RunFor(3.5);
+  EXPECT_DOUBLE_EQ(Balance(CurrencyType::RacingPoints), 34);
+  EXPECT_NEAR(Balance(CurrencyType::Cash) - cash, 2 * worth, 1e-6);
+  LetPopupsSettle();
+  EXPECT_FALSE(Results());
+}
+
+TEST_F(RaceRewardsTest, AVideoClosedEarlyOrMissingPaysTheRaceOncePlain) {
+  Race(2, 10, {});
+  RunFor(3);
+  Results()->button1->Click();
+  RunFrames(2);
+  FindComponent<LocalVideoCard>()->Close();
+  RunFor(1);
+  EXPECT_DOUBLE_EQ(Balance(CurrencyType::RacingPoints), 10);
+
+  // With no video to give, the wait ends after ten seconds.
+  FindComponent<LocalVideoNetwork>()->available = false;
+  Race(2, 10, {});
+  RunFor(3);
+  Results()->button1->Click();
+  RunFor(9);
+  EXPECT_DOUBLE_EQ(Balance(CurrencyType::RacingPoints), 10);
+  RunFor(2);
+  EXPECT_DOUBLE_EQ(Balance(CurrencyType::RacingPoints), 20);
 }
 
 TEST_F(RaceRewardsTest, ANewRaceForgetsTheLastOne) {

@@ -160,6 +160,21 @@ TEST_F(RaceListTest, TheMeterPaysASkippedClaimOnceAndOnlyWhenDue) {
   EXPECT_EQ(RaceController::instance->ClaimedRacingPointRewards(), 1);
 }
 
+TEST_F(RaceListTest, AVideoTriplesTheMetersClaim) {
+  Save("RaceRewards-PointsAccumulated", "4000");
+  OpenList();
+  const Ref<RaceRewardsPanel> meter = FindComponent<RaceRewardsPanel>();
+  const double cash = Cash();
+  meter->ClaimButtonClicked();
+  AnswerYes();
+  RunFor(4);
+  EXPECT_NEAR(Cash() - cash, 3 * EconomyController::instance->GetOfflineProfits(3600), 1e-6);
+  EXPECT_EQ(RaceController::instance->ClaimedRacingPointRewards(), 1);
+  // The panel has seen it: the second claim is due at once.
+  EXPECT_TRUE(meter->rewardAvailable);
+  EXPECT_TRUE(meter->cashPulseTweens[1]->IsActiveInHierarchy());
+}
+
 TEST_F(RaceListTest, TheGaugeShowsTheSalesMultiplierAndShinesForADueClaim) {
   GarageController& garage = *GarageController::instance;
   const Ref<ExtraRPGauge> gauge = FindComponent<ExtraRPGauge>();
