@@ -7,6 +7,7 @@
 #include "online/items/vehicle_customization.h"
 #include "online/items/vehicle_definition.h"
 #include "online/quests/quest.h"
+#include "online/results/race_results.h"
 
 namespace game {
 
@@ -15,6 +16,8 @@ void RegisterOnlineTypes(TypeRegistry& types) {
   types.Add<GameInfo>();
   types.Add<ItemAsset>();
   types.Add<Quest>();
+  types.Add<RaceResults>();
+  types.Add<ResultsRow>();
   types.Add<VehicleCustomization>();
   types.Add<VehicleDefinition>();
 }

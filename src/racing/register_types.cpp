@@ -22,6 +22,11 @@
 #include "racing/controls/player_vehicle_controller.h"
 #include "racing/controls/steering_strip.h"
 #include "racing/controls/touch_area.h"
+#include "racing/entry/extra_rp_gauge.h"
+#include "racing/entry/level_progress.h"
+#include "racing/entry/race_controller.h"
+#include "racing/entry/race_data.h"
+#include "racing/entry/start_racing.h"
 #include "racing/sound/crash_sfx.h"
 #include "racing/sound/engine_sfx.h"
 #include "racing/surfaces/surface.h"
@@ -50,6 +55,13 @@ void RegisterRacingTypes(TypeRegistry& types) {
   types.Add<MoveOut>();
   types.Add<Personality>();
   types.Add<PlayerVehicleController>();
+  types.Add<RaceController>();
+  types.Add<RaceData>();
+  types.Add<RaceDataCollection>();
+  types.Add<StartRacing>();
+  types.Add<ExtraRPGauge>();
+  types.Add<LevelProgress>();
+  types.Add<LevelSwitch>();
   types.Add<Slipstream>();
   types.Add<SpawnHandler>();
   types.Add<StartingGridBoost>();

@@ -14,6 +14,11 @@
 #include "tycoon_ui/hud/pop_up_resource_counter.h"
 #include "tycoon_ui/idle/idle_money_popup.h"
 #include "tycoon_ui/popups/ui_popup.h"
+#include "tycoon_ui/races/race_item.h"
+#include "tycoon_ui/races/race_results_ui.h"
+#include "tycoon_ui/races/race_rewards_panel.h"
+#include "tycoon_ui/races/race_select_ui.h"
+#include "tycoon_ui/races/racing_reward_ui.h"
 #include "tycoon_ui/ui_controller.h"
 #include "tycoon_ui/widgets/animation_auto_destroy.h"
 #include "tycoon_ui/widgets/destination_bar.h"
@@ -51,6 +56,14 @@ void RegisterTycoonUiTypes(TypeRegistry& types) {
   types.Add<NotifiyTrigger>();
   types.Add<PlayUIAnimation>();
   types.Add<PopUpResourceCounter>();
+  types.Add<RaceButton>();
+  types.Add<RaceItem>();
+  types.Add<RaceResultsUI>();
+  types.Add<RaceRewardsPanel>();
+  types.Add<RaceSelectUI>();
+  types.Add<RacingRewardUI>();
+  types.Add<RacingRewardsCounterUI>();
+  types.Add<RacingRewardItemUI>();
   types.Add<ProgressBarUI>();
   types.Add<BotCarData>();
   types.Add<CarData>();

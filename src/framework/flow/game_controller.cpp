@@ -26,6 +26,7 @@ void GameController::Describe(Schema<GameController>& schema) {
   schema.Action("ShowGDPRPopup", &GameController::ShowGDPRPopup);
   schema.Action("LoadGame", &GameController::LoadGame);
   schema.Action("LoadRacing", &GameController::LoadRacing);
+  schema.Action("LoadLastCity", &GameController::LoadLastCity);
   schema.Action("DebugAddCurrency", &GameController::DebugAddCurrency);
   schema.Action("DebugAddGems", &GameController::DebugAddGems);
   schema.Action("DebugAddLeaguePoints", &GameController::DebugAddLeaguePoints);

@@ -76,6 +76,9 @@ class GameController : public Controller {
 
   bool CanLoad(std::string_view sceneName) const;
   Routine LoadSceneAsync(std::string sceneName, bool returnsFromRace);
+  /// Turns the race just left into its rewards and its league progress, before the city hears
+  /// that it has loaded.
+  void CheckReturnFromRacing();
   void EnterRace();
   void EnterCity(bool returnsFromRace);
   void CelebrateNewLeague();

@@ -70,9 +70,7 @@ Routine GameController::LoadSceneAsync(std::string sceneName, bool returnsFromRa
   }
   Scenes::SetActive(*Scenes::Find(sceneName));
 
-  if (returnsFromRace) {
-    // TODO(RaceController): settle the race with CheckReturnFromRacing.
-  }
+  if (returnsFromRace) CheckReturnFromRacing();
   if (currentGameMode == Mode::Racing) EnterRace();
   if (currentGameMode == Mode::Tycoon) EnterCity(returnsFromRace);
   if (returnFromPrestige) CelebrateNewLeague();
@@ -84,12 +82,6 @@ Routine GameController::LoadSceneAsync(std::string sceneName, bool returnsFromRa
   loadingLevel = false;
   AnalyticsController::instance->LogCustomEvent("LoadSceneAsyncEnd", sceneName);
   ShowFTUE();
-}
-
-void GameController::EnterRace() {
-  // TODO(RaceController): with a currentBoss, its TauntStartOfRace and the manager's RaceGoodLuck.
-
-  AudioController::instance->PlayRaceMusic();
 }
 
 void GameController::EnterCity(bool returnsFromRace) {

@@ -7,6 +7,8 @@
 #include "platform/device_info.h"
 #include "platform/services/notification_service.h"
 #include "platform/services/review_service.h"
+#include "racing/entry/race_controller.h"
+#include "services/ads/ads_controller.h"
 #include "services/analytics/analytics_controller.h"
 #include "services/audio/audio_controller.h"
 #include "tycoon/economy/economy_controller.h"
@@ -97,7 +99,7 @@ void GameController::LeaveLevel() {
 }
 
 void GameController::InitializeAfterGDPR() {
-  // TODO(AdsController): Initialize.
+  AdsController::instance->Initialize();
 
   // TODO(LeagueController): Initialize.
 
@@ -109,7 +111,7 @@ void GameController::InitializeAfterGDPR() {
 
   GarageController::instance->Initialize();
 
-  // TODO(RaceController): Initialize.
+  RaceController::instance->Initialize();
 
   CharacterController::instance->Initialize();
 

@@ -50,7 +50,8 @@ class PlayerVehicleController : public net::NetworkComponent {
   std::uint8_t Controls() const { return localControls; }
 
   /// While set, these replace the car's three stats every frame, modifiers and all.
-  // TODO(RaceController): set them from GetCarStat of currentCar when a race spawns the car.
+  // TODO(RacingGameMode): when a race spawns the car, set them from GetCarStat of
+  // RaceController::instance->GetCurrentCarInstance().
   std::optional<CarStats> carStats;
   /// The throttle while nothing is touched or pressed.
   float autoThrottle = 0;

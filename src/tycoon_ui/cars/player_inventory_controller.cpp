@@ -59,6 +59,14 @@ CarCustomizationData* PlayerInventoryController::GetCustomizationData(
   return nullptr;
 }
 
+std::vector<CarCustomizationData> PlayerInventoryController::GetAllCustomizationsOfCar(
+    std::string_view carId) const {
+  std::vector<CarCustomizationData> owned;
+  std::ranges::copy_if(Record().carCustomizations, std::back_inserter(owned),
+                       [carId](const CarCustomizationData& one) { return one.carId == carId; });
+  return owned;
+}
+
 void PlayerInventoryController::WearDefaultCustomization(const std::string& carId) {
   SetActiveMaterial(carId, Player::kDefaultCustomization);
   if (GetCustomizationData(Player::kDefaultCustomization, carId)) return;

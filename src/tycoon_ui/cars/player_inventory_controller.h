@@ -27,7 +27,10 @@ class PlayerInventoryController : public Controller {
   /// Null unless owned. It lasts until a customisation is next added.
   CarCustomizationData* GetCustomizationData(std::string_view custId, std::string_view carId) const;
 
-  // TODO(CarCustomizationAsset): AddCustomizationToInventory and GetAllCustomizationsOfCar.
+  /// In the order that they were added.
+  std::vector<CarCustomizationData> GetAllCustomizationsOfCar(std::string_view carId) const;
+
+  // TODO(CarCustomizationAsset): AddCustomizationToInventory.
 
   static inline Ref<PlayerInventoryController> instance;
 

@@ -2,6 +2,9 @@
 
 #include "engine/content/schema.h"
 #include "engine/ui/interface.h"
+#include "racing/entry/race_controller.h"
+#include "tycoon_ui/cars/car.h"
+#include "tycoon_ui/cars/car_data.h"
 #include "tycoon_ui/ui_controller.h"
 
 namespace game {
@@ -10,6 +13,7 @@ void Touchable::Describe(Schema<Touchable>& schema) {
   schema.Field("action", &Touchable::action);
   schema.Field("popupType", &Touchable::popupType);
   schema.Field("relayDepartment", &Touchable::relayDepartment);
+  schema.Field("car", &Touchable::car);
   schema.Action("Touched", &Touchable::Touched);
 }
 
@@ -19,8 +23,11 @@ void Touchable::Touched() {
     if (relayDepartment) relayDepartment->Send("Touched");
     return;
   }
-  // TODO(RaceController): for OpenMyCarPopup, initialise a Car of the field `car`, and
-  // SetCurrentCar.
+  if (action == TouchAction::OpenMyCarPopup && car) {
+    // Made, it unlocks a car that the player has earned.
+    [[maybe_unused]] const Car view(car);
+    RaceController::instance->SetCurrentCar(car);
+  }
   UIController::instance->Popup(popupType);
 }
 

@@ -5,6 +5,8 @@
 
 namespace game {
 
+class CarData;
+
 /// Something in the city that answers a tap.
 class Touchable : public Component {
  public:
@@ -19,6 +21,8 @@ class Touchable : public Component {
   PopupType popupType = PopupType::DepartmentUpgrade;
   /// The object of the department that a relayed touch goes to.
   Ref<SceneObject> relayDepartment;
+  /// The car that `OpenMyCarPopup` shows, which becomes the one to race.
+  Ref<CarData> car;
 };
 
 }  // namespace game

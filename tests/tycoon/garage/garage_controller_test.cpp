@@ -148,8 +148,9 @@ TEST_F(GarageTest, CustomersAreStillThereAfterARace) {
   Flow().LoadLastCity();
   FinishLoading();
   RunFor(0.1);
-  EXPECT_EQ(CustomerCount(), 5);
-  EXPECT_EQ(Garage().customers.size(), 5);
+  // With the first of the ten that every race sends.
+  EXPECT_EQ(CustomerCount(), 6);
+  EXPECT_EQ(Garage().customers.size(), 6);
 }
 
 TEST_F(GarageTest, TheManagerAdvisesOnlyASeasonedPlayerAndNotTwiceInARow) {

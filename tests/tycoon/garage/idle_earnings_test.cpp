@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "services/ads/ad_network.h"
 #include "support/city_test.h"
 #include "support/interface_check.h"
 #include "tycoon/economy/economy_controller.h"
@@ -47,6 +48,26 @@ TEST_F(IdleEarningsTest, TwoHoursAtMostAreOfferedAndPaidOnce) {
   RunFor(1);
   EXPECT_FALSE(IsOffered());
   EXPECT_DOUBLE_EQ(Cash(), EarningsOf(2 * kHour));
+}
+
+TEST_F(IdleEarningsTest, AWatchedVideoTriplesThemAndAClosedOnePaysThemPlain) {
+  ComeBackAfter(kHour);
+  ASSERT_TRUE(IsOffered());
+  const double offer = Offer();
+  Play("tap \"FREE\"\nwait 1");
+  ASSERT_TRUE(FindComponent<LocalVideoCard>());
+  EXPECT_EQ(Cash(), 0);
+  RunFor(3);
+  EXPECT_FALSE(FindComponent<LocalVideoCard>());
+  EXPECT_DOUBLE_EQ(Cash(), 3 * offer);
+
+  const double before = Cash();
+  ComeBackAfter(kHour);
+  const double second = Offer();
+  Play("tap \"FREE\"\nwait 1");
+  FindComponent<LocalVideoCard>()->Close();
+  RunFor(1);
+  EXPECT_DOUBLE_EQ(Cash() - before, second);
 }
 
 TEST_F(IdleEarningsTest, OnlyABoughtSuperManagerRaisesTheLimit) {

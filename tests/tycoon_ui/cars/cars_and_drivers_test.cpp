@@ -1,4 +1,5 @@
 #include "engine/content/load.h"
+#include "framework/player/player.h"
 #include "support/in_city_test.h"
 #include "tycoon/garage/garage_controller.h"
 #include "tycoon_ui/cars/car_data.h"
@@ -46,6 +47,19 @@ TEST_F(CarsTest, ACarThatWasLookedAtBeforeItWasWonHasOneDefaultPaint) {
   inventory.AddCarToInventory("bull");
   EXPECT_EQ(inventory.GetUnlockedCars().size(), 2);
   EXPECT_EQ(ThePlayer().GetPlayer().carCustomizations.size(), 2);
+}
+
+TEST_F(CarsTest, APaintIsFoundOnlyOnItsOwnCar) {
+  PlayerInventoryController& inventory = *PlayerInventoryController::instance;
+  inventory.AddCarToInventory("bull");
+  ThePlayer().GetPlayer().carCustomizations.push_back({"Rare-flames", "bull"});
+  EXPECT_TRUE(inventory.GetCustomizationData("Rare-flames", "bull"));
+  EXPECT_FALSE(inventory.GetCustomizationData("Rare-flames", "stinger"));
+  std::vector<std::string> bulls;
+  for (const CarCustomizationData& paint : inventory.GetAllCustomizationsOfCar("bull")) {
+    bulls.push_back(paint.id);
+  }
+  EXPECT_THAT(bulls, testing::ElementsAre("Common-default", "Rare-flames"));
 }
 
 TEST_F(CarsTest, ADriversLevelFollowsFromTheirExperience) {

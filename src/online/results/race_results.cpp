@@ -1,0 +1,129 @@
+#include "online/results/race_results.h"
+
+#include "engine/animation/tween.h"
+#include "engine/content/schema.h"
+#include "engine/scene/scene_object.h"
+#include "engine/ui/graphics/image.h"
+#include "engine/ui/graphics/text.h"
+#include "framework/flow/game_controller.h"
+#include "net/session/network.h"
+#include "online/game_info.h"
+#include "online/items/item_asset.h"
+#include "racing/entry/race_controller.h"
+#include "tycoon_ui/cars/car_data.h"
+#include "tycoon_ui/cars/driver_data.h"
+#include "tycoon_ui/characters/character_data.h"
+
+namespace game {
+namespace {
+
+constexpr double kTrophyDelay = 0.5;
+constexpr float kTrophyCountSeconds = 1;
+const Color kLocalNameColor{1, 0.95f, 0.5f, 1};
+// TODO(GameModeBase): the mode's scoreFormat.
+constexpr std::string_view kScoreFormat = "0.00";
+
+}  // namespace
+
+void ResultsRow::Describe(Schema<ResultsRow>& schema) {
+  schema.Required("root", &ResultsRow::root);
+  schema.Field("highlightColor", &ResultsRow::highlightColor);
+  schema.Field("pos1Color", &ResultsRow::pos1Color);
+  schema.Field("pos2Color", &ResultsRow::pos2Color);
+  schema.Field("pos3Color", &ResultsRow::pos3Color);
+  schema.Required("position", &ResultsRow::position);
+  schema.Required("positionBG", &ResultsRow::positionBG);
+  schema.Required("playerName", &ResultsRow::playerName);
+  schema.Required("result", &ResultsRow::result);
+  schema.Required("trophies", &ResultsRow::trophies);
+  schema.Required("avatar", &ResultsRow::avatar);
+}
+
+void RaceResults::Describe(Schema<RaceResults>& schema) {
+  schema.Field("nextButton", &RaceResults::nextButton);
+  schema.Required("resultsRowPrefab", &RaceResults::resultsRowPrefab);
+  schema.Required("resultsRoot", &RaceResults::resultsRoot);
+  schema.Field("trackBG", &RaceResults::trackBG);
+}
+
+void RaceResults::OnStart() {
+  // TODO(CityData): trackBG shows the banner of currentRace's city.
+}
+
+void RaceResults::ShowRaceResults(const std::vector<Entry>& results) {
+  if (nextButton) nextButton->SetActive(true);
+  Object().SetActive(true);
+  for (const Entry& result : results) Queue(result);
+  // TODO(RacingGameMode): subscribe OnRaceResult to RacingGameMode::Instance->onRaceResult.
+}
+
+void RaceResults::OnRaceResult(const Entry& result) { Queue(result); }
+
+void RaceResults::Queue(const Entry& result) {
+  spawnList.push_back(result);
+  // The points must not wait for the row: the player may leave before it appears.
+  if (net::Network::IsLocalHumanPlayer(result.playerId)) {
+    GameController::instance->acquiredRacingPoints = result.totalTrophyCount;
+  }
+}
+
+void RaceResults::OnUpdate() {
+  if (spawnTimer > 0) {
+    spawnTimer -= Time::Delta();
+  } else if (spawnedCount < static_cast<int>(spawnList.size())) {
+    AddResult(spawnList[spawnedCount]);
+  }
+}
+
+void RaceResults::AddResult(const Entry& entry) {
+  const Ref<ResultsRow> row = Instantiate(resultsRowPrefab, resultsRoot);
+  row->playerName->SetText(entry.name);
+
+  const bool local = net::Network::IsLocalHumanPlayer(entry.playerId);
+  if (local) {
+    log::Info("Showing local player icon");
+    row->avatar->sprite = RaceController::instance->currentCar->driver->character->icon;
+  } else if (const Ref<ItemAsset> avatar = GameInfo::Instance().GetAvatarAsset(entry.avatar);
+             avatar && avatar->sprite) {
+    row->avatar->sprite = avatar->sprite;
+  }
+  row->result->SetText(fmt::format("\uE004 {}", FormatNumber(entry.finishTime, kScoreFormat)));
+
+  row->trophies->SetText("--");
+  row->animatedTrophies = 0;
+  const int total = entry.totalTrophyCount;
+  CallAfter(kTrophyDelay, [row, total] {
+    if (!row) return;
+    tween::Value(row, 0, total, kTrophyCountSeconds, [](ResultsRow& counted, int value) {
+      counted.animatedTrophies = value;
+      counted.trophies->SetText(fmt::format("+{}", value));
+    });
+  });
+
+  if (local) {
+    GameController::instance->acquiredRacingPoints = total;
+    row->playerName->color = kLocalNameColor;
+    if (const Ref<Graphic> background = row->root->GetComponent<Graphic>()) {
+      background->color = row->highlightColor;
+    }
+  }
+  row->score = entry.finishTime;
+  rows.push_back(row);
+  Rank();
+  spawnTimer = SPAWN_INTERVAL;
+  ++spawnedCount;
+}
+
+void RaceResults::Rank() {
+  std::ranges::stable_sort(rows, {}, [](const Ref<ResultsRow>& row) { return row->score; });
+  for (size_t i = 0; i < rows.size(); ++i) {
+    ResultsRow& row = *rows[i];
+    row.Object().SetSiblingIndex(static_cast<int>(i));
+    row.position->SetText(fmt::format("{}.", i + 1));
+    const Color badges[] = {row.pos1Color, row.pos2Color, row.pos3Color};
+    row.positionBG->SetEnabled(i < std::size(badges));
+    if (i < std::size(badges)) row.positionBG->color = badges[i];
+  }
+}
+
+}  // namespace game

@@ -1,0 +1,87 @@
+#include "online/results/race_results.h"
+
+#include "engine/content/load.h"
+#include "engine/scene/scene_object.h"
+#include "engine/ui/graphics/graphic.h"
+#include "engine/ui/graphics/text.h"
+#include "net/session/network.h"
+#include "racing/entry/race_controller.h"
+#include "racing/entry/race_data.h"
+#include "support/in_city_test.h"
+#include "support/snapshot.h"
+
+namespace game {
+namespace {
+
+using Entry = RaceResults::Entry;
+
+/// The table over a track that the player has just raced on, where the player is number 1.
+class RaceResultsTest : public test::InCityTest {
+ protected:
+  void SetUp() override {
+    InCityTest::SetUp();
+    RaceController::instance->StartRace(engine::LoadAsset<RaceData>("races/sunny_hills"));
+    FinishLoading();
+    ASSERT_TRUE(net::Network::IsLocalHumanPlayer(kPlayer));
+    table = Spawn(R"({"canvas": 50, "children": [{ "template": "results/race_results" }]})")
+                ->GetComponentInChildren<RaceResults>(engine::Inactive::Include);
+  }
+
+  static constexpr net::PlayerId kPlayer = 1;
+
+  std::vector<std::string> Shown() const {
+    std::vector<std::string> lines;
+    for (const Ref<ResultsRow>& row : table->Rows()) {
+      lines.push_back(fmt::format("{} {} {}", row->position->GetText(), row->playerName->GetText(),
+                                  row->positionBG->IsEnabled() ? "badge" : "-"));
+    }
+    return lines;
+  }
+
+  Ref<RaceResults> table;
+};
+
+TEST_F(RaceResultsTest, RowsComeOneByOneInFinishOrderAndLateFinishersTakeTheirPlace) {
+  table->ShowRaceResults({{2, "Rosa", "", 61.5f, 9},
+                          {3, "Ike", "", 60.25f, 12},
+                          {4, "Moe", "", 64, 6},
+                          {5, "Lin", "", 66, 4}});
+  EXPECT_TRUE(table->nextButton->IsActiveInHierarchy());
+  RunFrames(1);
+  EXPECT_EQ(table->Rows().size(), 1u);
+  RunFor(0.7);
+  EXPECT_THAT(Shown(),
+              testing::ElementsAre("1. Ike badge", "2. Rosa badge", "3. Moe badge", "4. Lin -"));
+
+  table->OnRaceResult({6, "Ada", "", 60, 14});
+  RunFor(0.3);
+  EXPECT_THAT(Shown(), testing::ElementsAre("1. Ada badge", "2. Ike badge", "3. Rosa badge",
+                                            "4. Moe -", "5. Lin -"));
+  EXPECT_EQ(table->Rows()[3]->Object().SiblingIndex(), 3);
+}
+
+TEST_F(RaceResultsTest, ThePlayersTrophiesCountAtOnceAndOnTheRowTheyCountUp) {
+  table->ShowRaceResults(
+      {{2, "Rosa", "", 61.5f, 9}, {3, "Ike", "", 60.25f, 12}, {kPlayer, "Dash", "", 62, 7}});
+  // Leaving before the player's row appears must not lose the race's points.
+  EXPECT_EQ(Flow().acquiredRacingPoints, 7);
+
+  RunFor(0.5);
+  const Ref<ResultsRow> mine = table->Rows().back();
+  ASSERT_EQ(mine->playerName->GetText(), "Dash");
+  EXPECT_EQ(mine->trophies->GetText(), "--");
+  RunFor(0.55);
+  EXPECT_GT(mine->animatedTrophies, 0);
+  EXPECT_LT(mine->animatedTrophies, 7);
+  RunFor(1);
+  EXPECT_EQ(mine->trophies->GetText(), "+7");
+  EXPECT_EQ(mine->root->GetComponent<engine::Graphic>()->color, mine->highlightColor);
+
+  table->OnRaceResult({4, "Moe", "", 64, 6});
+  RunFor(0.5);
+  EXPECT_EQ(Flow().acquiredRacingPoints, 7);
+  test::Snapshot("race_results");
+}
+
+}  // namespace
+}  // namespace game
