@@ -1,6 +1,27 @@
 #include "racing/register_types.h"
 
 #include "engine/content/type_registry.h"
+#include "racing/cameras/rotate.h"
+#include "racing/cameras/perspective_scaler.h"
+#include "racing/cameras/look_at_camera.h"
+#include "racing/cameras/fov_scaler.h"
+#include "racing/cameras/follow_body.h"
+#include "racing/cameras/fixed_offset.h"
+#include "racing/cameras/camera_see_through_target.h"
+#include "racing/cameras/auto_rotate.h"
+#include "racing/track/track_settings.h"
+#include "racing/track/track_config.h"
+#include "racing/track/starting_grid.h"
+#include "racing/track/set_track_position.h"
+#include "racing/track/road.h"
+#include "racing/track/racing_reward_ui.h"
+#include "racing/track/grid_spawn.h"
+#include "racing/track/finish_line.h"
+#include "racing/track/checkpoint_list.h"
+#include "racing/track/checkpoint.h"
+#include "racing/hud/skill_ui.h"
+#include "racing/hud/race_state.h"
+#include "racing/hud/car_speed_indicator.h"
 #include "racing/boosts/boost_effect.h"
 #include "racing/boosts/boost_zone.h"
 #include "racing/boosts/collision_boost.h"
@@ -33,6 +54,27 @@
 namespace game {
 
 void RegisterRacingTypes(TypeRegistry& types) {
+  types.Add<Rotate>();
+  types.Add<PerspectiveScaler>();
+  types.Add<LookAtCamera>();
+  types.Add<FOVScaler>();
+  types.Add<FollowBody>();
+  types.Add<FixedOffset>();
+  types.Add<CameraSeeThroughTarget>();
+  types.Add<AutoRotate>();
+  types.Add<TrackSettings>();
+  types.Add<TrackConfig>();
+  types.Add<StartingGrid>();
+  types.Add<SkillUI>();
+  types.Add<SetTrackPosition>();
+  types.Add<Road>();
+  types.Add<RacingRewardUI>();
+  types.Add<RaceState>();
+  types.Add<GridSpawn>();
+  types.Add<FinishLine>();
+  types.Add<CheckpointList>();
+  types.Add<Checkpoint>();
+  types.Add<CarSpeedIndicator>();
   types.Add<AICheckpoint>();
   types.Add<Behaviour>();
   types.Add<BoostEffect>();
