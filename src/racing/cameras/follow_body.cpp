@@ -55,7 +55,8 @@ void FollowBody::OnLateUpdate() {
   Vec3 cameraAhead{0};
   if (const Ref<Camera> camera = Camera::Main()) {
     const SceneObject& eye = camera->Object();
-    cameraAhead = eye.DirectionToWorld(eye.DirectionToLocal(lookAheadVel) * lookAheadTimeCameraRelative);
+    cameraAhead =
+        eye.DirectionToWorld(eye.DirectionToLocal(lookAheadVel) * lookAheadTimeCameraRelative);
   }
   const Vec3 turned = relativeOffset ? TurnOffset(delta) : offset;
   const Vec3 goal = body.Position() + turned + lookAheadTime * lookAheadVel + cameraAhead;

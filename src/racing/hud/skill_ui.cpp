@@ -79,12 +79,18 @@ bool* SkillUI::Flag() const {
   const Ref<PlayerVehicleController> driver = Driver();
   if (!driver) return nullptr;
   switch (skill.data->type) {
-    case Type::SkipLeft: return &driver->driverSkillLeftOverride;
-    case Type::SkipRight: return &driver->driverSkillRightOverride;
-    case Type::Acceleration: return &driver->driverSkillAccelerationBoost;
-    case Type::MaxSpeed: return &driver->driverSkillMaxSpeedBoost;
-    case Type::Grip: return &driver->driverSkillGripBoost;
-    default: return nullptr;
+    case Type::SkipLeft:
+      return &driver->driverSkillLeftOverride;
+    case Type::SkipRight:
+      return &driver->driverSkillRightOverride;
+    case Type::Acceleration:
+      return &driver->driverSkillAccelerationBoost;
+    case Type::MaxSpeed:
+      return &driver->driverSkillMaxSpeedBoost;
+    case Type::Grip:
+      return &driver->driverSkillGripBoost;
+    default:
+      return nullptr;
   }
 }
 

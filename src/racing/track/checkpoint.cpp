@@ -30,7 +30,8 @@ void Checkpoint::OnStart() {
   const Ref<SceneObject> parent = self.Parent();
   number = self.SiblingIndex();
   lastCheckpointNumber =
-      static_cast<int>(parent->GetComponentsInChildren<Checkpoint>(engine::Inactive::Include).size()) -
+      static_cast<int>(
+          parent->GetComponentsInChildren<Checkpoint>(engine::Inactive::Include).size()) -
       1;
   if (Road::Instance) trackPosition = Road::Instance->ProjectToRoad(self.Position());
 

@@ -14,7 +14,8 @@ class TrackConfig : public Component {
  public:
   /// The counters of pickups collected on a race, by its id, in the global scope.
   static constexpr std::string_view kCollectedCashKey = "RaceRewards-CollectedCash-";
-  static constexpr std::string_view kCollectedLeaguePointsKey = "RaceRewards-CollectedLeaguePoints-";
+  static constexpr std::string_view kCollectedLeaguePointsKey =
+      "RaceRewards-CollectedLeaguePoints-";
 
   static void Describe(Schema<TrackConfig>& schema);
 
