@@ -17,12 +17,14 @@ class FloaterRenderer : public Component {
 
   void OnLateUpdate() override;
 
+  /// Creates a floater over `target`, and gives its `T`, which may be a companion of the
+  /// `Floater` on the template's root.
   template <class T>
   static Ref<T> AddFloater(Template<> prefab, Ref<SceneObject> target, Vec3 worldOffset,
                            Vec2 screenOffset) {
-    const Ref<T> floater = Instantiate(prefab)->template GetComponent<T>();
-    Register(*floater, std::move(target), worldOffset, screenOffset);
-    return floater;
+    const Ref<SceneObject> object = Instantiate(prefab);
+    Register(*object->GetComponent<Floater>(), std::move(target), worldOffset, screenOffset);
+    return object->GetComponent<T>();
   }
   static void RemoveFloater(const Ref<Floater>& floater);
 
