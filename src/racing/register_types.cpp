@@ -33,6 +33,11 @@
 #include "racing/hud/car_speed_indicator.h"
 #include "racing/hud/race_state.h"
 #include "racing/hud/skill_ui.h"
+#include "racing/minimap/minimap_camera_controller.h"
+#include "racing/minimap/minimap_image_static.h"
+#include "racing/minimap/minimap_indicator.h"
+#include "racing/minimap/target_indicator.h"
+#include "racing/minimap/target_info.h"
 #include "racing/sound/crash_sfx.h"
 #include "racing/sound/engine_sfx.h"
 #include "racing/surfaces/surface.h"
@@ -54,6 +59,11 @@
 namespace game {
 
 void RegisterRacingTypes(TypeRegistry& types) {
+  types.Add<TargetInfo>();
+  types.Add<TargetIndicator>();
+  types.Add<MinimapIndicator>();
+  types.Add<MinimapImageStatic>();
+  types.Add<MinimapCameraController>();
   types.Add<Rotate>();
   types.Add<PerspectiveScaler>();
   types.Add<LookAtCamera>();

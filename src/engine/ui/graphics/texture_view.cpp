@@ -12,7 +12,10 @@ void TextureView::Describe(Schema<TextureView>& schema) {
 }
 
 void TextureView::Paint(Painter& painter, const Rect& box, const Look& look) {
-  if (texture) painter.DrawTexture(box, texture->Target().GetTexture(), StyleFor(look));
+  if (!texture) return;
+  // Drawn targets lie upside down.
+  const Rect uv{{uvRect.min.x, 1 - uvRect.min.y}, {uvRect.max.x, 1 - uvRect.max.y}};
+  painter.DrawTexture(box, texture->Target().GetTexture(), StyleFor(look), uv);
 }
 
 }  // namespace engine
