@@ -13,8 +13,8 @@ void TextureView::Describe(Schema<TextureView>& schema) {
 
 void TextureView::Paint(Painter& painter, const Rect& box, const Look& look) {
   if (!texture) return;
-  // Drawn targets lie upside down.
-  const Rect uv{{uvRect.min.x, 1 - uvRect.min.y}, {uvRect.max.x, 1 - uvRect.max.y}};
+  // The painter starts from the top left, and a texture from the bottom left.
+  const Rect uv{{uvRect.min.x, uvRect.max.y}, {uvRect.max.x, uvRect.min.y}};
   painter.DrawTexture(box, texture->Target().GetTexture(), StyleFor(look), uv);
 }
 
