@@ -1,5 +1,9 @@
+#include "engine/camera/camera_brain.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/render/camera.h"
+#include "engine/render/material.h"
+#include "engine/render/mesh_renderer.h"
+#include "racing/cameras/camera_see_through_target.h"
 #include "racing/cameras/follow_body.h"
 #include "support/race_track_test.h"
 #include "support/snapshot.h"
@@ -125,6 +129,48 @@ TEST_F(RaceCameraTest, TheRigKeepsTheHumanInTheMiddleAndMovesSmoothlyOnEveryTrac
     EXPECT_LT(worstJerk, 0.25f) << "metres a frame that the camera's step changes by";
     EXPECT_GT(leastCentred, 0.2f) << "the car stays well inside the picture";
   }
+}
+
+using SeeThroughTest = test::RaceTrackTest;
+
+TEST_F(SeeThroughTest, ACarHiddenFromTheCameraShowsThroughInItsOwnPaint) {
+  VehicleController& car = Park();
+  CameraSeeThroughTarget& look = *car.Object().GetComponentInChildren<CameraSeeThroughTarget>();
+  engine::MeshRenderer& hull = *car.bodyRenderer;
+  const Ref<Material> paint = hull.GetMaterial();
+  ASSERT_TRUE(paint);
+  paint->SetColor(Material::kColor, engine::Color{0.2f, 0.4f, 0.9f});
+
+  look.OnTargetHidden();
+  look.OnTargetHidden();
+  EXPECT_TRUE(look.hidden);
+  EXPECT_NE(hull.GetMaterial(), paint);
+  EXPECT_TRUE(hull.GetMaterial()->silhouette.has_value());
+  EXPECT_EQ(hull.GetMaterial()->GetColor(), paint->GetColor()) << "its own colour";
+  look.OnTargetVisible();
+  EXPECT_EQ(hull.GetMaterial(), paint);
+
+  look.OnTargetHidden();
+  car.Object().GetComponentInChildren<CameraSeeThroughTarget>()->DestroyComponentNow();
+  EXPECT_EQ(hull.GetMaterial(), paint) << "put back when it goes";
+}
+
+TEST_F(SeeThroughTest, WithTrackingItGoesSeeThroughWhileSomethingStandsBetween) {
+  VehicleController& car = Park();
+  const Ref<CameraSeeThroughTarget> look = car.Object().GetComponentInChildren<CameraSeeThroughTarget>();
+  SceneObject& eye = Camera::Main()->Object();
+  eye.SetPosition(car.body->Position() + Vec3(0, 4, -20));
+  eye.LookAt(car.body->Position());
+  FindObject("Camera")->GetComponent<engine::CameraBrain>()->SetEnabled(false);
+  const Ref<SceneObject> wall =
+      Spawn(R"({"name": "Wall", "components": [{"type": "BoxCollider", "size": [12, 8, 1]}]})");
+  wall->SetPosition(car.body->Position() + Vec3(0, 2, -10));
+  look->autoTrackVisibility = true;
+  RunFrames(2);
+  EXPECT_TRUE(look->hidden);
+  wall->Destroy();
+  RunFrames(2);
+  EXPECT_FALSE(look->hidden);
 }
 
 }  // namespace

@@ -26,13 +26,14 @@ class CameraSeeThroughTarget : public Component {
   void OnTargetVisible();
 
   bool hidden = false;
+  /// Tests every frame whether something stands between the camera and the car.
+  bool autoTrackVisibility = false;
 
  private:
   bool IsBlocked() const;
 
   Ref<engine::BoxCollider> targetCollider;
   Ref<Material> hiddenMaterial;
-  bool autoTrackVisibility = false;
   std::vector<Ref<Renderer>> renderers;
   std::vector<Ref<Material>> originalMaterials;
 };
