@@ -1,4 +1,6 @@
 #include "engine/camera/camera_brain.h"
+#include "engine/camera/dolly_cart.h"
+#include "engine/camera/tracked_dolly.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/render/camera.h"
 #include "engine/render/material.h"
@@ -88,6 +90,28 @@ TEST_F(FollowBodyTest, PushesItsCamerasOutAsTheTargetSpeedsUp) {
   EXPECT_NEAR(eye.z, -8.85f, 0.05);
 }
 
+TEST_F(FollowBodyTest, IntroCamerasStartSomewhereOnTheirPathAndADollyRollsAfterAMoment) {
+  const Ref<SceneObject> intro = Spawn(R"({"name": "Intro", "children": [
+    {"name": "Rail", "components": [{"type": "Spline", "path": {"points": [[0, 0, 0], [0, 0, 100]]}}]},
+    {"name": "Cart", "components": [
+      {"type": "DollyCart", "spline": "../Rail", "followSpeed": 0}, {"type": "SetTrackPosition"}]},
+    {"name": "Dolly", "components": [
+      {"type": "VirtualCamera"}, {"type": "TrackedDolly", "spline": "../Rail"}, {"type": "SetTrackPosition"}]}
+  ]})");
+  const Ref<SceneObject> cart = intro->Find("Cart");
+  const Ref<SceneObject> dolly = intro->Find("Dolly");
+  RunFrames();
+  const double placed = cart->GetComponent<engine::DollyCart>()->distance;
+  EXPECT_GT(placed, 0);
+  EXPECT_LT(placed, 100);
+  const engine::TrackedDolly& tracked = *dolly->GetComponent<engine::TrackedDolly>();
+  EXPECT_GT(tracked.distance, 0);
+  EXPECT_NE(tracked.distance, placed);
+  EXPECT_FALSE(tracked.autoDolly);
+  RunFor(0.6);
+  EXPECT_TRUE(tracked.autoDolly);
+}
+
 /// The race rig of every track, behind the human in a full race.
 class RaceCameraTest : public test::RaceTrackTest {
  protected:
@@ -157,7 +181,8 @@ TEST_F(SeeThroughTest, ACarHiddenFromTheCameraShowsThroughInItsOwnPaint) {
 
 TEST_F(SeeThroughTest, WithTrackingItGoesSeeThroughWhileSomethingStandsBetween) {
   VehicleController& car = Park();
-  const Ref<CameraSeeThroughTarget> look = car.Object().GetComponentInChildren<CameraSeeThroughTarget>();
+  const Ref<CameraSeeThroughTarget> look =
+      car.Object().GetComponentInChildren<CameraSeeThroughTarget>();
   SceneObject& eye = Camera::Main()->Object();
   eye.SetPosition(car.body->Position() + Vec3(0, 4, -20));
   eye.LookAt(car.body->Position());
