@@ -53,11 +53,13 @@ TEST_F(RaceHudTest, ASkillRunsForItsDurationWhileItDrainsTheSharedEnergy) {
 
   topSpeed.Activate();
   EXPECT_FALSE(topSpeed.active) << "not before the start";
+  RunUntil([] { return !FindObject("Loading/Cover"); });
   race->Start();
   RunFrames();
-  topSpeed.Activate();
+  Tap("Skills/Skill1/Face");
+  EXPECT_TRUE(topSpeed.active) << "a tap on its button";
   EXPECT_TRUE(driver.driverSkillMaxSpeedBoost);
-  RunFor(2.9);
+  RunFor(2.8);
   EXPECT_TRUE(topSpeed.active);
   RunFor(0.2);
   EXPECT_FALSE(topSpeed.active);
