@@ -48,7 +48,6 @@
 #include "racing/track/checkpoint_list.h"
 #include "racing/track/finish_line.h"
 #include "racing/track/grid_spawn.h"
-#include "racing/track/racing_reward_ui.h"
 #include "racing/track/road.h"
 #include "racing/track/set_track_position.h"
 #include "racing/track/starting_grid.h"
@@ -78,7 +77,6 @@ void RegisterRacingTypes(TypeRegistry& types) {
   types.Add<SkillUI>();
   types.Add<SetTrackPosition>();
   types.Add<Road>();
-  types.Add<RacingRewardUI>();
   types.Add<RaceState>();
   types.Add<GridSpawn>();
   types.Add<FinishLine>();

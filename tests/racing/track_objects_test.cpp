@@ -1,5 +1,3 @@
-#include "engine/content/load.h"
-#include "engine/physics/rigid_body.h"
 #include "framework/save/game_state_controller.h"
 #include "racing/track/checkpoint.h"
 #include "racing/track/checkpoint_list.h"
@@ -86,33 +84,6 @@ TEST_F(TrackObjectsTest, ASecondTrackConfigGivesWay) {
   RunFrames();
   EXPECT_EQ(TrackConfig::instance, first);
   EXPECT_FALSE(copy->GetComponent<TrackConfig>());
-}
-
-TEST_F(TrackObjectsTest, APickupIsTheLocalHumansAloneAndCountsOnce) {
-  const auto pickupOver = [&](const VehicleController& car) {
-    return Instantiate(engine::LoadTemplate<>("racing/track/pickup_cash"),
-                       car.body->Position() + kUp, {});
-  };
-  const VehicleController& bot = *race->AddBot(0).vehicle;
-  RunFor(0.5);
-  engine::log::Recorder log;
-  const Ref<SceneObject> botsPickup = pickupOver(bot);
-  RunFor(1.5);
-  EXPECT_TRUE(botsPickup);
-
-  const VehicleController& human = Park(20, -60);
-  const Ref<SceneObject> humansPickup = pickupOver(human);
-  RunFor(0.5);
-  EXPECT_TRUE(humansPickup) << "it lingers for its effect";
-  RunFor(1);
-  EXPECT_FALSE(humansPickup);
-  const auto lines = log.Lines();
-  EXPECT_EQ(std::ranges::count_if(lines,
-                                  [](const auto& line) {
-                                    return line.text.find("Collided with PLAYER") !=
-                                           std::string::npos;
-                                  }),
-            1);
 }
 
 }  // namespace
