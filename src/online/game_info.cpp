@@ -29,6 +29,10 @@ void GameInfo::Describe(Schema<GameInfo>& schema) {
   schema.Field("eventRewardCoinsMax", &GameInfo::eventRewardCoinsMax);
   schema.Field("eventRewardCoinsMin", &GameInfo::eventRewardCoinsMin);
   schema.Field("eventRewardCoins", &GameInfo::eventRewardCoins);
+  schema.Required("playerNameFloaterPrefab", &GameInfo::playerNameFloaterPrefab);
+  schema.Required("playerScoreFloaterPrefab", &GameInfo::playerScoreFloaterPrefab);
+  schema.Required("playerTimeAttackResultFloaterPrefab",
+                  &GameInfo::playerTimeAttackResultFloaterPrefab);
 }
 
 void GameInfo::OnLoad() {

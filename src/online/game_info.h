@@ -59,7 +59,11 @@ class GameInfo : public Asset {
   /// Over the player's place, from 1.
   Curve eventRewardCoins;
 
-  // TODO(FloaterText): the templates of the name, score and time-attack floaters.
+  /// The texts over a car: its driver's name, and the local human's score gains and lap times.
+  Template<> playerNameFloaterPrefab;
+  Template<> playerScoreFloaterPrefab;
+  Template<> playerTimeAttackResultFloaterPrefab;
+
   // TODO(RewardItem): rewardItemVehicle and rewardItemVehicleCustomization.
   // TODO(Ability): powerups, randomPowerupWeights and the shield effect.
   // TODO(RaceEventDefinition): events and GetRaceEventDefinition.

@@ -2,6 +2,10 @@
 
 #include "engine/content/type_registry.h"
 #include "online/battle_pass/battle_pass.h"
+#include "online/floaters/floater.h"
+#include "online/floaters/floater_renderer.h"
+#include "online/floaters/floater_text.h"
+#include "online/floaters/score_floater.h"
 #include "online/game_info.h"
 #include "online/items/item_asset.h"
 #include "online/items/vehicle_customization.h"
@@ -13,11 +17,16 @@ namespace game {
 
 void RegisterOnlineTypes(TypeRegistry& types) {
   types.Add<BattlePass>();
+  types.Add<Floater>();
+  types.Add<FloaterImage>();
+  types.Add<FloaterRenderer>();
+  types.Add<FloaterText>();
   types.Add<GameInfo>();
   types.Add<ItemAsset>();
   types.Add<Quest>();
   types.Add<RaceResults>();
   types.Add<ResultsRow>();
+  types.Add<ScoreFloater>();
   types.Add<VehicleCustomization>();
   types.Add<VehicleDefinition>();
 }

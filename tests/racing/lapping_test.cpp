@@ -75,6 +75,8 @@ TEST_F(RaceTest, HoldingTheScreenDriftsThroughTheBendsInACloseRace) {
 
 TEST_F(RaceTest, TheViewFromBehindACarStaysWithinTheTriangleBudget) {
   const TestRace::Car& human = race->FillGrid();
+  // The first frame drawn also has the minimap take its one picture of the whole track.
+  test::Snapshot("racing_minimap");
   RunFor(3.5);
   TestRace::LookFromBehind(human);
   test::Snapshot("racing_grid");

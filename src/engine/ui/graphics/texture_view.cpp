@@ -12,7 +12,10 @@ void TextureView::Describe(Schema<TextureView>& schema) {
 }
 
 void TextureView::Paint(Painter& painter, const Rect& box, const Look& look) {
-  if (texture) painter.DrawTexture(box, texture->Target().GetTexture(), StyleFor(look));
+  if (!texture) return;
+  // The painter starts from the top left, and a texture from the bottom left.
+  const Rect uv{{uvRect.min.x, uvRect.max.y}, {uvRect.max.x, uvRect.min.y}};
+  painter.DrawTexture(box, texture->Target().GetTexture(), StyleFor(look), uv);
 }
 
 }  // namespace engine

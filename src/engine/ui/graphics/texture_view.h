@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/rect.h"
 #include "engine/ui/graphics/graphic.h"
 
 namespace engine {
@@ -14,6 +15,8 @@ class TextureView : public Surface {
   void Paint(Painter& painter, const Rect& box, const Look& look) override;
 
   Ref<RenderTexture> texture;
+  /// The part of the texture that is shown, as fractions from its bottom left.
+  Rect uvRect{{0, 0}, {1, 1}};
 };
 
 }  // namespace engine

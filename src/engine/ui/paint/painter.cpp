@@ -39,9 +39,10 @@ void Painter::DrawSprite(const Rect& rect, const Sprite& sprite, const ImageStyl
   AddImage(shown, region.uv, {.page = region.page}, style);
 }
 
-void Painter::DrawTexture(const Rect& rect, const gpu::Texture& texture, const ImageStyle& style) {
+void Painter::DrawTexture(const Rect& rect, const gpu::Texture& texture, const ImageStyle& style,
+                          const Rect& uv) {
   if (!IsVisible(rect) || style.fill.amount <= 0) return;
-  AddImage(rect, {{0, 1}, {1, 0}}, {.texture = &texture}, style);
+  AddImage(rect, uv, {.texture = &texture}, style);
 }
 
 void Painter::AddImage(const Rect& rect, const Rect& uv, PaintMaterial material,

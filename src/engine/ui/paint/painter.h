@@ -49,7 +49,9 @@ class Painter {
   void DrawSprite(const Rect& rect, const Sprite& sprite, const ImageStyle& style = {});
   /// Draws a render target's texture: premultiplied alpha, bottom row first. It must last until
   /// `Flush`.
-  void DrawTexture(const Rect& rect, const gpu::Texture& texture, const ImageStyle& style = {});
+  /// `uv` is the part of the texture, from the corner that goes to the rectangle's first.
+  void DrawTexture(const Rect& rect, const gpu::Texture& texture, const ImageStyle& style = {},
+                   const Rect& uv = {{0, 1}, {1, 0}});
   /// `corner` is the top left of the box that the text was laid out in.
   void DrawText(Vec2 corner, const TextLayout& layout, const TextInk& ink = {});
 

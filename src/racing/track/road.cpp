@@ -1,0 +1,14 @@
+#include "racing/track/road.h"
+
+#include "engine/animation/spline.h"
+
+namespace game {
+
+void Road::OnCreate() {
+  Instance = Ref(this);
+  splineComputer = GetComponent<Spline>();
+}
+
+double Road::ProjectToRoad(Vec3 point) const { return splineComputer->Project(point).fraction; }
+
+}  // namespace game

@@ -1,0 +1,99 @@
+#include "engine/render/camera.h"
+#include "engine/ui/graphics/texture_view.h"
+#include "racing/minimap/minimap_camera_controller.h"
+#include "racing/minimap/minimap_indicator.h"
+#include "support/race_track_test.h"
+#include "support/snapshot.h"
+
+namespace game {
+namespace {
+
+class MinimapTest : public test::RaceTrackTest {
+ protected:
+  MinimapCameraController& Minimap() { return *FindComponent<MinimapCameraController>(); }
+};
+
+TEST_F(MinimapTest, TakesOnePictureOfTheWholeTrackFromAboveThenFollows) {
+  MinimapCameraController& minimap = Minimap();
+  const Camera& camera = *minimap.attachedCamera;
+  const engine::Bounds& level = minimap.worldBounds;
+  ASSERT_TRUE(minimap.renderStaticTexture);
+  const Vec3 above{level.Center().x, level.max.y, level.Center().z};
+  EXPECT_NEAR(Distance(minimap.Object().Position(), above), 0, 1e-3);
+  EXPECT_FLOAT_EQ(camera.orthographicSize, std::max(level.Size().x, level.Size().z) / 2);
+  EXPECT_GT(camera.orthographicSize, 150) << "the whole lap";
+  EXPECT_LT(camera.orthographicSize, 450) << "but not the far hills";
+  EXPECT_FALSE(camera.IsEnabled()) << "it draws once, when the next frame is drawn";
+
+  RunFor(1);
+  EXPECT_TRUE(minimap.renderStaticTexture) << "no frame was drawn yet";
+  test::Snapshot();
+  RunFrames();
+  EXPECT_FALSE(minimap.renderStaticTexture);
+  EXPECT_TRUE(camera.IsEnabled());
+  EXPECT_FLOAT_EQ(camera.orthographicSize, 90);
+  EXPECT_EQ(camera.layers, LayerMask::Named({"Minimap"}));
+
+  const test::TestRace::Car& car = race->AddBot(0);
+  minimap.target = car.vehicle->body;
+  RunFrames(2);
+  const Vec3 followed = car.vehicle->body->Object().Position();
+  EXPECT_NEAR(minimap.Object().Position().x, followed.x, 1e-3);
+  EXPECT_NEAR(minimap.Object().Position().z, followed.z, 1e-3);
+  EXPECT_FLOAT_EQ(minimap.Object().Position().y, above.y);
+}
+
+TEST_F(MinimapTest, ThePictureIsCroppedToWhatTheMovingCameraCovers) {
+  Spawn(R"({"name": "Hud", "canvas": {}, "children": [{"template": "racing/hud/minimap"}]})");
+  MinimapCameraController& minimap = Minimap();
+  test::Snapshot();
+  RunFrames();
+  minimap.staticRenderSettings = {.position = {0, 60, 100}, .extents = 200};
+  minimap.attachedCamera->orthographicSize = 50;
+  minimap.target = nullptr;
+  minimap.Object().SetPosition({40, 60, 20});
+  RunFrames();
+  const engine::Rect shown =
+      FindObject("Hud/Minimap/Map/Track")->GetComponent<engine::TextureView>()->uvRect;
+  EXPECT_NEAR(shown.Size().x, 0.25f, 1e-4);
+  EXPECT_NEAR(shown.Size().y, 0.25f, 1e-4);
+  EXPECT_NEAR(shown.Center().x, 0.5f + 40.0f / 400, 1e-4);
+  EXPECT_NEAR(shown.Center().y, 0.5f - 80.0f / 400, 1e-4);
+}
+
+TEST_F(MinimapTest, IconsLieOverTheirCarsWithThePlayersOnTopAndClingToTheEdge) {
+  const test::TestRace::Car& human = race->AddHuman(0);
+  const test::TestRace::Car& bot = race->AddBot(1);
+  MinimapCameraController& minimap = Minimap();
+  test::Snapshot();
+  RunFrames();
+  minimap.target = human.vehicle->body;
+  RunFor(0.5);
+  const auto iconOf = [](const test::TestRace::Car& car) {
+    for (const Ref<MinimapIndicator>& icon : FindComponents<MinimapIndicator>()) {
+      const Vec3 at = icon->Object().Position();
+      const Vec3 model = car.vehicle->bodySyncTransform->Position();
+      if (std::hypot(at.x - model.x, at.z - model.z) < 0.5f) return icon;
+    }
+    return Ref<MinimapIndicator>();
+  };
+  const Ref<MinimapIndicator> mine = iconOf(human);
+  const Ref<MinimapIndicator> theirs = iconOf(bot);
+  ASSERT_TRUE(mine && theirs);
+  EXPECT_TRUE(mine->isPlayer);
+  EXPECT_GT(mine->Object().Position().y, theirs->Object().Position().y);
+  EXPECT_NEAR(mine->Object().LocalScale().x, mine->size, 1e-3);
+  EXPECT_NEAR(theirs->size, 0.7f * mine->size, 1e-4);
+
+  minimap.target = nullptr;
+  const float reach = minimap.attachedCamera->orthographicSize;
+  const Vec3 model = human.vehicle->bodySyncTransform->Position();
+  minimap.Object().SetPosition({model.x - reach - 5, minimap.Object().Position().y, model.z});
+  RunFor(0.5);
+  EXPECT_NEAR(mine->Object().Position().x, minimap.Object().Position().x + reach - mine->size / 2,
+              0.01);
+  EXPECT_NEAR(mine->Object().LocalScale().x, 0.7f * mine->size, 0.01);
+}
+
+}  // namespace
+}  // namespace game
