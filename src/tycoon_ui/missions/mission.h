@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "framework/engine_names.h"
+#include "tycoon_ui/missions/mission_type.h"
 
 namespace game {
 
@@ -12,6 +13,9 @@ class MissionData;
 /// A story mission of the loaded track: its design, and what the save holds of it.
 class Mission {
  public:
+  using Type = MissionType;
+  using RewardType = MissionRewardType;
+
   static constexpr std::string_view ProgressDataKey = "progress";
   static constexpr std::string_view CompletedDataKey = "completed";
   static constexpr std::string_view ClaimedDataKey = "claimed";
