@@ -151,6 +151,37 @@ TEST_F(MissionsTest, ATargetLevelMissionReadsTheCityAsItBecomesActive) {
   EXPECT_EQ(Missions().ActiveMissionData()->progress, 1);
 }
 
+// An upgrade mission closes the screens as it pays, but not one that must be answered, such as the
+// earnings of an absence, whose reward would be lost.
+TEST_F(MissionsTest, AnUpgradeMissionSparesAPopupThatMustBeAnswered) {
+  for (const std::string_view id :
+       {"openfirstshop", "unlockbridge", "selltobuildtires", "unlocktires"}) {
+    SaveStore().SetDataBool(Mission::GetDataId(Mission::CompletedDataKey, id), true, kCity);
+  }
+  Missions().Initialize();
+  Missions().InitializeMissions();
+  ASSERT_EQ(Active(), "upgradeoil10");
+  Ui().Popup(PopupType::IdleCoins, {.disableBackButton = true});
+  Ui().Popup(PopupType::Settings);
+  Missions().CompleteCurrentMission();
+  RunFor(1);
+  EXPECT_TRUE(Ui().IsPopupOpen(PopupType::IdleCoins));
+  EXPECT_FALSE(Ui().IsPopupOpen(PopupType::Settings));
+}
+
+// A mission that completes just before a race starts its successor only back in its city.
+TEST_F(MissionsTest, TheNextMissionWaitsForItsCity) {
+  OpenFreeShop();
+  RunFor(1);
+  Missions().NextMission();
+  ASSERT_TRUE(Flow().LoadRacing("Empty"));
+  RunFor(10);
+  EXPECT_EQ(Active(), "openfirstshop");
+  Flow().LoadLastCity();
+  FinishLoading();
+  WaitForMission("unlockbridge");
+}
+
 TEST_F(MissionsTest, AnOlderSaveKeptTheFirstCitysMissionsInTheGlobalScope) {
   const std::string completed = Mission::GetDataId(Mission::CompletedDataKey, "openfirstshop");
   const std::string progress = Mission::GetDataId(Mission::ProgressDataKey, "openfirstshop");
