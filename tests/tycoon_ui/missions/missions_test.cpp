@@ -1,5 +1,6 @@
 #include "engine/ui/world/world_text.h"
 #include "support/city_test.h"
+#include "support/interface_check.h"
 #include "tycoon/props/buildable_mission_item.h"
 #include "tycoon_ui/missions/milestone.h"
 #include "tycoon_ui/missions/mission.h"
@@ -41,6 +42,15 @@ TEST_F(MissionsTest, ANewGameStartsWithTheFreeShopAndNothingComesBeforeTheBridge
   RunFor(20);
   EXPECT_EQ(City().customerContainer->GetComponentsInChildren<Customer>().size(), 0u);
   EXPECT_EQ(Missions().currentMissionPointer->Position().z, -26.5f);
+}
+
+TEST_F(MissionsTest, TheBannerAndTheMilestonesFitEveryScreen) {
+  OpenFreeShop();
+  WaitForMission("unlockbridge");
+  Ui().DismissAll();
+  Play("tap Banner/Milestones\nwait 0.3\nexpect \"Milestones\"\nexpect \"LOCKED\"");
+  EXPECT_THAT(test::InterfaceProblemsOnAnyScreen(*Ui().missionUI), testing::IsEmpty());
+  Play("tap Banner/Milestones\nwait 0.3\nabsent \"LOCKED\"");
 }
 
 /// How the player answers the dialogue of a completed mission.
