@@ -213,6 +213,22 @@ TEST_F(MissionsTest, AnOlderSaveKeptTheFirstCitysMissionsInTheGlobalScope) {
   EXPECT_EQ(Gems(), 0);
 }
 
+TEST_F(MissionsTest, AnUnlockerShowsItsObjectsOnceItsMissionIsCompleteOrOfAnotherCity) {
+  Spawn(R"({"name": "Ours", "components": [{"type": "MissionUnlocker",
+             "missionToComplete": "missions/QTV_Tycoon1v2/openfirstshop", "objects": ["./Prize"]}],
+            "children": [{"name": "Prize"}]})");
+  Spawn(R"({"name": "Theirs", "components": [{"type": "MissionUnlocker", "objects": ["./Prize"],
+             "missionToComplete": {"type": "MissionData", "id": "elsewhere", "sceneId": "Elsewhere",
+                                   "missionType": "SellProducts", "titleLocalized": "Missions/FirstRace"}}],
+            "children": [{"name": "Prize"}]})");
+  RunFrames();
+  EXPECT_FALSE(FindObject("Ours/Prize"));
+  EXPECT_TRUE(FindObject("Theirs/Prize"));
+  OpenFreeShop();
+  RunFor(1);
+  EXPECT_TRUE(FindObject("Ours/Prize"));
+}
+
 TEST_F(MissionsTest, TheMilestonesCountTheirCompletedMissions) {
   OpenFreeShop();
   WaitForMission("unlockbridge");
