@@ -9,10 +9,21 @@
 #include "tycoon_ui/cars/player_inventory_controller.h"
 #include "tycoon_ui/characters/character_controller.h"
 #include "tycoon_ui/characters/character_data.h"
+#include "tycoon_ui/daily_missions/daily_mission_manager.h"
+#include "tycoon_ui/daily_missions/daily_mission_panel.h"
 #include "tycoon_ui/hud/currency_counter_ui.h"
 #include "tycoon_ui/hud/notification_ui.h"
 #include "tycoon_ui/hud/pop_up_resource_counter.h"
 #include "tycoon_ui/idle/idle_money_popup.h"
+#include "tycoon_ui/missions/milestone.h"
+#include "tycoon_ui/missions/milestone_panel.h"
+#include "tycoon_ui/missions/milestone_tester.h"
+#include "tycoon_ui/missions/mission_controller.h"
+#include "tycoon_ui/missions/mission_data.h"
+#include "tycoon_ui/missions/mission_pointers.h"
+#include "tycoon_ui/missions/mission_ui.h"
+#include "tycoon_ui/missions/mission_ui_item.h"
+#include "tycoon_ui/missions/mission_unlocker.h"
 #include "tycoon_ui/popups/ui_popup.h"
 #include "tycoon_ui/races/race_item.h"
 #include "tycoon_ui/races/race_results_ui.h"
@@ -82,6 +93,21 @@ void RegisterTycoonUiTypes(TypeRegistry& types) {
   types.Add<UIFadeTransition>();
   types.Add<UIHelper>();
   types.Add<UIPopup>();
+  types.Add<DailyMissionManager>();
+  types.Add<DailyMissionPanel>();
+  types.Add<DailyMissionPanelButton>();
+  types.Add<MilestoneData>();
+  types.Add<MilestoneItem>();
+  types.Add<MilestonePanel>();
+  types.Add<MilestoneTester>();
+  types.Add<MilestoneTrack>();
+  types.Add<MilestoneUI>();
+  types.Add<MissionController>();
+  types.Add<MissionData>();
+  types.Add<MissionPointers>();
+  types.Add<MissionUI>();
+  types.Add<MissionUIItem>();
+  types.Add<MissionUnlocker>();
 }
 
 }  // namespace game

@@ -6,6 +6,7 @@
 #include "framework/flow/game_controller.h"
 #include "tycoon_ui/hud/currency_counter_ui.h"
 #include "tycoon_ui/hud/notification_ui.h"
+#include "tycoon_ui/missions/mission_controller.h"
 #include "tycoon_ui/popups/ui_popup.h"
 #include "tycoon_ui/widgets/loading_overlay.h"
 #include "tycoon_ui/widgets/text_fx.h"
@@ -63,7 +64,7 @@ void UIController::ShowTycoonUI() {
 }
 
 void UIController::HideTycoonUI() {
-  // TODO(MissionController): HideMissionPointer.
+  if (MissionController::instance) MissionController::instance->HideMissionPointer();
   for (const Ref<SceneObject>& part : {missionUI, baseUI, resourceCountersUI})
     part->SetActive(false);
 }

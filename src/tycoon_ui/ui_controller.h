@@ -41,6 +41,8 @@ class UIController : public Controller {
   void HidePopup(PopupType type) const;
   /// Closes those that are open now. Whatever their closing opens stays.
   void HidePopups();
+  /// The same, but spares those opened with `disableBackButton`, which must be answered.
+  void HideSkippablePopups();
   /// Closes everything, the waiting dialogue too, and lets nothing open in its place.
   void DismissAll();
   /// For `UIPopup::Hide`.

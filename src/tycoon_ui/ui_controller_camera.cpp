@@ -1,5 +1,7 @@
 #include "engine/camera/touch_camera.h"
 #include "engine/render/camera.h"
+#include "tycoon_ui/missions/mission_controller.h"
+#include "tycoon_ui/missions/mission_data.h"
 #include "tycoon_ui/ui_controller.h"
 
 namespace game {
@@ -27,9 +29,9 @@ void UIController::DisableMobileTouchCamera() {
 }
 
 void UIController::EnableMobileTouchCamera() {
-  // TODO(MissionController): off instead while the active mission has followCustomer and is not
-  // complete.
-  ForceMobileTouchCameraState(true);
+  const MissionController* missions = MissionController::instance.Get();
+  const Ref<MissionData> mission = missions ? missions->ActiveMissionData() : nullptr;
+  ForceMobileTouchCameraState(!(mission && mission->followCustomer && !mission->complete()));
 }
 
 void UIController::ForceMobileTouchCameraState(bool value) {

@@ -1,11 +1,13 @@
 #include "tycoon_ui/hud/notification_ui.h"
+#include "tycoon_ui/missions/mission.h"
+#include "tycoon_ui/missions/mission_controller.h"
 #include "tycoon_ui/ui_controller.h"
 #include "tycoon_ui/widgets/text_fx.h"
 
 namespace game {
 
 void UIController::QuickNotify(std::string title, std::string subtitle, Sprite icon) {
-  // TODO(MissionController): drop it until "hire2ndemployee" of "QTV_Tycoon1v2" is complete.
+  if (!MissionController::IsComplete("hire2ndemployee", Mission::kFirstCityScene)) return;
   if (!icon) icon = notificationDefaultIcon;
   notificationQueue.push_back({std::move(title), std::move(subtitle), std::move(icon)});
   NextNotification();

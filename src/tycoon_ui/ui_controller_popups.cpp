@@ -62,6 +62,13 @@ void UIController::HidePopups() {
   if (openPopups.empty()) EnableMobileTouchCamera();
 }
 
+void UIController::HideSkippablePopups() {
+  for (const Ref<UIPopup>& popup : std::vector(openPopups)) {
+    if (!popup->disableBackButton) popup->Hide();
+  }
+  if (openPopups.empty()) EnableMobileTouchCamera();
+}
+
 void UIController::DismissAll() {
   dismissing = true;
   HidePopups();

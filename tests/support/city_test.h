@@ -10,9 +10,15 @@
 
 namespace test {
 
-/// The first city of a new player, and shortcuts for setting its business up.
+/// The first city of a player who has finished its story, and shortcuts for setting its business
+/// up.
 class CityTest : public InCityTest {
  protected:
+  void SetUp() override {
+    InCityTest::SetUp();
+    FinishFirstCityStory();
+  }
+
   using DepartmentRef = engine::Ref<game::Department>;
 
   static game::LevelSettings& City() { return *game::LevelSettings::instance; }

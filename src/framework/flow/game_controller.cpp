@@ -5,6 +5,7 @@
 #include "framework/save/game_state_controller.h"
 #include "framework/text/script_localization.h"
 #include "tycoon/garage/garage_controller.h"
+#include "tycoon_ui/missions/mission_controller.h"
 #include "tycoon_ui/popups/ui_popup.h"
 #include "tycoon_ui/ui_controller.h"
 
@@ -106,7 +107,7 @@ void GameController::DebugAddLeaguePoints(float amount) {
 }
 
 void GameController::DebugCompleteCurrentMission() {
-  // TODO(MissionController): CompleteCurrentMission.
+  MissionController::instance->CompleteCurrentMission();
 }
 
 }  // namespace game

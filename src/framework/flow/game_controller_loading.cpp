@@ -4,6 +4,7 @@
 #include "services/audio/audio_controller.h"
 #include "tycoon/economy/economy_controller.h"
 #include "tycoon/garage/garage_controller.h"
+#include "tycoon_ui/missions/mission_controller.h"
 #include "tycoon_ui/ui_controller.h"
 
 namespace game {
@@ -97,7 +98,7 @@ void GameController::EnterCity(bool returnsFromRace) {
 void GameController::CelebrateNewLeague() {
   EconomyController::instance->CalculateTotalProfits();
 
-  // TODO(MissionController): AddProgress(1, Prestige).
+  MissionController::instance->AddProgress(1, MissionType::Prestige);
 
   // TODO(LeagueController): open the LeagueUp popup.
   returnFromPrestige = false;

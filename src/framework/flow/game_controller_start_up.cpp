@@ -6,6 +6,7 @@
 #include "framework/statistics/stats_manager.h"
 #include "platform/device_info.h"
 #include "platform/services/notification_service.h"
+#include "platform/services/remote_settings.h"
 #include "platform/services/review_service.h"
 #include "racing/entry/race_controller.h"
 #include "services/ads/ads_controller.h"
@@ -16,6 +17,8 @@
 #include "tycoon/level/unit_controller.h"
 #include "tycoon_ui/cars/player_inventory_controller.h"
 #include "tycoon_ui/characters/character_controller.h"
+#include "tycoon_ui/daily_missions/daily_mission_manager.h"
+#include "tycoon_ui/missions/mission_controller.h"
 #include "tycoon_ui/ui_controller.h"
 
 namespace game {
@@ -103,7 +106,7 @@ void GameController::InitializeAfterGDPR() {
 
   // TODO(LeagueController): Initialize.
 
-  // TODO(MissionController): Initialize.
+  MissionController::instance->Initialize();
 
   AudioController::instance->Initialize();
 
@@ -127,7 +130,9 @@ void GameController::InitializeAfterGDPR() {
     StatsManager::instance->Initialize(SaveStore().gameState.compressedStatistics);
   }
 
-  // TODO(DailyMissionManager): Initialize, unless the remote setting "DisableDailyMissions" is on.
+  if (!platform::RemoteSettings::Get().GetBool("DisableDailyMissions", false)) {
+    DailyMissionManager::Instance->Initialize();
+  }
 
   InitializeSettings();
   SetupNotifications();

@@ -4,6 +4,7 @@
 #include "platform/services/analytics_service.h"
 #include "platform/services/remote_settings.h"
 #include "platform/storage/settings.h"
+#include "tycoon_ui/missions/mission_controller.h"
 
 namespace game {
 namespace {
@@ -28,7 +29,9 @@ Json WithProgress(Json parameters) {
   parameters.Set("playtime", player.timePlayed);
   // TODO(LeagueController): "progress", the currentLeagueLevel.
   parameters.Set("session", player.sessionsPlayed);
-  // TODO(MissionController): "mission", the id of the active mission if there is one.
+  if (MissionController::instance && MissionController::instance->GetCurrentMission()) {
+    parameters.Set("mission", MissionController::instance->ActiveMissionId());
+  }
   parameters.Set("gems", PlayerController::instance->GetCurrency(CurrencyType::Gems));
   return parameters;
 }

@@ -4,6 +4,8 @@
 #include "tycoon/camera/camera_control.h"
 #include "tycoon/customers/customer.h"
 #include "tycoon/track_cars/city_car_race.h"
+#include "tycoon_ui/missions/mission_controller.h"
+#include "tycoon_ui/missions/mission_data.h"
 #include "tycoon_ui/ui_controller.h"
 
 namespace game {
@@ -28,8 +30,13 @@ bool IsLost(const std::optional<Ref<SceneObject>>& target) { return target && !*
 }  // namespace
 
 void CameraControl::Initialize() {
-  // TODO(MissionController): FollowCustomer(true) when the active mission's data has
-  // followCustomer, else FollowCar(true) when it has followCar.
+  const Ref<MissionData> mission = MissionController::instance->ActiveMissionData();
+  if (!mission) return;
+  if (mission->followCustomer) {
+    FollowCustomer(true);
+  } else if (mission->followCar) {
+    FollowCar(true);
+  }
 }
 
 void CameraControl::FollowCustomer(bool on) {
@@ -76,8 +83,9 @@ void CameraControl::FindCar() {
       std::ranges::find_if(cars, [](const Ref<CityCarRace>& car) { return !car->IsFixNeeded(); });
   const Ref<CityCarRace> car = sound == cars.end() ? cars.front() : *sound;
   targetCar = Ref(car->Object());
-  // TODO(MissionController): while the active mission's type is FixCars, call
-  // CreateAccident(Department::Type::Refueling) on the car.
+  const Ref<MissionData> mission = MissionController::instance->ActiveMissionData();
+  if (mission && mission->type == MissionType::FixCars)
+    car->CreateAccident(DepartmentType::Refueling);
   UIController::instance->DisableMobileTouchCamera();
 }
 

@@ -18,6 +18,7 @@
 #include "tycoon/level/unit.h"
 #include "tycoon/repair_bay/bonus_car_spawnpoint.h"
 #include "tycoon/track_cars/car_waypoint.h"
+#include "tycoon_ui/missions/mission_controller.h"
 #include "tycoon_ui/ui_controller.h"
 
 namespace game {
@@ -112,7 +113,9 @@ void Department::Unlock() {
     state = State::Open;
     ShowOpen();
   }
-  // TODO(MissionController): AddProgress(1) of the UnlockDepartment mission for `type`.
+  if (const auto mission = UnlockMissionType(type)) {
+    MissionController::instance->AddProgress(1, *mission);
+  }
   RecordStat(CompletableStat(DepartmentStatSubStatId::ShopUnlocked, true));
   LoadUnitData();
   LoadSupervisor();

@@ -7,6 +7,7 @@
 #include "tycoon/departments/desk.h"
 #include "tycoon/garage/garage_controller.h"
 #include "tycoon/level/unit.h"
+#include "tycoon_ui/missions/mission_controller.h"
 
 namespace game {
 namespace {
@@ -19,7 +20,7 @@ constexpr double kVipSaleFactor = 9;
 double Department::Sell(CustomerType customerType) {
   GarageController::DoSaleEvent();
 
-  // TODO(MissionController): AddProgress(1, SellProducts).
+  MissionController::instance->AddProgress(1, MissionType::SellProducts);
   RecordStat(CumulativeStat(DepartmentStatSubStatId::ItemsSold, 1));
 
   double value = std::max(productValue, kLeastSale);

@@ -9,6 +9,7 @@
 #include "tycoon/garage/garage_controller.h"
 #include "tycoon/level/unit.h"
 #include "tycoon/staff/supervisor_data.h"
+#include "tycoon_ui/missions/mission_controller.h"
 #include "tycoon_ui/ui_controller.h"
 
 namespace game {
@@ -67,7 +68,7 @@ void Department::ApplySupervisorEffects() {
 void Department::UpgradeProductValue() {
   unit->SetData(Unit::DataType::ProductLevel, ++productQualityLevel);
   SetEconomyValues();
-  // TODO(MissionController): AddProgress(1, UpgradeDepartments).
+  MissionController::instance->AddProgress(1, MissionType::UpgradeDepartments);
   ReportLevel("UpgradedProductValue", *unit, productQualityLevel);
   AnnounceUpgrade(DepartmentStatSubStatId::ProductValue);
 }
@@ -75,7 +76,7 @@ void Department::UpgradeProductValue() {
 void Department::UpgradeEmployeeLevel() {
   unit->SetData(Unit::DataType::EmployeeLevel, ++employeeTrainingLevel);
   SetEconomyValues();
-  // TODO(MissionController): AddProgress(1, UpgradeEmployeeSpeed).
+  MissionController::instance->AddProgress(1, MissionType::UpgradeEmployeeSpeed);
   ReportLevel("UpgradedEmployeeLevel", *unit, employeeTrainingLevel);
   AnnounceUpgrade(DepartmentStatSubStatId::EmployeeSpeedUpgrades);
 }
@@ -83,7 +84,7 @@ void Department::UpgradeEmployeeLevel() {
 void Department::UpgradeEmployeeCount() {
   unit->SetData(Unit::DataType::EmployeeCount, ++employeeCount);
   SetEconomyValues();
-  // TODO(MissionController): AddProgress(1, HireEmployee).
+  MissionController::instance->AddProgress(1, MissionType::HireEmployee);
   ReportLevel("UpgradedEmployeeCount", *unit, employeeCount);
   UIController::instance->HidePopups();
   UpdateUI();

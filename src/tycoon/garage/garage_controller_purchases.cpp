@@ -15,6 +15,7 @@
 #include "tycoon_ui/cars/driver.h"
 #include "tycoon_ui/cars/driver_data.h"
 #include "tycoon_ui/characters/character_data.h"
+#include "tycoon_ui/missions/mission_controller.h"
 #include "tycoon_ui/ui_controller.h"
 
 namespace game {
@@ -48,7 +49,7 @@ void BuyCarStatLevel(const Car& car, CarStatType stat, int level) {
   log::Info("Stat upgraded to level {}", level + 1);
   log::Info("Double check from gamestate: {}", car.GetStatLevel(stat));
 
-  // TODO(MissionController): AddProgress(1, UpgradeCar).
+  MissionController::instance->AddProgress(1, MissionType::UpgradeCar);
   Play(SFX::Sound2);
   GarageController::OnCarUpgraded.Raise();
   constexpr auto kBought = CarStatSubStatId::UpgradesBought;

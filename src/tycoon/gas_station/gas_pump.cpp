@@ -14,6 +14,7 @@
 #include "tycoon/garage/garage_controller.h"
 #include "tycoon/track_cars/car_waypoint.h"
 #include "tycoon/track_cars/city_car_race.h"
+#include "tycoon_ui/missions/mission_controller.h"
 
 namespace game {
 
@@ -83,7 +84,7 @@ void GasPump::Unlock() {
     isUnlocked = true;
     SaveStore().SetDataBool(UnlockedKey(), true, GameController::instance->currentLevel);
     successEffect->Play();
-    // TODO(MissionController): AddProgress(1, UnlockGasPump)
+    MissionController::instance->AddProgress(1, MissionType::UnlockGasPump);
     StatsManager::instance->UpdateCurrentLevelStat(
         LevelStatSubStatId::GasPumpsUnlocked,
         CumulativeStat(LevelStatSubStatId::GasPumpsUnlocked, 1));

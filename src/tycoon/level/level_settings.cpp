@@ -14,14 +14,16 @@
 #include "tycoon/track_cars/city_car.h"
 #include "tycoon/track_cars/city_car_race.h"
 #include "tycoon/track_cars/racing_finish.h"
+#include "tycoon_ui/missions/mission.h"
+#include "tycoon_ui/missions/mission_controller.h"
+#include "tycoon_ui/missions/mission_pointers.h"
 
 namespace game {
 namespace {
 
 /// The first city's missions open the gates of every city.
-bool IsFirstCityMissionComplete(std::string_view /*missionId*/) {
-  // TODO(MissionController): IsComplete(missionId, "QTV_Tycoon1v2").
-  return true;
+bool IsFirstCityMissionComplete(std::string_view missionId) {
+  return MissionController::IsComplete(missionId, Mission::kFirstCityScene);
 }
 
 }  // namespace
@@ -36,6 +38,7 @@ void LevelSettings::Describe(Schema<LevelSettings>& schema) {
   schema.Field("customerSpawnInterval", &LevelSettings::customerSpawnInterval);
   schema.Field("cityCarContainer", &LevelSettings::cityCarContainer);
   schema.Field("carRoutes", &LevelSettings::carRoutes);
+  schema.Field("missionPointers", &LevelSettings::missionPointers);
   schema.Field("racingFinish", &LevelSettings::racingFinish);
   schema.Field("gasStation", &LevelSettings::gasStation);
   schema.Field("carSpawnSouth", &LevelSettings::carSpawnSouth);

@@ -12,6 +12,7 @@ class CityCarRace;
 class Department;
 class DepartmentManager;
 class GasStation;
+class MissionPointers;
 class RacingFinish;
 
 /// The register of a city: what it is made of, and the flow of customers and cars into it.
@@ -57,7 +58,7 @@ class LevelSettings : public Component {
 
   // TODO(CityData): `city` and GetCurrentCity.
 
-  // TODO(MissionPointers): `missionPointers`.
+  Ref<MissionPointers> missionPointers;
 
   Ref<RacingFinish> racingFinish;
   Ref<GasStation> gasStation;

@@ -13,6 +13,7 @@
 #include "tycoon/garage/garage_controller.h"
 #include "tycoon/level/unit.h"
 #include "tycoon/manager/manager_office.h"
+#include "tycoon_ui/missions/mission_controller.h"
 
 namespace game {
 namespace {
@@ -97,7 +98,7 @@ void DepartmentManager::Upgrade() {
   SetEconomyValues();
   EconomyController::instance->FireUpgradeEvent();
   managerOffice->UpdateUI();
-  // TODO(MissionController): AddProgress(1, UpgradeManager).
+  MissionController::instance->AddProgress(1, MissionType::UpgradeManager);
 }
 
 void DepartmentManager::SetEconomyValues() {

@@ -5,11 +5,14 @@
 #include "engine/ui/world/world_text.h"
 #include "framework/flow/game_controller.h"
 #include "services/audio/audio_controller.h"
+#include "tycoon_ui/missions/mission_controller.h"
+#include "tycoon_ui/missions/mission_data.h"
 #include "tycoon_ui/ui_controller.h"
 
 namespace game {
 
 void BuildableMissionItem::Describe(Schema<BuildableMissionItem>& schema) {
+  schema.Required("relatedMission", &BuildableMissionItem::relatedMission);
   schema.Field("timeToBuild", &BuildableMissionItem::timeToBuild);
   schema.Field("container", &BuildableMissionItem::container);
   schema.Field("containersToActivateOnComplete",
@@ -23,7 +26,7 @@ void BuildableMissionItem::Describe(Schema<BuildableMissionItem>& schema) {
 
 void BuildableMissionItem::OnEnable() {
   ListenWhileEnabled(GameController::OnLevelLoaded, &BuildableMissionItem::Initialize);
-  // TODO(MissionController): also Initialize on OnMissionsLoadedEvent.
+  ListenWhileEnabled(MissionController::OnMissionsLoadedEvent, &BuildableMissionItem::Initialize);
   Initialize();
 }
 
@@ -77,17 +80,15 @@ void BuildableMissionItem::ShowConstruction(bool shown) const {
 }
 
 bool BuildableMissionItem::IsMissionActive() const {
-  // TODO(MissionController): whether there is an active mission and its id is relatedMission's.
-  return true;
+  return MissionController::instance->ActiveMissionId() == relatedMission->id;
 }
 
 bool BuildableMissionItem::IsMissionComplete() const {
-  // TODO(MissionController): IsComplete(relatedMission's id, its sceneId).
-  return isComplete;
+  return MissionController::IsComplete(relatedMission->id, relatedMission->sceneId);
 }
 
 void BuildableMissionItem::ReportProgress() const {
-  // TODO(MissionController): AddProgress(1, relatedMission's type).
+  MissionController::instance->AddProgress(1, relatedMission->type);
 }
 
 }  // namespace game

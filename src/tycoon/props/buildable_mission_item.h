@@ -4,6 +4,8 @@
 
 namespace game {
 
+class MissionData;
+
 /// Something in a city that the player builds by tapping it while its mission is the active one.
 /// The mission's record is all that is saved of it.
 class BuildableMissionItem : public Component {
@@ -27,8 +29,8 @@ class BuildableMissionItem : public Component {
   bool IsMissionComplete() const;
   void ReportProgress() const;
 
-  // TODO(MissionData): the required field relatedMission; templates/park/buildable.json has it as
-  // its parameter "mission".
+  /// templates/park/buildable.json has it as its parameter "mission".
+  Ref<MissionData> relatedMission;
   float timeToBuild = 5;
   Ref<SceneObject> container;
   std::vector<Ref<SceneObject>> containersToActivateOnComplete;

@@ -11,6 +11,7 @@
 #include "tycoon/staff/minion_data.h"
 #include "tycoon/track_cars/city_car_race.h"
 #include "tycoon/track_cars/track_income.h"
+#include "tycoon_ui/missions/mission_controller.h"
 #include "tycoon_ui/widgets/progress_bar_ui.h"
 
 namespace game {
@@ -105,7 +106,7 @@ void BonusCarSpawnpoint::Collect() {
   targetCar = nullptr;
   for (const Ref<Minion>& minion : minions) minion->StopWorking();
 
-  // TODO(MissionController): AddProgress(1, FixCars)
+  MissionController::instance->AddProgress(1, MissionType::FixCars);
   department->RecordStat(CumulativeStat(DepartmentStatSubStatId::CarsRepaired, 1));
   AudioController::instance->PlaySFX(SFX::Repair);
 }

@@ -8,6 +8,7 @@
 #include "tycoon/level/level_settings.h"
 #include "tycoon/level/unit_controller.h"
 #include "tycoon/track_cars/car_model.h"
+#include "tycoon_ui/missions/mission_controller.h"
 #include "tycoon_ui/ui_controller.h"
 
 namespace game {
@@ -64,7 +65,7 @@ void CityCar::DriveToWaypoint() {
 
 void CityCar::Touched() {
   AnalyticsController::instance->LogCustomEvent("TouchedCityCar", EnumName(type), {}, true);
-  // TODO(MissionController): AddProgress(1, StopCustomerCars)
+  MissionController::instance->AddProgress(1, MissionType::StopCustomerCars);
   const int count = PassengersOf(type);
   UIController::instance->TextFX(fmt::format("{}X", count), Object().Position());
   SpawnCustomers(count);

@@ -16,6 +16,7 @@
 #include "tycoon/track_cars/car_model.h"
 #include "tycoon/track_cars/car_waypoint.h"
 #include "tycoon/track_cars/track_upgrades.h"
+#include "tycoon_ui/missions/mission_controller.h"
 
 namespace game {
 
@@ -165,7 +166,7 @@ void CityCarRace::Boost() {
   boostedTimeLeft = boostedTimeBase;
   boostEffect->Play();
   PlayerController::instance->HapticLight();
-  // TODO(MissionController): AddProgress(1, BoostACar)
+  MissionController::instance->AddProgress(1, MissionType::BoostACar);
   if (!fixNeeded && Random::Shared().Range(0, 100) > kSafeBoostRoll) CreateAccident();
   StatsManager::instance->UpdateCurrentLevelStat(
       LevelStatSubStatId::CarsBoosted, CumulativeStat(LevelStatSubStatId::CarsBoosted, 1));

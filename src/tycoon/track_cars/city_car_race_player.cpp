@@ -6,6 +6,7 @@
 #include "tycoon_ui/cars/driver_data.h"
 #include "tycoon_ui/cars/player_car.h"
 #include "tycoon_ui/characters/character_data.h"
+#include "tycoon_ui/missions/mission_controller.h"
 #include "tycoon_ui/ui_controller.h"
 
 namespace game {
@@ -36,7 +37,7 @@ void CityCarRace::InitializePlayerCar() {
 
 void CityCarRace::StartOuting() {
   if (!car.unlocked) return;
-  // TODO(MissionController): AddProgress(1, StartPlayerCarRacing)
+  MissionController::instance->AddProgress(1, MissionType::StartPlayerCarRacing);
   fuel = _maxFuel;
   refuelNeeded = false;
   lapsRaced = 0;

@@ -10,6 +10,7 @@
 #include "tycoon/track_cars/city_car_race.h"
 #include "tycoon/track_cars/track_income.h"
 #include "tycoon/track_cars/track_upgrades.h"
+#include "tycoon_ui/missions/mission_controller.h"
 #include "tycoon_ui/ui_controller.h"
 
 namespace game {
@@ -59,7 +60,7 @@ void RacingFinish::Touched() {
   if (cashStored <= 0) return;
   cashEffect->Play();
   PayTrackIncome(cashStored, cashPileContainer->Position());
-  // TODO(MissionController): AddProgress(1, CollectRaceMoney)
+  MissionController::instance->AddProgress(1, MissionType::CollectRaceMoney);
   CountLevelStat(LevelStatSubStatId::LapIncomeAmount, cashStored);
   CountLevelStat(LevelStatSubStatId::LapIncomeCollectionTimes, 1);
 

@@ -1,6 +1,8 @@
 #include "tycoon_ui/widgets/tutorial_pointer_ui.h"
 
 #include "engine/content/schema.h"
+#include "tycoon_ui/missions/mission_controller.h"
+#include "tycoon_ui/missions/mission_data.h"
 
 namespace game {
 
@@ -9,12 +11,15 @@ void TutorialPointerUI::Describe(Schema<TutorialPointerUI>& schema) {
   schema.Required("pointer", &TutorialPointerUI::pointer);
 }
 
-// TODO(MissionController): pass the active mission's id, here and, while enabled, on every
-// OnMissionsUpdatedEvent.
-void TutorialPointerUI::OnStart() { FollowMission({}); }
+void TutorialPointerUI::OnEnable() {
+  ListenWhileEnabled(MissionController::OnMissionsUpdatedEvent, &TutorialPointerUI::UpdatePointer);
+}
 
-void TutorialPointerUI::FollowMission(std::string_view activeMissionId) {
-  pointer->SetActive(activeMissionId == missionTrigger);
+void TutorialPointerUI::OnStart() { UpdatePointer(); }
+
+void TutorialPointerUI::UpdatePointer() {
+  const Ref<MissionData> active = MissionController::instance->ActiveMissionData();
+  pointer->SetActive(active && active->id == missionTrigger->id);
 }
 
 }  // namespace game

@@ -4,19 +4,20 @@
 
 namespace game {
 
+class MissionData;
+
 /// Shows a pointing hand for as long as one particular mission is the active one.
 class TutorialPointerUI : public Component {
  public:
   static void Describe(Schema<TutorialPointerUI>& schema);
 
+  void OnEnable() override;
   void OnStart() override;
 
-  /// An empty id stands for no mission.
-  void FollowMission(std::string_view activeMissionId);
+  void UpdatePointer();
 
  private:
-  /// The mission's id.
-  std::string missionTrigger;
+  Ref<MissionData> missionTrigger;
   Ref<SceneObject> pointer;
 };
 

@@ -1,8 +1,8 @@
 #include "engine/content/load.h"
 #include "engine/render/material.h"
 #include "engine/ui/world/world_text.h"
+#include "framework/engine_names.h"
 #include "support/platform_test.h"
-#include "tycoon/props/buildable_mission_item.h"
 
 namespace game {
 namespace {
@@ -31,26 +31,6 @@ TEST_F(CityPropsTest, TheClockKeepsTimeAlsoWhenItMissesTheFullMinute) {
   EXPECT_EQ(TextOf("Minute"), "06");
   EXPECT_FLOAT_EQ(FillOf("clock/minute"), 0.1f);
   EXPECT_FLOAT_EQ(FillOf("clock/second"), 0.5f);
-}
-
-TEST_F(CityPropsTest, ABuildableItemAppearsFiveSecondsAfterItsTap) {
-  Spawn(R"({ "template": "managers/audio" })");
-  const auto item =
-      Spawn<BuildableMissionItem>(R"({"template": "park/buildable", "with": {"mission": true}})");
-  RunFor(6);
-  EXPECT_FALSE(FindObject("Built"));
-
-  item->Touched();
-  RunFor(4.04);
-  EXPECT_EQ(TextOf("Progress"), "80%");
-  EXPECT_TRUE(FindObject("Works"));
-  EXPECT_FALSE(FindObject("Built"));
-
-  RunFor(1.2);
-  EXPECT_EQ(TextOf("Progress"), "");
-  EXPECT_TRUE(FindObject("Built"));
-  EXPECT_FALSE(FindObject("Works"));
-  EXPECT_FALSE(FindObject("Marker"));
 }
 
 }  // namespace

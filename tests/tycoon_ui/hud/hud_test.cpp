@@ -72,7 +72,19 @@ TEST_F(HudTest, ClosingAPopupBringsBackNoCountersWhereTheHudIsHidden) {
   EXPECT_FALSE(Counters()->IsActive());
 }
 
+TEST_F(HudTest, ToastsComeOnlyOnceTheSecondEmployeeIsHired) {
+  Ui().QuickNotify("Early", "Some news");
+  RunFor(0.5);
+  Play("absent \"Early\"");
+
+  FinishFirstCityStory();
+  Ui().QuickNotify("Later", "Some news");
+  RunFor(0.5);
+  Play("expect \"Later\"");
+}
+
 TEST_F(HudTest, ToastsTakeTurnsAndLeaveAfterTenSecondsOrOnATap) {
+  FinishFirstCityStory();
   for (const char* title : {"First", "Second", "Third"}) Ui().QuickNotify(title, "Some news");
   RunFor(9.8);
   Play("expect \"First\"\nabsent \"Second\"");
