@@ -10,10 +10,32 @@
 #include "tycoon_ui/characters/character_controller.h"
 #include "tycoon_ui/characters/character_data.h"
 #include "tycoon_ui/hud/currency_counter_ui.h"
+#include "tycoon_ui/leagues/reward_animation_helper.h"
+#include "tycoon_ui/leagues/league_up_view.h"
+#include "tycoon_ui/leagues/league_unlocker.h"
+#include "tycoon_ui/leagues/league_progress_ui.h"
+#include "tycoon_ui/leagues/league_prestige.h"
+#include "tycoon_ui/leagues/league_item.h"
+#include "tycoon_ui/leagues/league_data.h"
+#include "tycoon_ui/leagues/league_controller.h"
+#include "tycoon_ui/leagues/city_data.h"
+#include "tycoon_ui/events/event_icon_ui.h"
+#include "tycoon_ui/events/event_controller.h"
 #include "tycoon_ui/hud/notification_ui.h"
 #include "tycoon_ui/hud/pop_up_resource_counter.h"
 #include "tycoon_ui/idle/idle_money_popup.h"
 #include "tycoon_ui/popups/ui_popup.h"
+#include "tycoon_ui/screens/upgrade_manager_ui.h"
+#include "tycoon_ui/screens/upgrade_department_ui.h"
+#include "tycoon_ui/screens/upgrade_button_ui.h"
+#include "tycoon_ui/screens/upgrade_button.h"
+#include "tycoon_ui/screens/track_upgrade_ui.h"
+#include "tycoon_ui/screens/supervisor_ui.h"
+#include "tycoon_ui/screens/supervisor_card.h"
+#include "tycoon_ui/screens/minions_view_ui.h"
+#include "tycoon_ui/screens/minion_ui.h"
+#include "tycoon_ui/screens/economy_balance_ui.h"
+#include "tycoon_ui/screens/department_upgrade_item_ui.h"
 #include "tycoon_ui/ui_controller.h"
 #include "tycoon_ui/widgets/animation_auto_destroy.h"
 #include "tycoon_ui/widgets/destination_bar.h"
@@ -69,6 +91,31 @@ void RegisterTycoonUiTypes(TypeRegistry& types) {
   types.Add<UIFadeTransition>();
   types.Add<UIHelper>();
   types.Add<UIPopup>();
+  types.Add<UpgradeManagerUI>();
+  types.Add<UpgradeDepartmentUI>();
+  types.Add<UpgradeButtonUI>();
+  types.Add<UnitUpgradeButton>();
+  types.Add<UpgradeButton>();
+  types.Add<TrackUpgradeUI>();
+  types.Add<SupervisorUI>();
+  types.Add<SupervisorCard>();
+  types.Add<MiniMechanicItemUI>();
+  types.Add<MinionsViewUI>();
+  types.Add<MinionUI>();
+  types.Add<GarageSignUI>();
+  types.Add<EconomyBalanceUI>();
+  types.Add<DepartmentUpgradeItemUI>();
+  types.Add<CityData>();
+  types.Add<EventController>();
+  types.Add<EventIconUI>();
+  types.Add<LeagueController>();
+  types.Add<LeagueData>();
+  types.Add<LeagueItem>();
+  types.Add<LeaguePrestige>();
+  types.Add<LeagueProgressUI>();
+  types.Add<LeagueUnlocker>();
+  types.Add<LeagueUpView>();
+  types.Add<RewardAnimationHelper>();
 }
 
 }  // namespace game

@@ -14,6 +14,8 @@
 #include "tycoon/level/unit_controller.h"
 #include "tycoon_ui/cars/player_inventory_controller.h"
 #include "tycoon_ui/characters/character_controller.h"
+#include "tycoon_ui/events/event_controller.h"
+#include "tycoon_ui/leagues/league_controller.h"
 #include "tycoon_ui/ui_controller.h"
 
 namespace game {
@@ -99,7 +101,7 @@ void GameController::LeaveLevel() {
 void GameController::InitializeAfterGDPR() {
   // TODO(AdsController): Initialize.
 
-  // TODO(LeagueController): Initialize.
+  LeagueController::Instance->Initialize();
 
   // TODO(MissionController): Initialize.
 
@@ -118,7 +120,7 @@ void GameController::InitializeAfterGDPR() {
 
   PlayerInventoryController::instance->Initialize();
 
-  // TODO(EventController): Initialize.
+  EventController::instance->Initialize();
 
   // A changed consent comes here with statistics that are newer than the saved text.
   if (!StatsManager::instance->IsInitialized()) {

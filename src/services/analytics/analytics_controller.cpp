@@ -4,6 +4,7 @@
 #include "platform/services/analytics_service.h"
 #include "platform/services/remote_settings.h"
 #include "platform/storage/settings.h"
+#include "tycoon_ui/leagues/league_controller.h"
 
 namespace game {
 namespace {
@@ -26,7 +27,9 @@ Json WithSegment(Json parameters) {
 Json WithProgress(Json parameters) {
   const Player& player = PlayerController::instance->GetPlayer();
   parameters.Set("playtime", player.timePlayed);
-  // TODO(LeagueController): "progress", the currentLeagueLevel.
+  if (LeagueController::Instance) {
+    parameters.Set("progress", LeagueController::Instance->GetCurrentLeagueLevel());
+  }
   parameters.Set("session", player.sessionsPlayed);
   // TODO(MissionController): "mission", the id of the active mission if there is one.
   parameters.Set("gems", PlayerController::instance->GetCurrency(CurrencyType::Gems));
