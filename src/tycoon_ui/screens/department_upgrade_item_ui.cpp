@@ -45,7 +45,7 @@ void DepartmentUpgradeItemUI::Describe(Schema<DepartmentUpgradeItemUI>& schema) 
   schema.Field("upgradeButton", &DepartmentUpgradeItemUI::upgradeButton);
   schema.Required("button", &DepartmentUpgradeItemUI::button);
   schema.Field("upgradeButtonLabel", &DepartmentUpgradeItemUI::upgradeButtonLabel);
-  schema.Field("type", &DepartmentUpgradeItemUI::type);
+  schema.Field("upgradeType", &DepartmentUpgradeItemUI::type);
   schema.Field("department", &DepartmentUpgradeItemUI::department);
   schema.Field("unlockedLayer", &DepartmentUpgradeItemUI::unlockedLayer);
   schema.Field("lockedLayer", &DepartmentUpgradeItemUI::lockedLayer);

@@ -1,15 +1,18 @@
 #include "tycoon_ui/screens/minion_ui.h"
 
 #include "engine/content/schema.h"
+#include "engine/ui/graphics/image.h"
 #include "engine/ui/graphics/text.h"
 #include "framework/player/player_controller.h"
 #include "framework/text/script_localization.h"
 #include "tycoon/departments/department.h"
 #include "tycoon/economy/economy.h"
+#include "tycoon/staff/minion_data.h"
 
 namespace game {
 
 void MinionUI::Describe(Schema<MinionUI>& schema) {
+  schema.Field("icon", &MinionUI::icon);
   schema.Required("levelContainer", &MinionUI::levelContainer);
   schema.Required("level", &MinionUI::level);
   schema.Required("lockedLayer", &MinionUI::lockedLayer);
@@ -21,6 +24,7 @@ void MinionUI::Describe(Schema<MinionUI>& schema) {
 void MinionUI::SetMinion(Ref<Department> shop, int index) {
   department = shop;
   minionIndex = index;
+  if (icon) icon->sprite = Minion().data->icon;
 }
 
 const MiniMechanic& MinionUI::Minion() const { return department->miniMechanics.at(minionIndex); }

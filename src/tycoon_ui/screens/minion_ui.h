@@ -20,6 +20,8 @@ class MinionUI : public Component {
  private:
   const MiniMechanic& Minion() const;
 
+  /// The minion's face.
+  Ref<Image> icon;
   Ref<Graphic> levelContainer;
   Ref<Text> level;
   Ref<SceneObject> lockedLayer;

@@ -2,6 +2,7 @@
 
 #include "engine/content/schema.h"
 #include "engine/ui/controls/button.h"
+#include "engine/ui/graphics/image.h"
 #include "engine/ui/graphics/text.h"
 #include "framework/player/player_controller.h"
 #include "framework/text/script_localization.h"
@@ -35,6 +36,7 @@ void MinionsViewUI::OnStart() {
 }
 
 void MiniMechanicItemUI::Describe(Schema<MiniMechanicItemUI>& schema) {
+  schema.Field("icon", &MiniMechanicItemUI::icon);
   schema.Field("levelContainer", &MiniMechanicItemUI::levelContainer);
   schema.Required("level", &MiniMechanicItemUI::level);
   schema.Required("title", &MiniMechanicItemUI::title);
@@ -70,6 +72,7 @@ void MiniMechanicItemUI::UpdateUI() {
     activated = true;
     lockedLayer->SetActive(false);
   }
+  if (icon) icon->sprite = minion.data->icon;
   title->SetText(minion.data->titleLocalized.Text());
   effect->SetText(minion.data->effectLocalized.Text());
   level->SetText(fmt::format("+{}%", minion.level));

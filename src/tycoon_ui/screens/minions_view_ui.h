@@ -36,6 +36,7 @@ class MiniMechanicItemUI : public Component {
   MiniMechanic& Minion() const;
   double Cost() const;
 
+  Ref<Image> icon;
   Ref<SceneObject> levelContainer;
   Ref<Text> level;
   Ref<Text> title;
