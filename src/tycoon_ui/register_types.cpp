@@ -55,6 +55,7 @@
 #include "tycoon_ui/widgets/ui_event_forwarder.h"
 #include "tycoon_ui/widgets/ui_fade_transition.h"
 #include "tycoon_ui/widgets/ui_helper.h"
+#include "tycoon_ui/world_map/world_map_view.h"
 
 namespace game {
 
@@ -91,6 +92,8 @@ void RegisterTycoonUiTypes(TypeRegistry& types) {
   types.Add<UIFadeTransition>();
   types.Add<UIHelper>();
   types.Add<UIPopup>();
+  types.Add<WorldMapView>();
+  types.Add<WorldMapCityUI>();
   types.Add<UpgradeManagerUI>();
   types.Add<UpgradeDepartmentUI>();
   types.Add<UpgradeButtonUI>();
