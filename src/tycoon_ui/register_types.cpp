@@ -7,6 +7,7 @@
 #include "tycoon_ui/cars/driver_skill_data.h"
 #include "tycoon_ui/cars/player_car.h"
 #include "tycoon_ui/cars/player_inventory_controller.h"
+#include "tycoon_ui/cars/upgrade_my_car_ui.h"
 #include "tycoon_ui/characters/character_controller.h"
 #include "tycoon_ui/characters/character_data.h"
 #include "tycoon_ui/hud/currency_counter_ui.h"
@@ -92,6 +93,8 @@ void RegisterTycoonUiTypes(TypeRegistry& types) {
   types.Add<UIFadeTransition>();
   types.Add<UIHelper>();
   types.Add<UIPopup>();
+  types.Add<UpgradeMyCarUI>();
+  types.Add<CarUpgradeItem>();
   types.Add<WorldMapView>();
   types.Add<WorldMapCityUI>();
   types.Add<UpgradeManagerUI>();

@@ -6,6 +6,8 @@
 #include "support/city_test.h"
 #include "support/interface_check.h"
 #include "tycoon/garage/garage_controller.h"
+#include "tycoon_ui/cars/car_data.h"
+#include "tycoon_ui/cars/upgrade_my_car_ui.h"
 #include "tycoon_ui/leagues/league_controller.h"
 #include "tycoon_ui/popups/ui_popup.h"
 #include "tycoon_ui/screens/minions_view_ui.h"
@@ -136,6 +138,29 @@ TEST_F(ManagementScreensTest, ASupervisorWaitsForTheSecondLeagueAndIsBoughtOnce)
   EXPECT_DOUBLE_EQ(ThePlayer().GetCurrency(CurrencyType::PrestigePoints), 100);
 }
 
+TEST_F(ManagementScreensTest, ACarStatIsPaidForOnceAndKept) {
+  // The shop's first milestone lets the stat rise.
+  SetCash(1e6);
+  UpgradeProduct(shop, 10);
+  GarageController::instance->currentDepartment = shop;
+  GarageController::instance->SetCarUpgradeLevels();
+  ThePlayer().AddCurrency(CurrencyType::RacingPoints, 400);
+  Ui().Popup(PopupType::MyCar);
+  LetPopupsSettle();
+  Expect(Label("300"));
+  Tap("Acceleration/Line/Buy");
+  // The next level costs more than is left.
+  FindComponent<CarUpgradeItem>()->Upgrade();
+  EXPECT_DOUBLE_EQ(ThePlayer().GetCurrency(CurrencyType::RacingPoints), 100);
+  Expect(Label("90"));
+  Ui().DismissAll();
+  LetPopupsSettle();
+
+  RestartIntoCity();
+  EXPECT_DOUBLE_EQ(ThePlayer().GetCurrency(CurrencyType::RacingPoints), 100);
+  EXPECT_EQ(Car(GarageController::instance->playerCars.front().data).GetStatLevel(CarStatType::Acceleration), 2);
+}
+
 TEST_F(ManagementScreensTest, EveryScreenFitsEveryScreenEarlyAndLate) {
   for (const bool late : {false, true}) {
     SCOPED_TRACE(late ? "late" : "early");
@@ -145,7 +170,7 @@ TEST_F(ManagementScreensTest, EveryScreenFitsEveryScreenEarlyAndLate) {
       UpgradeManager(60);
     }
     for (const PopupType type : {PopupType::DepartmentUpgrade, PopupType::ManagerUpgrade,
-                                 PopupType::TrackUpgrade, PopupType::MinionView}) {
+                                 PopupType::TrackUpgrade, PopupType::MinionView, PopupType::MyCar}) {
       SCOPED_TRACE(EnumName(type));
       GarageController::instance->currentDepartment = shop;
       const Ref<UIPopup> popup = Ui().Popup(type);
