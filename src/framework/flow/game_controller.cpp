@@ -92,18 +92,17 @@ void GameController::CheckEventActive() {
   if (!EventController::IsEventActive()) return;
   const Ref<LeagueData> eventLeague = EventController::instance->eventLeague;
   if (!eventLeague || LeagueController::Instance->GetCurrentCity() == eventLeague->city) return;
-  UIController::instance->Popup(
-      PopupType::YesNo,
-      {.question = ScriptLocalization::Event::PopupBody(),
-       .yesEvent = WhileAlive([this, eventLeague] {
-         if (LoadLevel(eventLeague->city->sceneName, true)) {
-           LeagueController::Instance->Initialize(eventLeague);
-         }
-       }),
-       .cancelEvent = [] {},
-       .okButtonText = ScriptLocalization::General::Travel(),
-       .cancelButtonText = ScriptLocalization::General::Stay(),
-       .subtitle = ScriptLocalization::Event::PopupHeader()});
+  UIController::instance->Popup(PopupType::YesNo,
+                                {.question = ScriptLocalization::Event::PopupBody(),
+                                 .yesEvent = WhileAlive([this, eventLeague] {
+                                   if (LoadLevel(eventLeague->city->sceneName, true)) {
+                                     LeagueController::Instance->Initialize(eventLeague);
+                                   }
+                                 }),
+                                 .cancelEvent = [] {},
+                                 .okButtonText = ScriptLocalization::General::Travel(),
+                                 .cancelButtonText = ScriptLocalization::General::Stay(),
+                                 .subtitle = ScriptLocalization::Event::PopupHeader()});
 }
 
 void GameController::DebugAddCurrency(float amount) {

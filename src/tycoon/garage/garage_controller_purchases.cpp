@@ -39,9 +39,9 @@ int CountUp(SaveKey key) {
 void AnnounceBotCarsAt(int trackLevel) {
   const Ref<CityData> city = LevelSettings::GetCurrentCity();
   if (!city) return;
-  const auto unlocked = std::ranges::find_if(city->botCars, [trackLevel](const Ref<BotCarData>& car) {
-    return car->unlockLevel == trackLevel;
-  });
+  const auto unlocked = std::ranges::find_if(
+      city->botCars,
+      [trackLevel](const Ref<BotCarData>& car) { return car->unlockLevel == trackLevel; });
   if (unlocked == city->botCars.end()) return;
   UIController::instance->QuickNotify(ScriptLocalization::PopUp_TrackUpgrade::Bot_cars_unlocked(),
                                       (*unlocked)->title, (*unlocked)->icon);

@@ -27,7 +27,8 @@ void CarMeshChanger::InitializeForGarage() {
   if (const Ref<CityData> city = LevelSettings::GetCurrentCity()) {
     const int trackLevel = SaveStore().GetDataInt(DataType::TrackLevel, city->sceneName);
     for (const Ref<BotCarData>& look : city->botCars) {
-      if (look->unlockLevel < trackLevel) std::ranges::copy(look->meshes, std::back_inserter(meshPool));
+      if (look->unlockLevel < trackLevel)
+        std::ranges::copy(look->meshes, std::back_inserter(meshPool));
     }
   }
   if (!meshPool.empty()) return PickBody(meshPool);

@@ -19,9 +19,7 @@ std::string UnlockedKey(const CarData& car) { return "CarUnlocked-" + car.id; }
 
 std::string CapKey(CarStatType stat) { return fmt::format("MaxLevel-{}", EnumName(stat)); }
 
-int LeagueLevel() {
-  return LeagueController::Instance->GetCurrentLeagueLevel();
-}
+int LeagueLevel() { return LeagueController::Instance->GetCurrentLeagueLevel(); }
 
 }  // namespace
 

@@ -110,7 +110,8 @@ void UpgradeMyCarUI::Initialize() {
   SetActive(carCustomizationManager, owned);
   SetActive(carLockedView, !owned);
   // TODO(CarCustomizationManager): Initialize with the car's id while it is owned.
-  if (!owned && labelUnlockDescription) labelUnlockDescription->SetText(carData->GetUnlockDescription());
+  if (!owned && labelUnlockDescription)
+    labelUnlockDescription->SetText(carData->GetUnlockDescription());
 }
 
 void UpgradeMyCarUI::UpdateUI() {
@@ -210,7 +211,8 @@ void UpgradeMyCarUI::PurchaseCar() {
   PlayerInventoryController::instance->AddCarToInventory(carData->id);
   PlayerController::instance->UseCurrency(CurrencyType::Gems, carData->cost);
   ui.Notify(fmt::format("{} {}!", general::Wow__You_just_unlocked_the(), carData->title));
-  AnalyticsController::instance->LogEvent("UnlockedVehicle", Json::Object({{"vehicle", carData->id}}));
+  AnalyticsController::instance->LogEvent("UnlockedVehicle",
+                                          Json::Object({{"vehicle", carData->id}}));
   PlayerCar::NewCarPurchased();
   Initialize();
   UpdateUI();
@@ -248,8 +250,9 @@ void CarUpgradeItem::UpdateUI() {
   const Car car(carUpgrade->GetCarData());
   const CarData& data = *car.data;
   const Ref<Department> shop =
-      LevelSettings::instance ? LevelSettings::instance->GetDepartmentWithType(unlockedByDepartmentType)
-                              : nullptr;
+      LevelSettings::instance
+          ? LevelSettings::instance->GetDepartmentWithType(unlockedByDepartmentType)
+          : nullptr;
   const int statLevel = car.GetStatLevel(carStatType);
   upgradeButton->SetActive(car.unlocked && ((shop && shop->IsOpen()) || statLevel > 1));
 
@@ -259,8 +262,12 @@ void CarUpgradeItem::UpdateUI() {
   };
   const int tens = 10 * statLevel;
   switch (carStatType) {
-    case CarStatType::Acceleration: show(180, data.acceleration + tens, std::to_string(data.acceleration + tens)); break;
-    case CarStatType::Speed: show(180, data.speed + tens, std::to_string(data.speed + tens)); break;
+    case CarStatType::Acceleration:
+      show(180, data.acceleration + tens, std::to_string(data.acceleration + tens));
+      break;
+    case CarStatType::Speed:
+      show(180, data.speed + tens, std::to_string(data.speed + tens));
+      break;
     case CarStatType::Suspension:
       show(25, data.suspension + statLevel, std::to_string(data.suspension + statLevel));
       break;
@@ -269,13 +276,19 @@ void CarUpgradeItem::UpdateUI() {
       show(2, grip, UIController::GetNumberAsString(grip, 1));
       break;
     }
-    case CarStatType::Steering: show(180, data.steering + tens, std::to_string(data.steering + tens)); break;
-    case CarStatType::Tuning: show(180, tens + 50, std::to_string(tens + 50)); break;
-    default: break;
+    case CarStatType::Steering:
+      show(180, data.steering + tens, std::to_string(data.steering + tens));
+      break;
+    case CarStatType::Tuning:
+      show(180, tens + 50, std::to_string(tens + 50));
+      break;
+    default:
+      break;
   }
   progressBar->UpdateUI();
-  upgradeButtonText->SetText("<sprite=1>" + UIController::GetNumberAsString(
-                                                Economy::GetCarStatUpgradeCost(kStatUpgradeBase, statLevel), 1));
+  upgradeButtonText->SetText("<sprite=1>" +
+                             UIController::GetNumberAsString(
+                                 Economy::GetCarStatUpgradeCost(kStatUpgradeBase, statLevel), 1));
   if (icon) icon->sprite = departmentData->icon;
 }
 
@@ -288,8 +301,8 @@ void CarUpgradeItem::Upgrade() {
 }
 
 void CarUpgradeItem::ShowUpgradeInfo() {
-  UIController::instance->Notify(
-      fmt::format("{} {}", EnumName(carStatType), ScriptLocalization::Phrases_Manager::UpgradeStat()));
+  UIController::instance->Notify(fmt::format("{} {}", EnumName(carStatType),
+                                             ScriptLocalization::Phrases_Manager::UpgradeStat()));
 }
 
 }  // namespace game

@@ -29,7 +29,8 @@ bool EventController::IsEventActive(std::string_view eventId) {
 }
 
 double EventController::GetSecondsUntilEventEnd(std::string_view eventId) {
-  const std::string text = platform::RemoteSettings::Get().GetString(fmt::format("EventEnd-{}", eventId));
+  const std::string text =
+      platform::RemoteSettings::Get().GetString(fmt::format("EventEnd-{}", eventId));
   // An end that cannot be read lies at the start of time: the event is over.
   const DateTime end = DateTime::Parse(text).value_or(DateTime());
   return (end - engine::WallClock::Get().Now()).TotalSeconds();

@@ -18,7 +18,9 @@ void EventIconUI::Describe(Schema<EventIconUI>& schema) {
   schema.Action("ShowInfo", &EventIconUI::ShowInfo);
 }
 
-void EventIconUI::OnEnable() { ListenWhileEnabled(GameController::OnLevelLoaded, &EventIconUI::Initialize); }
+void EventIconUI::OnEnable() {
+  ListenWhileEnabled(GameController::OnLevelLoaded, &EventIconUI::Initialize);
+}
 
 void EventIconUI::Initialize() {
   active = EventController::IsEventActive(eventId);

@@ -6,7 +6,8 @@
 
 namespace game {
 
-/// One thing that the reward showcase presents: a car, a driver, a paint or an amount of a currency.
+/// One thing that the reward showcase presents: a car, a driver, a paint or an amount of a
+/// currency.
 struct ShowcaseRewardData {
   std::string name;
   /// "CAR", "DRIVER", a customisation's kind, or empty for a currency.

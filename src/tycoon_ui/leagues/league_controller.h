@@ -9,8 +9,8 @@ namespace game {
 class CityData;
 
 /// The ladder of leagues that leads from city to city. The player's league level is global; the
-/// racing points and the boss races won are kept per city. Another city than the player's own can be
-/// played for a while: a seasonal city, or an earlier one chosen on the world map.
+/// racing points and the boss races won are kept per city. Another city than the player's own can
+/// be played for a while: a seasonal city, or an earlier one chosen on the world map.
 class LeagueController : public Controller {
  public:
   static void Describe(Schema<LeagueController>& schema);

@@ -53,7 +53,8 @@ void LeagueData::Describe(Schema<LeagueData>& schema) {
 void LeagueData::OnLoad() {
   if (milestones < 1) throw std::invalid_argument("a league needs at least one boss race");
   // The league screens draw the profits on a log scale up to the requirement.
-  if (leagueCashRequirements <= 1) throw std::invalid_argument("a league needs a cash requirement above 1");
+  if (leagueCashRequirements <= 1)
+    throw std::invalid_argument("a league needs a cash requirement above 1");
 }
 
 }  // namespace game

@@ -78,19 +78,33 @@ void LeagueUpView::Present(Stage next, std::string_view heading, std::string_vie
 
 void LeagueUpView::SetNextImage() {
   switch (stage) {
-    case Stage::City: icon->sprite = citySpriteNext; break;
-    case Stage::Boss: icon->sprite = bossSpriteNext; break;
-    case Stage::Car: icon->sprite = carSpriteNext; break;
-    default: break;
+    case Stage::City:
+      icon->sprite = citySpriteNext;
+      break;
+    case Stage::Boss:
+      icon->sprite = bossSpriteNext;
+      break;
+    case Stage::Car:
+      icon->sprite = carSpriteNext;
+      break;
+    default:
+      break;
   }
 }
 
 void LeagueUpView::SetFirstImage() {
   switch (stage) {
-    case Stage::City: icon->sprite = citySprite; break;
-    case Stage::Boss: icon->sprite = bossSprite; break;
-    case Stage::Car: icon->sprite = carSprite; break;
-    default: break;
+    case Stage::City:
+      icon->sprite = citySprite;
+      break;
+    case Stage::Boss:
+      icon->sprite = bossSprite;
+      break;
+    case Stage::Car:
+      icon->sprite = carSprite;
+      break;
+    default:
+      break;
   }
 }
 

@@ -30,12 +30,18 @@ bool IsTrackRow(Type type) { return type >= Type::TrackSpeed && type <= Type::Ga
 float PercentPerLevel(Type type) {
   const LevelSettings& city = *LevelSettings::instance;
   switch (type) {
-    case Type::TrackSpeed: return city.trackSpeedIncreasePercentage;
-    case Type::LapIncome: return city.lapIncomeIncreasePercentage;
-    case Type::CarSpawnRate: return city.carSpawnReductionPercentage;
-    case Type::AccidentProbability: return city.accidentProbabilityDecreasePercentage;
-    case Type::GasConsumption: return city.gasTankSizeIncreasePercentage;
-    default: return 0;
+    case Type::TrackSpeed:
+      return city.trackSpeedIncreasePercentage;
+    case Type::LapIncome:
+      return city.lapIncomeIncreasePercentage;
+    case Type::CarSpawnRate:
+      return city.carSpawnReductionPercentage;
+    case Type::AccidentProbability:
+      return city.accidentProbabilityDecreasePercentage;
+    case Type::GasConsumption:
+      return city.gasTankSizeIncreasePercentage;
+    default:
+      return 0;
   }
 }
 
@@ -69,11 +75,13 @@ DepartmentUpgradeItemUI::Step DepartmentUpgradeItemUI::NextStep() const {
       return {Economy::GetProductValueUpgradeCost(department->productQualityUpgradeBase,
                                                   department->productQualityLevel, department->C)};
     case Type::EmployeeTrainingLevel:
-      return {Economy::GetEmployeeLevelUpgradeCost(department->D, department->employeeTrainingLevel),
-              0, kTrainingThreshold};
+      return {
+          Economy::GetEmployeeLevelUpgradeCost(department->D, department->employeeTrainingLevel), 0,
+          kTrainingThreshold};
     case Type::EmployeeCount:
-      return {Economy::GetEmployeeHireCost(department->employeeHireCostBase, department->employeeCount),
-              0, kHiringThreshold};
+      return {
+          Economy::GetEmployeeHireCost(department->employeeHireCostBase, department->employeeCount),
+          0, kHiringThreshold};
     case Type::Manager:
       return {Economy::GetManagerUpgradeCost(LevelSettings::instance->manager->level)};
     default: {
@@ -86,7 +94,8 @@ DepartmentUpgradeItemUI::Step DepartmentUpgradeItemUI::NextStep() const {
 
 void DepartmentUpgradeItemUI::UpdateUI() {
   if (!LevelSettings::instance) return;
-  if (!department && type != Type::Manager) department = GarageController::instance->currentDepartment;
+  if (!department && type != Type::Manager)
+    department = GarageController::instance->currentDepartment;
   if (!department && !IsTrackRow(type) && type != Type::Manager) return;
 
   const Step step = NextStep();
@@ -98,11 +107,10 @@ void DepartmentUpgradeItemUI::UpdateUI() {
   button->SetInteractable(!atMax && step.price >= 0 && step.price <= cash);
   if (!upgradeButtonLabel) return;
   namespace general = ScriptLocalization::General;
-  upgradeButtonLabel->SetText(
-      atMax ? engine::unicode::ToUpper(general::MAX())
-            : fmt::format("<sprite=2>{}<br><size=50%>{}</size>",
-                          UIController::GetNumberAsString(step.price, 1),
-                          engine::unicode::ToUpper(general::UPGRADE())));
+  upgradeButtonLabel->SetText(atMax ? engine::unicode::ToUpper(general::MAX())
+                                    : fmt::format("<sprite=2>{}<br><size=50%>{}</size>",
+                                                  UIController::GetNumberAsString(step.price, 1),
+                                                  engine::unicode::ToUpper(general::UPGRADE())));
 }
 
 void DepartmentUpgradeItemUI::ShowTrackLevel(int level) const {

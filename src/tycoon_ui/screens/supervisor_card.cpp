@@ -89,12 +89,13 @@ void SupervisorCard::ShowButtons() {
   const bool bought = supervisor.currentLevel > 0;
   if (upgradebutton) upgradebutton->SetActive(assign && bought);
   if (upgradeButtonText && assign && bought) {
-    upgradeButtonText->SetText(fmt::format(
-        "<sprite=0>{}<br><size=70%>UPGRADE", UIController::GetNumberAsString(GetUpgradeCost(), 1)));
+    upgradeButtonText->SetText(fmt::format("<sprite=0>{}<br><size=70%>UPGRADE",
+                                           UIController::GetNumberAsString(GetUpgradeCost(), 1)));
   }
   if (buyButton) buyButton->SetActive(assign && !bought);
   if (buyButtonText && assign && !bought) {
-    buyButtonText->SetText("<sprite=0>" + UIController::GetNumberAsString(supervisor.data->buyCost, 1));
+    buyButtonText->SetText("<sprite=0>" +
+                           UIController::GetNumberAsString(supervisor.data->buyCost, 1));
   }
 }
 
@@ -115,7 +116,8 @@ void SupervisorCard::AttemptLevelUp() {
   if (supervisor.currentLevel >= supervisor.data->maxLevel) return;
   const double price = GetUpgradeCost();
   if (PrestigePoints() < price) {
-    return UIController::instance->Notify(ScriptLocalization::Notification::NotEnoughLeaguePoints());
+    return UIController::instance->Notify(
+        ScriptLocalization::Notification::NotEnoughLeaguePoints());
   }
   supervisor.LevelUp();
   PlayerController::instance->UseCurrency(kPrestige, price, {}, "Supervisor");

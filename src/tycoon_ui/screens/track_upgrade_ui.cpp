@@ -76,13 +76,15 @@ void TrackUpgradeUI::UpdateUI() {
 void TrackUpgradeUI::Upgrade(int type) {
   const auto upgrade = static_cast<DepartmentUpgradeType>(type);
   // The rows stop at their last level; so does a bound call that comes another way.
-  const int level = SaveStore().GetDataInt(EnumName(upgrade), GameController::instance->currentLevel);
+  const int level =
+      SaveStore().GetDataInt(EnumName(upgrade), GameController::instance->currentLevel);
   if (level < DepartmentUpgradeItemUI::kTrackMaxLevel) GarageController::UpgradeTrack(upgrade);
   UpdateUI();
 }
 
 void TrackUpgradeUI::ScrollToLeaguePointUpgrades() {
-  if (scrollRect && leaguePointUpgradesParent) EnsureVisibility(*scrollRect, *leaguePointUpgradesParent, 0);
+  if (scrollRect && leaguePointUpgradesParent)
+    EnsureVisibility(*scrollRect, *leaguePointUpgradesParent, 0);
 }
 
 }  // namespace game

@@ -23,8 +23,8 @@ namespace general = ScriptLocalization::General;
 constexpr float kShineSeconds = 0.6f;
 
 std::string PriceText(double price, std::string_view verb) {
-  return fmt::format("<sprite=2>{}<br><size=50%>{}</size>", UIController::GetNumberAsString(price, 1),
-                     engine::unicode::ToUpper(verb));
+  return fmt::format("<sprite=2>{}<br><size=50%>{}</size>",
+                     UIController::GetNumberAsString(price, 1), engine::unicode::ToUpper(verb));
 }
 
 std::string MaxText() { return engine::unicode::ToUpper(general::MAX()); }
@@ -79,8 +79,8 @@ void UpgradeDepartmentUI::ShowFigures() {
   subtitle->SetText(fmt::format("{} {}", general::Level(), shop.productQualityLevel));
   productValueValue->SetText("<sprite=2> " + UIController::GetNumberAsString(shop.productValue, 1));
   const float perMinute = 60 / shop.serviceTime * static_cast<float>(shop.employeeCount);
-  employeeSpeedValue->SetText(
-      fmt::format("<sprite=23> {}/{}", UIController::GetNumberAsString(perMinute, 1), general::m()));
+  employeeSpeedValue->SetText(fmt::format(
+      "<sprite=23> {}/{}", UIController::GetNumberAsString(perMinute, 1), general::m()));
   employeeCountValue->SetText(fmt::format("<sprite=22> {}/3", shop.employeeCount));
 
   ShowBar(*progress, shop.GetProductQualityMilestoneLevel(shop.productQualityLevel),

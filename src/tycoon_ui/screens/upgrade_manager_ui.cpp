@@ -65,10 +65,10 @@ void UpgradeManagerUI::UpdateUI() {
   productStats->SetText(fmt::format("{}: <sprite=2><color=#33ff33>{}</color>", general::Capacity(),
                                     UIController::GetNumberAsString(manager.cargoMax, 1)));
   economyAdviceText->SetText(AdviceFor(EconomyController::instance->economyBalance));
-  levelText->SetText(fmt::format(
-      "<sprite=2>{}<br><size=50%>{}</size>",
-      UIController::GetNumberAsString(Economy::GetManagerUpgradeCost(manager.level), 1),
-      Upper(general::UPGRADE())));
+  levelText->SetText(
+      fmt::format("<sprite=2>{}<br><size=50%>{}</size>",
+                  UIController::GetNumberAsString(Economy::GetManagerUpgradeCost(manager.level), 1),
+                  Upper(general::UPGRADE())));
   progress->Setup(manager.GetMilestoneLevel(manager.level), manager.GetNextMilestone(),
                   manager.level);
   progress->SetValue(manager.level);

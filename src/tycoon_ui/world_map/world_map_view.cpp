@@ -69,6 +69,8 @@ void WorldMapView::OnStart() {
 
 Ref<WorldMapCityUI> WorldMapView::AddTile(Ref<LeagueData> league) {
   const Ref<WorldMapCityUI> tile = Instantiate(cityTemplate, content);
+  // Named after the city's scene, as a player's script finds it.
+  tile->Object().SetName(league->city->sceneName);
   tile->Initialize(league);
   return tile;
 }
@@ -144,13 +146,13 @@ void WorldMapCityUI::ShowProgress() {
   const LeagueData& current = *leagues.GetCurrentLeague().data;
   leagueBossProgress->SetValueWithoutNotify(leagues.GetBossRaceProgress());
   const auto number = [](double value) { return UIController::GetNumberAsString(value, 1); };
-  nextMilestoneText->SetText(
-      leagues.IsFinalMilestone()
-          ? fmt::format("{}<sprite=2>{} / {}", general::Income(), number(leagues.currentCashProgress),
-                        number(current.leagueCashRequirements))
-          : fmt::format("{}<sprite=1>{} / {}", general::Boss_Race(),
-                        number(leagues.currentRacingPointProgress),
-                        number(current.RacingPointsPerMilestone())));
+  nextMilestoneText->SetText(leagues.IsFinalMilestone()
+                                 ? fmt::format("{}<sprite=2>{} / {}", general::Income(),
+                                               number(leagues.currentCashProgress),
+                                               number(current.leagueCashRequirements))
+                                 : fmt::format("{}<sprite=1>{} / {}", general::Boss_Race(),
+                                               number(leagues.currentRacingPointProgress),
+                                               number(current.RacingPointsPerMilestone())));
 }
 
 void WorldMapCityUI::ExecuteAction() {

@@ -38,8 +38,9 @@ class LeaguesTest : public test::CityTest {
 
   void SetEvent(bool on, const std::string& end) {
     WriteFile("settings.json",
-              fmt::format(R"({{"remote": {{"EventActive-Xmas2020v3": {}, "EventEnd-Xmas2020v3": "{}"}}}})",
-                          on, end));
+              fmt::format(
+                  R"({{"remote": {{"EventActive-Xmas2020v3": {}, "EventEnd-Xmas2020v3": "{}"}}}})",
+                  on, end));
     RestartGame();
   }
 
@@ -153,9 +154,9 @@ TEST_F(LeaguesTest, AnEventOpensOnlyWithItsSwitchAndBeforeItsEnd) {
   const DateTime now = engine::WallClock::Get().Now();
   const std::string inAnHour = (now + engine::TimeSpan::FromHours(1)).ToText();
   const std::string anHourAgo = (now - engine::TimeSpan::FromHours(1)).ToText();
-  for (const Case& test : {Case{true, inAnHour, true}, Case{false, inAnHour, false},
-                           Case{true, anHourAgo, false}, Case{true, "", false},
-                           Case{true, "not a date", false}}) {
+  for (const Case& test :
+       {Case{true, inAnHour, true}, Case{false, inAnHour, false}, Case{true, anHourAgo, false},
+        Case{true, "", false}, Case{true, "not a date", false}}) {
     SCOPED_TRACE(test.end);
     SetEvent(test.on, test.end);
     EXPECT_EQ(EventController::IsEventActive(), test.open);

@@ -158,7 +158,9 @@ TEST_F(ManagementScreensTest, ACarStatIsPaidForOnceAndKept) {
 
   RestartIntoCity();
   EXPECT_DOUBLE_EQ(ThePlayer().GetCurrency(CurrencyType::RacingPoints), 100);
-  EXPECT_EQ(Car(GarageController::instance->playerCars.front().data).GetStatLevel(CarStatType::Acceleration), 2);
+  EXPECT_EQ(Car(GarageController::instance->playerCars.front().data)
+                .GetStatLevel(CarStatType::Acceleration),
+            2);
 }
 
 TEST_F(ManagementScreensTest, EveryScreenFitsEveryScreenEarlyAndLate) {
@@ -169,8 +171,9 @@ TEST_F(ManagementScreensTest, EveryScreenFitsEveryScreenEarlyAndLate) {
       UpgradeProduct(shop, 120);
       UpgradeManager(60);
     }
-    for (const PopupType type : {PopupType::DepartmentUpgrade, PopupType::ManagerUpgrade,
-                                 PopupType::TrackUpgrade, PopupType::MinionView, PopupType::MyCar}) {
+    for (const PopupType type :
+         {PopupType::DepartmentUpgrade, PopupType::ManagerUpgrade, PopupType::TrackUpgrade,
+          PopupType::MinionView, PopupType::MyCar}) {
       SCOPED_TRACE(EnumName(type));
       GarageController::instance->currentDepartment = shop;
       const Ref<UIPopup> popup = Ui().Popup(type);
