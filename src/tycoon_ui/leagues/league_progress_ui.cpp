@@ -20,7 +20,9 @@
 namespace game {
 namespace {
 
-constexpr std::string_view kCallTitle = "<size=120%><color=#ffaa00>";
+constexpr std::string_view kLeagueUpNow = "<size=120%><color=#ffaa00>LEAGUE UP NOW";
+constexpr std::string_view kBossRace = "<size=120%><color=#ffaa00>BOSS RACE";
+constexpr std::string_view kFinalBossRace = "<size=120%><color=#ffaa00>FINAL BOSS RACE";
 
 }  // namespace
 
@@ -73,13 +75,13 @@ void LeagueProgressUI::Refresh() {
   if (!leagues.IsBossRaceReached() && !leagues.IsFinalMilestone()) return play("LeagueIconIdle");
   if (leagues.IsFinalMilestone()) {
     if (leagues.currentCashProgress >= league.leagueCashRequirements) {
-      leagueTitle->SetText(fmt::format("{}LEAGUE UP NOW", kCallTitle));
+      leagueTitle->SetText(kLeagueUpNow);
     }
     return play("LeagueIcon");
   }
   play("LeagueIcon");
   const bool last = leagues.currentMilestone == league.milestones - 1;
-  leagueTitle->SetText(fmt::format("{}{}", kCallTitle, last ? "FINAL BOSS RACE" : "BOSS RACE"));
+  leagueTitle->SetText(last ? kFinalBossRace : kBossRace);
 }
 
 void LeagueProgressUI::SetStarRating() {

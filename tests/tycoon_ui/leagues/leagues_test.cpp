@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "engine/core/wall_clock.h"
+#include "engine/ui/graphics/text.h"
 #include "framework/save/game_state_controller.h"
 #include "support/city_test.h"
 #include "support/interface_check.h"
@@ -64,6 +65,20 @@ TEST_F(LeaguesTest, ABossRaceOpensOnlyPastItsShareOfTheRacingPoints) {
   RestartIntoCity();
   EXPECT_EQ(Leagues().currentMilestone, 1);
   EXPECT_DOUBLE_EQ(Leagues().totalRPCollected, share + 1);
+}
+
+TEST_F(LeaguesTest, TheHudBadgeCallsForTheBossRaceWhenItIsDue) {
+  const Ref<SceneObject> badge = engine::FindObject("Screens/League");
+  const auto title = [&] { return badge->Find("Title")->GetComponent<Text>()->PlainText(); };
+  const double share = League().leagueRacingPointRequirements / League().milestones;
+  Leagues().SetTotalRP(share);
+  EXPECT_EQ(title(), "Piston Park");
+  Leagues().SetTotalRP(share + 1);
+  EXPECT_EQ(title(), "BOSS RACE");
+  Leagues().LevelUpMilestone();
+  Leagues().UpdateProgress();
+  EXPECT_EQ(title(), "FINAL BOSS RACE");
+  EXPECT_THAT(test::InterfaceProblemsOnAnyScreen(*badge), IsEmpty());
 }
 
 TEST_F(LeaguesTest, TheLeagueUpPaysOnceWhateverIsTappedOrPressedAndLandsInTheNextCity) {
