@@ -56,19 +56,20 @@ TEST_F(ManagementScreensTest, AHeldTrackUpgradeStopsAtItsLastLevel) {
   Expect(Label("10/10"));
 }
 
-TEST_F(ManagementScreensTest, TrainingAndHiringOpenAtTheirShopLevels) {
+TEST_F(ManagementScreensTest, TrainingAndHiringOpenAtTheirShopLevelsWhileTheScreenIsOpen) {
   UpgradeProduct(shop, 24);
+  SetCash(1e9);
   OpenShop();
   EXPECT_FALSE(Shown("Training/Line/Offer/Unlocked"));
   Expect(Label("25"));
   Expect(Label("50"));
 
-  UpgradeProduct(shop, 25);
-  OpenShop();
+  Tap("Product/Line/Offer/Unlocked/Buy");
+  EXPECT_EQ(shop->productQualityLevel, 25);
   EXPECT_TRUE(Shown("Training/Line/Offer/Unlocked"));
   EXPECT_FALSE(Shown("Hiring/Line/Offer/Unlocked"));
-  UpgradeProduct(shop, 50);
-  OpenShop();
+  UpgradeProduct(shop, 49);
+  Tap("Product/Line/Offer/Unlocked/Buy");
   EXPECT_TRUE(Shown("Hiring/Line/Offer/Unlocked"));
 }
 
