@@ -11,6 +11,7 @@
 #include "tycoon_ui/leagues/league_prestige.h"
 #include "tycoon_ui/leagues/league_up_view.h"
 #include "tycoon_ui/popups/ui_popup.h"
+#include "tycoon_ui/world_map/world_map_view.h"
 
 namespace game {
 namespace {
@@ -143,6 +144,37 @@ TEST_F(LeaguesTest, TheLeagueUpViewShowsTheCityThenTheBossAndCloses) {
   Tap("Stage");
   LetPopupsSettle();
   EXPECT_FALSE(Ui().IsPopupOpen(PopupType::LeagueUp));
+}
+
+TEST_F(LeaguesTest, TheMapListsTheLastCityFirstAndOpensThoseReached) {
+  const auto tiles = [] {
+    const Ref<UIPopup> map = Ui().FindPopup(PopupType::WorldMapView);
+    return map->Object().GetComponentsInChildren<WorldMapCityUI>(engine::Inactive::Include);
+  };
+  Ui().Popup(PopupType::WorldMapView);
+  LetPopupsSettle();
+  ASSERT_EQ(tiles().size(), 2u);
+  EXPECT_EQ(tiles()[0]->Object().Name(), kSecondCity);
+  EXPECT_FALSE(tiles()[0]->IsActive());
+  EXPECT_TRUE(tiles()[1]->IsActive());
+
+  // Travelling to a city that is not open is not offered; the one being played only closes the map.
+  Tap("QTV_Tycoon1v2/Go");
+  LetPopupsSettle();
+  EXPECT_FALSE(Ui().IsPopupOpen(PopupType::WorldMapView));
+  EXPECT_FALSE(Flow().IsLoadingLevel());
+
+  Leagues().LeagueLevelUp();
+  ClearTheScreen();
+  Ui().Popup(PopupType::WorldMapView);
+  LetPopupsSettle();
+  EXPECT_TRUE(tiles()[0]->IsActive());
+  EXPECT_TRUE(tiles()[1]->IsActive());
+  Tap("QTV_Tycoon1v2/Go");
+  FinishLoading();
+  EXPECT_EQ(Flow().currentLevel, "QTV_Tycoon1v2");
+  EXPECT_FALSE(Leagues().GetCurrentLeagueLevelActive());
+  EXPECT_EQ(Leagues().GetCurrentLeagueLevel(), 1);
 }
 
 TEST_F(LeaguesTest, TheLeagueScreensFitEveryScreenEarlyAndLate) {
