@@ -56,6 +56,14 @@ TEST_F(ManagementScreensTest, AHeldTrackUpgradeStopsAtItsLastLevel) {
   Expect(Label("10/10"));
 }
 
+TEST_F(ManagementScreensTest, AHeldButtonRepeatsSoonerAndSoonerAndClicksOnceMoreOnRelease) {
+  SetCash(1e12);
+  OpenShop();
+  // Repeats at 0.5 s and 0.49 s after it, then the release's own click.
+  Hold("Product/Line/Offer/Unlocked/Buy", 1.2);
+  EXPECT_EQ(shop->productQualityLevel, 4);
+}
+
 TEST_F(ManagementScreensTest, TrainingAndHiringOpenAtTheirShopLevelsWhileTheScreenIsOpen) {
   UpgradeProduct(shop, 24);
   SetCash(1e9);
