@@ -7,10 +7,13 @@
 #include "tycoon_ui/cars/driver_skill_data.h"
 #include "tycoon_ui/cars/player_car.h"
 #include "tycoon_ui/cars/player_inventory_controller.h"
+#include "tycoon_ui/cars/upgrade_my_car_ui.h"
 #include "tycoon_ui/characters/character_controller.h"
 #include "tycoon_ui/characters/character_data.h"
 #include "tycoon_ui/daily_missions/daily_mission_manager.h"
 #include "tycoon_ui/daily_missions/daily_mission_panel.h"
+#include "tycoon_ui/events/event_controller.h"
+#include "tycoon_ui/events/event_icon_ui.h"
 #include "tycoon_ui/hud/currency_counter_ui.h"
 #include "tycoon_ui/hud/notification_ui.h"
 #include "tycoon_ui/hud/pop_up_resource_counter.h"
@@ -30,6 +33,27 @@
 #include "tycoon_ui/races/race_rewards_panel.h"
 #include "tycoon_ui/races/race_select_ui.h"
 #include "tycoon_ui/races/racing_reward_ui.h"
+#include "tycoon_ui/leagues/city_data.h"
+#include "tycoon_ui/leagues/league_controller.h"
+#include "tycoon_ui/leagues/league_data.h"
+#include "tycoon_ui/leagues/league_item.h"
+#include "tycoon_ui/leagues/league_prestige.h"
+#include "tycoon_ui/leagues/league_progress_ui.h"
+#include "tycoon_ui/leagues/league_unlocker.h"
+#include "tycoon_ui/leagues/league_up_view.h"
+#include "tycoon_ui/leagues/reward_animation_helper.h"
+#include "tycoon_ui/popups/ui_popup.h"
+#include "tycoon_ui/screens/department_upgrade_item_ui.h"
+#include "tycoon_ui/screens/economy_balance_ui.h"
+#include "tycoon_ui/screens/minion_ui.h"
+#include "tycoon_ui/screens/minions_view_ui.h"
+#include "tycoon_ui/screens/supervisor_card.h"
+#include "tycoon_ui/screens/supervisor_ui.h"
+#include "tycoon_ui/screens/track_upgrade_ui.h"
+#include "tycoon_ui/screens/upgrade_button.h"
+#include "tycoon_ui/screens/upgrade_button_ui.h"
+#include "tycoon_ui/screens/upgrade_department_ui.h"
+#include "tycoon_ui/screens/upgrade_manager_ui.h"
 #include "tycoon_ui/ui_controller.h"
 #include "tycoon_ui/widgets/animation_auto_destroy.h"
 #include "tycoon_ui/widgets/destination_bar.h"
@@ -49,6 +73,7 @@
 #include "tycoon_ui/widgets/ui_event_forwarder.h"
 #include "tycoon_ui/widgets/ui_fade_transition.h"
 #include "tycoon_ui/widgets/ui_helper.h"
+#include "tycoon_ui/world_map/world_map_view.h"
 
 namespace game {
 
@@ -108,6 +133,35 @@ void RegisterTycoonUiTypes(TypeRegistry& types) {
   types.Add<MissionUI>();
   types.Add<MissionUIItem>();
   types.Add<MissionUnlocker>();
+  types.Add<UpgradeMyCarUI>();
+  types.Add<CarUpgradeItem>();
+  types.Add<WorldMapView>();
+  types.Add<WorldMapCityUI>();
+  types.Add<UpgradeManagerUI>();
+  types.Add<UpgradeDepartmentUI>();
+  types.Add<UpgradeButtonUI>();
+  types.Add<UnitUpgradeButton>();
+  types.Add<UpgradeButton>();
+  types.Add<TrackUpgradeUI>();
+  types.Add<SupervisorUI>();
+  types.Add<SupervisorCard>();
+  types.Add<MiniMechanicItemUI>();
+  types.Add<MinionsViewUI>();
+  types.Add<MinionUI>();
+  types.Add<GarageSignUI>();
+  types.Add<EconomyBalanceUI>();
+  types.Add<DepartmentUpgradeItemUI>();
+  types.Add<CityData>();
+  types.Add<EventController>();
+  types.Add<EventIconUI>();
+  types.Add<LeagueController>();
+  types.Add<LeagueData>();
+  types.Add<LeagueItem>();
+  types.Add<LeaguePrestige>();
+  types.Add<LeagueProgressUI>();
+  types.Add<LeagueUnlocker>();
+  types.Add<LeagueUpView>();
+  types.Add<RewardAnimationHelper>();
 }
 
 }  // namespace game

@@ -1,5 +1,6 @@
 #include "engine/scene/world.h"
 #include "framework/text/script_localization.h"
+#include "tycoon_ui/leagues/league_prestige.h"
 #include "tycoon_ui/popups/ui_popup.h"
 #include "tycoon_ui/ui_controller.h"
 
@@ -21,8 +22,13 @@ void Fill(UIPopup& popup, const PopupOptions& options) {
     case PopupType::MyCar:
     case PopupType::RewardPopup:
       return popup.Show(options.question, options.subtitle);
+    case PopupType::LeaguePrestige:
+      popup.Show();
+      if (const Ref<LeaguePrestige> panel = popup.Object().GetComponent<LeaguePrestige>()) {
+        panel->UpdateUI();
+      }
+      return;
     default:
-      // TODO(LeaguePrestige): for that type, UpdateUI on the popup's component after Show.
       return popup.Show();
   }
 }

@@ -5,6 +5,9 @@
 #include "framework/save/game_state_controller.h"
 #include "framework/text/script_localization.h"
 #include "tycoon/garage/garage_controller.h"
+#include "tycoon_ui/events/event_controller.h"
+#include "tycoon_ui/leagues/city_data.h"
+#include "tycoon_ui/leagues/league_controller.h"
 #include "tycoon_ui/missions/mission_controller.h"
 #include "tycoon_ui/popups/ui_popup.h"
 #include "tycoon_ui/ui_controller.h"
@@ -88,7 +91,20 @@ void GameController::SaveOnLeaving() {
 }
 
 void GameController::CheckEventActive() {
-  // TODO(EventController): ask whether to travel to the event's city.
+  if (!EventController::IsEventActive()) return;
+  const Ref<LeagueData> eventLeague = EventController::instance->eventLeague;
+  if (!eventLeague || LeagueController::Instance->GetCurrentCity() == eventLeague->city) return;
+  UIController::instance->Popup(PopupType::YesNo,
+                                {.question = ScriptLocalization::Event::PopupBody(),
+                                 .yesEvent = WhileAlive([this, eventLeague] {
+                                   if (LoadLevel(eventLeague->city->sceneName, true)) {
+                                     LeagueController::Instance->Initialize(eventLeague);
+                                   }
+                                 }),
+                                 .cancelEvent = [] {},
+                                 .okButtonText = ScriptLocalization::General::Travel(),
+                                 .cancelButtonText = ScriptLocalization::General::Stay(),
+                                 .subtitle = ScriptLocalization::Event::PopupHeader()});
 }
 
 void GameController::DebugAddCurrency(float amount) {

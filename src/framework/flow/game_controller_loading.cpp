@@ -4,6 +4,8 @@
 #include "services/audio/audio_controller.h"
 #include "tycoon/economy/economy_controller.h"
 #include "tycoon/garage/garage_controller.h"
+#include "tycoon_ui/leagues/city_data.h"
+#include "tycoon_ui/leagues/league_controller.h"
 #include "tycoon_ui/missions/mission_controller.h"
 #include "tycoon_ui/ui_controller.h"
 
@@ -44,8 +46,7 @@ bool GameController::LoadLevel(std::string levelToLoad, bool showLoadingOverlay)
 }
 
 void GameController::LoadGame() {
-  // TODO(LeagueController): the scene of currentLeague's city.
-  const std::string city = "QTV_Tycoon1v2";
+  const std::string city = LeagueController::Instance->GetCurrentCity()->sceneName;
   if (LoadLevel(city, true)) _lastCity = city;
 }
 
@@ -100,7 +101,7 @@ void GameController::CelebrateNewLeague() {
 
   MissionController::instance->AddProgress(1, MissionType::Prestige);
 
-  // TODO(LeagueController): open the LeagueUp popup.
+  UIController::instance->Popup(PopupType::LeagueUp);
   returnFromPrestige = false;
 }
 

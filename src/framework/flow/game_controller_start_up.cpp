@@ -18,6 +18,8 @@
 #include "tycoon_ui/cars/player_inventory_controller.h"
 #include "tycoon_ui/characters/character_controller.h"
 #include "tycoon_ui/daily_missions/daily_mission_manager.h"
+#include "tycoon_ui/events/event_controller.h"
+#include "tycoon_ui/leagues/league_controller.h"
 #include "tycoon_ui/missions/mission_controller.h"
 #include "tycoon_ui/ui_controller.h"
 
@@ -104,7 +106,7 @@ void GameController::LeaveLevel() {
 void GameController::InitializeAfterGDPR() {
   AdsController::instance->Initialize();
 
-  // TODO(LeagueController): Initialize.
+  LeagueController::Instance->Initialize();
 
   MissionController::instance->Initialize();
 
@@ -123,7 +125,7 @@ void GameController::InitializeAfterGDPR() {
 
   PlayerInventoryController::instance->Initialize();
 
-  // TODO(EventController): Initialize.
+  EventController::instance->Initialize();
 
   // A changed consent comes here with statistics that are newer than the saved text.
   if (!StatsManager::instance->IsInitialized()) {

@@ -4,6 +4,7 @@
 #include "platform/services/analytics_service.h"
 #include "platform/services/remote_settings.h"
 #include "platform/storage/settings.h"
+#include "tycoon_ui/leagues/league_controller.h"
 #include "tycoon_ui/missions/mission_controller.h"
 
 namespace game {
@@ -27,7 +28,9 @@ Json WithSegment(Json parameters) {
 Json WithProgress(Json parameters) {
   const Player& player = PlayerController::instance->GetPlayer();
   parameters.Set("playtime", player.timePlayed);
-  // TODO(LeagueController): "progress", the currentLeagueLevel.
+  if (LeagueController::Instance) {
+    parameters.Set("progress", LeagueController::Instance->GetCurrentLeagueLevel());
+  }
   parameters.Set("session", player.sessionsPlayed);
   if (MissionController::instance && MissionController::instance->GetCurrentMission()) {
     parameters.Set("mission", MissionController::instance->ActiveMissionId());

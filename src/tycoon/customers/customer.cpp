@@ -17,6 +17,8 @@
 #include "tycoon/level/figure_parameters.h"
 #include "tycoon/level/level_settings.h"
 #include "tycoon/market/market_failure_manager.h"
+#include "tycoon_ui/leagues/city_data.h"
+#include "tycoon_ui/leagues/league_controller.h"
 #include "tycoon_ui/ui_controller.h"
 
 namespace game {
@@ -62,8 +64,10 @@ void Customer::SetCustomerType() {
 }
 
 void Customer::ChooseModel() {
-  // TODO(LeagueController): in an event city, eventModelsVIP and eventModels.
-  const auto& choices = type == Type::VIP ? modelsVIP : models;
+  const Ref<CityData> city = LeagueController::Instance->GetCurrentCity();
+  const bool eventCity = city && city->eventCity && !eventModels.empty();
+  const auto& vip = eventCity && !eventModelsVIP.empty() ? eventModelsVIP : modelsVIP;
+  const auto& choices = type == Type::VIP ? vip : eventCity ? eventModels : models;
   animator = Instantiate(Random::Shared().Pick(choices), Object());
 }
 

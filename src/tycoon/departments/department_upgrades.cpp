@@ -9,6 +9,7 @@
 #include "tycoon/garage/garage_controller.h"
 #include "tycoon/level/unit.h"
 #include "tycoon/staff/supervisor_data.h"
+#include "tycoon_ui/leagues/league_controller.h"
 #include "tycoon_ui/missions/mission_controller.h"
 #include "tycoon_ui/ui_controller.h"
 
@@ -36,8 +37,9 @@ void Department::SetEconomyValues() {
   upgradeEmployeeTrainingLevelCost = Economy::GetEmployeeLevelUpgradeCost(D, employeeTrainingLevel);
 
   const int milestone = GetProductQualityMilestone();
-  // TODO(LeagueController): times the current league's incomeMultiplier.
-  productValue = Economy::GetProductValue(milestone, productQualityLevel, A, B);
+  const League& league = LeagueController::Instance->GetCurrentLeague();
+  const float incomeMultiplier = league.data ? league.data->incomeMultiplier : 1;
+  productValue = Economy::GetProductValue(milestone, productQualityLevel, A, B) * incomeMultiplier;
   customersServed =
       Economy::GetCustomersServed(customersServedBase, employeeCount, employeeTrainingLevel);
   serviceTime = 60 / customersServed *

@@ -2,6 +2,7 @@
 #include "tycoon/economy/economy_controller.h"
 #include "tycoon/garage/garage_controller.h"
 #include "tycoon_ui/characters/character_controller.h"
+#include "tycoon_ui/leagues/league_controller.h"
 
 namespace game {
 namespace {
@@ -19,8 +20,13 @@ std::optional<Character::PhraseManager> AdviceFor(float economyBalance) {
 }  // namespace
 
 void GarageController::SaySessionStartAdvice() {
-  // TODO(LeagueController): the manager's StartSessionFinalMilestone if IsFinalMilestone, or else
-  // BossRaceAvailable if IsBossRaceReached.
+  const LeagueController& leagues = *LeagueController::Instance;
+  const Character& manager = CharacterController::instance->manager;
+  if (leagues.IsFinalMilestone()) {
+    manager.SayPhrase(Character::PhraseManager::StartSessionFinalMilestone);
+  } else if (leagues.IsBossRaceReached()) {
+    manager.SayPhrase(Character::PhraseManager::BossRaceAvailable);
+  }
 }
 
 void GarageController::SayGarageStatusAdvice() {

@@ -11,10 +11,12 @@
 #include "tycoon/garage/garage_controller.h"
 #include "tycoon/level/level_settings.h"
 #include "tycoon/manager/department_manager.h"
+#include "tycoon_ui/cars/bot_car_data.h"
 #include "tycoon_ui/cars/car_data.h"
 #include "tycoon_ui/cars/driver.h"
 #include "tycoon_ui/cars/driver_data.h"
 #include "tycoon_ui/characters/character_data.h"
+#include "tycoon_ui/leagues/city_data.h"
 #include "tycoon_ui/missions/mission_controller.h"
 #include "tycoon_ui/ui_controller.h"
 
@@ -35,9 +37,15 @@ int CountUp(SaveKey key) {
   return count;
 }
 
-void AnnounceBotCarsAt([[maybe_unused]] int trackLevel) {
-  // TODO(CityData): QuickNotify PopUp_TrackUpgrade::Bot_cars_unlocked with the title and icon of
-  // the first of the city's botCars whose unlockLevel is trackLevel.
+void AnnounceBotCarsAt(int trackLevel) {
+  const Ref<CityData> city = LevelSettings::GetCurrentCity();
+  if (!city) return;
+  const auto unlocked = std::ranges::find_if(
+      city->botCars,
+      [trackLevel](const Ref<BotCarData>& car) { return car->unlockLevel == trackLevel; });
+  if (unlocked == city->botCars.end()) return;
+  UIController::instance->QuickNotify(ScriptLocalization::PopUp_TrackUpgrade::Bot_cars_unlocked(),
+                                      (*unlocked)->title, (*unlocked)->icon);
 }
 
 void BuyCarStatLevel(const Car& car, CarStatType stat, int level) {

@@ -14,6 +14,7 @@
 #include "tycoon/track_cars/city_car.h"
 #include "tycoon/track_cars/city_car_race.h"
 #include "tycoon/track_cars/racing_finish.h"
+#include "tycoon_ui/leagues/city_data.h"
 #include "tycoon_ui/missions/mission.h"
 #include "tycoon_ui/missions/mission_controller.h"
 #include "tycoon_ui/missions/mission_pointers.h"
@@ -30,6 +31,7 @@ bool IsFirstCityMissionComplete(std::string_view missionId) {
 
 void LevelSettings::Describe(Schema<LevelSettings>& schema) {
   schema.Field("levelStatId", &LevelSettings::levelStatId);
+  schema.Required("city", &LevelSettings::city);
   schema.Field("manager", &LevelSettings::manager);
   schema.Field("checkoutDropoff", &LevelSettings::checkoutDropoff);
   schema.Field("departmentContainer", &LevelSettings::departmentContainer);

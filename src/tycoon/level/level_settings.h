@@ -7,6 +7,7 @@
 namespace game {
 
 class CarWaypoint;
+class CityData;
 class CityCar;
 class CityCarRace;
 class Department;
@@ -56,7 +57,9 @@ class LevelSettings : public Component {
   Ref<SceneObject> cityCarContainer;
   std::vector<Ref<SceneObject>> carRoutes;
 
-  // TODO(CityData): `city` and GetCurrentCity.
+  /// The design of this city.
+  Ref<CityData> city;
+  static Ref<CityData> GetCurrentCity() { return instance ? instance->city : nullptr; }
 
   Ref<MissionPointers> missionPointers;
 

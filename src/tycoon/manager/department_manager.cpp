@@ -13,6 +13,8 @@
 #include "tycoon/garage/garage_controller.h"
 #include "tycoon/level/unit.h"
 #include "tycoon/manager/manager_office.h"
+#include "tycoon_ui/leagues/city_data.h"
+#include "tycoon_ui/leagues/league_controller.h"
 #include "tycoon_ui/missions/mission_controller.h"
 
 namespace game {
@@ -24,8 +26,8 @@ constexpr float kSuperSpeedFactor = 2;
 bool IsSuperManagerActive() { return GarageController::instance->SuperManagerActive(); }
 
 bool IsEventCity() {
-  // TODO(LeagueController): the current city's eventCity.
-  return false;
+  const Ref<CityData> city = LeagueController::Instance->GetCurrentCity();
+  return city && city->eventCity;
 }
 
 }  // namespace

@@ -3,7 +3,10 @@
 #include "engine/content/schema.h"
 #include "engine/modelling/model.h"
 #include "engine/render/mesh_renderer.h"
+#include "framework/save/game_state_controller.h"
+#include "tycoon/level/level_settings.h"
 #include "tycoon_ui/cars/bot_car_data.h"
+#include "tycoon_ui/leagues/city_data.h"
 
 namespace game {
 
@@ -20,8 +23,15 @@ void CarMeshChanger::Describe(Schema<CarMeshChanger>& schema) {
 }
 
 void CarMeshChanger::InitializeForGarage() {
-  // TODO(CityData): pick from the meshes of the city's botCars whose unlockLevel is below its saved
-  // TrackLevel, and from baseMeshes only when there are none.
+  std::vector<Ref<Model>> meshPool;
+  if (const Ref<CityData> city = LevelSettings::GetCurrentCity()) {
+    const int trackLevel = SaveStore().GetDataInt(DataType::TrackLevel, city->sceneName);
+    for (const Ref<BotCarData>& look : city->botCars) {
+      if (look->unlockLevel < trackLevel)
+        std::ranges::copy(look->meshes, std::back_inserter(meshPool));
+    }
+  }
+  if (!meshPool.empty()) return PickBody(meshPool);
   if (baseMeshes.empty()) log::Error("{}", kNoMeshes);
   PickBody(baseMeshes);
 }

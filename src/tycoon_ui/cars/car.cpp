@@ -5,6 +5,7 @@
 #include "tycoon/economy/economy.h"
 #include "tycoon_ui/cars/car_data.h"
 #include "tycoon_ui/cars/player_inventory_controller.h"
+#include "tycoon_ui/leagues/league_controller.h"
 
 namespace game {
 namespace {
@@ -18,10 +19,7 @@ std::string UnlockedKey(const CarData& car) { return "CarUnlocked-" + car.id; }
 
 std::string CapKey(CarStatType stat) { return fmt::format("MaxLevel-{}", EnumName(stat)); }
 
-int LeagueLevel() {
-  // TODO(LeagueController): currentLeagueLevel.
-  return SaveStore().GetDataInt(DataType::LeagueLevel, GameState::GlobalData);
-}
+int LeagueLevel() { return LeagueController::Instance->GetCurrentLeagueLevel(); }
 
 }  // namespace
 

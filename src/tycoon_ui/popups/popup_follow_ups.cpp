@@ -1,6 +1,8 @@
 #include "tycoon_ui/popups/popup_follow_ups.h"
 
 #include "tycoon/garage/garage_controller.h"
+#include "tycoon_ui/characters/character_controller.h"
+#include "tycoon_ui/leagues/league_controller.h"
 #include "tycoon_ui/ui_controller.h"
 
 namespace game {
@@ -19,13 +21,17 @@ void AfterDepartmentUpgrade() {
 }
 
 void AfterIdleCoins() {
-  // TODO(LeagueController): if GetCurrentLeagueLevelActive, the garage's SaySessionStartAdvice.
+  if (LeagueController::Instance->GetCurrentLeagueLevelActive()) {
+    GarageController::SaySessionStartAdvice();
+  }
 }
 
 void AfterRaceResults() {
-  // TODO(LeagueController): if GetCurrentLeagueLevelActive, IsBossRaceReached and currentMilestone
-  // is below the league's milestones, the manager says BossRaceAvailable, leading to
-  // LeaguePrestige.
+  const LeagueController& leagues = *LeagueController::Instance;
+  if (!leagues.GetCurrentLeagueLevelActive() || !leagues.IsBossRaceReached()) return;
+  if (leagues.currentMilestone >= leagues.GetCurrentLeague().data->milestones) return;
+  CharacterController::instance->manager.SayPhrase(Character::PhraseManager::BossRaceAvailable,
+                                                   PopupType::LeaguePrestige);
 }
 
 }  // namespace

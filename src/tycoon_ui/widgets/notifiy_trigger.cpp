@@ -2,6 +2,8 @@
 
 #include "engine/content/schema.h"
 #include "tycoon_ui/characters/character_controller.h"
+#include "tycoon_ui/popups/ui_popup.h"
+#include "tycoon_ui/screens/track_upgrade_ui.h"
 #include "tycoon_ui/ui_controller.h"
 
 namespace game {
@@ -26,9 +28,12 @@ void NotifiyTrigger::FireNotification() {
 
 void NotifiyTrigger::Redirect() {
   if (UIController::instance->IsPopupOpen(PopupType::TrackUpgrade)) return;
-  UIController::instance->Popup(PopupType::TrackUpgrade);
-  // TODO(TrackUpgradeUI): ScrollToLeaguePointUpgrades on the new popup, and set "redirect" on the
-  // league points in templates/hud/popup_counters.json.
+  const Ref<UIPopup> popup = UIController::instance->Popup(PopupType::TrackUpgrade);
+  if (!popup) return;
+  // Once the list has been laid out.
+  CallAfter(0, [popup] {
+    if (popup) popup->Object().GetComponent<TrackUpgradeUI>()->ScrollToLeaguePointUpgrades();
+  });
 }
 
 }  // namespace game

@@ -5,6 +5,7 @@
 #include "tycoon_ui/cars/car_data.h"
 #include "tycoon_ui/cars/driver.h"
 #include "tycoon_ui/cars/player_inventory_controller.h"
+#include "tycoon_ui/leagues/league_controller.h"
 
 namespace game {
 namespace {
@@ -24,14 +25,15 @@ class CarsTest : public test::InCityTest {
 
 TEST_F(CarsTest, EachIsUnlockedByItsOwnRule) {
   using enum CarUnlockType;
-  SaveStore().SetDataInt(DataType::LeagueLevel, 3, kGlobal);
+  SaveStore().SetDataInt(DataType::LeagueLevel, 1, kGlobal);
+  LeagueController::Instance->Initialize();
   SaveStore().SetData("CarUnlocked-bought", "True", kGlobal);
   const struct {
     const char* id;
     CarUnlockType type;
     int league;
     bool unlocked;
-  } cars[] = {{"won", League, 3, true},       {"next", League, 4, false},
+  } cars[] = {{"won", League, 1, true},       {"next", League, 2, false},
               {"pumpkart", League, 1, false}, {"bought", Purchase, 9, true},
               {"dear", Purchase, 0, false},   {"prize", Event, 0, false}};
   for (const auto& [id, type, league, unlocked] : cars) {

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "engine/ui/sprite/sprite.h"
+#include "framework/engine_names.h"
+
+namespace game {
+
+class BotCarData;
+
+/// The design of one city: its scene, its names and pictures, and what its track earns.
+class CityData : public Asset {
+ public:
+  static void Describe(Schema<CityData>& schema);
+
+  std::string title;
+  /// The city's level scene.
+  std::string sceneName = "QTV_Tycoon1";
+  Sprite icon;
+  /// Above the league screen; may be empty.
+  Sprite banner;
+  Sprite worldMapBackground;
+  Sprite worldMapGarage;
+  Color worldMapBlipColor = engine::kWhite;
+  /// Painted on the garage's walls.
+  Ref<Material> garageTexture;
+  /// Multiplies the racing points of every race that returns here.
+  float racingPointsMultiplier = 1;
+  /// A seasonal city, open while `eventId` is.
+  bool eventCity = false;
+  std::string eventId;
+  /// The computer's cars that the track's upgrades bring, by `unlockLevel`.
+  std::vector<Ref<BotCarData>> botCars;
+
+  // TODO(RaceData): `bossTrack`, the boss race.
+
+  // TODO(MilestoneTrack): `milestoneTrack`, or none.
+};
+
+}  // namespace game

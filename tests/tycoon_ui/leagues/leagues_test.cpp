@@ -1,0 +1,216 @@
+#include <gmock/gmock.h>
+
+#include "engine/core/wall_clock.h"
+#include "engine/ui/graphics/text.h"
+#include "framework/save/game_state_controller.h"
+#include "support/city_test.h"
+#include "support/interface_check.h"
+#include "tycoon_ui/events/event_controller.h"
+#include "tycoon_ui/leagues/city_data.h"
+#include "tycoon_ui/leagues/league_controller.h"
+#include "tycoon_ui/leagues/league_prestige.h"
+#include "tycoon_ui/leagues/league_up_view.h"
+#include "tycoon_ui/popups/ui_popup.h"
+#include "tycoon_ui/world_map/world_map_view.h"
+
+namespace game {
+namespace {
+
+using engine::Key;
+using testing::IsEmpty;
+
+constexpr std::string_view kSecondCity = "QTV_Tycoon2v2";
+
+class LeaguesTest : public test::CityTest {
+ protected:
+  static LeagueController& Leagues() { return *LeagueController::Instance; }
+  static const LeagueData& League() { return *Leagues().GetCurrentLeague().data; }
+  static double Gems() { return ThePlayer().GetCurrency(CurrencyType::Gems); }
+  static double PrestigePoints() { return ThePlayer().GetCurrency(CurrencyType::PrestigePoints); }
+
+  /// The city's boss races won, and a need for income that its first shop meets.
+  void MeetTheLeague() {
+    OpenDepartment(DepartmentType::Refueling);
+    RunFor(1);
+    Leagues().DebugCompleteBossRaces();
+    Leagues().GetCurrentLeague().data->leagueCashRequirements = 2;
+    Leagues().UpdateProgress();
+    ASSERT_GE(Leagues().currentCashProgress, 2);
+  }
+
+  void SetEvent(bool on, const std::string& end) {
+    WriteFile("settings.json",
+              fmt::format(
+                  R"({{"remote": {{"EventActive-Xmas2020v3": {}, "EventEnd-Xmas2020v3": "{}"}}}})",
+                  on, end));
+    RestartGame();
+  }
+
+  Ref<UIPopup> OpenLeague() {
+    const Ref<UIPopup> popup = Ui().Popup(PopupType::LeaguePrestige);
+    LetPopupsSettle();
+    return popup;
+  }
+};
+
+TEST_F(LeaguesTest, ABossRaceOpensOnlyPastItsShareOfTheRacingPoints) {
+  const double share = League().leagueRacingPointRequirements / League().milestones;
+  Leagues().SetTotalRP(share);
+  EXPECT_FALSE(Leagues().IsBossRaceReached());
+  EXPECT_FLOAT_EQ(Leagues().GetBossRaceProgress(), 1);
+  Leagues().SetTotalRP(share + 1);
+  EXPECT_TRUE(Leagues().IsBossRaceReached());
+
+  Leagues().LevelUpMilestone();
+  EXPECT_FALSE(Leagues().IsFinalMilestone());
+  RestartIntoCity();
+  EXPECT_EQ(Leagues().currentMilestone, 1);
+  EXPECT_DOUBLE_EQ(Leagues().totalRPCollected, share + 1);
+}
+
+TEST_F(LeaguesTest, TheHudBadgeCallsForTheBossRaceWhenItIsDue) {
+  const Ref<SceneObject> badge = engine::FindObject("Screens/League");
+  const auto title = [&] { return badge->Find("Title")->GetComponent<Text>()->PlainText(); };
+  const double share = League().leagueRacingPointRequirements / League().milestones;
+  Leagues().SetTotalRP(share);
+  EXPECT_EQ(title(), "Piston Park");
+  Leagues().SetTotalRP(share + 1);
+  EXPECT_EQ(title(), "BOSS RACE");
+  Leagues().LevelUpMilestone();
+  Leagues().UpdateProgress();
+  EXPECT_EQ(title(), "FINAL BOSS RACE");
+  EXPECT_THAT(test::InterfaceProblemsOnAnyScreen(*badge), IsEmpty());
+}
+
+TEST_F(LeaguesTest, TheLeagueUpPaysOnceWhateverIsTappedOrPressedAndLandsInTheNextCity) {
+  MeetTheLeague();
+  const double gems = Gems();
+  const double prestige = PrestigePoints();
+  const Ref<UIPopup> panel = OpenLeague();
+  Tap(test::Label("League up"));
+  panel->GetComponent<LeaguePrestige>()->AttemptPrestige();
+  PressKey(Key::Escape);
+  FinishLoading();
+
+  EXPECT_EQ(Leagues().GetCurrentLeagueLevel(), 1);
+  EXPECT_EQ(Flow().currentLevel, kSecondCity);
+  EXPECT_DOUBLE_EQ(Gems(), gems + 50);
+  EXPECT_DOUBLE_EQ(PrestigePoints(), prestige + 1000);
+  EXPECT_TRUE(Ui().IsPopupOpen(PopupType::LeagueUp));
+
+  RestartIntoCity();
+  EXPECT_EQ(Flow().currentLevel, kSecondCity);
+  EXPECT_DOUBLE_EQ(Gems(), gems + 50);
+  EXPECT_EQ(SaveStore().GetDataInt(DataType::LeagueLevel, kGlobal), 1);
+}
+
+TEST_F(LeaguesTest, ACityLeftBehindPaysNothingMoreWhenVisitedFromTheMap) {
+  MeetTheLeague();
+  Leagues().ClaimLeagueClearReward();
+  FinishLoading();
+  Ui().DismissAll();
+  const double gems = Gems();
+
+  Leagues().Initialize(Leagues().GetLeague(0));
+  EXPECT_FALSE(Leagues().GetCurrentLeagueLevelActive());
+  const Ref<UIPopup> panel = OpenLeague();
+  panel->GetComponent<LeaguePrestige>()->AttemptPrestige();
+  EXPECT_DOUBLE_EQ(Gems(), gems);
+  EXPECT_EQ(Leagues().GetCurrentLeagueLevel(), 1);
+  EXPECT_FALSE(test::Label("League up").IsPresent());
+}
+
+TEST_F(LeaguesTest, ASavedLevelBeyondTheLadderPlaysTheLastLeague) {
+  SaveStore().SetDataInt(DataType::LeagueLevel, 6, kGlobal);
+  SaveStore().SaveGame();
+  RestartIntoCity();
+  EXPECT_EQ(Leagues().GetCurrentLeagueLevel(), 1);
+  EXPECT_TRUE(Leagues().GetCurrentLeagueLevelActive());
+  EXPECT_EQ(SaveStore().GetDataInt(DataType::LeagueLevel, kGlobal), 1);
+  EXPECT_EQ(Flow().currentLevel, kSecondCity);
+  EXPECT_EQ(Leagues().GetNextLeague().data, Leagues().GetCurrentLeague().data);
+}
+
+TEST_F(LeaguesTest, TheLeagueUpViewShowsTheCityThenTheBossAndCloses) {
+  Leagues().LeagueLevelUp();
+  FinishLoading();
+  const Ref<LeagueUpView> view = Ui().FindPopup(PopupType::LeagueUp)->GetComponent<LeagueUpView>();
+  RunFor(1.5);
+  EXPECT_EQ(view->GetStage(), LeagueUpView::Stage::City);
+  Expect(test::Label("Dune Flats"));
+  Tap("Stage");
+  EXPECT_EQ(view->GetStage(), LeagueUpView::Stage::Boss);
+  Expect(test::Label("Sable Dune"));
+  Tap("Stage");
+  LetPopupsSettle();
+  EXPECT_FALSE(Ui().IsPopupOpen(PopupType::LeagueUp));
+}
+
+TEST_F(LeaguesTest, TheMapListsTheLastCityFirstAndOpensThoseReached) {
+  const auto tiles = [] {
+    const Ref<UIPopup> map = Ui().FindPopup(PopupType::WorldMapView);
+    return map->Object().GetComponentsInChildren<WorldMapCityUI>(engine::Inactive::Include);
+  };
+  Ui().Popup(PopupType::WorldMapView);
+  LetPopupsSettle();
+  ASSERT_EQ(tiles().size(), 2u);
+  EXPECT_EQ(tiles()[0]->Object().Name(), kSecondCity);
+  EXPECT_FALSE(tiles()[0]->IsActive());
+  EXPECT_TRUE(tiles()[1]->IsActive());
+
+  // Travelling to a city that is not open is not offered; the one being played only closes the map.
+  Tap("QTV_Tycoon1v2/Go");
+  LetPopupsSettle();
+  EXPECT_FALSE(Ui().IsPopupOpen(PopupType::WorldMapView));
+  EXPECT_FALSE(Flow().IsLoadingLevel());
+
+  Leagues().LeagueLevelUp();
+  ClearTheScreen();
+  Ui().Popup(PopupType::WorldMapView);
+  LetPopupsSettle();
+  EXPECT_TRUE(tiles()[0]->IsActive());
+  EXPECT_TRUE(tiles()[1]->IsActive());
+  Tap("QTV_Tycoon1v2/Go");
+  FinishLoading();
+  EXPECT_EQ(Flow().currentLevel, "QTV_Tycoon1v2");
+  EXPECT_FALSE(Leagues().GetCurrentLeagueLevelActive());
+  EXPECT_EQ(Leagues().GetCurrentLeagueLevel(), 1);
+}
+
+TEST_F(LeaguesTest, TheLeagueScreensFitEveryScreenEarlyAndLate) {
+  for (const bool late : {false, true}) {
+    SCOPED_TRACE(late ? "late" : "early");
+    if (late) MeetTheLeague();
+    for (const PopupType type : {PopupType::LeaguePrestige, PopupType::WorldMapView}) {
+      SCOPED_TRACE(EnumName(type));
+      const Ref<UIPopup> popup = Ui().Popup(type);
+      RunFor(1);
+      EXPECT_THAT(test::InterfaceProblemsOnAnyScreen(popup->Object()), IsEmpty());
+      Ui().DismissAll();
+      LetPopupsSettle();
+    }
+  }
+}
+
+TEST_F(LeaguesTest, AnEventOpensOnlyWithItsSwitchAndBeforeItsEnd) {
+  struct Case {
+    bool on;
+    std::string end;
+    bool open;
+  };
+  const DateTime now = engine::WallClock::Get().Now();
+  const std::string inAnHour = (now + engine::TimeSpan::FromHours(1)).ToText();
+  const std::string anHourAgo = (now - engine::TimeSpan::FromHours(1)).ToText();
+  for (const Case& test :
+       {Case{true, inAnHour, true}, Case{false, inAnHour, false}, Case{true, anHourAgo, false},
+        Case{true, "", false}, Case{true, "not a date", false}}) {
+    SCOPED_TRACE(test.end);
+    SetEvent(test.on, test.end);
+    EXPECT_EQ(EventController::IsEventActive(), test.open);
+  }
+  SetEvent(true, inAnHour);
+  EXPECT_NEAR(EventController::GetSecondsUntilEventEnd("Xmas2020v3"), 3600, 2);
+}
+
+}  // namespace
+}  // namespace game

@@ -1,0 +1,198 @@
+#include <gmock/gmock.h>
+
+#include "engine/ui/controls/button.h"
+#include "engine/ui/graphics/text.h"
+#include "framework/save/game_state_controller.h"
+#include "support/city_test.h"
+#include "support/interface_check.h"
+#include "tycoon/garage/garage_controller.h"
+#include "tycoon_ui/cars/car_data.h"
+#include "tycoon_ui/cars/upgrade_my_car_ui.h"
+#include "tycoon_ui/leagues/league_controller.h"
+#include "tycoon_ui/popups/ui_popup.h"
+#include "tycoon_ui/screens/minions_view_ui.h"
+#include "tycoon_ui/screens/supervisor_card.h"
+#include "tycoon_ui/screens/upgrade_department_ui.h"
+
+namespace game {
+namespace {
+
+using test::Label;
+using testing::IsEmpty;
+
+class ManagementScreensTest : public test::CityTest {
+ protected:
+  void SetUp() override {
+    CityTest::SetUp();
+    shop = OpenDepartment(DepartmentType::Refueling);
+    StopArrivals();
+  }
+
+  Ref<UIPopup> OpenShop() {
+    Ui().DismissAll();
+    LetPopupsSettle();
+    shop->Touched();
+    LetPopupsSettle();
+    return Ui().FindPopup(PopupType::DepartmentUpgrade);
+  }
+
+  static int TrackLevel(std::string_view upgrade) {
+    return SaveStore().GetDataInt(upgrade, Flow().currentLevel);
+  }
+
+  static bool Shown(const char* path) { return test::Target(path).IsPresent(); }
+
+  DepartmentRef shop;
+};
+
+TEST_F(ManagementScreensTest, AHeldTrackUpgradeStopsAtItsLastLevel) {
+  SetCash(1e30);
+  Ui().Popup(PopupType::TrackUpgrade);
+  LetPopupsSettle();
+  Hold("TrackSpeed/Line/Offer/Unlocked/Buy", 30);
+  EXPECT_EQ(TrackLevel("TrackSpeed"), 10);
+  EXPECT_EQ(SaveStore().GetDataInt(DataType::TrackLevel, Flow().currentLevel), 10);
+  Expect(Label("+50 %"));
+  Expect(Label("10/10"));
+}
+
+TEST_F(ManagementScreensTest, AHeldButtonRepeatsSoonerAndSoonerAndClicksOnceMoreOnRelease) {
+  SetCash(1e12);
+  OpenShop();
+  // Repeats at 0.5 s and 0.49 s after it, then the release's own click.
+  Hold("Product/Line/Offer/Unlocked/Buy", 1.2);
+  EXPECT_EQ(shop->productQualityLevel, 4);
+}
+
+TEST_F(ManagementScreensTest, TrainingAndHiringOpenAtTheirShopLevelsWhileTheScreenIsOpen) {
+  UpgradeProduct(shop, 24);
+  SetCash(1e9);
+  OpenShop();
+  EXPECT_FALSE(Shown("Training/Line/Offer/Unlocked"));
+  Expect(Label("25"));
+  Expect(Label("50"));
+
+  Tap("Product/Line/Offer/Unlocked/Buy");
+  EXPECT_EQ(shop->productQualityLevel, 25);
+  EXPECT_TRUE(Shown("Training/Line/Offer/Unlocked"));
+  EXPECT_FALSE(Shown("Hiring/Line/Offer/Unlocked"));
+  UpgradeProduct(shop, 49);
+  Tap("Product/Line/Offer/Unlocked/Buy");
+  EXPECT_TRUE(Shown("Hiring/Line/Offer/Unlocked"));
+}
+
+TEST_F(ManagementScreensTest, HiringPaysOnceAndIsKeptAfterARestart) {
+  UpgradeProduct(shop, 50);
+  const double price = shop->upgradeEmployeeCountCost;
+  SetCash(price + 1);
+  OpenShop();
+  Tap("Hiring/Line/Offer/Unlocked/Buy");
+  Tap("Hiring/Line/Offer/Unlocked/Buy");
+  EXPECT_EQ(shop->employeeCount, 2);
+  EXPECT_DOUBLE_EQ(Cash(), 1);
+  Ui().DismissAll();
+  LetPopupsSettle();
+
+  RestartIntoCity();
+  EXPECT_EQ(City().GetDepartmentWithType(DepartmentType::Refueling)->employeeCount, 2);
+  EXPECT_DOUBLE_EQ(Cash(), 1);
+}
+
+TEST_F(ManagementScreensTest, AMinionIsBoughtOnlyOnceItsShopHasIt) {
+  SetCash(1e12);
+  OpenShop();
+  EXPECT_FALSE(Shown("Minions/Unlocked/Open"));
+  EXPECT_TRUE(Shown("Minions/Locked"));
+
+  // The fourth milestone brings the first minion.
+  UpgradeProduct(shop, 50);
+  OpenShop();
+  Tap("Minions/Unlocked/Open");
+  LetPopupsSettle();
+  const Ref<UIPopup> list = Ui().FindPopup(PopupType::MinionView);
+  ASSERT_TRUE(list);
+  const auto rows = list->Object().GetComponentsInChildren<MiniMechanicItemUI>();
+  ASSERT_EQ(rows.size(), 5u);
+  EXPECT_TRUE(rows[0]->Object().GetComponentInChildren<Button>()->IsInteractable());
+  EXPECT_FALSE(rows[1]->Object().GetComponentInChildren<Button>()->IsInteractable());
+
+  const double cash = Cash();
+  rows[0]->UpgradeMiniMechanic();
+  rows[1]->UpgradeMiniMechanic();
+  EXPECT_EQ(shop->miniMechanics[0].level, 1);
+  EXPECT_EQ(shop->miniMechanics[1].level, 0);
+  EXPECT_LT(Cash(), cash);
+  Ui().DismissAll();
+  LetPopupsSettle();
+  RestartIntoCity();
+  EXPECT_EQ(City().GetDepartmentWithType(DepartmentType::Refueling)->miniMechanics[0].level, 1);
+}
+
+TEST_F(ManagementScreensTest, ASupervisorWaitsForTheSecondLeagueAndIsBoughtOnce) {
+  OpenShop();
+  Expect(Label("Unlocks at Silver League level"));
+
+  SaveStore().SetDataInt(DataType::LeagueLevel, 1, kGlobal);
+  ThePlayer().AddCurrency(CurrencyType::PrestigePoints, 600);
+  RestartIntoCity();
+  shop = OpenDepartment(DepartmentType::Refueling);
+  const Ref<UIPopup> screen = OpenShop();
+  const Ref<SupervisorCard> card = screen->Object().GetComponentInChildren<SupervisorCard>();
+  card->Unlock();
+  card->Unlock();
+  EXPECT_EQ(card->supervisor.currentLevel, 1);
+  EXPECT_DOUBLE_EQ(ThePlayer().GetCurrency(CurrencyType::PrestigePoints), 100);
+
+  RestartIntoCity();
+  EXPECT_DOUBLE_EQ(ThePlayer().GetCurrency(CurrencyType::PrestigePoints), 100);
+}
+
+TEST_F(ManagementScreensTest, ACarStatIsPaidForOnceAndKept) {
+  // The shop's first milestone lets the stat rise.
+  SetCash(1e6);
+  UpgradeProduct(shop, 10);
+  GarageController::instance->currentDepartment = shop;
+  GarageController::instance->SetCarUpgradeLevels();
+  ThePlayer().AddCurrency(CurrencyType::RacingPoints, 400);
+  Ui().Popup(PopupType::MyCar);
+  LetPopupsSettle();
+  Expect(Label("300"));
+  Tap("Acceleration/Line/Buy");
+  // The next level costs more than is left.
+  FindComponent<CarUpgradeItem>()->Upgrade();
+  EXPECT_DOUBLE_EQ(ThePlayer().GetCurrency(CurrencyType::RacingPoints), 100);
+  Expect(Label("90"));
+  Ui().DismissAll();
+  LetPopupsSettle();
+
+  RestartIntoCity();
+  EXPECT_DOUBLE_EQ(ThePlayer().GetCurrency(CurrencyType::RacingPoints), 100);
+  EXPECT_EQ(Car(GarageController::instance->playerCars.front().data)
+                .GetStatLevel(CarStatType::Acceleration),
+            2);
+}
+
+TEST_F(ManagementScreensTest, EveryScreenFitsEveryScreenEarlyAndLate) {
+  for (const bool late : {false, true}) {
+    SCOPED_TRACE(late ? "late" : "early");
+    if (late) {
+      SetCash(1e15);
+      UpgradeProduct(shop, 120);
+      UpgradeManager(60);
+    }
+    for (const PopupType type :
+         {PopupType::DepartmentUpgrade, PopupType::ManagerUpgrade, PopupType::TrackUpgrade,
+          PopupType::MinionView, PopupType::MyCar}) {
+      SCOPED_TRACE(EnumName(type));
+      GarageController::instance->currentDepartment = shop;
+      const Ref<UIPopup> popup = Ui().Popup(type);
+      RunFor(1);
+      EXPECT_THAT(test::InterfaceProblemsOnAnyScreen(popup->Object()), IsEmpty());
+      Ui().DismissAll();
+      LetPopupsSettle();
+    }
+  }
+}
+
+}  // namespace
+}  // namespace game
