@@ -196,6 +196,7 @@ Routine RacingGameMode::ShowResults(float delay) {
 }
 
 void RacingGameMode::ExitRace() {
+  log::Info("Leaving the race");
   if (net::Network::Mode() == net::NetworkMode::Local) {
     net::Network::SetMode(net::NetworkMode::Client);
     net::ServerLink::Instance().Disconnect();
