@@ -166,7 +166,8 @@ void RacingGameMode::OnStart() {
                      });
     // TODO(RaceController): every racePositionUpdateInterval.
     constexpr float kRankingInterval = 0.1f;
-    if (!IsBatchMode()) CallEvery(0, kRankingInterval, [this] { UpdateRanking(); });
+    // Also on a match server, whose bots would otherwise be held back by humans who never move.
+    CallEvery(0, kRankingInterval, [this] { UpdateRanking(); });
   } else if (gameModeType == GameModeType::TimeAttack) {
     ListenWhileAlive(match.OnBestTimeUpdated, &RacingGameMode::OnProgress);
   }
@@ -220,10 +221,8 @@ void RacingGameMode::SpawnLocalPlayer(const std::vector<net::PlayerId>& players)
 void RacingGameMode::UpdateLocalMatchPlayer() {
   auto record = std::make_shared<MatchPlayerInfo>();
   record->playerId = *net::Network::playerId;
-  if (PlayerProfile::IsLocalLoaded()) {
-    record->name = PlayerProfile::local().Name;
-    record->avatar = PlayerProfile::local().currentAvatarId;
-  }
+  record->name = PlayerProfile::local().Name;
+  record->avatar = PlayerProfile::local().currentAvatarId;
   const Ref<VehicleDefinition> vehicle = RaceCarVehicle();
   record->vehicle = vehicle->id;
   record->vehicleCustomization = vehicle->GetRandomCustomization();
