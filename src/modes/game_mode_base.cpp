@@ -2,9 +2,9 @@
 
 #include "accounts/profile/player_profile.h"
 #include "engine/content/schema.h"
+#include "engine/core/wall_clock.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/scene/world.h"
-#include "engine/core/wall_clock.h"
 #include "engine/ui/graphics/text.h"
 #include "framework/flow/initializer.h"
 #include "framework/util/command_line.h"
@@ -86,10 +86,9 @@ void GameModeBase::OnStart() {
   if (scene) {
     readySubscription =
         scene->sessionReady.Subscribe([this](std::int64_t at) { SessionReadyInternal(at); });
-    joinedSubscription = scene->playerJoined.Subscribe(
-        [this](net::PlayerId id, Ref<SceneObject> player, bool isNew) {
-          PlayerJoined(id, player, isNew);
-        });
+    joinedSubscription =
+        scene->playerJoined.Subscribe([this](net::PlayerId id, Ref<SceneObject> player,
+                                             bool isNew) { PlayerJoined(id, player, isNew); });
     leftSubscription = scene->playerLeft.Subscribe(
         [this](net::PlayerId id, Ref<SceneObject> player) { PlayerLeftInternal(id, player); });
   }
@@ -246,7 +245,8 @@ Ref<SceneObject> GameModeBase::SpawnPlayer(const MatchInfo::Player& player, Vec3
       car->maxSpeed.baseValue *= kBossStrength;
       car->wheelFriction.baseValue *= kBossStrength;
     }
-    if (const auto body = object->GetComponentInChildren<CarMeshChanger>()) body->InitializeForRace();
+    if (const auto body = object->GetComponentInChildren<CarMeshChanger>())
+      body->InitializeForRace();
   }
   return object;
 }
@@ -261,8 +261,9 @@ void GameModeBase::DestroyLocalPlayer(net::PlayerId playerId, Vec3 /*hitDir*/,
   const Ref<RigidBody> body = object->GetComponentInChildren<RigidBody>();
 
   if (vehicleExplosion && body) {
-    scene->Instantiate(*net::Network::playerId, vehicleExplosion,
-                       {.position = body->Position(), .flags = net::GameObjectFlag::CreateAndForget});
+    scene->Instantiate(
+        *net::Network::playerId, vehicleExplosion,
+        {.position = body->Position(), .flags = net::GameObjectFlag::CreateAndForget});
   }
   if (allowRespawn && player) {
     const Ref<SceneObject> place =
@@ -297,7 +298,8 @@ void GameModeBase::QuitToMenu(std::string_view /*reason*/) {
 
 void GameModeBase::UpdatePing() {
   const int ping = net::Network::Ping();
-  smoothPing = static_cast<int>(Lerp(static_cast<float>(smoothPing), static_cast<float>(ping), 0.1f));
+  smoothPing =
+      static_cast<int>(Lerp(static_cast<float>(smoothPing), static_cast<float>(ping), 0.1f));
   if (smoothPing >= 1) pingText->SetText(fmt::format("{}ms", ping));
 }
 

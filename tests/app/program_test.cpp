@@ -88,10 +88,12 @@ TEST_F(ProgramTest, TheMatchServerNeedsNoDisplaySavesNothingAndEndsOnASignal) {
 }
 
 TEST_F(ProgramTest, TheMatchServerRefusesATrackThatItDoesNotHaveInOneLine) {
-  for (const char* level : {"-level=Racing_Nowhere", "-level=../scenes/Racing_SunnyHills", "-level="}) {
+  for (const char* level :
+       {"-level=Racing_Nowhere", "-level=../scenes/Racing_SunnyHills", "-level="}) {
     ProgramRun server(Command("pistonpark", {"-batchmode", "-gameMode=2", level}));
     EXPECT_NE(server.Wait(), 0);
-    EXPECT_THAT(server.Output(), MatchesRegex("pistonpark: there is no track named [^\n]*\n")) << level;
+    EXPECT_THAT(server.Output(), MatchesRegex("pistonpark: there is no track named [^\n]*\n"))
+        << level;
   }
   EXPECT_TRUE(fs::is_empty(home.Path()));
 }

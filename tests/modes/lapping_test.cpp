@@ -12,19 +12,23 @@ struct Field {
   float humanStrength;
 };
 
-class LappingTest : public test::RaceModeTest, public testing::WithParamInterface<std::tuple<Field, int>> {
+class LappingTest : public test::RaceModeTest,
+                    public testing::WithParamInterface<std::tuple<Field, int>> {
  protected:
   LappingTest() { launch.seed = std::get<int>(GetParam()); }
 
   void Strengthen(const Field& field) {
     for (const Ref<VehicleController>& car : mode->vehicles) {
       const float strength = car->IsLocalHumanPlayer() ? field.humanStrength : field.botStrength;
-      for (FloatStat* stat : {&car->acceleration, &car->maxSpeed, &car->wheelFriction, &car->steerForce}) {
+      for (FloatStat* stat :
+           {&car->acceleration, &car->maxSpeed, &car->wheelFriction, &car->steerForce}) {
         stat->baseValue *= strength;
       }
-      if (const auto driver = car->GetComponent<PlayerVehicleController>(); driver && driver->carStats) {
+      if (const auto driver = car->GetComponent<PlayerVehicleController>();
+          driver && driver->carStats) {
         driver->carStats = {driver->carStats->maxSpeed * strength,
-                            driver->carStats->acceleration * strength, driver->carStats->grip * strength};
+                            driver->carStats->acceleration * strength,
+                            driver->carStats->grip * strength};
       }
     }
   }
@@ -52,7 +56,11 @@ TEST_P(LappingTest, EveryBotAndTheAutoSteeredPlayerFinishEveryTrackWithAtMostOne
     EXPECT_EQ(mode->raceResults.size(), 8u);
     EXPECT_LE(resets, 1);
     mode->ExitRace();
-    RunUntil([] { return Flow().currentGameMode == GameController::Mode::Tycoon && !Flow().IsLoadingLevel(); }, 5);
+    RunUntil(
+        [] {
+          return Flow().currentGameMode == GameController::Mode::Tycoon && !Flow().IsLoadingLevel();
+        },
+        5);
   }
   EXPECT_GT(tracks, 0);
 }

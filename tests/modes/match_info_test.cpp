@@ -1,4 +1,5 @@
 #include "modes/match/match_info.h"
+
 #include "net/session/network.h"
 #include "net/wire/network_reader.h"
 #include "net/wire/network_writer.h"

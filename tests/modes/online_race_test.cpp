@@ -21,9 +21,10 @@ class OnlineRaceTest : public testing::Test {
   static constexpr int kServerBots = 2;
 
   OnlineRaceTest() {
-    backend.emplace(std::vector<std::string>{
-        "env", "PISTONPARK_HOME=" + home.Path().string(), engine::ContentFiles::BesideProgram("pistonpark-backend"),
-        "--account-port=0", "--relay-port=0", "--game-port=0"});
+    backend.emplace(
+        std::vector<std::string>{"env", "PISTONPARK_HOME=" + home.Path().string(),
+                                 engine::ContentFiles::BesideProgram("pistonpark-backend"),
+                                 "--account-port=0", "--relay-port=0", "--game-port=0"});
     relay = Announced("relay ");
     gameServer = Announced("gameServer ");
   }
@@ -35,12 +36,14 @@ class OnlineRaceTest : public testing::Test {
   }
 
   void StartMatchServer() {
-    const auto settings = Json::Object({{"addresses", Json::Object({{"gameServer", gameServer.ToString()}})}});
+    const auto settings =
+        Json::Object({{"addresses", Json::Object({{"gameServer", gameServer.ToString()}})}});
     std::ofstream(serverHome.Path() / "settings.json") << settings.Dump();
     matchServer.emplace(std::vector<std::string>{
         "env", "PISTONPARK_HOME=" + serverHome.Path().string(), "ALSOFT_DRIVERS=none",
-        engine::ContentFiles::BesideProgram("pistonpark"), relay.ToString(), "-batchmode", "-gameMode=2",
-        "-level=Racing_SunnyHills", "-sessionId=7", fmt::format("-numBots={}", kServerBots)});
+        engine::ContentFiles::BesideProgram("pistonpark"), relay.ToString(), "-batchmode",
+        "-gameMode=2", "-level=Racing_SunnyHills", "-sessionId=7",
+        fmt::format("-numBots={}", kServerBots)});
     ASSERT_TRUE(matchServer->WaitForOutput("Connected to session with 1 players"));
   }
 
@@ -58,7 +61,8 @@ TEST_F(OnlineRaceTest, TwoGamesRaceTheServersBotsAndAgreeOnTheResultsWhenAThirdL
   StartMatchServer();
   std::list<Racer> racers;
   for (int i = 0; i < 3; ++i) racers.emplace_back(gameServer.ToString());
-  for (Racer& racer : racers) racer.Await([](const Json& view) { return view["online"] == Json(true); });
+  for (Racer& racer : racers)
+    racer.Await([](const Json& view) { return view["online"] == Json(true); });
   for (Racer& racer : racers) racer.Do("race");
   for (Racer& racer : racers) racer.Await(InSession);
   for (Racer& racer : racers) {
@@ -78,8 +82,9 @@ TEST_F(OnlineRaceTest, TwoGamesRaceTheServersBotsAndAgreeOnTheResultsWhenAThirdL
   } catch (const std::exception& error) {
     const std::string server = matchServer->Output();
     const std::string racer = racers.front().Output();
-    FAIL() << error.what() << "\n" << server.substr(server.size() > 6000 ? server.size() - 6000 : 0)
-           << "\n" << racer.substr(racer.size() > 6000 ? racer.size() - 6000 : 0);
+    FAIL() << error.what() << "\n"
+           << server.substr(server.size() > 6000 ? server.size() - 6000 : 0) << "\n"
+           << racer.substr(racer.size() > 6000 ? racer.size() - 6000 : 0);
   }
   const Json second = racers.back().Await(bothFinished, 60);
   const Json::Items& seenFirst = first["results"].AsArray();

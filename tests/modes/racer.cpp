@@ -15,9 +15,9 @@
 #include "modes/loading/level_loader.h"
 #include "modes/racing/racing_game_mode.h"
 #include "net/session/network.h"
+#include "platform/sockets/socket_handle.h"
 #include "racing/controls/player_vehicle_controller.h"
 #include "racing/vehicle/vehicle_controller.h"
-#include "platform/sockets/socket_handle.h"
 #include "support/test_game.h"
 #include "tycoon_ui/ui_controller.h"
 
@@ -34,9 +34,11 @@ class RacerGame : private test::TestGame {
   explicit RacerGame(const std::string& gameServer) {
     GameState record;
     record.player.dataVersionNumber = GameStateController::currentDataVersion;
-    record.data["global"] = {{"TermsAccepted", "true"}, {"GDPRAccepted", "true"}, {"GDPRDate", "1"}};
+    record.data["global"] = {
+        {"TermsAccepted", "true"}, {"GDPRAccepted", "true"}, {"GDPRDate", "1"}};
     WriteFile(SaveFile::kName, record.ToText());
-    WriteFile("settings.json", Json::Object({{"addresses", Json::Object({{"gameServer", gameServer}})}}).Dump());
+    WriteFile("settings.json",
+              Json::Object({{"addresses", Json::Object({{"gameServer", gameServer}})}}).Dump());
     UseRealTime();
     clock.Set(engine::SystemClock().UtcNow());
     Start();
@@ -92,23 +94,26 @@ class RacerGame : private test::TestGame {
       if (const auto local = mode->Match().FindPlayer(*net::Network::playerId)) {
         own = Json::Object({{"lap", local->currentLap}, {"at", local->racePosition}});
       }
-      if (const Ref<VehicleController> car = mode->playerVehicle) own.Set("speed", car->currentSpeed);
+      if (const Ref<VehicleController> car = mode->playerVehicle)
+        own.Set("speed", car->currentSpeed);
       for (const RacingGameMode::RaceResult& result : mode->raceResults) {
         results.Push(Json::Array({result.playerId, result.finishTime}));
       }
     }
-    return Json::Object({{"online", net::Network::ConnectionStatus() == net::NetworkConnectionStatus::Connected},
-                         {"player", net::Network::IsConnectedToSession() ? *net::Network::playerId : 0},
-                         {"state", state},
-                         {"finished", finished},
-                         {"results", results},
-                         {"own", own}});
+    return Json::Object(
+        {{"online", net::Network::ConnectionStatus() == net::NetworkConnectionStatus::Connected},
+         {"player", net::Network::IsConnectedToSession() ? *net::Network::playerId : 0},
+         {"state", state},
+         {"finished", finished},
+         {"results", results},
+         {"own", own}});
   }
 };
 
 }  // namespace
 
-Racer::Racer(const std::string& gameServer) : process([&] { return RacerGame(gameServer).Run(); }) {}
+Racer::Racer(const std::string& gameServer)
+    : process([&] { return RacerGame(gameServer).Run(); }) {}
 
 Racer::~Racer() {
   process.EndInput();

@@ -1,9 +1,10 @@
-#include "framework/flow/game_controller.h"
 #include "modes/racing/racing_game_mode.h"
-#include "race_mode_test.h"
-#include "racing/controls/player_vehicle_controller.h"
+
+#include "framework/flow/game_controller.h"
 #include "net/wire/network_reader.h"
 #include "net/wire/network_writer.h"
+#include "race_mode_test.h"
+#include "racing/controls/player_vehicle_controller.h"
 #include "support/snapshot.h"
 
 namespace game {
@@ -44,7 +45,11 @@ TEST_F(RaceFromTheCityTest, ATapStartsARaceAgainstSevenBotsThatEndsWithResultsAn
   ReleaseScreen();
   test::Snapshot("race_results");
   Tap(Label("Continue"));
-  RunUntil([] { return Flow().currentGameMode == GameController::Mode::Tycoon && !Flow().IsLoadingLevel(); }, 5);
+  RunUntil(
+      [] {
+        return Flow().currentGameMode == GameController::Mode::Tycoon && !Flow().IsLoadingLevel();
+      },
+      5);
   EXPECT_FALSE(GameController::IsSceneLoaded("Racing_SunnyHills"));
 }
 

@@ -22,7 +22,8 @@ void Hero::OnCreate() {
 
 void Hero::OnStart() {
   if (!GameController::IsRacing()) return;
-  if (const Ref<GameModeBase> mode = GameModeBase::Instance) matchPlayer = mode->Match().FindPlayer(owner);
+  if (const Ref<GameModeBase> mode = GameModeBase::Instance)
+    matchPlayer = mode->Match().FindPlayer(owner);
   // TODO(FloaterRenderer): the name floater over the car, and for the local human the score or
   // lap-time floater that the mode's scoreType asks for.
 }

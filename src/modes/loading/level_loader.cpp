@@ -21,7 +21,8 @@ constexpr int kUnknownLevelStatus = 2;
 bool IsBatchMode() { return platform::DeviceInfo::Get().isBatchMode; }
 
 RaceInfo RaceOn(std::string track, GameModeType type) {
-  return {.race = {.gameMode = type, .track = track, .trackName = track, .trackDisplayName = track}};
+  return {
+      .race = {.gameMode = type, .track = track, .trackName = track, .trackDisplayName = track}};
 }
 
 }  // namespace
@@ -33,7 +34,9 @@ void LevelLoader::Describe(Schema<LevelLoader>& schema) {
   schema.Action("PreviousTrack", &LevelLoader::PreviousTrack);
 }
 
-void LevelLoader::OnEnable() { ListenWhileEnabled(GameController::OnLevelLoaded, &LevelLoader::Initialize); }
+void LevelLoader::OnEnable() {
+  ListenWhileEnabled(GameController::OnLevelLoaded, &LevelLoader::Initialize);
+}
 
 void LevelLoader::Initialize() {
   if (!std::exchange(subscribed, true)) {

@@ -35,7 +35,8 @@ std::string MatchInfo::GetPositionString(int position) {
 }
 
 int MatchInfo::HumanPlayerCount() const {
-  return static_cast<int>(std::ranges::count_if(players, [](const Player& p) { return !p->IsBot(); }));
+  return static_cast<int>(
+      std::ranges::count_if(players, [](const Player& p) { return !p->IsBot(); }));
 }
 
 int MatchInfo::BotPlayerCount() const { return PlayerCount() - HumanPlayerCount(); }
@@ -66,7 +67,8 @@ void MatchInfo::SetPlayer(Player player) {
 }
 
 void MatchInfo::RemovePlayer(net::PlayerId playerId) {
-  const auto removed = std::erase_if(players, [&](const Player& p) { return p->playerId == playerId; });
+  const auto removed =
+      std::erase_if(players, [&](const Player& p) { return p->playerId == playerId; });
   if (removed > 0 && OnPlayerLeft.HasSubscribers()) OnPlayerLeft.Raise();
 }
 
@@ -120,8 +122,8 @@ int MatchInfo::GetPlayerLastCheckpoint(net::PlayerId playerId) const {
 }
 
 float MatchInfo::GetCurrentLapTime(const MatchPlayerInfo& player) const {
-  return static_cast<float>(static_cast<double>(net::Network::TimeMilliseconds() - player.lapStartTime) /
-                            1000.0);
+  return static_cast<float>(
+      static_cast<double>(net::Network::TimeMilliseconds() - player.lapStartTime) / 1000.0);
 }
 
 void MatchInfo::OnCheckpoint(net::PlayerId playerId, int checkpoint, double trackPosition,
@@ -204,9 +206,10 @@ void MatchInfo::OnLapCompleted(net::PlayerId playerId, float /*lapTime*/) {
 }
 
 int MatchInfo::GetPlayerPosition(net::PlayerId playerId) const {
-  const std::vector<Player> standings = scoreType == ScoreType::Points     ? PlayersByScore()
-                                        : scoreType == ScoreType::BestTime ? PlayersByBestTime()
-                                                                           : PlayersByRacePosition();
+  const std::vector<Player> standings = scoreType == ScoreType::Points ? PlayersByScore()
+                                        : scoreType == ScoreType::BestTime
+                                            ? PlayersByBestTime()
+                                            : PlayersByRacePosition();
   const auto found = std::ranges::find(standings, playerId, &MatchPlayerInfo::playerId);
   return static_cast<int>(found - standings.begin()) + 1;
 }

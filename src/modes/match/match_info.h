@@ -13,9 +13,9 @@ class MatchInfo {
   using Player = std::shared_ptr<MatchPlayerInfo>;
   /// None where an event concerns no player in particular.
   using MatchPlayerDelegate = Event<MatchPlayerInfo*>;
-  using MatchPlayerCheckpointDelegate = Event<MatchPlayerInfo*, bool /*firstResult*/,
-                                              bool /*lapCompleted*/, bool /*newBest*/,
-                                              float /*time*/, float /*diff*/>;
+  using MatchPlayerCheckpointDelegate =
+      Event<MatchPlayerInfo*, bool /*firstResult*/, bool /*lapCompleted*/, bool /*newBest*/,
+            float /*time*/, float /*diff*/>;
   using MatchDelegate = Event<>;
 
   /// "1st", "2nd", "3rd", and otherwise the number and "th".

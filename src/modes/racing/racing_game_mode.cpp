@@ -105,13 +105,13 @@ void RacingGameMode::Describe(Schema<RacingGameMode>& schema) {
 
 Color RacingGameMode::GetPlayerColor(net::PlayerId playerId, int maxNumPlayers) {
   static constexpr std::array<std::array<float, 3>, 8> kHues{{{35, 0.8f, 0.6f},
-                                                               {0, 0.8f, 0.6f},
-                                                               {80, 0.8f, 0.6f},
-                                                               {200, 0.8f, 0.6f},
-                                                               {320, 0.8f, 0.6f},
-                                                               {90, 0.8f, 0.3f},
-                                                               {200, 0.8f, 0.3f},
-                                                               {320, 0.8f, 0.3f}}};
+                                                              {0, 0.8f, 0.6f},
+                                                              {80, 0.8f, 0.6f},
+                                                              {200, 0.8f, 0.6f},
+                                                              {320, 0.8f, 0.6f},
+                                                              {90, 0.8f, 0.3f},
+                                                              {200, 0.8f, 0.3f},
+                                                              {320, 0.8f, 0.3f}}};
   // Two to the power 0.75.
   constexpr float kBrightness = 1.6817929f;
   int k = playerId;
@@ -139,7 +139,8 @@ void RacingGameMode::OnCreate() {
   if (const Ref<SceneObject> powerups = FindObject("Powerups")) powerups->SetActive(false);
   if (actionButton && actionButton->Parent()) actionButton->Parent()->SetActive(false);
   if (cameraChanged) {
-    cameraSubscription = cameraChanged->Event.Subscribe([this](int camera) { OnCameraChanged(camera); });
+    cameraSubscription =
+        cameraChanged->Event.Subscribe([this](int camera) { OnCameraChanged(camera); });
   }
   // TODO(RaceController): the raceSkybox of currentRace's city, or defaultSkyboxMaterial, for the
   // intro and race cameras' skies.
@@ -160,10 +161,8 @@ void RacingGameMode::OnStart() {
       }));
   if (gameModeType == GameModeType::Racing) {
     ListenWhileAlive(match.OnCurrentLapUpdated, &RacingGameMode::OnLapChanged);
-    ListenWhileAlive(match.OnCheckpointCompleted,
-                     [this](MatchPlayerInfo* player, bool, bool, bool, float, float) {
-                       OnProgress(player);
-                     });
+    ListenWhileAlive(match.OnCheckpointCompleted, [this](MatchPlayerInfo* player, bool, bool, bool,
+                                                         float, float) { OnProgress(player); });
     // TODO(RaceController): every racePositionUpdateInterval.
     constexpr float kRankingInterval = 0.1f;
     // Also on a match server, whose bots would otherwise be held back by humans who never move.
@@ -246,8 +245,8 @@ Ref<SceneObject> RacingGameMode::CreatePlayer(Vec3 position, Quat rotation,
   auto record = std::make_shared<MatchPlayerInfo>();
   record->Deserialize(reader, gameModeType);
   match.SetPlayer(record);
-  const auto listed = std::ranges::find(sortedPlayersByRacePosition, record->playerId,
-                                        &MatchPlayerInfo::playerId);
+  const auto listed =
+      std::ranges::find(sortedPlayersByRacePosition, record->playerId, &MatchPlayerInfo::playerId);
   if (listed == sortedPlayersByRacePosition.end()) {
     sortedPlayersByRacePosition.push_back(record);
   } else {
@@ -321,7 +320,8 @@ std::string RacingGameMode::DrawBotName() {
   std::string name = Random::Shared().Pick(botNames);
   // With more bots than names, repeats are allowed rather than drawing for ever.
   const size_t distinct = std::set(botNames.begin(), botNames.end()).size();
-  while (usedBotNames.size() < distinct && std::ranges::find(usedBotNames, name) != usedBotNames.end()) {
+  while (usedBotNames.size() < distinct &&
+         std::ranges::find(usedBotNames, name) != usedBotNames.end()) {
     name = Random::Shared().Pick(botNames);
   }
   usedBotNames.push_back(name);
@@ -330,8 +330,9 @@ std::string RacingGameMode::DrawBotName() {
 
 void RacingGameMode::SpawnBot(int i, int maxBots) {
   const bool isServerBot = IsBatchMode() && i == 0;
-  const auto id = isServerBot ? *net::Network::playerId
-                              : static_cast<net::PlayerId>(i + maxNumPlayers * (*net::Network::playerId + 1));
+  const auto id =
+      isServerBot ? *net::Network::playerId
+                  : static_cast<net::PlayerId>(i + maxNumPlayers * (*net::Network::playerId + 1));
   // TODO(RaceController): GetRandomBasicCar.
   const Ref<VehicleDefinition> definition = GameInfo::Instance().defaultVehicle;
   const Ref<SceneObject> place =
@@ -434,16 +435,16 @@ void RacingGameMode::PlayerLeft(net::PlayerId playerId, Ref<SceneObject> /*playe
   if (scene) {
     for (const auto& [id, object] : std::map(scene->Players())) {
       const MatchInfo::Player record = match.FindPlayer(id);
-      if (!object || !record || !record->IsBot() || record->controllerPlayerId != playerId) continue;
+      if (!object || !record || !record->IsBot() || record->controllerPlayerId != playerId)
+        continue;
       log::Info("Bot player {} controller left, destroying bot", id);
       scene->DestroyNetworkObject(object);
       scene->SetPlayerObject(id, {});
       ForgetPlayer(id);
     }
   }
-  std::erase_if(vehicles, [&](const Ref<VehicleController>& car) {
-    return !car || car->owner == playerId;
-  });
+  std::erase_if(vehicles,
+                [&](const Ref<VehicleController>& car) { return !car || car->owner == playerId; });
 }
 
 void RacingGameMode::ForgetPlayer(net::PlayerId playerId) {
@@ -484,7 +485,8 @@ std::optional<MatchContext::Race> RacingGameMode::GetRace() const {
   Race race{.isRunning = gameState == GameState::Running,
             .timer = raceTimer,
             .gridStart = track.startSplinePosition};
-  if (const MatchPlayerInfo* human = GetLastHumanPlayer()) race.lastHumanPosition = human->racePosition;
+  if (const MatchPlayerInfo* human = GetLastHumanPlayer())
+    race.lastHumanPosition = human->racePosition;
   return race;
 }
 

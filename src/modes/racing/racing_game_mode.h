@@ -9,7 +9,7 @@
 namespace engine {
 class CameraBrain;
 class Dropdown;
-}
+}  // namespace engine
 
 namespace game {
 
@@ -18,7 +18,8 @@ class VehicleDefinition;
 
 /// The mode of a track race: it builds every car from its record and puts it on the grid, fills an
 /// offline race with bots, counts down while the player revs a start boost, ranks the cars as they
-/// go, records the finishers and shows the results. Every peer sends the laps of the cars it drives.
+/// go, records the finishers and shows the results. Every peer sends the laps of the cars it
+/// drives.
 class RacingGameMode : public GameModeBase {
  public:
   enum class GameState { WaitingForPlayers, Countdown, Running, Results };
@@ -64,7 +65,9 @@ class RacingGameMode : public GameModeBase {
   void FillSessionWithBots();
   void SpawnBot(int i, int maxBots);
   void UpdateLocalMatchPlayer();
-  Color GetPlayerColor(net::PlayerId playerId) const { return GetPlayerColor(playerId, maxNumPlayers); }
+  Color GetPlayerColor(net::PlayerId playerId) const {
+    return GetPlayerColor(playerId, maxNumPlayers);
+  }
   void StartCountdown();
   void StartRace();
   void ShowMessage(const std::string& text, float duration) override;

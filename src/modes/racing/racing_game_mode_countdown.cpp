@@ -56,7 +56,8 @@ void RacingGameMode::OnUpdate() {
   } else if (gameState == GameState::Running) {
     if (countDownBoosterAmount > 0) {
       countDownBoosterAmount = std::max(countDownBoosterAmount - countDownBoosterAmountStep, 0.0f);
-      // The driver sets the acceleration anew each frame, before this; else it is the one seen first.
+      // The driver sets the acceleration anew each frame, before this; else it is the one seen
+      // first.
       const auto driver = playerVehicle->GetComponent<PlayerVehicleController>();
       const float base = driver && driver->carStats ? playerVehicle->acceleration.Value()
                                                     : playerVehicleBaseAcceleration;
@@ -107,12 +108,14 @@ void RacingGameMode::StartCountdown() {
   for (const Ref<VehicleController>& car : vehicles) {
     if (car) ids.push_back(car->owner);
   }
-  const size_t unused = track.reversedGrid.size() > ids.size() ? track.reversedGrid.size() - ids.size() : 0;
-  const std::vector<Ref<SceneObject>> front(track.reversedGrid.begin() + static_cast<std::ptrdiff_t>(unused),
-                                            track.reversedGrid.end());
+  const size_t unused =
+      track.reversedGrid.size() > ids.size() ? track.reversedGrid.size() - ids.size() : 0;
+  const std::vector<Ref<SceneObject>> front(
+      track.reversedGrid.begin() + static_cast<std::ptrdiff_t>(unused), track.reversedGrid.end());
   for (const net::PlayerId id : ids) {
     const auto found = scene->Players().find(id);
-    if (!net::Network::IsLocalPlayer(id) || found == scene->Players().end() || !found->second) continue;
+    if (!net::Network::IsLocalPlayer(id) || found == scene->Players().end() || !found->second)
+      continue;
     const Ref<SceneObject> place = scene->GetPlayerSpawnTransform(id, ids, front);
     if (!place) continue;
     found->second->SetPosition(place->Position());

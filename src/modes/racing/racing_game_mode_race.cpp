@@ -112,8 +112,8 @@ void RacingGameMode::UpdateRanking() {
 void RacingGameMode::UpdateLapText() {
   const MatchPlayerInfo* local = LocalRecord();
   if (!local || !lapsText) return;
-  lapsText->SetText(fmt::format("{}/{}", std::clamp(local->currentLap, 1, std::max(totalLapCount, 1)),
-                                totalLapCount));
+  lapsText->SetText(fmt::format(
+      "{}/{}", std::clamp(local->currentLap, 1, std::max(totalLapCount, 1)), totalLapCount));
 }
 
 bool RacingGameMode::HasRaceResult(net::PlayerId playerId) const {
@@ -121,8 +121,8 @@ bool RacingGameMode::HasRaceResult(net::PlayerId playerId) const {
 }
 
 const MatchPlayerInfo* RacingGameMode::GetLastHumanPlayer() const {
-  for (auto player = sortedPlayersByRacePosition.rbegin(); player != sortedPlayersByRacePosition.rend();
-       ++player) {
+  for (auto player = sortedPlayersByRacePosition.rbegin();
+       player != sortedPlayersByRacePosition.rend(); ++player) {
     if (!(*player)->IsBot()) return player->get();
   }
   return nullptr;
@@ -147,11 +147,15 @@ void RacingGameMode::PlayerFinishedRace(const MatchInfo::Player& player, float f
       result.totalTrophyCount = result.positionTrophyCount + result.bonusTrophyCount;
     }
     // TODO(RaceEventManager): a local finish in an event's race goes to RaceFinished.
-    const RaceResult& result = *std::ranges::find(raceResults, player->playerId, &RaceResult::playerId);
+    const RaceResult& result =
+        *std::ranges::find(raceResults, player->playerId, &RaceResult::playerId);
     const Ref<net::NetworkScene> scene = net::Network::Scene();
-    const auto found = scene ? scene->Players().find(player->playerId) : decltype(scene->Players().end()){};
-    const Ref<SceneObject> object = scene && found != scene->Players().end() ? found->second : nullptr;
-    if (const Ref<VehicleController> car = object ? object->GetComponent<VehicleController>() : nullptr) {
+    const auto found =
+        scene ? scene->Players().find(player->playerId) : decltype(scene->Players().end()){};
+    const Ref<SceneObject> object =
+        scene && found != scene->Players().end() ? found->second : nullptr;
+    if (const Ref<VehicleController> car =
+            object ? object->GetComponent<VehicleController>() : nullptr) {
       car->OnFinished();
       if (onRaceResult.HasSubscribers()) onRaceResult.Raise(result);
       if (isLocal) {

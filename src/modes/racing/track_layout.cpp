@@ -20,8 +20,9 @@ void ReadGrid(TrackLayout& layout, const Spline& road) {
   const Ref<SceneObject> grid = FindObject("StartingGrid");
   if (!grid) return;
   layout.sortedGrid = grid->Children();
-  std::ranges::stable_sort(layout.sortedGrid, std::greater{},
-                           [&](const Ref<SceneObject>& slot) { return RoadFraction(road, slot->Position()); });
+  std::ranges::stable_sort(layout.sortedGrid, std::greater{}, [&](const Ref<SceneObject>& slot) {
+    return RoadFraction(road, slot->Position());
+  });
   layout.reversedGrid.assign(layout.sortedGrid.rbegin(), layout.sortedGrid.rend());
   if (!layout.sortedGrid.empty()) {
     layout.startSplinePosition = RoadFraction(road, layout.sortedGrid.back()->Position());

@@ -151,7 +151,8 @@ void NetworkScene::DestroyNetworkObject(Ref<SceneObject> object) {
 
 void NetworkScene::ForgetLocalObject(ObjectRef object) {
   std::vector<ComponentId> componentIds;
-  for (const Ref<NetworkComponent>& component : object->GetComponentsInChildren<NetworkComponent>()) {
+  for (const Ref<NetworkComponent>& component :
+       object->GetComponentsInChildren<NetworkComponent>()) {
     Unlist(*component);
     componentIds.push_back(component->id);
   }

@@ -3,8 +3,8 @@
 #include "engine/content/schema.h"
 #include "engine/navigation/nav_mesh_agent.h"
 #include "engine/physics/rigid_body.h"
-#include "online/game_info.h"
 #include "modes/hero/hero.h"
+#include "online/game_info.h"
 #include "racing/bots/ai_checkpoint.h"
 #include "racing/bots/bot_controls.h"
 #include "racing/match_context.h"
@@ -24,7 +24,6 @@ constexpr float kBrakeThrottle = 0.15f;
 constexpr float kSteerGain = 2;
 /// A second, for a bot that chases the crown.
 constexpr float kUltimateChance = 0.1f;
-
 
 }  // namespace
 

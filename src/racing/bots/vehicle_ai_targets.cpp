@@ -18,7 +18,6 @@ constexpr float kCruisingSpeed = 15;
 constexpr float kRacingSpeed = 40;
 constexpr float kChaseLeadSeconds = 0.5f;
 
-
 }  // namespace
 
 void VehicleAI::Target::Set(Ref<SceneObject> value) {

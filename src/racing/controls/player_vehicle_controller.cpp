@@ -2,9 +2,9 @@
 
 #include "engine/animation/spline.h"
 #include "engine/content/schema.h"
-#include "modes/hero/hero.h"
 #include "engine/input/input.h"
 #include "engine/physics/rigid_body.h"
+#include "modes/hero/hero.h"
 #include "racing/controls/control_switch.h"
 #include "racing/controls/move_out.h"
 #include "racing/controls/steering_strip.h"
