@@ -144,7 +144,7 @@ std::string GameModeBase::GetSessionKey() {
 
 void GameModeBase::ConnectionStatusChanged(net::NetworkConnectionStatus status) {
   log::Info("GameModeBase - ConnectionStatusChanged: {}", EnumName(status));
-  if (status != net::NetworkConnectionStatus::Connected) return;
+  if (status != net::NetworkConnectionStatus::Connected || !WantsSession()) return;
   net::FindSession request;
   request.filter = GetSessionKey();
   request.gameMode = fmt::format("{}", static_cast<int>(gameModeType));

@@ -106,6 +106,8 @@ class GameModeBase : public net::NetworkComponent, public MatchContext {
  protected:
   /// Whether this peer has a player of its own yet: none before its first session online.
   static bool HasPlayerId();
+  /// Whether a connection that comes up asks the relay for a session.
+  virtual bool WantsSession() const { return true; }
   /// Forgets, without telling anyone, what was spawned before the session was joined.
   virtual void DropPlayersSpawnedBeforeSession();
 

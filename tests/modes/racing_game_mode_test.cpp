@@ -1,5 +1,6 @@
 #include "modes/racing/racing_game_mode.h"
 
+#include "engine/render/camera.h"
 #include "framework/flow/game_controller.h"
 #include "net/wire/network_reader.h"
 #include "net/wire/network_writer.h"
@@ -14,6 +15,14 @@ using test::Label;
 using RaceFromTheCityTest = test::RaceModeTest;
 using Result = RacingGameMode::RaceResult;
 
+/// The main camera, where a player's chase camera would be.
+void LookFromBehind(const VehicleController& car) {
+  const SceneObject& model = *car.bodySyncTransform;
+  SceneObject& camera = engine::Camera::Main()->Object();
+  camera.SetPosition(model.Position() - model.Forward() * 10.5f + kUp * 5.5f);
+  camera.LookAt(model.Position() + model.Forward() * 12.0f);
+}
+
 TEST_F(RaceFromTheCityTest, ATapStartsARaceAgainstSevenBotsThatEndsWithResultsAndTheCity) {
   EnterTrack("Racing_SunnyHills");
   ASSERT_TRUE(mode);
@@ -26,11 +35,13 @@ TEST_F(RaceFromTheCityTest, ATapStartsARaceAgainstSevenBotsThatEndsWithResultsAn
   EXPECT_EQ(mode->vehicles.size(), 8u);
   EXPECT_EQ(mode->Match().BotPlayerCount(), 7);
   Expect(Label("3"));
+  LookFromBehind(*LocalCar());
   test::Snapshot("race_countdown");
   RunUntil([&] { return mode->gameState == RacingGameMode::GameState::Running; }, 4);
   HoldScreen();
   Expect(Label("GO!"));
   RunFor(20);
+  LookFromBehind(*LocalCar());
   test::Snapshot("race_running");
 
   RunUntil([&] { return EveryCarHasFinished(); }, 400);

@@ -132,6 +132,8 @@ class RacingGameMode : public GameModeBase {
   Ref<Spline> roadSpline;
 
  protected:
+  /// A link that comes back mid-race must not start the race again.
+  bool WantsSession() const override { return gameState == GameState::WaitingForPlayers; }
   void DropPlayersSpawnedBeforeSession() override;
 
  private:
