@@ -11,6 +11,7 @@
 #include "engine/ui/register_types.h"
 #include "engine/ui/world/register_types.h"
 #include "framework/register_types.h"
+#include "modes/register_types.h"
 #include "net/register_types.h"
 #include "online/register_types.h"
 #include "racing/register_types.h"
@@ -34,6 +35,7 @@ engine::TypeRegistry AllTypes() {
   net::RegisterTypes(types);
   game::RegisterAccountTypes(types);
   game::RegisterFrameworkTypes(types);
+  game::RegisterModeTypes(types);
   game::RegisterOnlineTypes(types);
   game::RegisterRacingTypes(types);
   game::RegisterServiceTypes(types);

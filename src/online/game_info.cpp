@@ -33,6 +33,7 @@ void GameInfo::Describe(Schema<GameInfo>& schema) {
   schema.Required("playerScoreFloaterPrefab", &GameInfo::playerScoreFloaterPrefab);
   schema.Required("playerTimeAttackResultFloaterPrefab",
                   &GameInfo::playerTimeAttackResultFloaterPrefab);
+  schema.Field("gameModes", &GameInfo::gameModes);
 }
 
 void GameInfo::OnLoad() {
@@ -52,6 +53,11 @@ Ref<VehicleDefinition> GameInfo::GetVehicleById(std::string_view vehicleId) cons
 
 std::string GameInfo::GetRandomBotAvatar() const {
   return avatarAssets[Random::Shared().Range(0, static_cast<int>(avatarAssets.size() / 2))]->id;
+}
+
+const GameModeDefinition* GameInfo::GetGameModeDefinition(GameModeType type) const {
+  const auto found = std::ranges::find(gameModes, type, &GameModeDefinition::type);
+  return found == gameModes.end() ? nullptr : &*found;
 }
 
 int GameInfo::FameToRank(int fame) const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "modes/game_mode_definition.h"
 #include "online/items/item_asset.h"
 
 namespace game {
@@ -31,6 +32,8 @@ class GameInfo : public Asset {
   Ref<ItemAsset> GetAvatarAsset(std::string_view id) const { return FindById(avatarAssets, id); }
   /// The id of one from the first half of the avatars.
   std::string GetRandomBotAvatar() const;
+  /// The first of that type, or none.
+  const GameModeDefinition* GetGameModeDefinition(GameModeType type) const;
 
   int FameToRank(int fame) const;
   int GetFameRequiredForLevel(int level) const { return std::max(level - 1, 0) * famePerRank; }
@@ -58,6 +61,7 @@ class GameInfo : public Asset {
   int eventRewardCoinsMin = 50;
   /// Over the player's place, from 1.
   Curve eventRewardCoins;
+  std::vector<GameModeDefinition> gameModes;
 
   /// The texts over a car: its driver's name, and the local human's score gains and lap times.
   Template<> playerNameFloaterPrefab;
@@ -67,7 +71,6 @@ class GameInfo : public Asset {
   // TODO(RewardItem): rewardItemVehicle and rewardItemVehicleCustomization.
   // TODO(Ability): powerups, randomPowerupWeights and the shield effect.
   // TODO(RaceEventDefinition): events and GetRaceEventDefinition.
-  // TODO(GameModeDefinition): gameModes and GetGameModeDefinition.
 };
 
 }  // namespace game

@@ -9,7 +9,6 @@ class VehicleController;
 
 /// All that a car and its driver ask of the match they take part in. The game mode implements it
 /// and makes itself `current`. Without one a car still drives, but is never found stuck.
-// TODO(GameModeBase): implement it over the roster, with RacingGameMode overriding the race's part.
 class MatchContext {
  public:
   /// One car's standing in the roster.
@@ -40,6 +39,7 @@ class MatchContext {
     return current ? current->GetEntrant(player) : Entrant{};
   }
   static std::optional<Race> CurrentRace() { return current ? current->GetRace() : std::nullopt; }
+  static bool InCrownThief() { return current && current->IsCrownThief(); }
 
   virtual Entrant GetEntrant(net::PlayerId player) const = 0;
   virtual std::optional<Race> GetRace() const { return std::nullopt; }

@@ -77,12 +77,23 @@ TEST_F(ProgramTest, WithoutOpenGlEs3TheGameSaysSoInOneLine) {
 
 TEST_F(ProgramTest, TheMatchServerNeedsNoDisplaySavesNothingAndEndsOnASignal) {
   Words command = ControlBoard();
-  command.push_back("-batchmode");
+  command.insert(command.end(), {"-batchmode", "-gameMode=2", "-level=Racing_SunnyHills"});
   for (const int signal : {SIGTERM, SIGINT}) {
     ProgramRun server(command);
     ASSERT_TRUE(server.WaitForOutput("Piston Park"));
     server.Signal(signal);
     EXPECT_EQ(server.Wait(), 0) << server.Output();
+  }
+  EXPECT_TRUE(fs::is_empty(home.Path()));
+}
+
+TEST_F(ProgramTest, TheMatchServerRefusesATrackThatItDoesNotHaveInOneLine) {
+  for (const char* level :
+       {"-level=Racing_Nowhere", "-level=../scenes/Racing_SunnyHills", "-level="}) {
+    ProgramRun server(Command("pistonpark", {"-batchmode", "-gameMode=2", level}));
+    EXPECT_NE(server.Wait(), 0);
+    EXPECT_THAT(server.Output(), MatchesRegex("pistonpark: there is no track named [^\n]*\n"))
+        << level;
   }
   EXPECT_TRUE(fs::is_empty(home.Path()));
 }

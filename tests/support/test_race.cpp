@@ -6,6 +6,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/mesh_renderer.h"
 #include "framework/flow/game_controller.h"
+#include "modes/loading/level_loader.h"
 #include "net/scene/network_scene.h"
 #include "net/session/network.h"
 #include "online/game_info.h"
@@ -52,8 +53,12 @@ TestRace& TestRace::Begin(TestGame& game, const std::string& track) {
   game.RunUntil(isIdle);
   net::Network::SetMode(net::NetworkMode::Local);
   *net::Network::playerId = kHuman;
+  // This match stands in for the track's own mode.
+  const Ref<game::LevelLoader> loader = engine::FindComponent<game::LevelLoader>();
+  loader->SetEnabled(false);
   GameController::instance->LoadRacing(track);
   game.RunUntil(isIdle);
+  loader->SetEnabled(true);
 
   const Ref<TestRace> match = SceneObject::Create("Race")->AddComponent<TestRace>();
   current = match;

@@ -13,6 +13,7 @@
 #include "app/register_types.h"
 #include "engine/content/content_files.h"
 #include "engine/render/window.h"
+#include "engine/scene/scenes.h"
 #include "engine/scene/world.h"
 #include "platform/storage/data_folder.h"
 
@@ -50,6 +51,16 @@ ContentFiles FindContent(const Arguments& arguments) {
   return files;
 }
 
+/// A match server hosts only a track that the game has: it is looked up, never opened as a path.
+void CheckLevel(const Arguments& arguments) {
+  if (!Has(arguments, "-batchmode")) return;
+  const std::string level = ValueOf(arguments, "-level=");
+  const std::vector<std::string> scenes = engine::Scenes::Names();
+  if (!level.starts_with("Racing_") || std::ranges::find(scenes, level) == scenes.end()) {
+    throw std::runtime_error(fmt::format("there is no track named \"{}\" to host", level));
+  }
+}
+
 int Run(const Arguments& arguments) {
   const app::Launch launch{
       .driver = Has(arguments, "-batchmode") ? app::Driver::Batch : app::Driver::Window,
@@ -63,6 +74,7 @@ int Run(const Arguments& arguments) {
   // The window outlives the world, but opens only once the data folder is known to be ours.
   std::optional<engine::Window> window;
   engine::World world(app::AllTypes(), FindContent(arguments));
+  CheckLevel(arguments);
   app::StartPlatform(launch, clock, noFaults);
   if (launch.driver == app::Driver::Window) window.emplace("Piston Park");
   engine::Window* shownIn = window ? &*window : nullptr;

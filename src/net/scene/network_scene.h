@@ -46,6 +46,9 @@ class NetworkScene : public engine::Component {
   ObjectRef Instantiate(PlayerId owner, engine::Template<> prefab, const Creation& creation = {});
   ObjectRef Instantiate(PlayerId owner, PrefabId prefabId, const Creation& creation = {});
   void DestroyNetworkObject(ObjectRef object);
+  /// Destroys one of this peer's objects here only, as if it had never been made: for what was made
+  /// before a session that it cannot belong to.
+  void ForgetLocalObject(ObjectRef object);
   /// Lists a component that every peer creates for itself, and in the same order.
   void RegisterComponent(NetworkComponent& component);
   engine::Ref<NetworkComponent> GetNetworkComponentById(ComponentId id) const;

@@ -149,6 +149,18 @@ void NetworkScene::DestroyNetworkObject(Ref<SceneObject> object) {
   Network::Send(packet);
 }
 
+void NetworkScene::ForgetLocalObject(ObjectRef object) {
+  std::vector<ComponentId> componentIds;
+  for (const Ref<NetworkComponent>& component :
+       object->GetComponentsInChildren<NetworkComponent>()) {
+    Unlist(*component);
+    componentIds.push_back(component->id);
+  }
+  DropReplayEntries(componentIds);
+  std::erase_if(players, [&](const auto& entry) { return entry.second == object; });
+  object->DestroyNow();
+}
+
 void NetworkScene::OnReceiveDestroyObject(const DestroyObjectPacket& packet) {
   std::erase_if(transferrableObjects, [&](const auto& entry) { return entry.id == packet.id; });
   DropReplayEntries(packet.componentIds);

@@ -3,6 +3,7 @@
 #include "engine/content/schema.h"
 #include "engine/navigation/nav_mesh_agent.h"
 #include "engine/physics/rigid_body.h"
+#include "modes/hero/hero.h"
 #include "online/game_info.h"
 #include "racing/bots/ai_checkpoint.h"
 #include "racing/bots/bot_controls.h"
@@ -21,11 +22,14 @@ constexpr float kSteerDeadZone = 0.1f;
 /// Lifting the throttle to below this taps the brake.
 constexpr float kBrakeThrottle = 0.15f;
 constexpr float kSteerGain = 2;
+/// A second, for a bot that chases the crown.
+constexpr float kUltimateChance = 0.1f;
 
 }  // namespace
 
 void VehicleAI::OnStart() {
   vehicle = GetComponent<VehicleController>();
+  hero = GetComponent<Hero>();
   ChooseRoute();
   ApplyDifficulty(static_cast<RacingAICorneringMode>(owner % 3));
   noSteerTime = Random::Shared().Range(0.5f, 1.0f);
@@ -80,7 +84,10 @@ void VehicleAI::OnUpdate() {
   UpdateTarget();
   Drive(race && race->timer < noSteerTime);
   if (personality) UpdateBehaviour();
-  // TODO(Hero): in CrownThief, with an ultimate, UseUltimate with a chance of 0.1 a second.
+  if (MatchContext::InCrownThief() && hero && hero->HasUltimate() &&
+      Random::Shared().Range(0.0f, 1.0f) < kUltimateChance * Time::Delta()) {
+    hero->UseUltimate();
+  }
 }
 
 void VehicleAI::UpdateRubberband(double lastHumanPosition) {
@@ -109,7 +116,7 @@ void VehicleAI::Drive(bool holdsStraight) {
 }
 
 void VehicleAI::ApplyControls(std::uint8_t controls) {
-  if (!vehicle) return;
+  if (!vehicle || !hero) return;
   localControls = controls;
   const float steer = bot_controls::Steer(controls);
   const float throttle = bot_controls::Throttle(controls);

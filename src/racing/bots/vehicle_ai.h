@@ -7,6 +7,7 @@ namespace game {
 
 class AICheckpoint;
 class Behaviour;
+class Hero;
 class Personality;
 class VehicleController;
 
@@ -71,6 +72,7 @@ class VehicleAI : public net::NetworkComponent {
   bool HoldsPowerup() const;
 
   Ref<VehicleController> vehicle;
+  Ref<Hero> hero;
   /// Only where the bot is run.
   Ref<NavMeshAgent> agent;
   RacingAIWaypointMode racingAIWaypointMode = RacingAIWaypointMode::SPLINE;

@@ -1,5 +1,6 @@
 #include "engine/animation/spline.h"
 #include "engine/physics/rigid_body.h"
+#include "modes/hero/hero.h"
 #include "racing/bots/behaviour.h"
 #include "racing/bots/personality.h"
 #include "racing/bots/vehicle_ai.h"
@@ -17,8 +18,7 @@ bool IsReady(Ref<SceneObject> powerup) { return powerup && powerup->IsActiveInHi
 
 }  // namespace
 
-// TODO(Hero): whether it holds a power-up.
-bool VehicleAI::HoldsPowerup() const { return false; }
+bool VehicleAI::HoldsPowerup() const { return hero && hero->HoldsPowerup(); }
 
 void VehicleAI::UpdateBehaviour() {
   if (!currentBehaviour) {

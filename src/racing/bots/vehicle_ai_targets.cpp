@@ -18,8 +18,6 @@ constexpr float kCruisingSpeed = 15;
 constexpr float kRacingSpeed = 40;
 constexpr float kChaseLeadSeconds = 0.5f;
 
-bool IsCrownThief() { return MatchContext::current && MatchContext::current->IsCrownThief(); }
-
 }  // namespace
 
 void VehicleAI::Target::Set(Ref<SceneObject> value) {
@@ -32,7 +30,7 @@ void VehicleAI::UpdateTarget() {
   if (targetUpdateTimer < kTargetInterval) return;
   targetUpdateTimer = 0;
 
-  if (IsCrownThief()) {
+  if (MatchContext::InCrownThief()) {
     PickTagTarget();
   } else if (racingAIWaypointMode == RacingAIWaypointMode::CHECKPOINT) {
     PickRacingCheckpointTarget();
@@ -64,7 +62,7 @@ void VehicleAI::OnAICheckpoint(int number) {
 }
 
 void VehicleAI::PickTarget() {
-  if (!IsCrownThief()) {
+  if (!MatchContext::InCrownThief()) {
     if (!checkpoints.empty()) target.Set(CheckpointAhead(1));
   } else if (isTagged) {
     SetTagTarget();

@@ -4,6 +4,7 @@
 #include "engine/content/schema.h"
 #include "engine/input/input.h"
 #include "engine/physics/rigid_body.h"
+#include "modes/hero/hero.h"
 #include "racing/controls/control_switch.h"
 #include "racing/controls/move_out.h"
 #include "racing/controls/steering_strip.h"
@@ -110,7 +111,10 @@ void PlayerVehicleController::ApplyControls(std::uint8_t controls) {
     vehicle->throttle = controls & ControlThrottle ? 1 : 0;
     vehicle->brake = 1 - vehicle->throttle;
   }
-  // TODO(Hero): UsePowerup for ControlAction, then UseUltimate for ControlUltimate.
+  if (const Ref<Hero> hero = GetComponent<Hero>()) {
+    if (controls & ControlAction) hero->UsePowerup();
+    if (controls & ControlUltimate) hero->UseUltimate();
+  }
 }
 
 void PlayerVehicleController::ApplySteering() {

@@ -9,49 +9,6 @@ namespace {
 
 using test::TestRace;
 
-struct Field {
-  const char* name;
-  float botStrength;
-  float humanStrength;
-};
-
-class LappingTest : public test::RaceTrackTest,
-                    public testing::WithParamInterface<std::tuple<Field, int>> {
- protected:
-  LappingTest() { launch.seed = std::get<int>(GetParam()); }
-  void SetUp() override { StartUp(); }
-};
-
-TEST_P(LappingTest, EveryCarLapsEveryTrackWithAtMostOneReset) {
-  const Field field = std::get<Field>(GetParam());
-  int tracks = 0;
-  for (const std::string& scene : Scenes::Names()) {
-    if (!scene.starts_with("Racing_")) continue;
-    SCOPED_TRACE(scene);
-    ++tracks;
-    race = TestRace::Begin(*this, scene);
-    race->FillGrid(field.botStrength, field.humanStrength);
-    RunFor(3);
-    HoldScreen();
-    race->Start();
-    RunUntil([&] { return race->LapsOfLast() >= 3; }, 180);
-
-    int resets = 0;
-    for (const TestRace::Car& car : race->cars) resets += car.resets;
-    EXPECT_LE(resets, 1);
-  }
-  EXPECT_GT(tracks, 0);
-}
-
-INSTANTIATE_TEST_SUITE_P(Racing, LappingTest,
-                         testing::Combine(testing::Values(Field{"Slowest", 1, 0.85f},
-                                                          Field{"Fastest", 1.8f, 2.2f}),
-                                          testing::Range(1, 6)),
-                         [](const auto& info) {
-                           return fmt::format("{}Seed{}", std::get<Field>(info.param).name,
-                                              std::get<int>(info.param));
-                         });
-
 using RaceTest = test::RaceTrackTest;
 
 TEST_F(RaceTest, HoldingTheScreenDriftsThroughTheBendsInACloseRace) {

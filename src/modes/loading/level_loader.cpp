@@ -1,0 +1,138 @@
+#include "modes/loading/level_loader.h"
+
+#include "engine/content/schema.h"
+#include "engine/scene/scenes.h"
+#include "engine/scene/world.h"
+#include "framework/flow/game_controller.h"
+#include "framework/flow/scene_object_list.h"
+#include "framework/util/command_line.h"
+#include "modes/game_mode_base.h"
+#include "net/session/network.h"
+#include "online/game_info.h"
+#include "platform/device_info.h"
+
+namespace game {
+namespace {
+
+constexpr std::string_view kTrackPrefix = "Racing_";
+/// A match server that cannot host what it was asked for.
+constexpr int kUnknownLevelStatus = 2;
+
+bool IsBatchMode() { return platform::DeviceInfo::Get().isBatchMode; }
+
+RaceInfo RaceOn(std::string track, GameModeType type) {
+  return {
+      .race = {.gameMode = type, .track = track, .trackName = track, .trackDisplayName = track}};
+}
+
+}  // namespace
+
+void LevelLoader::Describe(Schema<LevelLoader>& schema) {
+  schema.Field("menuScene", &LevelLoader::menuScene);
+  schema.Action("GotoMainMenu", &LevelLoader::GotoMainMenu);
+  schema.Action("NextTrack", &LevelLoader::NextTrack);
+  schema.Action("PreviousTrack", &LevelLoader::PreviousTrack);
+}
+
+void LevelLoader::OnEnable() {
+  ListenWhileEnabled(GameController::OnLevelLoaded, &LevelLoader::Initialize);
+}
+
+void LevelLoader::Initialize() {
+  if (!std::exchange(subscribed, true)) {
+    ListenWhileAlive(Scenes::OnLoaded, &LevelLoader::OnSceneLoaded);
+    ListenWhileAlive(Scenes::OnUnloaded, &LevelLoader::OnSceneUnloaded);
+    ListenWhileAlive(Scenes::OnActiveChanged, &LevelLoader::OnActiveSceneChanged);
+  }
+  engine::Scene& active = Scenes::Active();
+  OnActiveSceneChanged(active);
+  log::Info("Starting levelloader {}", active.Name());
+
+  if (IsBatchMode()) {
+    if (!std::exchange(serverSessionStarted, true)) StartServerSession();
+  } else if (active.Name().starts_with(kTrackPrefix) && active.Name() != loadedTrack) {
+    log::Info("Not menu!");
+    RaceInfo::currentRace->emplace(RaceOn(active.Name(), GameModeType::Racing));
+    currentScene = active.Name();
+    CreateMode(GameModeType::Racing, active);
+  }
+}
+
+void LevelLoader::StartServerSession() {
+  const auto type = static_cast<GameModeType>(CommandLine::GetInt("-gameMode", 0));
+  const std::string level = CommandLine::GetString("-level").value_or("");
+  log::Info("Starting server session: track={} gameMode={}", level, EnumName(type));
+  StartRace(RaceOn(level, type));
+}
+
+void LevelLoader::StartRace(RaceInfo raceInfo) {
+  const std::string track = raceInfo.race.trackName;
+  if (GameController::SceneIndexFromName(track) < 0 || !track.starts_with(kTrackPrefix)) {
+    if (IsBatchMode()) {
+      log::Error("Don't have the requested scene ({}) to load, going to exit.", track);
+      engine::World::Current().RequestQuit(kUnknownLevelStatus);
+    } else {
+      log::Error("There is no track named {}", track);
+    }
+    return;
+  }
+  // An online race never takes over what a tycoon race left.
+  net::Network::SetMode(net::NetworkMode::Client);
+  // TODO(RaceController): raceMode Regular, isChallenge false and currentRace none.
+  *RaceInfo::currentRace = std::move(raceInfo);
+  currentScene = track;
+  if (!loadedTrack.empty() && GameController::IsSceneLoaded(loadedTrack)) {
+    Scenes::UnloadNow(loadedTrack);
+  }
+  loadedTrack = track;
+  Scenes::Load(track);
+}
+
+void LevelLoader::OnSceneLoaded(engine::Scene& scene) {
+  if (scene.Name() != loadedTrack) return;
+  Scenes::SetActive(scene);
+  if (*RaceInfo::currentRace) CreateMode((*RaceInfo::currentRace)->race.gameMode, scene);
+}
+
+void LevelLoader::CreateMode(GameModeType type, engine::Scene& track) {
+  if (createdMode && &createdMode->Object().GetScene() == &track) return;
+  const GameModeDefinition* definition = GameInfo::Instance().GetGameModeDefinition(type);
+  if (!definition) return log::Error("There is no mode of type {}", EnumName(type));
+  createdMode = Instantiate(definition->prefab)->GetComponent<GameModeBase>();
+}
+
+void LevelLoader::OnSceneUnloaded(const std::string& sceneName) {
+  if (sceneName == loadedTrack) loadedTrack.clear();
+}
+
+void LevelLoader::OnActiveSceneChanged(engine::Scene& scene) {
+  if (scene.Name() != menuScene) return SetMenuActive(false);
+  menuObjectList = FindComponent<SceneObjectList>();
+  menuLoaded = true;
+}
+
+void LevelLoader::SetMenuActive(bool active) {
+  if (menuObjectList) menuObjectList->SetObjectsActive(active);
+}
+
+void LevelLoader::GotoMainMenu() {
+  RaceInfo::currentRace->reset();
+  currentScene.clear();
+  if (!loadedTrack.empty() && GameController::IsSceneLoaded(loadedTrack)) {
+    Scenes::UnloadNow(std::exchange(loadedTrack, {}));
+  }
+  GameController::instance->LoadLastCity();
+}
+
+void LevelLoader::NextTrack() {
+  ++trackIndex;
+  manualTrack = true;
+}
+
+// TODO(RaceEventDefinition): below 0, the number of race events less one.
+void LevelLoader::PreviousTrack() {
+  trackIndex = std::max(trackIndex - 1, 0);
+  manualTrack = true;
+}
+
+}  // namespace game

@@ -1,0 +1,178 @@
+#pragma once
+
+#include <deque>
+
+#include "framework/util/modifiable_stat.h"
+#include "modes/game_mode_base.h"
+#include "modes/racing/track_layout.h"
+
+namespace engine {
+class CameraBrain;
+class Dropdown;
+}  // namespace engine
+
+namespace game {
+
+class ScriptableEvent;
+class VehicleDefinition;
+
+/// The mode of a track race: it builds every car from its record and puts it on the grid, fills an
+/// offline race with bots, counts down while the player revs a start boost, ranks the cars as they
+/// go, records the finishers and shows the results. Every peer sends the laps of the cars it
+/// drives.
+class RacingGameMode : public GameModeBase {
+ public:
+  enum class GameState { WaitingForPlayers, Countdown, Running, Results };
+
+  struct RaceResult {
+    net::PlayerId playerId = 0;
+    MatchInfo::Player matchPlayer;
+    float finishTime = 0;
+    int position = 0;
+    int totalTrophyCount = 0;
+    int positionTrophyCount = 0;
+    int bonusTrophyCount = 0;
+  };
+  using RaceResultDelegate = Event<const RaceResult&>;
+
+  /// After the drivers, whose acceleration the start boost adds to.
+  static constexpr int kOrder = 100;
+
+  static void Describe(Schema<RacingGameMode>& schema);
+  static Color GetPlayerColor(net::PlayerId playerId, int maxNumPlayers);
+  /// Trophies for finishing this far from the reference time.
+  static int BonusTrophies(float diff);
+
+  void OnCreate() override;
+  void OnStart() override;
+  void OnUpdate() override;
+  void OnDestroy() override;
+
+  void Serialize(net::NetworkWriter& writer) override;
+  void Deserialize(net::NetworkReader& reader, net::PlayerId sender) override;
+  void ConnectedToSession(bool connected, const std::vector<net::PlayerId>& players) override;
+  void SessionReady() override;
+  void SessionOver() override;
+  void PlayerJoined(net::PlayerId playerId, Ref<SceneObject> player, bool isNewPlayer) override;
+  void PlayerLeft(net::PlayerId playerId, Ref<SceneObject> player) override;
+  bool NeedsOvertime() override { return false; }
+  void OvertimeStarted() override;
+  int GetBonusTrophyCount(const MatchPlayerInfo& matchPlayer) override;
+  Ref<SceneObject> GetRespawnPoint(net::PlayerId playerId) override;
+
+  /// An offline race; the scene's start button calls it.
+  void StartLocalRace(bool addBots);
+  void FillSessionWithBots();
+  void SpawnBot(int i, int maxBots);
+  void UpdateLocalMatchPlayer();
+  Color GetPlayerColor(net::PlayerId playerId) const {
+    return GetPlayerColor(playerId, maxNumPlayers);
+  }
+  void StartCountdown();
+  void StartRace();
+  void ShowMessage(const std::string& text, float duration) override;
+  void ShowInfoMessage(const std::string& text, float duration);
+  void HideRacingUI();
+  void BotModeChanged();
+  void OnCameraChanged(int camera);
+
+  void PlayerFinishedRace(const MatchInfo::Player& player, float finishTime);
+  bool HasRaceResult(net::PlayerId playerId) const;
+  const MatchPlayerInfo* GetLastHumanPlayer() const;
+  /// The results screen's button calls it.
+  void ExitRace();
+  void UpdateAccurateRacePositions();
+
+  // What cars ask of the race.
+  std::optional<Race> GetRace() const override;
+  double GetResetPosition(const VehicleController& vehicle) override;
+
+  static inline Ref<RacingGameMode> Instance;
+
+  Ref<SceneObject> ingameUI;
+  Ref<engine::Text> messageText;
+  Ref<engine::Text> timerText;
+  Ref<engine::Text> lapsText;
+  Ref<engine::Text> positionText;
+  Ref<engine::Text> overtimeText;
+  Ref<engine::Text> infoMessageText;
+  Ref<engine::Text> bigInfoText;
+  Ref<SceneObject> playLocalButton;
+  Ref<SceneObject> playLocalWithBotsButton;
+  /// The start of a tycoon race: a tap anywhere.
+  Ref<SceneObject> tapToStart;
+  /// Shown with the results.
+  Ref<SceneObject> raceResultsList;
+  Ref<SceneObject> raceCamera;
+  Ref<SceneObject> racingUI;
+  Ref<engine::Dropdown> botMode;
+  Ref<SceneObject> actionButton;
+  Ref<ScriptableEvent> cameraChanged;
+  Ref<engine::CameraBrain> cameraBrain;
+
+  float countDownBoosterAmount = 0;
+  float countDownBoosterAmountStep = 1;
+  float countDownCooldown = 0;
+  Ref<VehicleController> playerVehicle;
+  float playerVehicleBaseAcceleration = 0;
+  GameState gameState = GameState::WaitingForPlayers;
+  std::vector<RaceResult> raceResults;
+  int totalLapCount = 0;
+  std::vector<std::string> usedBotNames;
+  /// Some repeat.
+  std::vector<std::string> botNames;
+  RaceResultDelegate onRaceResult;
+  float trackLength = 0;
+  float referenceFinishTime = 0;
+  float countdownTimer = 3;
+  float raceTimer = 0;
+  int racePlayerCount = 8;
+  std::vector<MatchInfo::Player> sortedPlayersByRacePosition;
+  TrackLayout track;
+  Ref<Spline> roadSpline;
+
+ protected:
+  /// A link that comes back mid-race must not start the race again.
+  bool WantsSession() const override { return gameState == GameState::WaitingForPlayers; }
+  void DropPlayersSpawnedBeforeSession() override;
+
+ private:
+  Ref<SceneObject> CreatePlayer(Vec3 position, Quat rotation, net::NetworkReader& reader);
+  Ref<VehicleDefinition> DefinitionOf(MatchPlayerInfo& record) const;
+  void TuneBot(VehicleController& vehicle) const;
+  void TuneHuman(SceneObject& car, VehicleController& vehicle) const;
+  void ApplyConditions(VehicleController& vehicle) const;
+  void SpawnLocalPlayer(const std::vector<net::PlayerId>& players);
+  /// Once the local car is there: a tap anywhere in a tycoon race, a button online.
+  void ShowStartControl();
+  std::string DrawBotName();
+  void ForgetPlayer(net::PlayerId playerId);
+
+  void UpdateCountdown();
+  void UpdateCountdownBoost();
+  void UpdateBigInfoText();
+  void UpdateTimerText();
+  bool IsPressing() const;
+  void AnimateMessage(Ref<engine::Text> text, const std::string& message, float duration,
+                      RoutineHandle& routine);
+
+  void OnLapChanged(MatchPlayerInfo* player);
+  void OnProgress(MatchPlayerInfo* player);
+  void WatchCheckpoints();
+  void UpdateRanking();
+  void UpdateLapText();
+  std::string TrackTitle() const;
+  Routine ShowResults(float delay);
+  MatchPlayerInfo* LocalRecord() const;
+  void WriteStatus(net::NetworkWriter& writer, const MatchPlayerInfo* record) const;
+  void ReadStatus(net::NetworkReader& reader, const MatchInfo::Player& record);
+
+  BoolStatSet stopModifier{false};
+  /// Where each car of this peer was along the road, to see it cross the checkpoints.
+  std::map<net::PlayerId, double> lastRoadPositions;
+  Subscription cameraSubscription;
+  RoutineHandle messageRoutine;
+  RoutineHandle infoMessageRoutine;
+};
+
+}  // namespace game

@@ -1,0 +1,300 @@
+#include "accounts/profile/player_profile.h"
+#include "engine/scene/world.h"
+#include "engine/ui/graphics/text.h"
+#include "modes/loading/level_loader.h"
+#include "modes/racing/racing_game_mode.h"
+#include "net/link/server_link.h"
+#include "net/scene/network_scene.h"
+#include "net/session/network.h"
+#include "platform/device_info.h"
+#include "racing/controls/player_vehicle_controller.h"
+#include "racing/vehicle/vehicle_controller.h"
+#include "tycoon_ui/widgets/ui_fade_transition.h"
+
+namespace game {
+namespace {
+
+constexpr int kBaseBonusTrophies = 125;
+constexpr int kMostBonusTrophies = 250;
+constexpr float kResultsDelay = 1;
+constexpr float kSessionEndDelay = 1;
+
+bool IsBatchMode() { return platform::DeviceInfo::Get().isBatchMode; }
+
+/// Finishers first, by time; the others by how far they have come.
+bool RanksAhead(const MatchInfo::Player& a, const MatchInfo::Player& b) {
+  if (a->finished != b->finished) return a->finished;
+  if (a->finished) return a->finishTime < b->finishTime;
+  return a->racePosition > b->racePosition;
+}
+
+}  // namespace
+
+int RacingGameMode::BonusTrophies(float diff) {
+  const int bonus = kBaseBonusTrophies - static_cast<int>(std::floor(2 * diff));
+  return std::clamp(bonus, 0, kMostBonusTrophies);
+}
+
+int RacingGameMode::GetBonusTrophyCount(const MatchPlayerInfo& matchPlayer) {
+  const float diff = matchPlayer.finishTime - referenceFinishTime;
+  const int bonus = BonusTrophies(diff);
+  log::Info("Player finish time: {} diff {} -> bonus points: {}", ToText(matchPlayer.finishTime),
+            ToText(diff), bonus);
+  return bonus;
+}
+
+MatchPlayerInfo* RacingGameMode::LocalRecord() const {
+  return match.FindPlayer(*net::Network::playerId).get();
+}
+
+void RacingGameMode::OnLapChanged(MatchPlayerInfo* player) {
+  if (!player) return;
+  if (net::Network::IsLocalHumanPlayer(player->playerId)) {
+    UpdateAccurateRacePositions();
+    UpdateLapText();
+  }
+  if (totalLapCount < player->currentLap) {
+    if (const MatchInfo::Player record = match.FindPlayer(player->playerId)) {
+      PlayerFinishedRace(record, raceTimer);
+    }
+  }
+  if (net::Network::IsLocalPlayer(player->playerId)) networkBitsDirty = 1;
+}
+
+void RacingGameMode::OnProgress(MatchPlayerInfo* player) {
+  if (player && net::Network::IsLocalPlayer(player->playerId)) networkBitsDirty = 1;
+}
+
+// TODO(Checkpoint): once the track's checkpoints report crossings themselves, this goes.
+void RacingGameMode::WatchCheckpoints() {
+  if (track.hasCheckpointTriggers || track.checkpoints.empty()) return;
+  for (const Ref<VehicleController>& car : vehicles) {
+    if (!car || !net::Network::IsLocalPlayer(car->owner)) continue;
+    const double now = car->GetCurrentSplinePosition();
+    const auto [entry, isNew] = lastRoadPositions.try_emplace(car->owner, now);
+    const double before = std::exchange(entry->second, now);
+    const double travelled = std::remainder(now - before, 1.0);
+    if (isNew || travelled <= 0) continue;
+    for (int number = 0; number <= track.LastCheckpointNumber(); ++number) {
+      const double at = track.checkpoints[static_cast<size_t>(number)].trackPosition;
+      const double ahead = at - before - std::floor(at - before);
+      if (ahead > 0 && ahead <= travelled) {
+        match.OnCheckpoint(car->owner, number, at, track.NextTrackPosition(number),
+                           track.LastCheckpointNumber());
+      }
+    }
+  }
+}
+
+void RacingGameMode::UpdateAccurateRacePositions() {
+  for (const Ref<VehicleController>& car : vehicles) {
+    if (!car) continue;
+    if (const MatchInfo::Player record = match.FindPlayer(car->owner)) {
+      record->SetTrackPosition(car->GetCurrentSplinePosition());
+    }
+  }
+}
+
+void RacingGameMode::UpdateRanking() {
+  UpdateAccurateRacePositions();
+  if (match.OnRacePositionUpdated.HasSubscribers()) match.OnRacePositionUpdated.Raise(nullptr);
+  std::ranges::stable_sort(sortedPlayersByRacePosition, RanksAhead);
+  if (gameState == GameState::WaitingForPlayers) return;
+  const auto local = std::ranges::find(sortedPlayersByRacePosition, *net::Network::playerId,
+                                       &MatchPlayerInfo::playerId);
+  if (positionText && local != sortedPlayersByRacePosition.end()) {
+    const auto place = static_cast<int>(local - sortedPlayersByRacePosition.begin()) + 1;
+    positionText->SetText(MatchInfo::GetPositionString(place));
+  }
+  // TODO(CrownAttachment): UpdateCrownHolder puts the crown on the leader's "Hat" slot.
+}
+
+void RacingGameMode::UpdateLapText() {
+  const MatchPlayerInfo* local = LocalRecord();
+  if (!local || !lapsText) return;
+  lapsText->SetText(fmt::format(
+      "{}/{}", std::clamp(local->currentLap, 1, std::max(totalLapCount, 1)), totalLapCount));
+}
+
+bool RacingGameMode::HasRaceResult(net::PlayerId playerId) const {
+  return std::ranges::find(raceResults, playerId, &RaceResult::playerId) != raceResults.end();
+}
+
+const MatchPlayerInfo* RacingGameMode::GetLastHumanPlayer() const {
+  for (auto player = sortedPlayersByRacePosition.rbegin();
+       player != sortedPlayersByRacePosition.rend(); ++player) {
+    if (!(*player)->IsBot()) return player->get();
+  }
+  return nullptr;
+}
+
+void RacingGameMode::PlayerFinishedRace(const MatchInfo::Player& player, float finishTime) {
+  log::Info("FINISHED");
+  if (!HasRaceResult(player->playerId)) {
+    player->SetRaceFinished(finishTime);
+    const bool isLocal = player->playerId == *net::Network::playerId;
+    // TODO(LeaderboardController): in a Challenge race, the local finish goes to
+    // SendRaceEndTimeToServer with force on.
+    raceResults.push_back({.playerId = player->playerId,
+                           .matchPlayer = player,
+                           .finishTime = finishTime,
+                           .bonusTrophyCount = GetBonusTrophyCount(*player)});
+    std::ranges::stable_sort(raceResults, std::less{}, &RaceResult::finishTime);
+    for (size_t i = 0; i < raceResults.size(); ++i) {
+      RaceResult& result = raceResults[i];
+      result.position = static_cast<int>(i) + 1;
+      result.positionTrophyCount = GetPositionTrophyCount(result.position, racePlayerCount);
+      result.totalTrophyCount = result.positionTrophyCount + result.bonusTrophyCount;
+    }
+    // TODO(RaceEventManager): a local finish in an event's race goes to RaceFinished.
+    const RaceResult& result =
+        *std::ranges::find(raceResults, player->playerId, &RaceResult::playerId);
+    const Ref<net::NetworkScene> scene = net::Network::Scene();
+    const auto found =
+        scene ? scene->Players().find(player->playerId) : decltype(scene->Players().end()){};
+    const Ref<SceneObject> object =
+        scene && found != scene->Players().end() ? found->second : nullptr;
+    if (const Ref<VehicleController> car =
+            object ? object->GetComponent<VehicleController>() : nullptr) {
+      car->OnFinished();
+      if (onRaceResult.HasSubscribers()) onRaceResult.Raise(result);
+      if (isLocal) {
+        // TODO(RaceController): lastRacePosition is the result's position.
+        // TODO(FinishOverlay): Show the result.
+        EndSessionAfterDelay(kSessionEndDelay);
+        if (const auto driver = object->GetComponent<PlayerVehicleController>()) {
+          driver->EnableAutoDrive(PlayerVehicleController::DriveMode::FULL_AUTO_SLOW);
+        }
+      }
+    }
+  }
+  // The server's own bot is not the only one whose race it waits for.
+  if (IsBatchMode() && std::ranges::all_of(match.Players(), [](const MatchInfo::Player& p) {
+        return p->finished;
+      })) {
+    log::Info("Every player has finished, exiting server...");
+    engine::World::Current().RequestQuit();
+  }
+}
+
+void RacingGameMode::SessionOver() { StartRoutine(ShowResults(kResultsDelay)); }
+
+Routine RacingGameMode::ShowResults(float delay) {
+  const MatchPlayerInfo* local = LocalRecord();
+  if (PlayerProfile::IsLocalLoaded() && !IsBatchMode()) {
+    PlayerProfile& profile = PlayerProfile::local();
+    ++profile.matchesCompleted;
+    // TODO(RaceController): lastRaceTime is the local finishTime.
+    // A finish is a win only once nobody can still beat its time.
+    const auto won = std::ranges::find(raceResults, *net::Network::playerId, &RaceResult::playerId);
+    const bool isWin = gameModeType == GameModeType::Racing
+                           ? won != raceResults.end() && won->position == 1
+                           : match.GetPlayerPosition(*net::Network::playerId) == 1;
+    if (isWin) ++profile.matchesWon;
+  }
+  (void)local;
+  co_await RealSeconds(delay);
+  if (ingameUI) ingameUI->SetActive(false);
+  // TODO(RaceResults): ShowRaceResults with raceResults, which adds later finishers itself.
+  if (raceResultsList) raceResultsList->SetActive(true);
+}
+
+void RacingGameMode::ExitRace() {
+  log::Info("Leaving the race");
+  if (net::Network::Mode() == net::NetworkMode::Local) {
+    net::Network::SetMode(net::NetworkMode::Client);
+    net::ServerLink::Instance().Disconnect();
+  }
+  const auto leave = [] {
+    if (const Ref<LevelLoader> loader = FindComponent<LevelLoader>()) loader->GotoMainMenu();
+  };
+  if (UIFadeTransition::Instance) {
+    UIFadeTransition::Instance->TransitionOut().OnComplete(leave);
+  } else {
+    leave();
+  }
+  // TODO(RaceController): in a Challenge race, the RaceChallengeView popup with "OK" and "Cancel".
+}
+
+void RacingGameMode::OvertimeStarted() {
+  ShowMessage("Overtime!", 3);
+  if (timerText) timerText->Object().SetActive(false);
+  if (overtimeText) overtimeText->Object().SetActive(true);
+}
+
+Ref<SceneObject> RacingGameMode::GetRespawnPoint(net::PlayerId playerId) {
+  const MatchInfo::Player record = match.FindPlayer(playerId);
+  if (!record) return nullptr;
+  const TrackLayout::Checkpoint* checkpoint = track.Find(record->previousCheckpoint);
+  return checkpoint ? checkpoint->spawnPoint : nullptr;
+}
+
+void RacingGameMode::WriteStatus(net::NetworkWriter& writer, const MatchPlayerInfo* record) const {
+  switch (gameModeType) {
+    case GameModeType::Racing:
+      writer.Put<bool>(record && record->finished);
+      if (record && record->finished) return writer.Put<float>(record->finishTime);
+      writer.Put<std::int32_t>(record ? record->currentLap : 0);
+      return writer.Put<std::int32_t>(record ? record->previousCheckpoint : 0);
+    case GameModeType::TimeAttack:
+      return writer.Put<float>(record ? record->bestTime : 0);
+    case GameModeType::Drifting:
+      return writer.Put<std::int32_t>(record ? record->score : 0);
+    default:
+      return;
+  }
+}
+
+void RacingGameMode::Serialize(net::NetworkWriter& writer) {
+  const std::vector<net::PlayerId> bots = net::Network::LocalBotPlayers();
+  writer.Put<std::uint8_t>(static_cast<std::uint8_t>(bots.size()));
+  WriteStatus(writer, match.FindPlayer(*net::Network::playerId).get());
+  for (const net::PlayerId bot : bots) {
+    writer.Put<net::PlayerId>(bot);
+    WriteStatus(writer, match.FindPlayer(bot).get());
+  }
+}
+
+void RacingGameMode::ReadStatus(net::NetworkReader& reader, const MatchInfo::Player& record) {
+  switch (gameModeType) {
+    case GameModeType::Racing: {
+      if (reader.Get<bool>()) {
+        const float time = reader.GetFinite();
+        if (record) PlayerFinishedRace(record, time);
+        return;
+      }
+      const auto lap = reader.Get<std::int32_t>();
+      const auto checkpoint = reader.Get<std::int32_t>();
+      if (!record) return;
+      match.SetPlayerCurrentLap(record.get(), lap);
+      const TrackLayout::Checkpoint* passed = track.Find(checkpoint);
+      match.SetPlayerCheckpoint(record.get(), checkpoint, passed ? passed->trackPosition : 0,
+                                passed ? track.NextTrackPosition(checkpoint) : 0);
+      return;
+    }
+    case GameModeType::TimeAttack: {
+      const float best = reader.GetFinite();
+      return match.SetPlayerBestTime(record.get(), best);
+    }
+    case GameModeType::Drifting: {
+      const auto score = reader.Get<std::int32_t>();
+      return match.SetPlayerScore(record.get(), score);
+    }
+    default:
+      return;
+  }
+}
+
+// A peer speaks only for itself and for the bots that it hosts.
+void RacingGameMode::Deserialize(net::NetworkReader& reader, net::PlayerId sender) {
+  const MatchInfo::Player own = match.GetPlayer(sender);
+  const auto count = reader.Get<std::uint8_t>();
+  ReadStatus(reader, own);
+  for (int i = 0; i < count; ++i) {
+    const MatchInfo::Player bot = match.GetPlayer(reader.Get<net::PlayerId>());
+    const bool isSendersBot = bot && bot->IsBot() && bot->controllerPlayerId == sender;
+    ReadStatus(reader, isSendersBot ? bot : nullptr);
+  }
+}
+
+}  // namespace game

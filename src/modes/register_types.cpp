@@ -1,0 +1,16 @@
+#include "modes/register_types.h"
+
+#include "engine/content/type_registry.h"
+#include "modes/hero/hero.h"
+#include "modes/loading/level_loader.h"
+#include "modes/racing/racing_game_mode.h"
+
+namespace game {
+
+void RegisterModeTypes(TypeRegistry& types) {
+  types.Add<Hero>();
+  types.Add<LevelLoader>();
+  types.Add<RacingGameMode>();
+}
+
+}  // namespace game

@@ -1,0 +1,9 @@
+#pragma once
+
+#include "framework/engine_names.h"
+
+namespace game {
+
+void RegisterModeTypes(TypeRegistry& types);
+
+}  // namespace game

@@ -1,0 +1,78 @@
+#include "engine/scene/scenes.h"
+#include "race_mode_test.h"
+#include "racing/controls/player_vehicle_controller.h"
+
+namespace game {
+namespace {
+
+/// How much stronger than in the first league each car is.
+struct Field {
+  const char* name;
+  float botStrength;
+  float humanStrength;
+};
+
+class LappingTest : public test::RaceModeTest,
+                    public testing::WithParamInterface<std::tuple<Field, int>> {
+ protected:
+  LappingTest() { launch.seed = std::get<int>(GetParam()); }
+
+  void Strengthen(const Field& field) {
+    for (const Ref<VehicleController>& car : mode->vehicles) {
+      const float strength = car->IsLocalHumanPlayer() ? field.humanStrength : field.botStrength;
+      for (FloatStat* stat :
+           {&car->acceleration, &car->maxSpeed, &car->wheelFriction, &car->steerForce}) {
+        stat->baseValue *= strength;
+      }
+      if (const auto driver = car->GetComponent<PlayerVehicleController>();
+          driver && driver->carStats) {
+        driver->carStats = {driver->carStats->maxSpeed * strength,
+                            driver->carStats->acceleration * strength,
+                            driver->carStats->grip * strength};
+      }
+    }
+  }
+};
+
+TEST_P(LappingTest, EveryBotAndTheAutoSteeredPlayerFinishEveryTrackWithAtMostOneReset) {
+  const Field field = std::get<Field>(GetParam());
+  int tracks = 0;
+  for (const std::string& scene : Scenes::Names()) {
+    if (!scene.starts_with("Racing_")) continue;
+    SCOPED_TRACE(scene);
+    ++tracks;
+    EnterTrack(scene);
+    StartRace();
+    Strengthen(field);
+    int resets = 0;
+    std::vector<Subscription> counting;
+    for (const Ref<VehicleController>& car : mode->vehicles) {
+      counting.push_back(car->onReset.Subscribe([&] { ++resets; }));
+    }
+    HoldScreen();
+    RunUntil([&] { return EveryCarHasFinished(); }, 400);
+    ReleaseScreen();
+
+    EXPECT_EQ(mode->raceResults.size(), 8u);
+    EXPECT_LE(resets, 1);
+    mode->ExitRace();
+    RunUntil(
+        [] {
+          return Flow().currentGameMode == GameController::Mode::Tycoon && !Flow().IsLoadingLevel();
+        },
+        5);
+  }
+  EXPECT_GT(tracks, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Racing, LappingTest,
+                         testing::Combine(testing::Values(Field{"Slowest", 1, 0.85f},
+                                                          Field{"Fastest", 1.8f, 2.2f}),
+                                          testing::Range(1, 6)),
+                         [](const auto& info) {
+                           return fmt::format("{}Seed{}", std::get<Field>(info.param).name,
+                                              std::get<int>(info.param));
+                         });
+
+}  // namespace
+}  // namespace game

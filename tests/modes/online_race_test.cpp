@@ -1,0 +1,104 @@
+#include <csignal>
+#include <fstream>
+#include <list>
+
+#include <gmock/gmock.h>
+
+#include "engine/content/content_files.h"
+#include "platform/sockets/endpoint.h"
+#include "racer.h"
+#include "support/temporary_folder.h"
+
+namespace game {
+namespace {
+
+using engine::Json;
+
+/// The backend, a match server that hosts bots, and whole games, each in a process of its own and
+/// in real time.
+class OnlineRaceTest : public testing::Test {
+ protected:
+  static constexpr int kServerBots = 2;
+
+  OnlineRaceTest() {
+    backend.emplace(
+        std::vector<std::string>{"env", "PISTONPARK_HOME=" + home.Path().string(),
+                                 engine::ContentFiles::BesideProgram("pistonpark-backend"),
+                                 "--account-port=0", "--relay-port=0", "--game-port=0"});
+    relay = Announced("relay ");
+    gameServer = Announced("gameServer ");
+  }
+
+  platform::Endpoint Announced(std::string_view prefix) {
+    std::string line;
+    while (!line.starts_with(prefix)) line = backend->ReadLine();
+    return platform::Endpoint::Parse(line.substr(prefix.size())).value();
+  }
+
+  void StartMatchServer() {
+    const auto settings =
+        Json::Object({{"addresses", Json::Object({{"gameServer", gameServer.ToString()}})}});
+    std::ofstream(serverHome.Path() / "settings.json") << settings.Dump();
+    matchServer.emplace(std::vector<std::string>{
+        "env", "PISTONPARK_HOME=" + serverHome.Path().string(), "ALSOFT_DRIVERS=none",
+        engine::ContentFiles::BesideProgram("pistonpark"), relay.ToString(), "-batchmode",
+        "-gameMode=2", "-level=Racing_SunnyHills", "-sessionId=7",
+        fmt::format("-numBots={}", kServerBots)});
+    ASSERT_TRUE(matchServer->WaitForOutput("Connected to session with 1 players"));
+  }
+
+  test::TemporaryFolder home;
+  test::TemporaryFolder serverHome;
+  platform::Endpoint relay;
+  platform::Endpoint gameServer;
+  std::optional<test::ProgramRun> backend;
+  std::optional<test::ProgramRun> matchServer;
+};
+
+auto InSession(const Json& view) { return view["player"].AsInt() != 0; }
+
+TEST_F(OnlineRaceTest, TwoGamesRaceTheServersBotsAndAgreeOnTheResultsWhenAThirdLeaves) {
+  StartMatchServer();
+  std::list<Racer> racers;
+  for (int i = 0; i < 3; ++i) racers.emplace_back(gameServer.ToString());
+  for (Racer& racer : racers)
+    racer.Await([](const Json& view) { return view["online"] == Json(true); });
+  for (Racer& racer : racers) racer.Do("race");
+  for (Racer& racer : racers) racer.Await(InSession);
+  for (Racer& racer : racers) {
+    racer.Await([](const Json& view) { return view["state"].AsInt() == 2; }, 40);
+    racer.Do("hold");
+  }
+
+  usleep(20'000'000);
+  racers.back().Do("leave");
+  racers.pop_back();
+
+  // The two that stayed, each seen to finish by both.
+  const auto bothFinished = [](const Json& view) { return view["results"].Size() >= 2; };
+  Json first;
+  try {
+    first = racers.front().Await(bothFinished, 240);
+  } catch (const std::exception& error) {
+    const std::string server = matchServer->Output();
+    const std::string racer = racers.front().Output();
+    FAIL() << error.what() << "\n"
+           << server.substr(server.size() > 6000 ? server.size() - 6000 : 0) << "\n"
+           << racer.substr(racer.size() > 6000 ? racer.size() - 6000 : 0);
+  }
+  const Json second = racers.back().Await(bothFinished, 60);
+  const Json::Items& seenFirst = first["results"].AsArray();
+  const Json::Items& seenSecond = second["results"].AsArray();
+  ASSERT_GE(seenSecond.size(), 2u);
+  EXPECT_EQ(seenFirst[0], seenSecond[0]);
+  EXPECT_EQ(seenFirst[1], seenSecond[1]);
+  EXPECT_NE(seenFirst[0].AsArray()[0], seenFirst[1].AsArray()[0]);
+
+  for (Racer& racer : racers) racer.Do("leave");
+  racers.clear();
+  EXPECT_EQ(matchServer->Wait(), 0) << matchServer->Output();
+  EXPECT_THAT(matchServer->Output(), testing::HasSubstr("No players left, exiting server..."));
+}
+
+}  // namespace
+}  // namespace game

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <string>
+
+#include "engine/core/json.h"
+#include "support/program_run.h"
+
+namespace game {
+
+/// The whole game in a process of its own and in real time, on the backend at `gameServer`, which
+/// enters an online race when told.
+///
+/// Commands: `race` (the track of the online menu's first race), `hold` (the screen, for the rest
+/// of the race) and `leave`. The view holds "online", "player", "state", "finished" (the ids that
+/// the roster has seen finish), "results" (each id and time in finishing order) and "own" (the
+/// local car's "lap", "at" and "speed").
+class Racer {
+ public:
+  explicit Racer(const std::string& gameServer);
+  ~Racer();
+
+  engine::Json Do(const std::string& command = "look");
+  /// Throws when the game has not come to see that within `seconds`.
+  engine::Json Await(const std::function<bool(const engine::Json& view)>& condition,
+                     double seconds = 60);
+  std::string Output() const { return process.Output(); }
+
+ private:
+  test::ProgramRun process;
+};
+
+}  // namespace game

@@ -1,0 +1,152 @@
+#include "modes/racing/racing_game_mode.h"
+
+#include "engine/render/camera.h"
+#include "framework/flow/game_controller.h"
+#include "net/wire/network_reader.h"
+#include "net/wire/network_writer.h"
+#include "race_mode_test.h"
+#include "racing/controls/player_vehicle_controller.h"
+#include "support/snapshot.h"
+
+namespace game {
+namespace {
+
+using test::Label;
+using RaceFromTheCityTest = test::RaceModeTest;
+using Result = RacingGameMode::RaceResult;
+
+/// The main camera, where a player's chase camera would be.
+void LookFromBehind(const VehicleController& car) {
+  const SceneObject& model = *car.bodySyncTransform;
+  SceneObject& camera = engine::Camera::Main()->Object();
+  camera.SetPosition(model.Position() - model.Forward() * 10.5f + kUp * 5.5f);
+  camera.LookAt(model.Position() + model.Forward() * 12.0f);
+}
+
+TEST_F(RaceFromTheCityTest, ATapStartsARaceAgainstSevenBotsThatEndsWithResultsAndTheCity) {
+  EnterTrack("Racing_SunnyHills");
+  ASSERT_TRUE(mode);
+  ASSERT_TRUE(LocalCar());
+  EXPECT_EQ(mode->gameState, RacingGameMode::GameState::WaitingForPlayers);
+  test::Snapshot("race_start");
+
+  StartRace();
+  EXPECT_EQ(mode->gameState, RacingGameMode::GameState::Countdown);
+  EXPECT_EQ(mode->vehicles.size(), 8u);
+  EXPECT_EQ(mode->Match().BotPlayerCount(), 7);
+  Expect(Label("3"));
+  LookFromBehind(*LocalCar());
+  test::Snapshot("race_countdown");
+  RunUntil([&] { return mode->gameState == RacingGameMode::GameState::Running; }, 4);
+  HoldScreen();
+  Expect(Label("GO!"));
+  RunFor(20);
+  LookFromBehind(*LocalCar());
+  test::Snapshot("race_running");
+
+  RunUntil([&] { return EveryCarHasFinished(); }, 400);
+  ASSERT_EQ(mode->raceResults.size(), 8u);
+  for (size_t i = 0; i < mode->raceResults.size(); ++i) {
+    EXPECT_EQ(mode->raceResults[i].position, static_cast<int>(i) + 1);
+  }
+  EXPECT_EQ(mode->raceResults.front().positionTrophyCount, 50);
+  EXPECT_EQ(mode->raceResults.back().positionTrophyCount, 8);
+
+  WaitFor(Label("Continue"), 5);
+  ReleaseScreen();
+  test::Snapshot("race_results");
+  Tap(Label("Continue"));
+  RunUntil(
+      [] {
+        return Flow().currentGameMode == GameController::Mode::Tycoon && !Flow().IsLoadingLevel();
+      },
+      5);
+  EXPECT_FALSE(GameController::IsSceneLoaded("Racing_SunnyHills"));
+}
+
+TEST_F(RaceFromTheCityTest, ThePeersStateBlockIsItsOwnLapAndCheckpointAndThenItsFinish) {
+  EnterTrack("Racing_SunnyHills");
+  MatchPlayerInfo& local = *mode->Match().LocalPlayer();
+  local.currentLap = 2;
+  local.previousCheckpoint = 3;
+  net::NetworkWriter racing;
+  mode->Serialize(racing);
+  EXPECT_EQ(racing.Data(), (engine::Bytes{0, 0, 2, 0, 0, 0, 3, 0, 0, 0}));
+
+  local.SetRaceFinished(61.25f);
+  net::NetworkWriter finished;
+  mode->Serialize(finished);
+  EXPECT_EQ(finished.Data(), (engine::Bytes{0, 1, 0x00, 0x00, 0x75, 0x42}));
+}
+
+/// A block from `sender` that speaks for `bot` as well.
+engine::Bytes StatusOf(net::PlayerId bot, float finishTime) {
+  net::NetworkWriter writer;
+  writer.Put<std::uint8_t>(1);
+  writer.Put<bool>(false);
+  writer.Put<std::int32_t>(1);
+  writer.Put<std::int32_t>(0);
+  writer.Put<net::PlayerId>(bot);
+  writer.Put<bool>(true);
+  writer.Put<float>(finishTime);
+  return {writer.Data().begin(), writer.Data().end()};
+}
+
+TEST_F(RaceFromTheCityTest, APeerFinishesOnlyItsOwnBots) {
+  EnterTrack("Racing_SunnyHills");
+  StartRace();
+  const net::PlayerId bot = 8;
+  const MatchInfo::Player record = mode->Match().FindPlayer(bot);
+  ASSERT_TRUE(record && record->IsBot());
+
+  const engine::Bytes forged = StatusOf(bot, 12.5f);
+  net::NetworkReader fromStranger(forged);
+  mode->Deserialize(fromStranger, 2);
+  EXPECT_TRUE(fromStranger.IsAtEnd());
+  EXPECT_FALSE(record->finished);
+  EXPECT_FALSE(mode->HasRaceResult(bot));
+
+  net::NetworkReader fromHost(forged);
+  mode->Deserialize(fromHost, record->controllerPlayerId);
+  EXPECT_TRUE(record->finished);
+  EXPECT_TRUE(mode->HasRaceResult(bot));
+}
+
+TEST_F(RaceFromTheCityTest, AFasterTimeThatArrivesLaterTakesThePlaceAhead) {
+  EnterTrack("Racing_SunnyHills");
+  StartRace();
+  const MatchInfo::Player local = mode->Match().LocalPlayer();
+  const MatchInfo::Player other = mode->Match().FindPlayer(8);
+  mode->PlayerFinishedRace(local, 70);
+  mode->PlayerFinishedRace(other, 68.5f);
+  mode->PlayerFinishedRace(other, 60);  // once only
+  ASSERT_EQ(mode->raceResults.size(), 2u);
+  EXPECT_EQ(mode->raceResults[0].playerId, 8);
+  EXPECT_EQ(mode->raceResults[1].playerId, local->playerId);
+  EXPECT_EQ(mode->raceResults[1].position, 2);
+  EXPECT_EQ(mode->raceResults[1].positionTrophyCount, 44);
+  EXPECT_FLOAT_EQ(other->finishTime, 68.5f);
+}
+
+TEST(RacingGameModeRulesTest, TrophiesAndColours) {
+  EXPECT_EQ(GameModeBase::PositionTrophies(1, 0), 0);
+  EXPECT_EQ(GameModeBase::PositionTrophies(10, 8), 0);
+  EXPECT_EQ(GameModeBase::PositionTrophies(3, 100), 50);
+  EXPECT_EQ(GameModeBase::PositionTrophies(2, 2), 25);
+  EXPECT_EQ(GameModeBase::PositionTrophies(4, 4), 14);
+  for (const auto& [diff, bonus] : std::vector<std::pair<float, int>>{
+           {0, 125}, {0.3f, 125}, {-0.3f, 126}, {-62.5f, 250}, {62.5f, 0}, {80, 0}}) {
+    EXPECT_EQ(RacingGameMode::BonusTrophies(diff), bonus) << diff;
+  }
+  const Color first = RacingGameMode::GetPlayerColor(1, 4);
+  EXPECT_NEAR(first.r, 1.0091f, 1e-3f);
+  EXPECT_NEAR(first.g, 0.6727f, 1e-3f);
+  EXPECT_NEAR(first.b, 0.2018f, 1e-3f);
+  EXPECT_NEAR(first.a, 1.6818f, 1e-3f);
+  const Color eighth = RacingGameMode::GetPlayerColor(8, 4);
+  EXPECT_NEAR(eighth.r, 1.0091f, 1e-3f);
+  EXPECT_NEAR(eighth.g, 0.2018f, 1e-3f);
+}
+
+}  // namespace
+}  // namespace game
