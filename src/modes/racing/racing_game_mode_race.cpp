@@ -65,7 +65,7 @@ void RacingGameMode::OnProgress(MatchPlayerInfo* player) {
   if (player && net::Network::IsLocalPlayer(player->playerId)) networkBitsDirty = 1;
 }
 
-// TODO(Checkpoint): once the track's checkpoints report crossings themselves, this goes.
+// A track without checkpoint triggers has its crossings counted here, from the road position.
 void RacingGameMode::WatchCheckpoints() {
   if (track.hasCheckpointTriggers || track.checkpoints.empty()) return;
   for (const Ref<VehicleController>& car : vehicles) {

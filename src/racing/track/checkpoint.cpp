@@ -2,6 +2,7 @@
 
 #include "engine/content/schema.h"
 #include "engine/physics/collider.h"
+#include "modes/game_mode_base.h"
 #include "net/scene/network_component.h"
 #include "racing/track/checkpoint_list.h"
 #include "racing/track/road.h"
@@ -45,8 +46,10 @@ void Checkpoint::OnStart() {
 void Checkpoint::OnTriggerEnter(Collider& other) {
   const Ref<net::NetworkComponent> car = other.Object().GetComponent<net::NetworkComponent>();
   if (!car || !car->IsLocalPlayer()) return;
-  // TODO(GameModeBase): Instance->match.OnCheckpoint(car->owner, number, trackPosition,
-  // list->GetNextCheckpointTrackPosition(number), lastCheckpointNumber).
+  if (!GameModeBase::Instance) return;
+  GameModeBase::Instance->Match().OnCheckpoint(car->owner, number, trackPosition,
+                                               list->GetNextCheckpointTrackPosition(number),
+                                               lastCheckpointNumber);
 }
 
 }  // namespace game
