@@ -1,4 +1,5 @@
 #include "framework/save/game_state_controller.h"
+#include "racing/entry/race_keys.h"
 #include "racing/track/checkpoint.h"
 #include "racing/track/checkpoint_list.h"
 #include "racing/track/grid_spawn.h"
@@ -70,11 +71,11 @@ TEST_F(TrackObjectsTest, TheTrackSaysItsLapsAndProjectsOntoItsRoad) {
 }
 
 TEST_F(TrackObjectsTest, PickupsLeftAreThoseOfferedLessThoseCollected) {
-  SaveStore().SetDataInt(std::string(TrackConfig::kCollectedCashKey) + "hills", 2,
+  SaveStore().SetDataInt(std::string(race_keys::kCollectedCash) + "hills", 2,
                          GameState::GlobalData);
-  EXPECT_EQ(TrackConfig::PickupsLeft(3, TrackConfig::kCollectedCashKey, "hills"), 1);
-  EXPECT_EQ(TrackConfig::PickupsLeft(3, TrackConfig::kCollectedLeaguePointsKey, "hills"), 3);
-  EXPECT_EQ(TrackConfig::PickupsLeft(1, TrackConfig::kCollectedCashKey, "hills"), -1);
+  EXPECT_EQ(TrackConfig::PickupsLeft(3, race_keys::kCollectedCash, "hills"), 1);
+  EXPECT_EQ(TrackConfig::PickupsLeft(3, race_keys::kCollectedLeaguePoints, "hills"), 3);
+  EXPECT_EQ(TrackConfig::PickupsLeft(1, race_keys::kCollectedCash, "hills"), -1);
 }
 
 TEST_F(TrackObjectsTest, ASecondTrackConfigGivesWay) {
