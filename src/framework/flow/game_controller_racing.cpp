@@ -63,7 +63,8 @@ void SettleBossRaceLost(const Character& boss, int position) {
   boss.SayPhrase(Character::Phrase::FinalRaceLossTaunt);
   CharacterController::instance->manager.SayPhrase(Character::PhraseManager::LostRace);
   AnalyticsController::instance->LogCustomEvent(
-      "BossRaceLost", ToText(LeagueController::Instance->GetCurrentLeagueLevel()), ToText(position));
+      "BossRaceLost", ToText(LeagueController::Instance->GetCurrentLeagueLevel()),
+      ToText(position));
 }
 
 }  // namespace

@@ -7,9 +7,9 @@
 #include "racing/boosts/boost_effect.h"
 #include "racing/controls/player_vehicle_controller.h"
 #include "racing/entry/race_controller.h"
-#include "racing/vehicle/vehicle_controller.h"
 #include "racing/hud/race_state.h"
 #include "racing/match_context.h"
+#include "racing/vehicle/vehicle_controller.h"
 #include "tycoon_ui/cars/driver_skill_data.h"
 
 namespace game {

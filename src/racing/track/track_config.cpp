@@ -49,8 +49,8 @@ int TrackConfig::GetAvailableCashAmount() const {
 }
 
 int TrackConfig::PickupsLeft(int offered, std::string_view collectedKey, std::string_view raceId) {
-  return offered - SaveStore().GetDataInt(race_keys::ForRace(collectedKey, raceId),
-                                          race_keys::kScope, 0);
+  return offered -
+         SaveStore().GetDataInt(race_keys::ForRace(collectedKey, raceId), race_keys::kScope, 0);
 }
 
 }  // namespace game

@@ -44,9 +44,7 @@ void MissionUnlocker::CheckStatus(Mission& mission) {
   Hide();
 }
 
-bool MissionUnlocker::IsEventOpen() const {
-  return EventController::IsEventActive(eventId);
-}
+bool MissionUnlocker::IsEventOpen() const { return EventController::IsEventActive(eventId); }
 
 void MissionUnlocker::Show() {
   for (const Ref<SceneObject>& object : objects) {

@@ -101,7 +101,8 @@ void RaceResultsUI::ShowPlace() {
                             ? fmt::format("{}{}s", QTV::TextSprites::LIGHTNING,
                                           UIController::GetNumberAsString(races.lastRaceTime, 4))
                             : std::string("-"));
-  if (trackImage && race && race->city && race->city->banner) trackImage->sprite = race->city->banner;
+  if (trackImage && race && race->city && race->city->banner)
+    trackImage->sprite = race->city->banner;
 }
 
 // The bar stands where it was before this race; the text counts the race's points in.

@@ -46,6 +46,7 @@ class RaceSelectUI : public Component {
   Ref<ProgressBarUI> progressBar;
   Ref<Text> bossRaceButtonLabel;
   Ref<Button> bossRaceButton;
+
  private:
   /// The current league's races, in the order of the list.
   static std::vector<Ref<RaceData>> LeagueRaces();

@@ -39,7 +39,9 @@ class BossRaceTest : public test::CityTest {
   static RaceController& Races() { return *RaceController::instance; }
   static const LeagueData& League() { return *Leagues().GetCurrentLeague().data; }
   static double PrestigePoints() { return ThePlayer().GetCurrency(CurrencyType::PrestigePoints); }
-  static void MakeTheBossRaceDue() { Leagues().SetTotalRP(League().RacingPointsPerMilestone() + 1); }
+  static void MakeTheBossRaceDue() {
+    Leagues().SetTotalRP(League().RacingPointsPerMilestone() + 1);
+  }
 
   Ref<UIPopup> Open(PopupType type) {
     const Ref<UIPopup> popup = Ui().Popup(type);
