@@ -18,6 +18,7 @@
 #include "tycoon_ui/missions/mission_controller.h"
 #include "tycoon_ui/popups/ui_popup.h"
 #include "tycoon_ui/races/race_item.h"
+#include "tycoon_ui/races/race_results_ui.h"
 #include "tycoon_ui/races/race_select_ui.h"
 #include "tycoon_ui/widgets/progress_bar_ui.h"
 
@@ -60,6 +61,10 @@ class BossRaceTest : public test::CityTest {
     LetPopupsSettle();
     const Ref<UIPopup> results = Ui().FindPopup(PopupType::RacingEnd);
     ASSERT_TRUE(results);
+    // Under the race's city banner, with the way to the league's next boss race.
+    const RaceResultsUI& view = *FindComponent<RaceResultsUI>();
+    EXPECT_EQ(view.trackImage->sprite, Races().currentRace->city->banner);
+    EXPECT_EQ(view.bossText->PlainText(), League().leagueBoss->title);
     results->button2->Click();
     LetPopupsSettle();
   }
