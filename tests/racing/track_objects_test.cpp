@@ -1,4 +1,6 @@
 #include "framework/save/game_state_controller.h"
+#include "racing/entry/race_data.h"
+#include "racing/entry/race_keys.h"
 #include "racing/track/checkpoint.h"
 #include "racing/track/checkpoint_list.h"
 #include "racing/track/grid_spawn.h"
@@ -7,6 +9,7 @@
 #include "racing/track/track_config.h"
 #include "racing/track/track_settings.h"
 #include "support/race_track_test.h"
+#include "tycoon_ui/races/racing_reward_ui.h"
 
 namespace game {
 namespace {
@@ -70,11 +73,33 @@ TEST_F(TrackObjectsTest, TheTrackSaysItsLapsAndProjectsOntoItsRoad) {
 }
 
 TEST_F(TrackObjectsTest, PickupsLeftAreThoseOfferedLessThoseCollected) {
-  SaveStore().SetDataInt(std::string(TrackConfig::kCollectedCashKey) + "hills", 2,
+  SaveStore().SetDataInt(std::string(race_keys::kCollectedCash) + "hills", 2,
                          GameState::GlobalData);
-  EXPECT_EQ(TrackConfig::PickupsLeft(3, TrackConfig::kCollectedCashKey, "hills"), 1);
-  EXPECT_EQ(TrackConfig::PickupsLeft(3, TrackConfig::kCollectedLeaguePointsKey, "hills"), 3);
-  EXPECT_EQ(TrackConfig::PickupsLeft(1, TrackConfig::kCollectedCashKey, "hills"), -1);
+  EXPECT_EQ(TrackConfig::PickupsLeft(3, race_keys::kCollectedCash, "hills"), 1);
+  EXPECT_EQ(TrackConfig::PickupsLeft(3, race_keys::kCollectedLeaguePoints, "hills"), 3);
+  EXPECT_EQ(TrackConfig::PickupsLeft(1, race_keys::kCollectedCash, "hills"), -1);
+}
+
+TEST_F(TrackObjectsTest, TheTrackLaysOutWhatItsRaceOffersLessWhatWasCollected) {
+  TrackConfig& track = *TrackConfig::instance;
+  ASSERT_EQ(track.GetRaceData()->id, "sunny_hills");
+  const auto pickups = [](CurrencyType type) {
+    return std::ranges::count_if(FindComponents<RacingRewardUI>(), [type](const auto& pickup) {
+      return pickup->reward.currency == type;
+    });
+  };
+  EXPECT_EQ(pickups(CurrencyType::Cash), track.GetRaceData()->rewardCashAmount);
+  EXPECT_EQ(pickups(CurrencyType::PrestigePoints), track.GetRaceData()->rewardLeagueAmount);
+
+  SaveStore().SetDataInt(race_keys::ForRace(race_keys::kCollectedCash, "sunny_hills"), 2,
+                         race_keys::kScope);
+  SaveStore().SetDataInt(race_keys::ForRace(race_keys::kCollectedLeaguePoints, "sunny_hills"), 9,
+                         race_keys::kScope);
+  track.OnStart();
+  RunFrames();
+  EXPECT_EQ(track.GetAvailableCashAmount(), track.GetRaceData()->rewardCashAmount - 2);
+  EXPECT_EQ(pickups(CurrencyType::Cash), track.GetRaceData()->rewardCashAmount - 2);
+  EXPECT_EQ(pickups(CurrencyType::PrestigePoints), 0);
 }
 
 TEST_F(TrackObjectsTest, ASecondTrackConfigGivesWay) {

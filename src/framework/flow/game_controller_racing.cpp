@@ -1,12 +1,18 @@
 #include <cmath>
 
 #include "framework/flow/game_controller.h"
+#include "framework/player/player_controller.h"
 #include "framework/statistics/stats_manager.h"
 #include "racing/entry/race_controller.h"
+#include "services/analytics/analytics_controller.h"
 #include "services/audio/audio_controller.h"
 #include "tycoon/garage/garage_controller.h"
+#include "tycoon/level/level_settings.h"
 #include "tycoon_ui/cars/car_data.h"
 #include "tycoon_ui/characters/character_controller.h"
+#include "tycoon_ui/leagues/city_data.h"
+#include "tycoon_ui/leagues/league_controller.h"
+#include "tycoon_ui/missions/mission_controller.h"
 
 namespace game {
 namespace {
@@ -14,10 +20,51 @@ namespace {
 /// The customers that every race sends to the garage.
 constexpr int kCustomersPerRace = 10;
 
+/// The league points that every won boss race pays.
+constexpr double kBossRaceWinPrestigePoints = 500;
+
 /// `value` raised by a permanent booster's effect, cut to a whole number.
 int Boosted(PermaBoosterType type, int value) {
   const double effect = GarageController::GetPermaBooster(type).GetEffect();
   return effect > 0 ? static_cast<int>((effect + 1) * value) : value;
+}
+
+void AddMissionProgress(MissionType type) {
+  if (MissionController::instance) MissionController::instance->AddProgress(1, type);
+}
+
+/// A won boss race moves the league on; the last one of the city beats its boss.
+void SettleBossRaceWon(const Character& boss) {
+  LeagueController& leagues = *LeagueController::Instance;
+  const std::string level = ToText(leagues.GetCurrentLeagueLevel());
+  AnalyticsController::instance->LogCustomEvent("BossRaceWon", level);
+  leagues.LevelUpMilestone();
+  StatsManager::instance->UpdateCurrentLevelStat(
+      LevelStatSubStatId::BossRacesWon, CumulativeStat(LevelStatSubStatId::BossRacesWon, 1));
+  const Character& manager = CharacterController::instance->manager;
+  PlayerController& player = *PlayerController::instance;
+  if (!leagues.IsFinalMilestone()) {
+    boss.SayPhrase(Character::Phrase::MilestoneRaceWinCheer);
+    manager.SayPhrase(Character::PhraseManager::GreatBossRace);
+    player.AddCurrency(CurrencyType::PrestigePoints, kBossRaceWinPrestigePoints);
+    leagues.SetTotalRP(0);
+  } else {
+    boss.SayPhrase(Character::Phrase::FinalRaceWinCheer);
+    manager.SayPhrase(Character::PhraseManager::GreatFinalBossRace);
+    player.AddCurrency(CurrencyType::PrestigePoints, kBossRaceWinPrestigePoints);
+    AnalyticsController::instance->LogCustomEvent("BossRaceFinalWon", level);
+    StatsManager::instance->UpdateCurrentLevelStat(
+        LevelStatSubStatId::BossBeaten, CompletableStat(LevelStatSubStatId::BossBeaten, true));
+  }
+  AddMissionProgress(MissionType::WinBossRace);
+}
+
+void SettleBossRaceLost(const Character& boss, int position) {
+  boss.SayPhrase(Character::Phrase::FinalRaceLossTaunt);
+  CharacterController::instance->manager.SayPhrase(Character::PhraseManager::LostRace);
+  AnalyticsController::instance->LogCustomEvent(
+      "BossRaceLost", ToText(LeagueController::Instance->GetCurrentLeagueLevel()),
+      ToText(position));
 }
 
 }  // namespace
@@ -37,20 +84,19 @@ void GameController::CheckReturnFromRacing() {
 
   if (races.currentBoss) {
     log::Info("Last race position: {}", position);
-    // TODO(LeagueController): settle the boss race. Won (position 1): "BossRaceWon" with the
-    // currentLeagueLevel, LevelUpMilestone, BossRacesWon + 1, then either the boss's
-    // MilestoneRaceWinCheer, the manager's GreatBossRace, 500 PrestigePoints and SetTotalRP(0), or
-    // at the city's last milestone FinalRaceWinCheer, GreatFinalBossRace, 500 PrestigePoints,
-    // "BossRaceFinalWon" and BossBeaten completed; WinBossRace progress. Lost: the boss's
-    // FinalRaceLossTaunt, the manager's LostRace and "BossRaceLost" with the level and the place.
+    if (position == 1) {
+      SettleBossRaceWon(*races.currentBoss);
+    } else {
+      SettleBossRaceLost(*races.currentBoss, position);
+    }
     races.currentBoss.reset();
-    // TODO(MissionController): AddProgress(1, AttemptBossRace).
+    AddMissionProgress(MissionType::AttemptBossRace);
   }
 
   int points = static_cast<int>(garage.GetExtraRPMultiplier()) * acquiredRacingPoints;
   points = Boosted(PermaBoosterType::RacingPointsIncome, points);
-  // TODO(CityData): times the city's racingPointsMultiplier, a single-precision product.
-  const float cityMultiplier = 1;
+  const Ref<CityData> city = LevelSettings::GetCurrentCity();
+  const float cityMultiplier = city ? city->racingPointsMultiplier : 1;
   double reward = cityMultiplier * static_cast<float>(points);
   if (GarageController::RaceManagerActive()) reward *= 2;
   races.racingPointsReward = reward;
@@ -60,7 +106,7 @@ void GameController::CheckReturnFromRacing() {
   races.ClaimRewards();
   acquiredRacingPoints = 0;
   garage.SpawnCustomers(customers);
-  // TODO(MissionController): AddProgress(1, Race).
+  AddMissionProgress(MissionType::Race);
 
   const StatId car = races.currentCar->statId;
   constexpr auto kDriven = CarStatSubStatId::RacesDriven;

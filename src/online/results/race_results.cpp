@@ -10,9 +10,11 @@
 #include "online/game_info.h"
 #include "online/items/item_asset.h"
 #include "racing/entry/race_controller.h"
+#include "racing/entry/race_data.h"
 #include "tycoon_ui/cars/car_data.h"
 #include "tycoon_ui/cars/driver_data.h"
 #include "tycoon_ui/characters/character_data.h"
+#include "tycoon_ui/leagues/city_data.h"
 
 namespace game {
 namespace {
@@ -47,7 +49,8 @@ void RaceResults::Describe(Schema<RaceResults>& schema) {
 }
 
 void RaceResults::OnStart() {
-  // TODO(CityData): trackBG shows the banner of currentRace's city.
+  const Ref<RaceData> race = RaceController::instance->currentRace;
+  if (trackBG && race && race->city && race->city->banner) trackBG->sprite = race->city->banner;
 }
 
 void RaceResults::ShowRaceResults(const std::vector<Entry>& results) {

@@ -45,6 +45,10 @@ void RaceController::Initialize() {
 
 void RaceController::StartRace(Ref<RaceData> raceData, std::optional<Character> boss,
                                bool challenge) {
+  if (!raceData) {
+    log::Error("There is no race to start");
+    return;
+  }
   if (GameController::SceneIndexFromName(raceData->scenename) < 0) {
     log::Error("The race {} has no track named {}", raceData->id, raceData->scenename);
     return;

@@ -13,6 +13,7 @@
 #include "tycoon/economy/economy_controller.h"
 #include "tycoon/garage/garage_controller.h"
 #include "tycoon_ui/cars/driver.h"
+#include "tycoon_ui/leagues/league_controller.h"
 #include "tycoon_ui/popups/ui_popup.h"
 #include "tycoon_ui/races/race_results_ui.h"
 #include "tycoon_ui/ui_controller.h"
@@ -130,7 +131,7 @@ void RaceController::PayRaceResults(double multiplier) {
   player.AddCurrency(CurrencyType::RacingPoints, racingPoints);
   player.AddCurrency(CurrencyType::Cash, cash);
   if (leaguePointsReward > 0) player.AddCurrency(CurrencyType::PrestigePoints, leaguePointsReward);
-  // TODO(LeagueController): AddTotalRP(racingPoints).
+  LeagueController::Instance->AddTotalRP(racingPoints);
   if (currentDriver) currentDriver->AddXP(GetDriverXPForLastRace());
   AddAccumulatedRacingPoints(racingPoints);
 

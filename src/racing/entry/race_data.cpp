@@ -1,6 +1,8 @@
 #include "racing/entry/race_data.h"
 
 #include "engine/content/schema.h"
+#include "tycoon_ui/leagues/city_data.h"
+#include "tycoon_ui/leagues/league_data.h"
 
 namespace game {
 
@@ -13,6 +15,8 @@ void RaceData::Describe(Schema<RaceData>& schema) {
   schema.Field("rewardLeagueAmount", &RaceData::rewardLeagueAmount);
   schema.Field("icon", &RaceData::icon);
   schema.Field("laps", &RaceData::laps);
+  schema.Field("targetLeague", &RaceData::targetLeague);
+  schema.Field("city", &RaceData::city);
 }
 
 void RaceDataCollection::Describe(Schema<RaceDataCollection>& schema) {

@@ -4,6 +4,9 @@
 
 namespace game {
 
+class CityData;
+class LeagueData;
+
 /// One race of a city's race list: its track and what it offers to pick up there.
 class RaceData : public Asset {
  public:
@@ -13,7 +16,7 @@ class RaceData : public Asset {
   std::string id;
   std::string title;
   std::string description;
-  // TODO(LeagueData): `targetLeague`.
+  Ref<LeagueData> targetLeague;
   /// The track's scene.
   std::string scenename;
   /// The pickups of each kind that its track holds after a refresh.
@@ -21,7 +24,8 @@ class RaceData : public Asset {
   int rewardLeagueAmount = 3;
   Sprite icon;
   // TODO(RacingCondition): `conditions`.
-  // TODO(CityData): `city`, whose banner and race sky are shown for the race.
+  /// The city that the race belongs to; its banner is shown for the race.
+  Ref<CityData> city;
   /// Only shown: the track's own settings set the laps driven.
   int laps = 3;
 };

@@ -4,9 +4,12 @@
 #include "engine/ui/controls/button.h"
 #include "engine/ui/controls/slider.h"
 #include "engine/ui/graphics/image.h"
+#include "racing/boosts/boost_effect.h"
 #include "racing/controls/player_vehicle_controller.h"
+#include "racing/entry/race_controller.h"
 #include "racing/hud/race_state.h"
 #include "racing/match_context.h"
+#include "racing/vehicle/vehicle_controller.h"
 #include "tycoon_ui/cars/driver_skill_data.h"
 
 namespace game {
@@ -50,8 +53,15 @@ void SkillUI::Activate() {
   skillTimer += skillTimerBase;
   if (bool* flag = Flag()) *flag = true;
   if (SpawnsBoost(skill.data->type)) {
-    // TODO(RaceController): BoostEffect::Spawn of its boostPrefab on Driver()'s car, lasting
-    // skillTimer.
+    const Ref<PlayerVehicleController> driver = Driver();
+    const Ref<VehicleController> car =
+        driver ? driver->Object().GetComponentInParent<VehicleController>() : nullptr;
+    const Template<>& boost = RaceController::instance->boostPrefab;
+    if (car && boost) {
+      const float duration = skillTimer;
+      BoostEffect::Spawn(*car, boost,
+                         [duration](BoostEffect& effect) { effect.autoStartDuration = duration; });
+    }
   }
 }
 

@@ -9,6 +9,7 @@
 #include "framework/save/game_state_controller.h"
 #include "framework/text/script_localization.h"
 #include "platform/services/remote_settings.h"
+#include "racing/entry/race_controller.h"
 #include "services/analytics/analytics_controller.h"
 #include "tycoon/departments/department.h"
 #include "tycoon/departments/garage_data.h"
@@ -30,22 +31,13 @@ namespace {
 
 namespace general = ScriptLocalization::General;
 
-constexpr std::string_view kGlobal = GameState::GlobalData;
 constexpr float kStatUpgradeBase = 150;
 
 GarageController& Garage() { return *GarageController::instance; }
 
-Ref<CarData> CurrentCar() {
-  // TODO(RaceController): its currentCar.
-  const std::string id = SaveStore().GetData(DataType::CurrentCar, kGlobal, "");
-  if (const Ref<CarData> saved = Garage().GetCarData(id)) return saved;
-  return Garage().playerCars.empty() ? nullptr : Garage().playerCars.front().data;
-}
+Ref<CarData> CurrentCar() { return RaceController::instance->GetCurrentCar(); }
 
-void SetCurrentCar(const Ref<CarData>& car) {
-  // TODO(RaceController): SetCurrentCar, which also raises OnCarChanged.
-  SaveStore().SetData(DataType::CurrentCar, car->id, kGlobal);
-}
+void SetCurrentCar(const Ref<CarData>& car) { RaceController::instance->SetCurrentCar(car); }
 
 void SetActive(const Ref<SceneObject>& object, bool active) {
   if (object) object->SetActive(active);

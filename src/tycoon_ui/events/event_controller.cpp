@@ -4,19 +4,24 @@
 #include "engine/core/wall_clock.h"
 #include "platform/services/remote_settings.h"
 #include "tycoon_ui/leagues/league_data.h"
+#include "tycoon_ui/missions/mission.h"
+#include "tycoon_ui/missions/mission_controller.h"
+#include "tycoon_ui/missions/mission_data.h"
 
 namespace game {
 namespace {
 
 bool IsUnlockMissionComplete() {
-  // TODO(MissionController): IsComplete(missionToUnlockEvents's id, "QTV_Tycoon1v2").
-  return true;
+  const Ref<MissionData> mission =
+      EventController::instance ? EventController::instance->missionToUnlockEvents : nullptr;
+  return !mission || MissionController::IsComplete(mission->id, Mission::kFirstCityScene);
 }
 
 }  // namespace
 
 void EventController::Describe(Schema<EventController>& schema) {
   schema.Field("eventLeague", &EventController::eventLeague);
+  schema.Field("missionToUnlockEvents", &EventController::missionToUnlockEvents);
 }
 
 void EventController::OnCreate() { BecomeInstance(*this, instance); }

@@ -5,6 +5,7 @@
 namespace game {
 
 class LeagueData;
+class MissionData;
 
 /// Answers whether a seasonal event is open now. The operators open and close each one by the
 /// remote settings "EventActive-" and "EventEnd-" followed by its id.
@@ -26,7 +27,8 @@ class EventController : public Controller {
   /// The seasonal city's league.
   Ref<LeagueData> eventLeague;
 
-  // TODO(MissionData): `missionToUnlockEvents`, the story mission that opens every event.
+  /// The story mission of the first city that opens every event; none opens them at once.
+  Ref<MissionData> missionToUnlockEvents;
 };
 
 }  // namespace game

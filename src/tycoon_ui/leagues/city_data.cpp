@@ -2,7 +2,9 @@
 
 #include "engine/content/schema.h"
 #include "engine/render/material.h"
+#include "racing/entry/race_data.h"
 #include "tycoon_ui/cars/bot_car_data.h"
+#include "tycoon_ui/missions/milestone.h"
 
 namespace game {
 
@@ -19,6 +21,9 @@ void CityData::Describe(Schema<CityData>& schema) {
   schema.Field("eventCity", &CityData::eventCity);
   schema.Field("eventId", &CityData::eventId);
   schema.Field("botCars", &CityData::botCars);
+  schema.Field("bossTrack", &CityData::bossTrack);
+  schema.Field("milestoneTrack", &CityData::milestoneTrack);
+  schema.Field("roadMaterial", &CityData::roadMaterial);
 }
 
 }  // namespace game

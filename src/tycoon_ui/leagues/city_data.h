@@ -6,6 +6,8 @@
 namespace game {
 
 class BotCarData;
+class MilestoneTrack;
+class RaceData;
 
 /// The design of one city: its scene, its names and pictures, and what its track earns.
 class CityData : public Asset {
@@ -31,9 +33,12 @@ class CityData : public Asset {
   /// The computer's cars that the track's upgrades bring, by `unlockLevel`.
   std::vector<Ref<BotCarData>> botCars;
 
-  // TODO(RaceData): `bossTrack`, the boss race.
-
-  // TODO(MilestoneTrack): `milestoneTrack`, or none.
+  /// The race against the league's boss.
+  Ref<RaceData> bossTrack;
+  /// The city's story; none for a city without one.
+  Ref<MilestoneTrack> milestoneTrack;
+  /// Laid on the road of every track raced for this city; none keeps the track's own.
+  Ref<Material> roadMaterial;
 };
 
 }  // namespace game

@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "engine/content/schema.h"
+#include "racing/entry/race_data.h"
 #include "tycoon/garage/garage_controller.h"
 #include "tycoon_ui/cars/car_data.h"
 #include "tycoon_ui/cars/driver_data.h"
@@ -48,6 +49,7 @@ void LeagueData::Describe(Schema<LeagueData>& schema) {
   schema.Required("city", &LeagueData::city);
   schema.Required("leagueBoss", &LeagueData::leagueBoss);
   schema.Field("rewardData", &LeagueData::rewardData);
+  schema.Field("tracks", &LeagueData::tracks);
 }
 
 void LeagueData::OnLoad() {

@@ -7,6 +7,7 @@ namespace game {
 
 class CharacterData;
 class CityData;
+class RaceDataCollection;
 struct ShowcaseRewardData;
 
 /// What clearing a league pays.
@@ -50,7 +51,8 @@ class LeagueData : public Asset {
   Ref<CharacterData> leagueBoss;
   LeagueRewardData rewardData;
 
-  // TODO(RaceDataCollection): `tracks`, the league's races in the order of the race list.
+  /// The league's races, in the order of the race list.
+  Ref<RaceDataCollection> tracks;
 };
 
 /// A league as it is being played. Each look-up makes a new one.

@@ -1,5 +1,6 @@
 #include "tycoon_ui/leagues/league_prestige.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/content/schema.h"
@@ -10,6 +11,7 @@
 #include "framework/flow/game_controller.h"
 #include "framework/player/player_controller.h"
 #include "framework/text/script_localization.h"
+#include "racing/entry/race_controller.h"
 #include "services/analytics/analytics_controller.h"
 #include "tycoon/economy/economy_controller.h"
 #include "tycoon/garage/garage_controller.h"
@@ -17,6 +19,9 @@
 #include "tycoon_ui/characters/character_data.h"
 #include "tycoon_ui/leagues/city_data.h"
 #include "tycoon_ui/leagues/league_controller.h"
+#include "tycoon_ui/missions/milestone.h"
+#include "tycoon_ui/missions/mission_controller.h"
+#include "tycoon_ui/missions/mission_data.h"
 #include "tycoon_ui/popups/ui_popup.h"
 #include "tycoon_ui/ui_controller.h"
 #include "tycoon_ui/widgets/progress_bar_ui.h"
@@ -40,6 +45,18 @@ void Full(ProgressBarUI& bar, double max) {
 
 void SetOn(const Ref<Button>& button, bool on) {
   if (button) button->SetInteractable(on);
+}
+
+/// The milestones of a city's story that the save has complete.
+int CompleteMilestones(const MilestoneTrack& track) {
+  int complete = 0;
+  for (const Ref<MilestoneData>& milestone : track.milestoneData) {
+    const auto& missions = milestone->missionDataList;
+    complete += std::ranges::all_of(missions, [](const Ref<MissionData>& mission) {
+      return MissionController::IsComplete(mission->id, mission->sceneId);
+    });
+  }
+  return complete;
 }
 
 std::string RaceNumberText(std::string_view race) {
@@ -83,8 +100,7 @@ void LeaguePrestige::OnStart() { UpdateUI(); }
 void LeaguePrestige::UpdateUI() {
   ShowCity();
   const CityData& city = *CurrentLeague().city;
-  // TODO(MilestoneTrack): an event city is one that has a milestoneTrack as well.
-  if (city.eventCity) {
+  if (city.eventCity && city.milestoneTrack) {
     ShowEventCity();
   } else {
     ShowLeagueCity();
@@ -107,8 +123,12 @@ void LeaguePrestige::ShowEventCity() {
   stage2A->SetActive(false);
   stage2B->SetActive(true);
   SetOn(bossRaceButton, leagues.IsBossRaceReached());
-  // TODO(MilestoneTrack): progressMissions, from 0 to the city track's milestones at those that
-  // are complete.
+  if (progressMissions) {
+    const MilestoneTrack& track = *CurrentLeague().city->milestoneTrack;
+    progressMissions->Setup(0, static_cast<double>(track.milestoneData.size()),
+                            CompleteMilestones(track));
+    progressMissions->UpdateUI();
+  }
   if (leagues.IsFinalMilestone()) {
     bossRaceButtonText->SetText(Upper(general::Done()));
     Full(*progressRP, need);
@@ -200,8 +220,12 @@ void LeaguePrestige::AttemptBossRace() {
     return ui.Notify(phrases::EarnMoreRacingPoints());
   }
   AnalyticsController::instance->LogCustomEvent("BossRaceAttemptStartRace", LevelText());
-  // TODO(RaceController): when currentCar is not unlocked, SetCurrentCar of the garage's first car;
-  // then StartRace(the city's bossTrack, GetCurrentBoss(), no challenge).
+  RaceController& races = *RaceController::instance;
+  const std::vector<Car>& garageCars = GarageController::instance->playerCars;
+  if (!races.GetCurrentCarInstance().IsUnlocked() && !garageCars.empty()) {
+    races.SetCurrentCar(garageCars.front().data);
+  }
+  races.StartRace(league.city->bossTrack, leagues.GetCurrentBoss(), false);
 }
 
 void LeaguePrestige::AttemptPrestige() {

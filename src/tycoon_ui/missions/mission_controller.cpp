@@ -1,6 +1,5 @@
 #include "tycoon_ui/missions/mission_controller.h"
 
-#include "engine/content/load.h"
 #include "engine/content/schema.h"
 #include "framework/flow/game_controller.h"
 #include "framework/save/game_state_controller.h"
@@ -11,6 +10,8 @@
 #include "tycoon/level/level_settings.h"
 #include "tycoon/manager/department_manager.h"
 #include "tycoon_ui/characters/character_controller.h"
+#include "tycoon_ui/leagues/city_data.h"
+#include "tycoon_ui/leagues/league_controller.h"
 #include "tycoon_ui/missions/milestone.h"
 #include "tycoon_ui/missions/mission.h"
 #include "tycoon_ui/missions/mission_data.h"
@@ -23,15 +24,10 @@ namespace {
 
 constexpr double kInitializeDelay = 0.5;
 
-/// The city's track. A city without one has no story.
-Ref<MilestoneTrack> CurrentCityTrack(std::string_view scene) {
-  // TODO(LeagueController): GetCurrentCity's milestoneTrack, in place of this search.
-  for (const Ref<MilestoneTrack>& track : engine::LoadAssets<MilestoneTrack>("missions")) {
-    const auto& milestones = track->milestoneData;
-    if (milestones.empty() || milestones.front()->missionDataList.empty()) continue;
-    if (milestones.front()->missionDataList.front()->sceneId == scene) return track;
-  }
-  return {};
+/// The story of the league's city. A city without one has none.
+Ref<MilestoneTrack> CurrentCityTrack() {
+  const Ref<CityData> city = LeagueController::Instance->GetCurrentCity();
+  return city ? city->milestoneTrack : nullptr;
 }
 
 Ref<Department> CityDepartment(DepartmentType type) {
@@ -123,7 +119,7 @@ void MissionController::LoadMissionMilestones() {
   currentMilestone.reset();
   activeMission.reset();
 
-  const Ref<MilestoneTrack> track = CurrentCityTrack(CurrentLevel());
+  const Ref<MilestoneTrack> track = CurrentCityTrack();
   if (!track) return;
   for (const Ref<MilestoneData>& data : track->milestoneData) {
     auto milestone = std::make_shared<Milestone>();
@@ -200,7 +196,7 @@ void MissionController::ReadTargetLevel(Mission& mission) const {
       }
       return;
     case MissionType::WinBossRace:
-      // TODO(LeagueController): currentMilestone, the boss races won in this city.
+      data.progress = LeagueController::Instance->currentMilestone;
       return;
     default:
       return;
@@ -225,9 +221,8 @@ bool MissionController::IsMetOnActivation(Mission& mission) const {
       return GarageController::instance->SuperManagerActive();
     }
   }
-  // TODO(LeagueController): a Prestige mission that is not complete is met once the
-  // currentLeagueLevel reaches its targetLeagueLevel, in any city.
-  return false;
+  return data.type == MissionType::Prestige && !mission.IsComplete() &&
+         LeagueController::Instance->GetCurrentLeagueLevel() >= data.targetLeagueLevel;
 }
 
 void MissionController::PlaceMissionPointer() {

@@ -2,6 +2,7 @@
 
 #include "engine/content/schema.h"
 #include "framework/flow/game_controller.h"
+#include "tycoon_ui/events/event_controller.h"
 #include "tycoon_ui/missions/mission.h"
 #include "tycoon_ui/missions/mission_controller.h"
 #include "tycoon_ui/missions/mission_data.h"
@@ -43,10 +44,7 @@ void MissionUnlocker::CheckStatus(Mission& mission) {
   Hide();
 }
 
-bool MissionUnlocker::IsEventOpen() const {
-  // TODO(EventController): IsEventActive(eventId).
-  return false;
-}
+bool MissionUnlocker::IsEventOpen() const { return EventController::IsEventActive(eventId); }
 
 void MissionUnlocker::Show() {
   for (const Ref<SceneObject>& object : objects) {

@@ -16,6 +16,8 @@
 #include "racing/entry/race_keys.h"
 #include "tycoon/economy/economy_controller.h"
 #include "tycoon/garage/garage_controller.h"
+#include "tycoon_ui/leagues/city_data.h"
+#include "tycoon_ui/leagues/league_controller.h"
 #include "tycoon_ui/popups/ui_popup.h"
 #include "tycoon_ui/races/race_refresh.h"
 #include "tycoon_ui/ui_controller.h"
@@ -26,10 +28,7 @@ namespace {
 /// One cash pickup pays this much of the city's offline profit.
 constexpr double kCashPickupSeconds = 600;
 
-int LeagueLevel() {
-  // TODO(LeagueController): currentLeagueLevel.
-  return SaveStore().GetDataInt(DataType::LeagueLevel, race_keys::kScope);
-}
+int LeagueLevel() { return LeagueController::Instance->GetCurrentLeagueLevel(); }
 
 }  // namespace
 
@@ -107,7 +106,7 @@ void RaceItem::UpdateUI() {
                                                 UIController::GetNumberAsString(worth, 1)));
   title->SetText(raceData->title);
   description->SetText(fmt::format("{} {}", raceData->laps, ScriptLocalization::General::Laps()));
-  // TODO(CityData): banner shows the race city's banner, when it has one.
+  if (banner && raceData->city && raceData->city->banner) banner->sprite = raceData->city->banner;
   if (raceData->icon) icon->sprite = raceData->icon;
 }
 

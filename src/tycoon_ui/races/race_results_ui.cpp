@@ -16,6 +16,8 @@
 #include "tycoon_ui/cars/driver.h"
 #include "tycoon_ui/cars/driver_data.h"
 #include "tycoon_ui/characters/character_data.h"
+#include "tycoon_ui/leagues/city_data.h"
+#include "tycoon_ui/leagues/league_controller.h"
 #include "tycoon_ui/ui_controller.h"
 #include "tycoon_ui/widgets/progress_bar_ui.h"
 
@@ -85,9 +87,7 @@ void RaceResultsUI::UpdateUI() {
   ShowRewards();
   ShowDriver();
   racingManagerIcon->SetActive(GarageController::RaceManagerActive());
-  // TODO(LeagueController): bossRaceProgressText from "General/BOSS", the league's racing-point
-  // progress plus racingPointsReward, and leagueRacingPointRequirements / milestones; bossText and
-  // bossIcon of its currentBoss; bossRaceProgress from GetBossRaceProgress.
+  ShowBossProgress();
   rewards.clear();
 }
 
@@ -101,7 +101,29 @@ void RaceResultsUI::ShowPlace() {
                             ? fmt::format("{}{}s", QTV::TextSprites::LIGHTNING,
                                           UIController::GetNumberAsString(races.lastRaceTime, 4))
                             : std::string("-"));
-  // TODO(CityData): trackImage shows the race city's banner.
+  if (trackImage && race && race->city && race->city->banner)
+    trackImage->sprite = race->city->banner;
+}
+
+// The bar stands where it was before this race; the text counts the race's points in.
+void RaceResultsUI::ShowBossProgress() {
+  const LeagueController& leagues = *LeagueController::Instance;
+  const LeagueData& league = *leagues.GetCurrentLeague().data;
+  if (bossRaceProgressText) {
+    bossRaceProgressText->SetText(fmt::format(
+        "{}{}{}/{}", engine::unicode::ToUpper(ScriptLocalization::General::BOSS()),
+        QTV::TextSprites::RACING_POINTS,
+        UIController::GetNumberAsString(leagues.currentRacingPointProgress + racingPointsReward, 1),
+        UIController::GetNumberAsString(league.RacingPointsPerMilestone(), 1)));
+  }
+  if (const Ref<CharacterData>& boss = leagues.GetCurrentBoss().data) {
+    if (bossText) bossText->SetText(boss->title);
+    if (bossIcon) bossIcon->sprite = boss->icon;
+  }
+  if (bossRaceProgress) {
+    bossRaceProgress->Setup(0, 1, leagues.GetBossRaceProgress());
+    bossRaceProgress->UpdateUI();
+  }
 }
 
 void RaceResultsUI::ShowRewards() {

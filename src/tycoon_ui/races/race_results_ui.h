@@ -66,6 +66,7 @@ class RaceResultsUI : public Component {
  private:
   void ShowPlace();
   void ShowRewards();
+  void ShowBossProgress();
   void ShowDriver();
 };
 

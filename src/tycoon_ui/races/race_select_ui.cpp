@@ -13,8 +13,12 @@
 #include "racing/entry/race_controller.h"
 #include "racing/entry/race_data.h"
 #include "racing/entry/race_keys.h"
+#include "services/analytics/analytics_controller.h"
 #include "tycoon/garage/garage_controller.h"
 #include "tycoon_ui/cars/car_data.h"
+#include "tycoon_ui/characters/character_data.h"
+#include "tycoon_ui/leagues/city_data.h"
+#include "tycoon_ui/leagues/league_controller.h"
 #include "tycoon_ui/popups/ui_popup.h"
 #include "tycoon_ui/races/race_item.h"
 #include "tycoon_ui/races/race_refresh.h"
@@ -39,7 +43,6 @@ void RaceSelectUI::Describe(Schema<RaceSelectUI>& schema) {
   schema.Field("progressBar", &RaceSelectUI::progressBar);
   schema.Field("bossRaceButtonLabel", &RaceSelectUI::bossRaceButtonLabel);
   schema.Field("bossRaceButton", &RaceSelectUI::bossRaceButton);
-  schema.Required("races", &RaceSelectUI::races);
   schema.Action("ShowCarSelectUI", &RaceSelectUI::ShowCarSelectUI);
   schema.Action("HideCarSelectUI", &RaceSelectUI::HideCarSelectUI);
   schema.Action("OpenLeaguePopup", &RaceSelectUI::OpenLeaguePopup);
@@ -80,7 +83,7 @@ void RaceSelectUI::PopulateRaces() {
   raceContainer->DestroyChildren();
   items.clear();
   const Ref<UIPopup> popup = GetComponent<UIPopup>();
-  for (const Ref<RaceData>& race : races->tracks) {
+  for (const Ref<RaceData>& race : LeagueRaces()) {
     const Ref<RaceItem> item = Instantiate(pfRaceItem, raceContainer);
     item->raceData = race;
     item->popup = popup;
@@ -101,17 +104,48 @@ void RaceSelectUI::HideCarSelectUI() {
 
 void RaceSelectUI::OpenLeaguePopup() { UIController::instance->Popup(PopupType::LeaguePrestige); }
 
+std::vector<Ref<RaceData>> RaceSelectUI::LeagueRaces() {
+  const Ref<RaceDataCollection>& tracks =
+      LeagueController::Instance->GetCurrentLeague().data->tracks;
+  return tracks ? tracks->tracks : std::vector<Ref<RaceData>>{};
+}
+
 void RaceSelectUI::BossRacePanelInit() {
-  // TODO(LeagueController): the boss's icon, and the button and the bar against the league's
-  // leagueRacingPointRequirements / milestones, as IsFinalMilestone, GetCurrentLeagueLevelActive,
-  // IsBossRaceReached and the current milestone decide. Until then there is no boss to race.
-  if (bossRaceButton) bossRaceButton->SetInteractable(false);
+  const LeagueController& leagues = *LeagueController::Instance;
+  const LeagueData& league = *leagues.GetCurrentLeague().data;
+  if (bossIcon) bossIcon->sprite = league.leagueBoss->icon;
+  const double need = league.RacingPointsPerMilestone();
+  // Another city than the player's own has no boss to race, unless it is a seasonal one.
+  const bool elsewhere = !leagues.GetCurrentLeagueLevelActive() && !league.city->eventCity;
+  const bool done = leagues.IsFinalMilestone() || elsewhere;
+  if (bossRaceButton) bossRaceButton->SetInteractable(!done && leagues.IsBossRaceReached());
+  if (bossRaceButtonLabel) {
+    namespace general = ScriptLocalization::General;
+    bossRaceButtonLabel->SetText(
+        done ? engine::unicode::ToUpper(general::Done())
+             : fmt::format("{} {}/{}", engine::unicode::ToUpper(general::Race()),
+                           leagues.currentMilestone + 1, league.milestones));
+  }
+  if (progressBar) {
+    progressBar->Setup(0, need, done ? need : leagues.currentRacingPointProgress);
+    progressBar->UpdateUI();
+  }
 }
 
 void RaceSelectUI::AttemptBossRace() {
-  // TODO(LeagueController): "BossRaceAttempt", and with enough racing points
-  // "BossRaceAttemptStartRace" and StartRace(bossTrack, currentBoss); else EarnMoreRacingPoints,
-  // or BossRacesFinished after the last milestone.
+  const LeagueController& leagues = *LeagueController::Instance;
+  const LeagueData& league = *leagues.GetCurrentLeague().data;
+  namespace phrases = ScriptLocalization::Phrases_Manager;
+  if (leagues.currentMilestone >= league.milestones) {
+    return UIController::instance->Notify(phrases::BossRacesFinished());
+  }
+  const std::string level = ToText(leagues.GetCurrentLeagueLevel());
+  AnalyticsController::instance->LogCustomEvent("BossRaceAttempt", level);
+  if (leagues.currentRacingPointProgress < league.RacingPointsPerMilestone()) {
+    return UIController::instance->Notify(phrases::EarnMoreRacingPoints());
+  }
+  AnalyticsController::instance->LogCustomEvent("BossRaceAttemptStartRace", level);
+  RaceController::instance->StartRace(league.city->bossTrack, leagues.GetCurrentBoss(), false);
 }
 
 void RaceSelectUI::UpdateRefreshStatus() {
@@ -147,7 +181,7 @@ void RaceSelectUI::RefreshRewards() {
                              engine::unicode::ToUpper(general::Cancel()), WhileAlive([this] {
                                ResetRefreshTimers();
                                // The list-wide keys alone refill no track.
-                               for (const Ref<RaceData>& race : races->tracks) {
+                               for (const Ref<RaceData>& race : LeagueRaces()) {
                                  race_refresh::ResetRace(race->id);
                                }
                                PopulateRaces();

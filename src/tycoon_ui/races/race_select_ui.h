@@ -5,7 +5,7 @@
 namespace game {
 
 class ProgressBarUI;
-class RaceDataCollection;
+class RaceData;
 class RaceItem;
 class RaceRewardsPanel;
 
@@ -46,10 +46,11 @@ class RaceSelectUI : public Component {
   Ref<ProgressBarUI> progressBar;
   Ref<Text> bossRaceButtonLabel;
   Ref<Button> bossRaceButton;
-  // TODO(LeagueController): the current league's data.tracks in place of these.
-  Ref<RaceDataCollection> races;
 
  private:
+  /// The current league's races, in the order of the list.
+  static std::vector<Ref<RaceData>> LeagueRaces();
+
   std::vector<Ref<RaceItem>> items;
 };
 

@@ -9,6 +9,8 @@
 #include "tycoon/garage/garage_controller.h"
 #include "tycoon/level/level_settings.h"
 #include "tycoon/manager/department_manager.h"
+#include "tycoon_ui/missions/mission_controller.h"
+#include "tycoon_ui/missions/mission_data.h"
 #include "tycoon_ui/ui_controller.h"
 #include "tycoon_ui/widgets/progress_bar_ui.h"
 
@@ -83,8 +85,14 @@ void UpgradeManagerUI::ShowSuperManager() {
   SetActive(superManagerIAPButton, !active);
   SetActive(superManagerAdButton, !active);
   if (managerTitle) managerTitle->SetText(Upper(ScriptLocalization::SuperManager()));
-  // TODO(MissionController): while the active mission's type is ActivateSuperManager, hide
-  // superManagerAdButtonText and superManagerAdButtonText2 and show superManagerAdButtonFreeText.
+  // The story's mission hands the first one out for free.
+  const Ref<MissionData> mission =
+      MissionController::instance ? MissionController::instance->ActiveMissionData() : nullptr;
+  if (mission && mission->type == MissionType::ActivateSuperManager) {
+    SetActive(superManagerAdButtonText, false);
+    SetActive(superManagerAdButtonText2, false);
+    SetActive(superManagerAdButtonFreeText, true);
+  }
 }
 
 void UpgradeManagerUI::Upgrade() {

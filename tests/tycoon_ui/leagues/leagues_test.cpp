@@ -10,6 +10,8 @@
 #include "tycoon_ui/leagues/league_controller.h"
 #include "tycoon_ui/leagues/league_prestige.h"
 #include "tycoon_ui/leagues/league_up_view.h"
+#include "tycoon_ui/missions/mission.h"
+#include "tycoon_ui/missions/mission_data.h"
 #include "tycoon_ui/popups/ui_popup.h"
 #include "tycoon_ui/world_map/world_map_view.h"
 
@@ -210,6 +212,12 @@ TEST_F(LeaguesTest, AnEventOpensOnlyWithItsSwitchAndBeforeItsEnd) {
   }
   SetEvent(true, inAnHour);
   EXPECT_NEAR(EventController::GetSecondsUntilEventEnd("Xmas2020v3"), 3600, 2);
+
+  // Nothing opens before the story has reached its mission.
+  const MissionData& gate = *EventController::instance->missionToUnlockEvents;
+  SaveStore().SetDataBool(Mission::GetDataId(Mission::CompletedDataKey, gate.id), false,
+                          gate.sceneId);
+  EXPECT_FALSE(EventController::IsEventActive());
 }
 
 }  // namespace

@@ -15,7 +15,7 @@ TEST_F(PickupTest, OnlyThePlayersCarPicksAPrizeUpAndOnlyOnce) {
   RunFor(0.5);
   const auto place = [this](const char* prize, const test::TestRace::Car& car) {
     const Ref<SceneObject> pickup =
-        Spawn(fmt::format(R"({{"template": "racing/pickups/{}"}})", prize));
+        Spawn(fmt::format(R"({{"template": "racing/track/pickup_{}"}})", prize));
     pickup->SetPosition(car.vehicle->body->Position() - engine::Vec3(0, 1, 0));
     return pickup;
   };
@@ -23,7 +23,7 @@ TEST_F(PickupTest, OnlyThePlayersCarPicksAPrizeUpAndOnlyOnce) {
       Spawn(R"({"canvas": 0, "children": [{"template": "racing/pickups/counter"}]})")
           ->GetComponentInChildren<RacingRewardsCounterUI>();
   const Ref<SceneObject> cash = place("cash", human);
-  const Ref<SceneObject> points = place("league_points", human);
+  const Ref<SceneObject> points = place("league", human);
   const Ref<SceneObject> ignored = place("cash", bot);
   RunFor(0.3);
 
