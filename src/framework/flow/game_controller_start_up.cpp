@@ -7,8 +7,10 @@
 #include "platform/device_info.h"
 #include "platform/services/notification_service.h"
 #include "platform/services/review_service.h"
+#include "services/ads/ads_controller.h"
 #include "services/analytics/analytics_controller.h"
 #include "services/audio/audio_controller.h"
+#include "services/shop/iap_controller.h"
 #include "tycoon/economy/economy_controller.h"
 #include "tycoon/garage/garage_controller.h"
 #include "tycoon/level/unit_controller.h"
@@ -97,7 +99,7 @@ void GameController::LeaveLevel() {
 }
 
 void GameController::InitializeAfterGDPR() {
-  // TODO(AdsController): Initialize.
+  AdsController::instance->Initialize();
 
   // TODO(LeagueController): Initialize.
 
@@ -105,7 +107,7 @@ void GameController::InitializeAfterGDPR() {
 
   AudioController::instance->Initialize();
 
-  // TODO(IAPController): Initialize.
+  IAPController::instance->Initialize();
 
   GarageController::instance->Initialize();
 

@@ -4,6 +4,7 @@
 #include "framework/save/game_state_controller.h"
 #include "framework/text/script_localization.h"
 #include "platform/services/remote_settings.h"
+#include "services/ads/ads_controller.h"
 #include "tycoon/economy/economy_controller.h"
 #include "tycoon/garage/garage_controller.h"
 #include "tycoon_ui/idle/idle_money_popup.h"
@@ -86,9 +87,13 @@ void GarageController::OfferIdleCoins(double seconds, double maxSeconds) {
 
 void GarageController::WatchIdleVideo() {
   idleVideoRunning = true;
-  // TODO(AdsController): play the DoubleIdle video, whose reward is CollectIdleCoinsMultiplied(3)
-  // and then CheckEventActive. The line below is what a failed video does.
-  CollectPlainIdleCoins();
+  AdsController::instance->WatchRewardedVideo(
+      AdType::DoubleIdle,
+      WhileAlive([] {
+        AdsController::instance->RewardedVideoWatched(AdType::DoubleIdle);
+        GameController::instance->CheckEventActive();
+      }),
+      WhileAlive([this] { CollectPlainIdleCoins(); }));
 }
 
 void GarageController::CollectPlainIdleCoins() {

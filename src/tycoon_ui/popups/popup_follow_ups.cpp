@@ -1,5 +1,6 @@
 #include "tycoon_ui/popups/popup_follow_ups.h"
 
+#include "services/offers/offers_controller.h"
 #include "tycoon/garage/garage_controller.h"
 #include "tycoon_ui/ui_controller.h"
 
@@ -12,8 +13,12 @@ void AfterDepartmentUpgrade() {
     UIController::instance->ShowRatingPopup();
     return;
   }
-  // TODO(OffersController): unless popupShownThisSession, and once mission "selltobuildtires" of
-  // "QTV_Tycoon1v2" is complete, ShowOfferForPlacement(ClosePopup1) in place of the advice.
+  // TODO(MissionController): also only once mission "selltobuildtires" of "QTV_Tycoon1v2" is
+  // complete.
+  if (OffersController::instance && !OffersController::instance->popupShownThisSession) {
+    OffersController::instance->ShowOfferForPlacement(OfferPlacement::ClosePopup1);
+    return;
+  }
   log::Info("Saying garage status advice");
   GarageController::instance->SayGarageStatusAdvice();
 }
