@@ -4,7 +4,6 @@
 
 #include <fmt/format.h>
 
-#include "engine/core/json.h"
 #include "engine/core/log.h"
 #include "engine/core/number_text.h"
 #include "platform/storage/preferences.h"
@@ -120,22 +119,22 @@ bool LocalStore::IsOwned(const std::string& id) const {
   return std::ranges::find(owned, id) != owned.end();
 }
 
+// Product ids hold no commas.
 std::vector<std::string> LocalStore::SavedList(std::string_view key) const {
   std::vector<std::string> ids;
   const std::string text = Preferences::Get().GetString(key);
-  if (text.empty()) return ids;
-  try {
-    for (const engine::Json& id : engine::Json::Parse(text).AsArray()) ids.push_back(id.AsString());
-  } catch (const std::exception& error) {
-    log::Warning("The test store's list {} is unreadable: {}", key, error.what());
+  for (size_t start = 0; start < text.size();) {
+    const size_t end = std::min(text.find(',', start), text.size());
+    if (end > start) ids.push_back(text.substr(start, end - start));
+    start = end + 1;
   }
   return ids;
 }
 
 void LocalStore::SaveList(std::string_view key, const std::vector<std::string>& ids) const {
-  engine::Json list = engine::Json::Array();
-  for (const std::string& id : ids) list.Push(id);
-  Preferences::Get().SetString(key, list.Dump());
+  std::string text;
+  for (const std::string& id : ids) text += (text.empty() ? "" : ",") + id;
+  Preferences::Get().SetString(key, text);
 }
 
 }  // namespace platform
