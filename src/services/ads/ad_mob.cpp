@@ -61,9 +61,10 @@ platform::RewardedAdCallbacks AdMob::Callbacks() {
           },
       .opening = [] { log::Info("HandleRewardedAdOpening event received"); },
       .failedToShow =
-          [failed = adFailed](const std::string& message) {
+          [failed = adFailed, spent = loadFailed](const std::string& message) {
             log::Info("HandleRewardedAdFailedToShow event received with message: {}", message);
             failed->store(true);
+            spent->store(true);
           },
       .earnedReward =
           [watched = isRewardedAdWatched] {
@@ -83,7 +84,7 @@ platform::RewardedAdCallbacks AdMob::Callbacks() {
 bool AdMob::AdIsReady(AdType /*type*/) {
   const bool ready = rewardedAd && rewardedAd->IsLoaded();
   log::Info("Is ad ready: {}", ready ? "True" : "False");
-  // A video that could not be had is asked for again, or no later one would ever come.
+  // A video that could not be had, or shown, is asked for again, or no later one would ever come.
   if (!ready && loadFailed->load() && !showing) CreateAndLoadRewardedAd();
   return ready;
 }

@@ -35,6 +35,7 @@ class AdMob : public AdNetwork {
   /// Set by the service's callbacks, perhaps on another thread.
   std::shared_ptr<std::atomic<bool>> isRewardedAdWatched = std::make_shared<std::atomic<bool>>();
   std::shared_ptr<std::atomic<bool>> adFailed = std::make_shared<std::atomic<bool>>();
+  /// The video at hand failed to load or to show: the next readiness check asks for another.
   std::shared_ptr<std::atomic<bool>> loadFailed = std::make_shared<std::atomic<bool>>();
   /// A show whose outcome is still to be handed over.
   bool showing = false;
