@@ -48,14 +48,14 @@ void AdButton::WatchAd() {
   // ActivateSuperManager, RewardedVideoWatched(type, true) at once, AddProgress(1,
   // ActivateSuperManager) and close the ManagerUpgrade popup, with no video and no question.
   const AdType watched = type;
-  UIController::instance->Popup(
-      PopupType::YesNo, {.question = localizedQuestion.Text(),
-                         .yesEvent = [watched] { WatchForReward(watched); },
-                         .cancelEvent = [] {},
-                         .okButtonText = ScriptLocalization::General::Get_Reward_(),
-                         .cancelButtonText = ScriptLocalization::General::Skip_Reward(),
-                         .subtitle = UpperCase(localizedTitle.Text()) + "!",
-                         .adType = AdType::FastManager});
+  UIController::instance->Popup(PopupType::YesNo,
+                                {.question = localizedQuestion.Text(),
+                                 .yesEvent = [watched] { WatchForReward(watched); },
+                                 .cancelEvent = [] {},
+                                 .okButtonText = ScriptLocalization::General::Get_Reward_(),
+                                 .cancelButtonText = ScriptLocalization::General::Skip_Reward(),
+                                 .subtitle = UpperCase(localizedTitle.Text()) + "!",
+                                 .adType = AdType::FastManager});
 }
 
 void AdBoostButtonUI::Describe(Schema<AdBoostButtonUI>& schema) {
@@ -92,7 +92,8 @@ void AdBoostButtonUI::UpdateUI() {
 void AdBoostButtonUI::ShowPopUp() {
   const Ref<UIPopup> popup = UIController::instance->Popup(PopupType::AdBoosterView);
   if (!popup) return;
-  if (const Ref<AdAvailableWaiter> waiter = popup->Object().GetComponentInChildren<AdAvailableWaiter>()) {
+  if (const Ref<AdAvailableWaiter> waiter =
+          popup->Object().GetComponentInChildren<AdAvailableWaiter>()) {
     waiter->SetAdType(AdType::CashBoost);
   }
 }
@@ -128,7 +129,8 @@ void AdBoosterUI::UpdateUI() {
   } else {
     claimButton->Object().SetActive(true);
     const int count = SaveStore().GetDataInt(kClaimCountKey, GameState::GlobalData);
-    rewardsRefreshTimeText->SetText(fmt::format("{}/{}", count, GarageController::kCashBoostsPerPeriod));
+    rewardsRefreshTimeText->SetText(
+        fmt::format("{}/{}", count, GarageController::kCashBoostsPerPeriod));
     progressBar->SetValue(static_cast<float>(count) / GarageController::kCashBoostsPerPeriod);
     gemText->SetText("x30");
   }

@@ -71,12 +71,11 @@ platform::RewardedAdCallbacks AdMob::Callbacks() {
             log::Info("Rewarded video watched");
             watched->store(true);
           },
-      .closed =
-          WhileAlive([this] {
-            if (!isRewardedAdWatched->load()) adFailed->store(true);
-            log::Info("HandleRewardedAdClosed event received");
-            CreateAndLoadRewardedAd();
-          }),
+      .closed = WhileAlive([this] {
+        if (!isRewardedAdWatched->load()) adFailed->store(true);
+        log::Info("HandleRewardedAdClosed event received");
+        CreateAndLoadRewardedAd();
+      }),
       .paid = WhileAlive([this](const platform::AdPaidEvent& value) { adValue = value; }),
   };
 }

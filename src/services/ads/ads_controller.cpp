@@ -180,8 +180,8 @@ void AdsController::ReportWatched(AdType type, bool skipAnalytics,
   const std::string adapter = rewardedAd ? rewardedAd->MediationAdapterClassName() : "";
   if (adValue && !adapter.empty()) {
     return analytics.LogWatchedAdEvent(
-        EnumName(type),
-        AdPaidValue{adValue->micros, adValue->precision, adValue->currencyCode}, adapter);
+        EnumName(type), AdPaidValue{adValue->micros, adValue->precision, adValue->currencyCode},
+        adapter);
   }
   analytics.LogWatchedAdEvent(EnumName(type), std::nullopt, "");
 }

@@ -52,7 +52,8 @@ void PromotedAdController::OnCreate() {
     throw std::invalid_argument("PromotedAdController needs at least one reel");
   }
   for (const PromotionReelInfo& reel : availablePromotionReels) {
-    if (reel.interval <= 0) throw std::invalid_argument("A promotion reel needs a positive interval");
+    if (reel.interval <= 0)
+      throw std::invalid_argument("A promotion reel needs a positive interval");
   }
   Instance = *this;
   ListenWhileAlive(GameController::OnLevelLoaded, &PromotedAdController::Initialize);
@@ -181,11 +182,11 @@ void PromotedAdController::PromotedAdButtonClicked() {
   _activeTrigger = TriggerOfType(_activePromo->adType);
   if (_activeTrigger) {
     _activeTrigger->ToggleTouchTrigger(false);
-    cameraArrival = UIController::CameraMoveFinished.Subscribe(
-        WhileAlive([this] { TouchWorldAdTrigger(); }));
+    cameraArrival =
+        UIController::CameraMoveFinished.Subscribe(WhileAlive([this] { TouchWorldAdTrigger(); }));
   } else if (_activePromo->adType == AdType::FastManager) {
-    cameraArrival = UIController::CameraMoveFinished.Subscribe(
-        WhileAlive([this] { ShowSuperManagerPopup(); }));
+    cameraArrival =
+        UIController::CameraMoveFinished.Subscribe(WhileAlive([this] { ShowSuperManagerPopup(); }));
   }
 }
 

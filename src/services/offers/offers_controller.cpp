@@ -54,10 +54,10 @@ void OffersController::ShowOfferForPlacement(OfferPlacement placement, Ref<Offer
 void OffersController::Show(const Ref<OfferData>& offer) {
   const std::string id = offer->iap->Id();
   const bool bought = PlayerController::instance->IsIAPBought(id);
-  const bool managerActive =
-      (IsProduct(*offer, IAPProduct::iapSuperGarageManager) &&
-       GarageController::instance->SuperManagerActive()) ||
-      (IsProduct(*offer, IAPProduct::iapFinanceManager) && GarageController::FinanceManagerActive());
+  const bool managerActive = (IsProduct(*offer, IAPProduct::iapSuperGarageManager) &&
+                              GarageController::instance->SuperManagerActive()) ||
+                             (IsProduct(*offer, IAPProduct::iapFinanceManager) &&
+                              GarageController::FinanceManagerActive());
   if (bought || managerActive) return;
   OpenOfferPopup(offer);
 }
@@ -68,19 +68,18 @@ bool OffersController::OpenOfferPopup(const Ref<OfferData>& offer) {
     log::Info("The store has no price for {}, so its offer stays closed", offer->iap->Id());
     return false;
   }
-  UIController::instance->Popup(
-      PopupType::PopupOffer,
-      {.question = offer->localizedTitle.Text(),
-       .icon = offer->popupImage,
-       .yesEvent =
-           [offer] {
-             IAPController::instance->BuyConsumable(offer->iap->Id());
-             Report("offer_clicked", *offer);
-           },
-       .cancelEvent = [offer] { Report("offer_closed", *offer); },
-       .okButtonText = product->priceText,
-       .cancelButtonText = ScriptLocalization::General::Skip(),
-       .subtitle = offer->localizedDescription.Text()});
+  UIController::instance->Popup(PopupType::PopupOffer,
+                                {.question = offer->localizedTitle.Text(),
+                                 .icon = offer->popupImage,
+                                 .yesEvent =
+                                     [offer] {
+                                       IAPController::instance->BuyConsumable(offer->iap->Id());
+                                       Report("offer_clicked", *offer);
+                                     },
+                                 .cancelEvent = [offer] { Report("offer_closed", *offer); },
+                                 .okButtonText = product->priceText,
+                                 .cancelButtonText = ScriptLocalization::General::Skip(),
+                                 .subtitle = offer->localizedDescription.Text()});
   return true;
 }
 
@@ -98,12 +97,13 @@ void OfferIconUI::OnEnable() {
 
 void OfferIconUI::Initialize() {
   const OfferData& data = *offer;
-  purchased = purchased ||
-              (IsProduct(data, IAPProduct::iapSuperGarageManager) &&
-               GarageController::SuperManagerPurchased()) ||
-              (IsProduct(data, IAPProduct::iapFinanceManager) &&
-               GarageController::FinanceManagerActive()) ||
-              (IsProduct(data, IAPProduct::iapRaceManager) && GarageController::RaceManagerActive());
+  purchased =
+      purchased ||
+      (IsProduct(data, IAPProduct::iapSuperGarageManager) &&
+       GarageController::SuperManagerPurchased()) ||
+      (IsProduct(data, IAPProduct::iapFinanceManager) &&
+       GarageController::FinanceManagerActive()) ||
+      (IsProduct(data, IAPProduct::iapRaceManager) && GarageController::RaceManagerActive());
   if (purchased) {
     HideUI();
   } else {

@@ -29,18 +29,30 @@ using platform::StoreService;
 
 constexpr std::string_view Suffix(IAPProduct product) {
   switch (product) {
-    case IAPProduct::iapGems1: return "_store_gems109102020_5";
-    case IAPProduct::iapGems2: return "_store_gems209102020_10";
-    case IAPProduct::iapGems3: return "_store_gems309102020_20";
-    case IAPProduct::iapStarterPack: return "_store_starterpack09102020_10";
-    case IAPProduct::iapStarterPackSmall: return "_store_starterpacksmall09102020_5";
-    case IAPProduct::iapSpecialOffer1: return "_store_specialoffer109102020_10";
-    case IAPProduct::iapSpecialOffer2: return "_store_specialoffer209102020_10";
-    case IAPProduct::iapSuperGarageManager: return "_popup_supergaragemanager09102020_10";
-    case IAPProduct::iapFinanceManager: return "_popup_financemanager09102020_10";
-    case IAPProduct::iapRaceManager: return "_popup_racingmanager09102020_10";
-    case IAPProduct::iapLaunchReward: return "_launch_skin";
-    case IAPProduct::iapLaunchOffer: return "_store_launchoffer23112020_5";
+    case IAPProduct::iapGems1:
+      return "_store_gems109102020_5";
+    case IAPProduct::iapGems2:
+      return "_store_gems209102020_10";
+    case IAPProduct::iapGems3:
+      return "_store_gems309102020_20";
+    case IAPProduct::iapStarterPack:
+      return "_store_starterpack09102020_10";
+    case IAPProduct::iapStarterPackSmall:
+      return "_store_starterpacksmall09102020_5";
+    case IAPProduct::iapSpecialOffer1:
+      return "_store_specialoffer109102020_10";
+    case IAPProduct::iapSpecialOffer2:
+      return "_store_specialoffer209102020_10";
+    case IAPProduct::iapSuperGarageManager:
+      return "_popup_supergaragemanager09102020_10";
+    case IAPProduct::iapFinanceManager:
+      return "_popup_financemanager09102020_10";
+    case IAPProduct::iapRaceManager:
+      return "_popup_racingmanager09102020_10";
+    case IAPProduct::iapLaunchReward:
+      return "_launch_skin";
+    case IAPProduct::iapLaunchOffer:
+      return "_store_launchoffer23112020_5";
   }
   return "";
 }
@@ -56,13 +68,15 @@ void Add(const Pack& pack) {
   PlayerController& player = *PlayerController::instance;
   if (pack.gems > 0) player.AddCurrency(CurrencyType::Gems, pack.gems);
   if (pack.racingPoints > 0) player.AddCurrency(CurrencyType::RacingPoints, pack.racingPoints);
-  if (pack.prestigePoints > 0) player.AddCurrency(CurrencyType::PrestigePoints, pack.prestigePoints);
+  if (pack.prestigePoints > 0)
+    player.AddCurrency(CurrencyType::PrestigePoints, pack.prestigePoints);
 }
 
 void SetFlag(DataType flag) { SaveStore().SetData(flag, "true", GameState::GlobalData); }
 
 void Tell(std::string text) {
-  UIController::instance->Notify(std::move(text), CharacterController::instance->managerCharacterData);
+  UIController::instance->Notify(std::move(text),
+                                 CharacterController::instance->managerCharacterData);
 }
 
 std::string FirstName(const std::string& title) {
@@ -217,8 +231,8 @@ void IAPController::Grant(IAPProduct product) {
 
 void IAPController::GrantManager(IAPProduct product) {
   const DataType flag = product == IAPProduct::iapSuperGarageManager ? DataType::SuperManagerActive
-                        : product == IAPProduct::iapFinanceManager   ? DataType::FinanceManagerActive
-                                                                     : DataType::RaceManagerActive;
+                        : product == IAPProduct::iapFinanceManager ? DataType::FinanceManagerActive
+                                                                   : DataType::RaceManagerActive;
   SetFlag(flag);
   // Without a city the manager takes his new looks and pace when the next one loads.
   if (CityIsLoaded()) {
@@ -230,7 +244,8 @@ void IAPController::GrantManager(IAPProduct product) {
       manager.managerOffice->EnableFinanceManager();
     }
   }
-  if (product == IAPProduct::iapRaceManager) return Tell(ScriptLocalization::Shop::RaceManagerHired());
+  if (product == IAPProduct::iapRaceManager)
+    return Tell(ScriptLocalization::Shop::RaceManagerHired());
   ShowManagerPopup(product);
   // TODO(MissionController): for the super manager, AddProgress(1, ActivateSuperManager).
 }

@@ -21,10 +21,14 @@ constexpr double kRacingPoints = 5000;
 
 double SkipSeconds(ConsumableType type) {
   switch (type) {
-    case ConsumableType::TimeSkip1: return 14400;
-    case ConsumableType::TimeSkip2: return 43200;
-    case ConsumableType::TimeSkip3: return 86400;
-    default: return 0;
+    case ConsumableType::TimeSkip1:
+      return 14400;
+    case ConsumableType::TimeSkip2:
+      return 43200;
+    case ConsumableType::TimeSkip3:
+      return 86400;
+    default:
+      return 0;
   }
 }
 
@@ -60,7 +64,9 @@ void ConsumableBoost::Describe(Schema<ConsumableBoost>& schema) {
   schema.Action("ConfirmPurchase", &ConsumableBoost::ConfirmPurchase);
 }
 
-void ConsumableBoost::OnEnable() { ListenWhileEnabled(button->onClick, &ConsumableBoost::ConfirmPurchase); }
+void ConsumableBoost::OnEnable() {
+  ListenWhileEnabled(button->onClick, &ConsumableBoost::ConfirmPurchase);
+}
 
 void ConsumableBoost::OnStart() {
   Initialize();
@@ -82,7 +88,8 @@ double ConsumableBoost::GetTimeSkipReward(Type type) {
 void ConsumableBoost::UpdateUI() {
   if (icon && data->icon) icon->sprite = data->icon;
   if (IsTimeSkip(data->type)) {
-    title->SetText("<sprite=2>" + UIController::GetNumberAsString(GetTimeSkipReward(data->type), 1) +
+    title->SetText("<sprite=2>" +
+                   UIController::GetNumberAsString(GetTimeSkipReward(data->type), 1) +
                    "<br><size=70%>" + Translate(data->title));
   } else if (data->type == Type::CashMultiplier) {
     const bool bought = CashIsMultiplied();
@@ -165,7 +172,8 @@ bool ConsumableBoost::IsDailyCarModPurchased() {
 }
 
 void ConsumableBoost::SetDailyCarModPurchased() {
-  PlayerController::instance->GetPlayer().SetDailyCarModPurchased(engine::WallClock::Get().Now().Date());
+  PlayerController::instance->GetPlayer().SetDailyCarModPurchased(
+      engine::WallClock::Get().Now().Date());
 }
 
 }  // namespace game

@@ -25,23 +25,21 @@ void WorldAdTrigger::ToggleTouchTrigger(bool enabled) {
 
 void WorldAdTrigger::Touched() {
   const AdType type = adType;
-  UIController::instance->Popup(
-      PopupType::YesNo,
-      {.question = titleLocalized.Text(),
-       .yesEvent = WhileAlive([this, type] {
-         AdsController::instance->WatchRewardedVideo(
-             type,
-             WhileAlive([this, type] {
-               AdsController::instance->RewardedVideoWatched(type);
-               StartCooldown();
-             }),
-             WhileAlive([this] { StartCooldown(); }));
-       }),
-       .cancelEvent = [] {},
-       .okButtonText = ScriptLocalization::General::Get_Reward_(),
-       .cancelButtonText = ScriptLocalization::General::Skip_Reward(),
-       .subtitle = subtitleLocalized.Text(),
-       .adType = type});
+  UIController::instance->Popup(PopupType::YesNo,
+                                {.question = titleLocalized.Text(),
+                                 .yesEvent = WhileAlive([this, type] {
+                                   AdsController::instance->WatchRewardedVideo(
+                                       type, WhileAlive([this, type] {
+                                         AdsController::instance->RewardedVideoWatched(type);
+                                         StartCooldown();
+                                       }),
+                                       WhileAlive([this] { StartCooldown(); }));
+                                 }),
+                                 .cancelEvent = [] {},
+                                 .okButtonText = ScriptLocalization::General::Get_Reward_(),
+                                 .cancelButtonText = ScriptLocalization::General::Skip_Reward(),
+                                 .subtitle = subtitleLocalized.Text(),
+                                 .adType = type});
 }
 
 void WorldAdTrigger::StartCooldown() {

@@ -88,8 +88,7 @@ void GarageController::OfferIdleCoins(double seconds, double maxSeconds) {
 void GarageController::WatchIdleVideo() {
   idleVideoRunning = true;
   AdsController::instance->WatchRewardedVideo(
-      AdType::DoubleIdle,
-      WhileAlive([] {
+      AdType::DoubleIdle, WhileAlive([] {
         AdsController::instance->RewardedVideoWatched(AdType::DoubleIdle);
         GameController::instance->CheckEventActive();
       }),

@@ -22,8 +22,8 @@ class LocalRewardedAds::Video : public RewardedAd, public std::enable_shared_fro
     Call(callbacks.opening);
     service.presentCard([self = shared_from_this()](bool watchedToEnd) {
       if (watchedToEnd) {
-        Call(self->callbacks.paid, AdPaidEvent{.micros = 0, .precision = "Estimated",
-                                               .currencyCode = "USD"});
+        Call(self->callbacks.paid,
+             AdPaidEvent{.micros = 0, .precision = "Estimated", .currencyCode = "USD"});
         Call(self->callbacks.earnedReward);
       }
       Call(self->callbacks.closed);

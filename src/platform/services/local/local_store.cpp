@@ -66,7 +66,8 @@ void LocalStore::InitiatePurchase(const std::string& id) {
   if (sheetOpen || !SavedList(kPendingKey).empty()) {
     return listener->OnPurchaseFailed(id, PurchaseFailureReason::ExistingPurchasePending);
   }
-  if (!showSheet) return listener->OnPurchaseFailed(id, PurchaseFailureReason::PurchasingUnavailable);
+  if (!showSheet)
+    return listener->OnPurchaseFailed(id, PurchaseFailureReason::PurchasingUnavailable);
   sheetOpen = true;
   showSheet(*product, [this, id](bool confirmed) {
     sheetOpen = false;
