@@ -41,8 +41,6 @@ void AdButton::OnEnable() {
   ListenWhileEnabled(button->onClick, &AdButton::WatchAd);
 }
 
-void AdButton::OnDisable() {}
-
 void AdButton::WatchAd() {
   // TODO(MissionController): for FastManager while the active mission's type is
   // ActivateSuperManager, RewardedVideoWatched(type, true) at once, AddProgress(1,
@@ -112,8 +110,6 @@ void AdBoosterUI::OnEnable() {
   ListenWhileEnabled(GameController::OnTickEvent, &AdBoosterUI::UpdateUI);
   ListenWhileEnabled(AdsController::OnAdWatchedEvent, &AdBoosterUI::UpdateUI);
 }
-
-void AdBoosterUI::OnDisable() {}
 
 void AdBoosterUI::OnStart() { UpdateUI(); }
 

@@ -11,7 +11,6 @@ class AdButton : public Component {
   static void Describe(Schema<AdButton>& schema);
 
   void OnEnable() override;
-  void OnDisable() override;
 
   void WatchAd();
 
@@ -46,7 +45,6 @@ class AdBoosterUI : public Component {
   static void Describe(Schema<AdBoosterUI>& schema);
 
   void OnEnable() override;
-  void OnDisable() override;
   void OnStart() override;
 
   void UpdateUI();
