@@ -27,6 +27,11 @@ struct Faults {
   /// Keys can be neither read nor stored.
   bool keyStorage = false;
   bool links = false;
+  /// Rewarded videos fail to load; or they load, and then fail to show.
+  bool adLoad = false;
+  bool adShow = false;
+  /// The store does not start, or, once started, declines every payment.
+  bool store = false;
 };
 
 }  // namespace platform

@@ -29,6 +29,8 @@ Platform::Platform(const Options& options, const engine::WallClock& clock, const
       haptics(faults),
       keyStorage(folder, faults),
       links(options.hasDesktop, faults),
+      ads(faults),
+      store(faults),
       frameBegins(OnPhase(Phase::Input).Subscribe([this] { BeginFrame(); })),
       frameEnds(OnPhase(Phase::EndOfFrame).Subscribe([this] { EndFrame(); })) {
   device.bundleIdentifier = settings.Key("bundleIdentifier", device.bundleIdentifier);
@@ -45,6 +47,7 @@ void Platform::BeginFrame() {
   if (IsLockstep()) http.Settle();
   http.Poll();
   analytics.Poll();
+  ads.Poll();
 }
 
 void Platform::EndFrame() {
@@ -65,6 +68,10 @@ ReviewService& ReviewService::Get() { return Platform::Get().review; }
 Haptics& Haptics::Get() { return Platform::Get().haptics; }
 KeyStorage& KeyStorage::Get() { return Platform::Get().keyStorage; }
 LinkOpener& LinkOpener::Get() { return Platform::Get().links; }
+RewardedAdService& RewardedAdService::Get() { return Platform::Get().ads; }
+LocalRewardedAds& LocalRewardedAds::Get() { return Platform::Get().ads; }
+StoreService& StoreService::Get() { return Platform::Get().store; }
+LocalStore& LocalStore::Get() { return Platform::Get().store; }
 Guid Guid::New() { return Platform::Get().NewGuid(); }
 
 }  // namespace platform

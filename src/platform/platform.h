@@ -17,6 +17,8 @@
 #include "platform/services/local/local_notifications.h"
 #include "platform/services/local/local_remote_settings.h"
 #include "platform/services/local/local_review.h"
+#include "platform/services/local/local_rewarded_ads.h"
+#include "platform/services/local/local_store.h"
 #include "platform/storage/data_folder.h"
 #include "platform/storage/log_file.h"
 #include "platform/storage/preferences.h"
@@ -61,6 +63,8 @@ class Platform {
   LocalHaptics haptics;
   LocalKeyStorage keyStorage;
   LocalLinkOpener links;
+  LocalRewardedAds ads;
+  LocalStore store;
 
  private:
   void BeginFrame();

@@ -5,6 +5,8 @@
 #include "tycoon/boosters/perma_booster_data.h"
 #include "tycoon/boosters/perma_booster_ui.h"
 #include "tycoon/boosts/boost_cooldown_display.h"
+#include "tycoon/boosts/consumable_boost.h"
+#include "tycoon/boosts/world_ad_trigger.h"
 #include "tycoon/camera/camera_control.h"
 #include "tycoon/customers/checklist.h"
 #include "tycoon/customers/customer.h"
@@ -44,6 +46,9 @@ namespace game {
 void RegisterTycoonTypes(TypeRegistry& types) {
   types.Add<BonusCarSpawnpoint>();
   types.Add<BoostCooldownDisplay>();
+  types.Add<ConsumableBoost>();
+  types.Add<ConsumableData>();
+  types.Add<WorldAdTrigger>();
   types.Add<BoosterUI>();
   types.Add<BuildableMissionItem>();
   types.Add<CameraControl>();

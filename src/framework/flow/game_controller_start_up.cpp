@@ -12,6 +12,7 @@
 #include "services/ads/ads_controller.h"
 #include "services/analytics/analytics_controller.h"
 #include "services/audio/audio_controller.h"
+#include "services/shop/iap_controller.h"
 #include "tycoon/economy/economy_controller.h"
 #include "tycoon/garage/garage_controller.h"
 #include "tycoon/level/unit_controller.h"
@@ -112,7 +113,7 @@ void GameController::InitializeAfterGDPR() {
 
   AudioController::instance->Initialize();
 
-  // TODO(IAPController): Initialize.
+  IAPController::instance->Initialize();
 
   GarageController::instance->Initialize();
 

@@ -27,6 +27,11 @@ inline constexpr TermAccessor Quit{"Quit"};
 inline constexpr TermAccessor Quit_game_{"Quit game?"};
 inline constexpr TermAccessor SkillPoints{"SkillPoints"};
 inline constexpr TermAccessor SuperManager{"SuperManager"};
+inline constexpr TermAccessor VideoNotAvailable{
+    "Sorry, the video was not available. Please try again a bit later."};
+inline constexpr TermAccessor HereIsTheReward{"Haha, here's the reward!"};
+inline constexpr TermAccessor NoCashToBoost{
+    "Your departments are not generating any CASH! You can't claim this before they do!"};
 
 namespace CarUnlockDescription {
 inline constexpr TermAccessor Event{"CarUnlockDescription/Event"};
@@ -179,6 +184,23 @@ inline constexpr TermAccessor TargetedAdsMessage{"PopUp/EULA/TargetedAdsMessage"
 inline constexpr TermAccessor TargetedAdsMessage2{"PopUp/EULA/TargetedAdsMessage2"};
 }  // namespace PopUp_EULA
 
+namespace Shop {
+inline constexpr TermAccessor Gems100{"Great! You just got 100 gems!"};
+inline constexpr TermAccessor Gems300{"Great! You just got 300 gems!"};
+inline constexpr TermAccessor Gems1000{"Wow! You just got 1000 gems!"};
+inline constexpr TermAccessor StarterPack{"Wow! You just got the starter pack!"};
+inline constexpr TermAccessor SpecialOffer{"Wow! You just got the special offer!"};
+inline constexpr TermAccessor LaunchReward{
+    "Wow! You just got the special Launch Reward skin! It's available for you later in the game!"};
+inline constexpr TermAccessor LaunchOffer{"Wow! You just got the Royal + Rose bundle!"};
+inline constexpr TermAccessor RaceManagerHired{"You just hired the Race Manager!"};
+inline constexpr TermAccessor HeroYouDeserve{"The Hero you deserve!"};
+inline constexpr TermAccessor JoinsTheTeam{" joins the team!"};
+inline constexpr TermAccessor SuperManagerActive{"Awesome! Super Garage Manager is now active!"};
+inline constexpr TermAccessor FinanceManagerHired{
+    "You're HIRED! Your Garage now has a Finance Manager"};
+inline constexpr TermAccessor Close{"Close"};
+}  // namespace Shop
 namespace PopUp_IAPStore {
 inline constexpr TermAccessor Permanent_Cash{"PopUp/IAPStore/Permanent Cash"};
 inline constexpr TermAccessor PurchaseQuestion{"PopUp/IAPStore/PurchaseQuestion"};

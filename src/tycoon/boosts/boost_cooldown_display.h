@@ -14,9 +14,8 @@ class BoostCooldownDisplay : public Component {
  public:
   static void Describe(Schema<BoostCooldownDisplay>& schema);
 
-  // TODO(WorldAdTrigger): call this when its video ends, watched or not. The city then gets four of
-  // these, for CustomersSpawn, FastService, CarSpawn and RocketFuel; the pumps light up with the
-  // last through their `cooldownActivator`.
+  /// Its `WorldAdTrigger` calls this when a video ends, watched or not. The pumps light up with
+  /// the RocketFuel one through their `cooldownActivator`.
   void ActivateCooldown();
   bool onCooldown() const { return _timerActive; }
 

@@ -1,12 +1,17 @@
 #include "tycoon_ui/popups/popup_follow_ups.h"
 
+#include "services/offers/offers_controller.h"
 #include "tycoon/garage/garage_controller.h"
 #include "tycoon_ui/characters/character_controller.h"
 #include "tycoon_ui/leagues/league_controller.h"
+#include "tycoon_ui/missions/mission.h"
+#include "tycoon_ui/missions/mission_controller.h"
 #include "tycoon_ui/ui_controller.h"
 
 namespace game {
 namespace {
+
+constexpr std::string_view kFirstOfferMission = "selltobuildtires";
 
 void AfterDepartmentUpgrade() {
   if (UIController::IsRatingDue()) {
@@ -14,8 +19,12 @@ void AfterDepartmentUpgrade() {
     UIController::instance->ShowRatingPopup();
     return;
   }
-  // TODO(OffersController): unless popupShownThisSession, and once mission "selltobuildtires" of
-  // "QTV_Tycoon1v2" is complete, ShowOfferForPlacement(ClosePopup1) in place of the advice.
+  // The first offer waits until the player has sold enough to build the tyre shop.
+  if (OffersController::instance && !OffersController::instance->popupShownThisSession &&
+      MissionController::IsComplete(kFirstOfferMission, Mission::kFirstCityScene)) {
+    OffersController::instance->ShowOfferForPlacement(OfferPlacement::ClosePopup1);
+    return;
+  }
   log::Info("Saying garage status advice");
   GarageController::instance->SayGarageStatusAdvice();
 }

@@ -10,6 +10,7 @@
 #include "engine/ui/ui_tweens.h"
 #include "framework/save/game_state_controller.h"
 #include "platform/services/link_opener.h"
+#include "services/ads/ad_available_waiter.h"
 #include "services/analytics/analytics_controller.h"
 #include "services/audio/audio_controller.h"
 #include "tycoon_ui/hud/pop_up_resource_counter.h"
@@ -74,6 +75,7 @@ void UIPopup::Describe(Schema<UIPopup>& schema) {
   schema.Field("buttonLearnMoreText2", &UIPopup::buttonLearnMoreText2);
   schema.Field("adPopupImageBackgroundContainer", &UIPopup::adPopupImageBackgroundContainer);
   schema.Field("generalImage", &UIPopup::generalImage);
+  schema.Field("adAvailableWaiter", &UIPopup::adAvailableWaiter);
   schema.Field("wantedResourceCounters", &UIPopup::wantedResourceCounters);
   schema.Action("Hide", &UIPopup::Hide);
   schema.Action("AnimationHideComplete", &UIPopup::AnimationHideComplete);
@@ -115,7 +117,9 @@ void UIPopup::ShowAdPicture() {
     if (generalImage) generalImage->SetActive(true);
     return;
   }
-  // TODO(AdAvailableWaiter): a field `adAvailableWaiter`; if it is set, SetAdType(*adType).
+  // Its answer plays a video, and looks it.
+  if (button1) button1->SetStyle(engine::ButtonStyle::Orange);
+  if (adAvailableWaiter) adAvailableWaiter->SetAdType(*adType);
   if (!adPopupImageBackgroundContainer) return;
   for (const Ref<SceneObject>& picture : adPopupImageBackgroundContainer->Children()) {
     picture->SetActive(picture->Name() == EnumName(*adType));

@@ -6,6 +6,7 @@
 
 namespace game {
 
+class AdAvailableWaiter;
 struct PopupOptions;
 
 /// What the bar above a popup shows.
@@ -88,6 +89,7 @@ class UIPopup : public Component {
   Ref<SceneObject> adPopupImageBackgroundContainer;
   /// Shown when no video is on offer.
   Ref<SceneObject> generalImage;
+  Ref<AdAvailableWaiter> adAvailableWaiter;
 
   bool hiding = false;
 };

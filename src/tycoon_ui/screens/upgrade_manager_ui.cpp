@@ -4,6 +4,8 @@
 #include "engine/core/unicode.h"
 #include "engine/ui/graphics/text.h"
 #include "framework/text/script_localization.h"
+#include "services/ads/ads_controller.h"
+#include "services/shop/iap_controller.h"
 #include "tycoon/economy/economy.h"
 #include "tycoon/economy/economy_controller.h"
 #include "tycoon/garage/garage_controller.h"
@@ -53,8 +55,8 @@ void UpgradeManagerUI::Describe(Schema<UpgradeManagerUI>& schema) {
 }
 
 void UpgradeManagerUI::OnEnable() {
-  // TODO(IAPController): UpdateUI on OnIAPSale while enabled.
-  // TODO(AdsController): UpdateUI on OnAdWatchedEvent while enabled.
+  ListenWhileEnabled(IAPController::OnIAPSale, &UpgradeManagerUI::UpdateUI);
+  ListenWhileEnabled(AdsController::OnAdWatchedEvent, &UpgradeManagerUI::UpdateUI);
 }
 
 void UpgradeManagerUI::OnStart() { UpdateUI(); }

@@ -5,7 +5,7 @@
 #include "net/session/network.h"
 #include "racing/entry/race_controller.h"
 #include "racing/entry/race_data.h"
-#include "services/ads/ad_network.h"
+#include "services/ads/test_video_card.h"
 #include "support/city_test.h"
 #include "support/snapshot.h"
 #include "tycoon/customers/customer.h"
@@ -158,7 +158,7 @@ TEST_F(RaceRewardsTest, AVideoDoublesTheRaceAndNothingElsePaysWhileItPlays) {
   const double worth = Races().cashReward;
   Results()->button1->Click();
   RunFrames(2);
-  ASSERT_TRUE(FindComponent<LocalVideoCard>());
+  ASSERT_TRUE(FindComponent<TestVideoCard>());
   Results()->button2->Click();
   Results()->Object().GetComponentInChildren<RaceResultsUI>()->CollectWithGems();
   EXPECT_DOUBLE_EQ(Balance(CurrencyType::RacingPoints), 0);
@@ -176,12 +176,13 @@ TEST_F(RaceRewardsTest, AVideoClosedEarlyOrMissingPaysTheRaceOncePlain) {
   RunFor(3);
   Results()->button1->Click();
   RunFrames(2);
-  FindComponent<LocalVideoCard>()->Close();
+  // The video at hand was loaded already; the one asked for when it closes is not to be had.
+  faults.adLoad = true;
+  FindComponent<TestVideoCard>()->Close();
   RunFor(1);
   EXPECT_DOUBLE_EQ(Balance(CurrencyType::RacingPoints), 10);
 
   // With no video to give, the wait ends after ten seconds.
-  FindComponent<LocalVideoNetwork>()->available = false;
   Race(2, 10, {});
   RunFor(3);
   Results()->button1->Click();

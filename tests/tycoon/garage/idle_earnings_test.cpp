@@ -1,6 +1,6 @@
 #include <gmock/gmock.h>
 
-#include "services/ads/ad_network.h"
+#include "services/ads/test_video_card.h"
 #include "support/city_test.h"
 #include "support/interface_check.h"
 #include "tycoon/economy/economy_controller.h"
@@ -55,17 +55,17 @@ TEST_F(IdleEarningsTest, AWatchedVideoTriplesThemAndAClosedOnePaysThemPlain) {
   ASSERT_TRUE(IsOffered());
   const double offer = Offer();
   Play("tap \"FREE\"\nwait 1");
-  ASSERT_TRUE(FindComponent<LocalVideoCard>());
+  ASSERT_TRUE(FindComponent<TestVideoCard>());
   EXPECT_EQ(Cash(), 0);
   RunFor(3);
-  EXPECT_FALSE(FindComponent<LocalVideoCard>());
+  EXPECT_FALSE(FindComponent<TestVideoCard>());
   EXPECT_DOUBLE_EQ(Cash(), 3 * offer);
 
   const double before = Cash();
   ComeBackAfter(kHour);
   const double second = Offer();
   Play("tap \"FREE\"\nwait 1");
-  FindComponent<LocalVideoCard>()->Close();
+  FindComponent<TestVideoCard>()->Close();
   RunFor(1);
   EXPECT_DOUBLE_EQ(Cash() - before, second);
 }

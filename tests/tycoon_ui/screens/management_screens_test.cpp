@@ -3,6 +3,7 @@
 #include "engine/ui/controls/button.h"
 #include "engine/ui/graphics/text.h"
 #include "framework/save/game_state_controller.h"
+#include "services/offers/offers_controller.h"
 #include "support/city_test.h"
 #include "support/interface_check.h"
 #include "tycoon/garage/garage_controller.h"
@@ -26,6 +27,8 @@ class ManagementScreensTest : public test::CityTest {
     CityTest::SetUp();
     shop = OpenDepartment(DepartmentType::Refueling);
     StopArrivals();
+    // A closed shop screen may push the run's one offer, which would cover the next screen.
+    OffersController::instance->popupShownThisSession = true;
   }
 
   Ref<UIPopup> OpenShop() {

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <map>
+
+#include "platform/faults.h"
+#include "platform/services/store_service.h"
+
+namespace platform {
+
+/// Stands in for the device's store. Each purchase asks the player on a sheet that the game draws,
+/// marked as a test in which no money is charged. Products bought for good, and purchases that the
+/// game has not yet granted, are kept in the preferences.
+class LocalStore : public StoreService {
+ public:
+  /// Shows the sheet for `product`, and answers true when the player confirms.
+  using Sheet = std::function<void(const StoreProduct& product, std::function<void(bool)> answer)>;
+
+  explicit LocalStore(const Faults& faults) : faults(faults) {}
+
+  static LocalStore& Get();
+
+  void Initialize(std::vector<ProductDefinition> catalogue, StoreListener& listener) override;
+  void Stop() override;
+  bool IsInitialized() const override { return listener != nullptr; }
+  std::optional<StoreProduct> Product(const std::string& id) const override;
+  void InitiatePurchase(const std::string& id) override;
+  void ConfirmPendingPurchase(const std::string& productId) override;
+  bool CanRestore() const override { return false; }
+  void RestoreTransactions(std::function<void(bool result)> onDone) override;
+
+  /// While there is none, every purchase fails.
+  Sheet showSheet;
+
+ private:
+  void Deliver(const std::string& productId);
+  void DeliverPending();
+  std::vector<std::string> SavedList(std::string_view key) const;
+  void SaveList(std::string_view key, const std::vector<std::string>& ids) const;
+  bool IsOwned(const std::string& id) const;
+
+  const Faults& faults;
+  std::map<std::string, ProductDefinition> products;
+  StoreListener* listener = nullptr;
+  bool sheetOpen = false;
+  int transactions = 0;
+};
+
+}  // namespace platform

@@ -1,0 +1,164 @@
+#include "engine/ui/graphics/text.h"
+#include "platform/storage/preferences.h"
+#include "services/shop/iap_controller.h"
+#include "services/shop/iap_ui.h"
+#include "support/city_test.h"
+#include "tycoon/garage/garage_controller.h"
+#include "tycoon_ui/popups/ui_popup.h"
+
+namespace game {
+namespace {
+
+using test::CityTest;
+
+class InAppShopTest : public CityTest {
+ protected:
+  void SetUp() override {
+    CityTest::SetUp();
+    sales = IAPController::OnIAPSale.Subscribe([this] { ++saleEvents; });
+  }
+
+  static Ref<TestPurchaseSheet> Sheet() { return FindComponent<TestPurchaseSheet>(); }
+
+  /// Through the store's sheet, as a player buys.
+  void Buy(IAPProduct product, bool confirm = true) {
+    IAPController::instance->BuyProductID(IAPController::ProductId(product));
+    RunUntil([] { return bool(Sheet()); });
+    Sheet()->Answer(confirm);
+    RunFor(0.2);
+  }
+
+  static double Balance(CurrencyType type) { return ThePlayer().GetCurrency(type); }
+  static bool Flag(DataType flag) { return SaveStore().GetDataBool(flag, GameState::GlobalData); }
+  static int TimesRecorded(IAPProduct product) {
+    return int(std::ranges::count(ThePlayer().GetPlayer().purchasedIAPs,
+                                  IAPController::ProductId(product)));
+  }
+  /// The dialogue's line now, or nothing.
+  static std::string Said() {
+    const Ref<UIPopup> dialogue = Ui().FindPopup(PopupType::CharacterDialogue);
+    return dialogue && dialogue->question ? dialogue->question->GetText() : "";
+  }
+
+  int saleEvents = 0;
+  Subscription sales;
+};
+
+struct ProductCase {
+  IAPProduct product;
+  double gems = 0;
+  double racingPoints = 0;
+  double prestigePoints = 0;
+  std::optional<DataType> flag;
+  /// The start of the manager's line; empty where a popup says it.
+  std::string said;
+};
+
+TEST_F(InAppShopTest, EachProductGrantsWhatItSellsOnceAndIsRecordedAndSaved) {
+  const std::vector<ProductCase> cases = {
+      {IAPProduct::iapGems1, 100, 0, 0, {}, "Great! You just got 100 gems!"},
+      {IAPProduct::iapGems2, 300, 0, 0, {}, "Great! You just got 300 gems!"},
+      {IAPProduct::iapGems3, 1000, 0, 0, {}, "Wow! You just got 1000 gems!"},
+      {IAPProduct::iapStarterPack, 1000, 2500, 1250, DataType::StarterPackBought,
+       "Wow! You just got the starter pack!"},
+      {IAPProduct::iapStarterPackSmall, 1000, 10000, 10000, DataType::StarterPackBought,
+       "Wow! You just got the starter pack!"},
+      {IAPProduct::iapSpecialOffer1, 200, 0, 0, DataType::StarterPackBought,
+       "Wow! You just got the special offer! <sprite=3>200"},
+      {IAPProduct::iapSpecialOffer2, 350, 0, 0, DataType::StarterPackBought,
+       "Wow! You just got the special offer! <sprite=3>350"},
+      {IAPProduct::iapSuperGarageManager, 0, 0, 0, DataType::SuperManagerActive, ""},
+      {IAPProduct::iapFinanceManager, 0, 0, 0, DataType::FinanceManagerActive, ""},
+      {IAPProduct::iapRaceManager, 0, 0, 0, DataType::RaceManagerActive,
+       "You just hired the Race Manager!"},
+      // Its paint is among what is still to come; the launch car is owned already.
+      {IAPProduct::iapLaunchReward},
+      {IAPProduct::iapLaunchOffer},
+  };
+  ASSERT_EQ(cases.size(), EnumValues<IAPProduct>().size());
+
+  for (const ProductCase& row : cases) {
+    SCOPED_TRACE(EnumName(row.product));
+    SaveStore().SetData(DataType::StarterPackBought, "false", GameState::GlobalData);
+    const double gems = Balance(CurrencyType::Gems);
+    const double racingPoints = Balance(CurrencyType::RacingPoints);
+    const double prestigePoints = Balance(CurrencyType::PrestigePoints);
+    const int events = saleEvents;
+
+    Buy(row.product);
+
+    EXPECT_EQ(Balance(CurrencyType::Gems) - gems, row.gems);
+    EXPECT_EQ(Balance(CurrencyType::RacingPoints) - racingPoints, row.racingPoints);
+    EXPECT_EQ(Balance(CurrencyType::PrestigePoints) - prestigePoints, row.prestigePoints);
+    if (row.flag) EXPECT_TRUE(Flag(*row.flag));
+    EXPECT_EQ(TimesRecorded(row.product), 1);
+    EXPECT_EQ(saleEvents - events, 1);
+    if (!row.said.empty()) EXPECT_EQ(Said(), row.said);
+    const auto saved = SavedRecord().player.purchasedIAPs;
+    EXPECT_EQ(std::ranges::count(saved, IAPController::ProductId(row.product)), 1);
+    Ui().DismissAll();
+    LetPopupsSettle();
+  }
+  EXPECT_TRUE(Ui().FindPopup(PopupType::PopupOffer) == nullptr);
+}
+
+TEST_F(InAppShopTest, AManagerBoughtForGoodCannotBeBoughtTwice) {
+  Buy(IAPProduct::iapFinanceManager);
+  Ui().DismissAll();
+  LetPopupsSettle();
+  IAPController::instance->BuyProductID(IAPController::ProductId(IAPProduct::iapFinanceManager));
+  RunFor(0.2);
+  EXPECT_FALSE(Sheet());
+  EXPECT_EQ(TimesRecorded(IAPProduct::iapFinanceManager), 1);
+}
+
+TEST_F(InAppShopTest, ACancelledOrDeclinedPurchaseGrantsNothingAndSaysWhy) {
+  struct FailureCase {
+    const char* name;
+    bool confirm;
+    bool declined;
+    std::string reason;
+  };
+  for (const FailureCase& row : {FailureCase{"cancelled", false, false, "UserCancelled"},
+                                 FailureCase{"declined", true, true, "PaymentDeclined"}}) {
+    SCOPED_TRACE(row.name);
+    faults.store = row.declined;
+    const double gems = Balance(CurrencyType::Gems);
+    Buy(IAPProduct::iapGems2, row.confirm);
+    EXPECT_EQ(Balance(CurrencyType::Gems), gems);
+    EXPECT_EQ(TimesRecorded(IAPProduct::iapGems2), 0);
+    EXPECT_EQ(saleEvents, 0);
+    EXPECT_THAT(Said(), testing::EndsWith(row.reason));
+    faults = {};
+    Ui().DismissAll();
+    LetPopupsSettle();
+  }
+}
+
+TEST_F(InAppShopTest, AManagerBoughtAwayFromTheCityIsThereWhenItLoads) {
+  Flow().LoadRacing("Racing_SunnyHills");
+  FinishLoading();
+  ASSERT_FALSE(LevelSettings::instance);
+  IAPController::instance->ProcessPurchase(
+      {.productId = IAPController::ProductId(IAPProduct::iapSuperGarageManager)});
+  EXPECT_TRUE(GarageController::SuperManagerPurchased());
+  EXPECT_EQ(TimesRecorded(IAPProduct::iapSuperGarageManager), 1);
+
+  EnterCity();
+  EXPECT_TRUE(Manager().Object().Find("Figures/Super")->IsActive());
+}
+
+TEST_F(InAppShopTest, APurchaseThatTheGameDidNotFinishComesAgainOnceAndOnlyOnce) {
+  // The store took the money, and the game stopped before it heard.
+  platform::Preferences::Get().SetString("localStorePending",
+                                         IAPController::ProductId(IAPProduct::iapGems3));
+  RunFor(0.1);
+  RestartIntoCity();
+  EXPECT_EQ(Balance(CurrencyType::Gems), 1000);
+  RestartIntoCity();
+  EXPECT_EQ(Balance(CurrencyType::Gems), 1000);
+  EXPECT_EQ(TimesRecorded(IAPProduct::iapGems3), 1);
+}
+
+}  // namespace
+}  // namespace game
