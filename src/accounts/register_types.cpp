@@ -1,10 +1,16 @@
 #include "accounts/register_types.h"
 
+#include "accounts/bridge/account_system_controller.h"
+#include "accounts/bridge/sign_in_sheet.h"
 #include "accounts/library/account_system.h"
 #include "engine/content/type_registry.h"
 
 namespace game {
 
-void RegisterAccountTypes(engine::TypeRegistry& types) { types.Add<kestrova::AccountSystem>(); }
+void RegisterAccountTypes(engine::TypeRegistry& types) {
+  types.Add<kestrova::AccountSystem>();
+  types.Add<AccountSystemController>();
+  types.Add<SignInSheet>();
+}
 
 }  // namespace game

@@ -1,3 +1,4 @@
+#include "accounts/bridge/account_system_controller.h"
 #include "engine/core/strings.h"
 #include "framework/flow/game_controller.h"
 #include "services/analytics/analytics_controller.h"
@@ -108,7 +109,11 @@ void GameController::InitializeOnlineServices() {
   // TODO(LeaderboardController): unless initialised, log "Initializing Leaderboards" and
   // Initialize.
 
-  // TODO(AccountSystemController): unless initialised, log "Initializing ACS" and Initialize.
+  AccountSystemController* accounts = AccountSystemController::instance.Get();
+  if (accounts && !accounts->IsInitialized()) {
+    log::Info("Initializing ACS");
+    accounts->Initialize();
+  }
 }
 
 }  // namespace game
