@@ -2,6 +2,7 @@
 
 #include "accounts/bridge/account_system_controller.h"
 #include "accounts/bridge/sign_in_sheet.h"
+#include "accounts/challenge/leaderboard_controller.h"
 #include "accounts/library/account_system.h"
 #include "engine/content/type_registry.h"
 
@@ -11,6 +12,9 @@ void RegisterAccountTypes(engine::TypeRegistry& types) {
   types.Add<kestrova::AccountSystem>();
   types.Add<AccountSystemController>();
   types.Add<SignInSheet>();
+  types.Add<LeaderboardController>();
+  types.Add<LeaderBoardRewardEntry>();
+  types.Add<LeaderboardRewardCollection>();
 }
 
 }  // namespace game
