@@ -98,19 +98,22 @@ void LeaderboardController::Initialize() {
 
 // The chains.
 
-void LeaderboardController::LoadOnlineStatus() {
+void LeaderboardController::LoadOnlineStatus() { LoadOnlineStatus(false); }
+
+void LeaderboardController::LoadOnlineStatus(bool forceFirst) {
   log::Info("Loading Online Status");
   GetDailyRaceInfoFromServer(WhileAlive([this] {
-    log::Info("DailyRaceInfo fetched");
-    GetRaceTokenFromServer(WhileAlive([this] {
-      log::Info("RaceToken fetched");
-      GetCurrentRankingFromServer(WhileAlive([this] {
-        log::Info("Player is online!");
-        GetClaimablePrize();
-        online = true;
-      }));
-    }));
-  }));
+                               log::Info("DailyRaceInfo fetched");
+                               GetRaceTokenFromServer(WhileAlive([this] {
+                                 log::Info("RaceToken fetched");
+                                 GetCurrentRankingFromServer(WhileAlive([this] {
+                                   log::Info("Player is online!");
+                                   GetClaimablePrize();
+                                   online = true;
+                                 }));
+                               }));
+                             }),
+                             forceFirst);
 }
 
 void LeaderboardController::LoadDailyChallengeInfo(bool force) {
@@ -337,9 +340,10 @@ bool LeaderboardController::OnPrizeReadyForClaiming(const std::string& json) {
 // Ticks and levels.
 
 void LeaderboardController::OnTick() {
+  // A reply that could not be used closes the gate as well, so the repeat passes it.
   if (ticksSinceReload && ++*ticksSinceReload >= kReloadTicks) {
     *ticksSinceReload = 0;
-    LoadOnlineStatus();
+    LoadOnlineStatus(true);
   }
   if (challengeTimer > 1) {
     --challengeTimer;

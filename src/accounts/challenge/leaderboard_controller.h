@@ -104,6 +104,8 @@ class LeaderboardController : public Controller {
   /// Longer than the gate, so that a repeated reload is never dropped there.
   static constexpr int kReloadTicks = 61;
 
+  /// The first request of the chain may pass a closed gate.
+  void LoadOnlineStatus(bool forceFirst);
   /// A GET whose reply is applied by `apply`; `next` follows only a reply that was applied.
   void Fetch(std::string_view uri, bool (LeaderboardController::*apply)(const std::string&),
              Callback next, bool force);
