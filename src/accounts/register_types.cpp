@@ -1,5 +1,6 @@
 #include "accounts/register_types.h"
 
+#include "accounts/bridge/account_sdk_example.h"
 #include "accounts/bridge/account_system_controller.h"
 #include "accounts/bridge/sign_in_sheet.h"
 #include "accounts/challenge/leaderboard_controller.h"
@@ -10,6 +11,8 @@ namespace game {
 
 void RegisterAccountTypes(engine::TypeRegistry& types) {
   types.Add<kestrova::AccountSystem>();
+  types.Add<AccountSDKExample>();
+  types.Add<AccountSamplePanelButton>();
   types.Add<AccountSystemController>();
   types.Add<SignInSheet>();
   types.Add<LeaderboardController>();

@@ -48,6 +48,12 @@ class AccountSystemController : public Controller {
   void GetFacebookFriends();
   void GetFriendsData();
 
+  /// Shows a sheet above the popups.
+  template <class T>
+  Ref<T> ShowOnTop(const Template<T>& sheet) {
+    return Instantiate(sheet, sheetContainer);
+  }
+
   static inline Ref<AccountSystemController> instance;
 
   bool loggedInFacebook = false;
