@@ -5,6 +5,7 @@
 #include "accounts/bridge/sign_in_sheet.h"
 #include "accounts/challenge/leaderboard_controller.h"
 #include "accounts/library/account_system.h"
+#include "accounts/profile/identity_widgets.h"
 #include "engine/content/type_registry.h"
 
 namespace game {
@@ -14,6 +15,12 @@ void RegisterAccountTypes(engine::TypeRegistry& types) {
   types.Add<AccountSDKExample>();
   types.Add<AccountSamplePanelButton>();
   types.Add<AccountSystemController>();
+  types.Add<AvatarButton>();
+  types.Add<AvatarPortraitItem>();
+  types.Add<AvatarView>();
+  types.Add<BattlePassAvatarItem>();
+  types.Add<GameInit>();
+  types.Add<PlayerNameText>();
   types.Add<SignInSheet>();
   types.Add<LeaderboardController>();
   types.Add<LeaderBoardRewardEntry>();

@@ -21,16 +21,25 @@ void ApiCaller::Get(std::string address, DataProcess dataProcessMethod, Success 
                     bool force) {
   if (!Admits(address, force)) return;
   routineHost->StartRoutine(
-      Request(false, std::move(address), std::move(dataProcessMethod), std::move(successMethod)));
+      GetRequest(std::move(address), std::move(dataProcessMethod), std::move(successMethod)));
 }
 
 void ApiCaller::Post(std::string address, Success successMethod, bool force) {
   if (!Admits(address, force)) return;
-  routineHost->StartRoutine(Request(true, std::move(address), {}, std::move(successMethod)));
+  routineHost->StartRoutine(PostRequest(std::move(address), std::move(successMethod)));
 }
 
 void ApiCaller::DelayAfterCall(std::string address) {
   if (routineHost) routineHost->StartRoutine(ApiCallDelayer(std::move(address)));
+}
+
+Routine ApiCaller::GetRequest(std::string address, DataProcess dataProcessMethod,
+                              Success successMethod) {
+  return Request(false, std::move(address), std::move(dataProcessMethod), std::move(successMethod));
+}
+
+Routine ApiCaller::PostRequest(std::string address, Success successMethod) {
+  return Request(true, std::move(address), {}, std::move(successMethod));
 }
 
 // The URL carries the player's token, so it is never logged.

@@ -29,6 +29,8 @@ class ApiCaller {
 
  private:
   bool Admits(const std::string& address, bool force);
+  Routine GetRequest(std::string address, DataProcess dataProcessMethod, Success successMethod);
+  Routine PostRequest(std::string address, Success successMethod);
   Routine Request(bool isPost, std::string address, DataProcess dataProcessMethod,
                   Success successMethod);
   Routine ApiCallDelayer(std::string address);

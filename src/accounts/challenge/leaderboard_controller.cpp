@@ -221,8 +221,16 @@ void LeaderboardController::SendRaceEndTimeToServer(float time, Callback, bool f
   // fmt writes a "." in every language.
   const std::string url = ReplaceSegment(GetRealUri(postRaceEndAddress), apiEndpoint.size(),
                                          "racetimeseconds", fmt::format("{:.4f}", time));
-  myApiCaller->Post(url, [] { log::Info("Posted race end time succesfully"); }, force);
+  myApiCaller->Post(url, OnRaceEndTimeSent, force);
 }
+
+void LeaderboardController::OnRaceStartTimeSent() {
+  log::Info("Posted race start time succesfully");
+}
+
+void LeaderboardController::OnRaceEndTimeSent() { log::Info("Posted race end time succesfully"); }
+
+void LeaderboardController::OnPlayerUpdated() { OnLeaderboardDataUpdatedEvent.Raise(); }
 
 void LeaderboardController::UpdatePlayerNick(const std::string& nick) {
   log::Info("Updating player nick: {}", nick);
@@ -231,7 +239,7 @@ void LeaderboardController::UpdatePlayerNick(const std::string& nick) {
   PlayerController::instance->GetPlayer().SetNick(nick);
   const std::string url =
       ReplaceSegment(GetRealUri(updatePlayerAddress), apiEndpoint.size(), "nick", nick);
-  myApiCaller->Get(url, {}, [] { OnLeaderboardDataUpdatedEvent.Raise(); }, false);
+  myApiCaller->Get(url, {}, OnPlayerUpdated, false);
 }
 
 // Replies. Each returns whether it applied the reply; one that it did not ends its chain.

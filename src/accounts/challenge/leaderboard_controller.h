@@ -82,8 +82,10 @@ class LeaderboardController : public Controller {
   static void SafeUIInfoEvent(stateInfo info, const Package& package = {});
 
   static inline Ref<LeaderboardController> instance;
-  static inline Event<> OnLeaderboardDataUpdatedEvent;
-  static inline Event<stateInfo, const Package&> UIInfoEvent;
+  using OnLeaderboardDataUpdated = Event<>;
+  using UIInfoDelegate = Event<stateInfo, const Package&>;
+  static inline OnLeaderboardDataUpdated OnLeaderboardDataUpdatedEvent;
+  static inline UIInfoDelegate UIInfoEvent;
 
   std::optional<RaceInfoLeaderboard> currentOnlineRaceInfo;
   std::optional<RaceRanking> currentRaceRanking;
@@ -116,6 +118,9 @@ class LeaderboardController : public Controller {
   bool OnLeaderboardRetrieved(const std::string& json);
   bool OnClaimablePrizeReceived(const std::string& json);
   bool OnPrizeReadyForClaiming(const std::string& json);
+  static void OnRaceStartTimeSent();
+  static void OnRaceEndTimeSent();
+  static void OnPlayerUpdated();
   void RefillEnergyOnDailyChange(const std::string& onlineId);
   void OnTick();
   void OnLevelLoaded();
