@@ -2,6 +2,7 @@
 #include "accounts/library/account_system.h"
 #include "platform/storage/settings.h"
 #include "support/in_city_test.h"
+#include "support/interface_check.h"
 
 namespace game {
 namespace {
@@ -28,6 +29,7 @@ TEST_F(AccountSamplePanelTest, OpensInDebugBuildsOnlyAndHearsNothingOnceClosed) 
   Open();
   RunFrames(2);
   ASSERT_TRUE(Panel());
+  EXPECT_THAT(test::InterfaceProblemsOnAnyScreen(Panel()->Object()), testing::IsEmpty());
   AccountSystem::OnPrivateDataReadFailed.Raise("User is not authenticated");
   RunFrames(1);
   Expect(test::Label("SDK Initialised User private data read failed User is not authenticated"));

@@ -6,6 +6,7 @@
 #include "app/server_settings.h"
 #include "framework/player/currency.h"
 #include "support/in_city_test.h"
+#include "support/interface_check.h"
 #include "support/temporary_folder.h"
 
 namespace game {
@@ -34,6 +35,8 @@ class CloudSaveTest : public test::InCityTest {
     Bridge().LogInToGoogle();
     WaitFor("SignInSheet/Content/Frame/Name");
     RunFor(0.5);
+    EXPECT_THAT(test::InterfaceProblemsOnAnyScreen(*engine::FindObject("SignInSheet(Clone)")),
+                testing::IsEmpty());
     Tap("SignInSheet/Content/Frame/Name");
     Type(name);
     Tap(test::Label("Sign in"));
