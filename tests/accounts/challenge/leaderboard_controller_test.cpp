@@ -201,6 +201,36 @@ TEST_F(LeaderboardControllerTest, APrizeIsGrantedOnlyWhenTheServerApprovesItsCla
   EXPECT_FALSE(Client().prizesReadyToClaim);
 }
 
+TEST_F(LeaderboardControllerTest, ASucceededURLIsHeldBackForAMinuteUnlessForcedAndAFailedOneIsNot) {
+  GoOnline();
+  RunFor(1);
+  const int asked = api.Asked("getRanking");
+  ApiCaller caller(Client(), 60, 2);
+  const std::string ranking = api.Url() + "getRanking/x?apiv=3&token=t";
+  const std::string missing = api.Url() + "nowhere?apiv=3&token=t";
+  int processed = 0, succeeded = 0;
+  const auto get = [&](const std::string& url, bool force = false) {
+    caller.Get(url, [&](const std::string&) { ++processed; }, [&] { ++succeeded; }, force);
+    RunFor(0.5);
+  };
+  get(ranking);
+  get(ranking);
+  EXPECT_EQ(processed, 1);
+  EXPECT_EQ(succeeded, 1);
+  get(ranking, true);
+  EXPECT_EQ(succeeded, 2);
+  RunFor(60);
+  get(ranking);
+  EXPECT_EQ(succeeded, 3);
+  EXPECT_EQ(api.Asked("getRanking"), asked + 3);
+
+  // Each failure is tried twice, calls nothing and leaves the gate open.
+  get(missing);
+  get(missing);
+  EXPECT_EQ(api.Asked("nowhere"), 4);
+  EXPECT_EQ(succeeded, 3);
+}
+
 TEST_F(LeaderboardControllerTest, TiersAreFoundInListOrder) {
   EnterCity();
   for (const auto& [rank, expected] : {std::pair(1, RaceRankRange(1, 1)),
