@@ -35,7 +35,7 @@ class RaceChallengeViewUI : public Component {
   Ref<Text> timeLeftText;
   Ref<Text> playerNickText;
   Ref<SceneObject> startRaceButton;
-  /// None until the car selection has a screen.
+  // TODO(CarSelectUI): the car-selection sub-screen, and a button that shows it.
   Ref<SceneObject> carSelectUI;
   Ref<Image> carIcon;
   Ref<Text> carTitle;
