@@ -21,6 +21,8 @@ void HostServers(net::NetworkEnvironment& environment, bool isLockstep) {
     constexpr std::string_view kAddress = kestrova::AccountSystemAPISettings::kProductionAddress;
     platform::Settings& settings = platform::Settings::Get();
     settings.SetAddress(kAddress, settings.Address(kAddress, servers.AccountServerUrl()));
+    settings.SetAddress(kChallengeApiAddress,
+                        settings.Address(kChallengeApiAddress, servers.ChallengeApiUrl()));
   } catch (const std::runtime_error& error) {
     engine::log::Error("Playing offline, as the local servers could not start: {}", error.what());
   }
@@ -60,6 +62,7 @@ void LocalServers::Start() {
   options.relayPort = servers->RelayEndpoint().port;
   options.gameServerPort = servers->GameServerEndpoint().port;
   options.accountPort = servers->AccountServer().Port();
+  options.challengePort = servers->ChallengeServer().Port();
 }
 
 }  // namespace app

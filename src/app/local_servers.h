@@ -27,6 +27,8 @@ class LocalServers {
   platform::Endpoint RelayEndpoint() const { return {options.host, options.relayPort}; }
   platform::Endpoint GameServerEndpoint() const { return {options.host, options.gameServerPort}; }
   std::string AccountServerUrl() const { return servers->AccountServer().Url(); }
+  /// The daily challenge's web API, ending in "/api/".
+  std::string ChallengeApiUrl() const { return servers->ChallengeServer().Url() + "api/"; }
   /// Null in real time.
   net::Lockstep* GetLockstep() const { return options.lockstep; }
 

@@ -11,6 +11,8 @@
 namespace app {
 
 inline constexpr std::string_view kBackendDatabaseName = "backend.sqlite";
+/// The address of the daily challenge's web API.
+inline constexpr std::string_view kChallengeApiAddress = "challengeApi";
 
 net::LinkSecrets ReadLinkSecrets(const platform::Settings& settings);
 std::optional<platform::Endpoint> ReadGameServerAddress(const platform::Settings& settings);

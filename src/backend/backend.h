@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "backend/accounts/account_routes.h"
+#include "backend/challenge/challenge_routes.h"
 #include "backend/http/http_server.h"
 #include "backend/server.h"
 #include "engine/core/wall_clock.h"
@@ -25,11 +26,14 @@ struct BackendOptions {
   int relayPort = 0;
   int gameServerPort = 0;
   int accountPort = 0;
+  int challengePort = 0;
   /// The host at which clients are told to find the relay; by default the one they reached us at.
   std::string publicHost;
   std::filesystem::path databaseFile;
   net::LinkSecrets secrets = net::LinkSecrets::From();
   std::string accountApiKey{net::account::kDefaultApiKey};
+  /// The tracks that the daily challenge draws from: as many as the game's collection holds.
+  int challengeTracks = 3;
   /// Lets the account server listen beyond loopback.
   Certificate certificate;
   /// With a lockstep the relay and the game server run inside its frames; without one, each on a
@@ -46,6 +50,7 @@ class Backend : private net::Lockstep::Party {
   const platform::Endpoint& RelayEndpoint() const { return relayEndpoint; }
   const platform::Endpoint& GameServerEndpoint() const { return gameServerEndpoint; }
   const HttpServer& AccountServer() const { return accountServer; }
+  const HttpServer& ChallengeServer() const { return challengeServer; }
 
  private:
   bool IsBusy() const override;
@@ -56,6 +61,8 @@ class Backend : private net::Lockstep::Party {
 
   AccountRoutes accountRoutes;
   HttpServer accountServer;
+  ChallengeRoutes challengeRoutes;
+  HttpServer challengeServer;
   platform::Endpoint relayEndpoint;
   platform::Endpoint gameServerEndpoint;
   std::vector<std::unique_ptr<Server>> servers;

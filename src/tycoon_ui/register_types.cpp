@@ -8,6 +8,9 @@
 #include "tycoon_ui/cars/player_car.h"
 #include "tycoon_ui/cars/player_inventory_controller.h"
 #include "tycoon_ui/cars/upgrade_my_car_ui.h"
+#include "tycoon_ui/challenge/daily_challenge_energy.h"
+#include "tycoon_ui/challenge/leaderboard_widgets.h"
+#include "tycoon_ui/challenge/race_challenge_view_ui.h"
 #include "tycoon_ui/characters/character_controller.h"
 #include "tycoon_ui/characters/character_data.h"
 #include "tycoon_ui/daily_missions/daily_mission_manager.h"
@@ -79,6 +82,16 @@ namespace game {
 
 void RegisterTycoonUiTypes(TypeRegistry& types) {
   types.Add<AnimationAutoDestroy>();
+  types.Add<DailyChallengeEnergy>();
+  types.Add<DailyChallengeEnergyViewUI>();
+  types.Add<LeaderBoardButtonUI>();
+  types.Add<LeaderBoardRewardView>();
+  types.Add<LeaderboardItemUI>();
+  types.Add<LeaderboardRewardItemUI>();
+  types.Add<LeaderboardRewardPreview>();
+  types.Add<LeaderboardViewUI>();
+  types.Add<PlayerNickInputView>();
+  types.Add<RaceChallengeViewUI>();
   types.Add<CharacterController>();
   types.Add<CharacterData>();
   types.Add<CurrencyCounterUI>();

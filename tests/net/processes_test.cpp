@@ -31,11 +31,11 @@ class ProcessesTest : public testing::Test {
   ProcessesTest() { StartBackend(); }
 
   void StartBackend() {
-    backend.emplace(
-        std::vector<std::string>{"env", "PISTONPARK_HOME=" + home.Path().string(),
-                                 engine::ContentFiles::BesideProgram("pistonpark-backend"),
-                                 "--account-port=0", fmt::format("--relay-port={}", relay.port),
-                                 fmt::format("--game-port={}", gameServer.port)});
+    backend.emplace(std::vector<std::string>{
+        "env", "PISTONPARK_HOME=" + home.Path().string(),
+        engine::ContentFiles::BesideProgram("pistonpark-backend"), "--account-port=0",
+        "--challenge-port=0", fmt::format("--relay-port={}", relay.port),
+        fmt::format("--game-port={}", gameServer.port)});
     relay = Announced("relay ");
     gameServer = Announced("gameServer ");
   }

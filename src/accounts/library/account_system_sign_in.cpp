@@ -53,7 +53,6 @@ std::string AccountSystem::GetPrimaryAccountUserID() const {
   return CurrentUser->UserId(CurrentUser->PrimaryAccount());
 }
 
-// TODO(AccountSystemController): give LocalSignIn the sheet that asks for a user name.
 void AccountSystem::LogIn(AccountPlatform platform, SuccessCallback onSuccess,
                           FailureCallback onFailed) {
   if (platform == None) return;

@@ -21,7 +21,8 @@ using platform::DataFolder;
 constexpr const char* kFooter =
     R"(The data folder is $PISTONPARK_HOME, by default $XDG_DATA_HOME/pistonpark. The keys "sharedKey",
 "scrambleTable" and "accountApiKey" of its settings.json must match those of the players, who find
-this backend through {"addresses": {"gameServer": "HOST:PORT", "accountServer": "URL"}} in theirs.)";
+this backend through {"addresses": {"gameServer": "HOST:PORT", "accountServer": "URL", "challengeApi": "URL"}}
+in theirs.)";
 
 void DescribeOptions(CLI::App& program, backend::BackendOptions& options) {
   const CLI::Range port(0, 65535);
@@ -30,6 +31,8 @@ void DescribeOptions(CLI::App& program, backend::BackendOptions& options) {
   program.add_option("--relay-port", options.relayPort, "UDP; 0 for any free one")->check(port);
   program.add_option("--game-port", options.gameServerPort, "TCP; 0 for any free one")->check(port);
   program.add_option("--account-port", options.accountPort, "TCP; 0 for any free one")->check(port);
+  program.add_option("--challenge-port", options.challengePort, "TCP; 0 for any free one")
+      ->check(port);
   program.add_option("--certificate", options.certificate.chain,
                      "A PEM file; without one, accounts are served on loopback only");
   program.add_option("--private-key", options.certificate.privateKey, "The certificate's key");
@@ -57,6 +60,7 @@ void Serve(const backend::BackendOptions& options) {
   fmt::print("relay {}\n", servers.RelayEndpoint().ToString());
   fmt::print("gameServer {}\n", servers.GameServerEndpoint().ToString());
   fmt::print("accountServer {}\n", servers.AccountServer().Url());
+  fmt::print("challengeApi {}api/\n", servers.ChallengeServer().Url());
   std::fflush(stdout);
   while (!app::WasQuitSignalled()) std::this_thread::sleep_for(std::chrono::milliseconds(50));
 }
@@ -68,7 +72,8 @@ int main(int argc, char** argv) {
   backend::BackendOptions options{.clock = clock,
                                   .relayPort = net::kDefaultRelayPort,
                                   .gameServerPort = net::kDefaultGameServerPort,
-                                  .accountPort = net::account::kDefaultPort};
+                                  .accountPort = net::account::kDefaultPort,
+                                  .challengePort = net::account::kDefaultPort + 1};
   CLI::App program("The servers of Piston Park.", "pistonpark-backend");
   DescribeOptions(program, options);
   CLI11_PARSE(program, argc, argv);

@@ -15,6 +15,7 @@ using httplib::Response;
 using Routing = httplib::Server::HandlerResponse;
 
 constexpr size_t kMaxBodyBytes = 4 << 20;
+constexpr size_t kMaxTargetBytes = 2048;
 constexpr size_t kWorkers = 4;
 constexpr const char* kJson = "application/json";
 
@@ -41,9 +42,73 @@ Routing RefuseUnboundedBody(const Request& request, Response& response) {
   return Routing::Handled;
 }
 
-void Answer(const HttpServer::Handler& handler, const Request& request, Response& response) {
+/// A web API's URL holds all that it needs, so it may have no body.
+Routing RefuseAnyBody(const Request& request, Response& response) {
+  if (!request.has_header("Transfer-Encoding") && !request.has_header("Content-Encoding") &&
+      request.body.empty() &&
+      (!request.has_header("Content-Length") ||
+       request.get_header_value("Content-Length") == "0") &&
+      request.target.size() <= kMaxTargetBytes) {
+    return Routing::Unhandled;
+  }
+  Refuse(response, HttpRefusal::BadRequest, "the request is too large");
+  return Routing::Handled;
+}
+
+int HexDigit(char digit) {
+  if (digit >= '0' && digit <= '9') return digit - '0';
+  if (digit >= 'a' && digit <= 'f') return digit - 'a' + 10;
+  if (digit >= 'A' && digit <= 'F') return digit - 'A' + 10;
+  return -1;
+}
+
+std::string PercentDecoded(std::string_view text) {
+  std::string decoded;
+  for (size_t at = 0; at < text.size(); ++at) {
+    if (text[at] != '%') {
+      decoded += text[at];
+      continue;
+    }
+    const int high = at + 2 < text.size() ? HexDigit(text[at + 1]) : -1;
+    const int low = high >= 0 ? HexDigit(text[at + 2]) : -1;
+    if (low < 0) {
+      throw HttpRefusal(HttpRefusal::BadRequest, "the address is not well formed");
+    } else {
+      decoded += static_cast<char>(high * 16 + low);
+      at += 2;
+    }
+  }
+  return decoded;
+}
+
+/// From the raw target, since a decoded path can no longer tell "%2F" from "/".
+WebRequest WebRequestOf(const Request& request) {
+  WebRequest web{.isPost = request.method == "POST"};
+  const std::string_view target = request.target;
+  const size_t question = target.find('?');
+  const std::string_view path = target.substr(0, question);
+  for (size_t start = 1; start <= path.size();) {
+    const size_t end = std::min(path.find('/', start), path.size());
+    web.segments.push_back(PercentDecoded(path.substr(start, end - start)));
+    start = end + 1;
+  }
+  if (question == std::string_view::npos) return web;
+  std::string_view query = target.substr(question + 1);
+  while (!query.empty()) {
+    const size_t end = std::min(query.find('&'), query.size());
+    const std::string_view pair = query.substr(0, end);
+    const size_t equals = pair.find('=');
+    web.query.insert_or_assign(PercentDecoded(pair.substr(0, equals)),
+                               equals == pair.npos ? "" : PercentDecoded(pair.substr(equals + 1)));
+    query.remove_prefix(std::min(end + 1, query.size()));
+  }
+  return web;
+}
+
+template <class Respond>
+void Answer(Respond respond, Response& response) {
   try {
-    response.set_content(handler(request.path, request.body), kJson);
+    response.set_content(respond(), kJson);
   } catch (const HttpRefusal& refusal) {
     Refuse(response, refusal.status, refusal.what());
   } catch (const engine::JsonError&) {
@@ -56,12 +121,22 @@ void Answer(const HttpServer::Handler& handler, const Request& request, Response
 
 }  // namespace
 
-HttpServer::HttpServer(platform::Endpoint local, const Certificate& certificate, Handler handler)
+HttpServer::HttpServer(platform::Endpoint local, const Certificate& certificate)
     : local(std::move(local)), isSecure(certificate.IsGiven()), server(MakeServer(certificate)) {
   if (!isSecure && this->local.host != platform::kLoopbackHost) {
     engine::log::Warning("Without a certificate, web requests are served on loopback only.");
     this->local.host = platform::kLoopbackHost;
   }
+}
+
+HttpServer::HttpServer(platform::Endpoint local, const Certificate& certificate, Handler handler)
+    : HttpServer(std::move(local), certificate) {
+  Route(std::move(handler));
+  Listen();
+}
+
+HttpServer::HttpServer(platform::Endpoint local, const Certificate& certificate, WebHandler handler)
+    : HttpServer(std::move(local), certificate) {
   Route(std::move(handler));
   Listen();
 }
@@ -78,8 +153,19 @@ void HttpServer::Route(Handler handler) {
   server->Post("/[a-z_/]{1,64}", [handler, turn = std::make_shared<std::mutex>()](
                                      const Request& request, Response& response) {
     const std::scoped_lock lock(*turn);
-    Answer(handler, request, response);
+    Answer([&] { return handler(request.path, request.body); }, response);
   });
+}
+
+void HttpServer::Route(WebHandler handler) {
+  server->set_pre_routing_handler(RefuseAnyBody);
+  const auto answer = [handler, turn = std::make_shared<std::mutex>()](const Request& request,
+                                                                       Response& response) {
+    const std::scoped_lock lock(*turn);
+    Answer([&] { return handler(WebRequestOf(request)); }, response);
+  };
+  server->Get("/api/.*", answer);
+  server->Post("/api/.*", answer);
 }
 
 void HttpServer::Listen() {

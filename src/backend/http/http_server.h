@@ -2,10 +2,12 @@
 
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <memory>
 #include <stdexcept>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "platform/sockets/endpoint.h"
 
@@ -33,21 +35,35 @@ struct Certificate {
   std::filesystem::path privateKey;
 };
 
+/// A request of a web API whose arguments are in its URL.
+struct WebRequest {
+  bool isPost = false;
+  /// The path's segments, each percent-decoded: "/api/a%2Fb/c" gives "api", "a/b", "c".
+  std::vector<std::string> segments;
+  std::map<std::string, std::string, std::less<>> query;
+};
+
 /// Answers POST requests with JSON, on threads of its own, for as long as it lives.
 class HttpServer {
  public:
   /// Gets a path such as "/api/fetch" and the body, and returns the reply. Called one at a time.
   using Handler = std::function<std::string(const std::string& path, const std::string& body)>;
 
+  using WebHandler = std::function<std::string(const WebRequest& request)>;
+
   /// Without a certificate it listens on loopback, whatever the host. Throws when it cannot listen.
   HttpServer(platform::Endpoint local, const Certificate& certificate, Handler handler);
+  /// Answers GET, and POST without a body, under "/api/".
+  HttpServer(platform::Endpoint local, const Certificate& certificate, WebHandler handler);
   ~HttpServer();
 
   int Port() const { return local.port; }
   std::string Url() const;
 
  private:
+  HttpServer(platform::Endpoint local, const Certificate& certificate);
   void Route(Handler handler);
+  void Route(WebHandler handler);
   void Listen();
 
   platform::Endpoint local;

@@ -1,3 +1,5 @@
+#include "accounts/bridge/account_system_controller.h"
+#include "accounts/challenge/leaderboard_controller.h"
 #include "engine/core/strings.h"
 #include "framework/flow/game_controller.h"
 #include "services/analytics/analytics_controller.h"
@@ -106,10 +108,17 @@ void GameController::CelebrateNewLeague() {
 }
 
 void GameController::InitializeOnlineServices() {
-  // TODO(LeaderboardController): unless initialised, log "Initializing Leaderboards" and
-  // Initialize.
+  LeaderboardController* leaderboard = LeaderboardController::instance.Get();
+  if (leaderboard && !leaderboard->IsInitialized()) {
+    log::Info("Initializing Leaderboards");
+    leaderboard->Initialize();
+  }
 
-  // TODO(AccountSystemController): unless initialised, log "Initializing ACS" and Initialize.
+  AccountSystemController* accounts = AccountSystemController::instance.Get();
+  if (accounts && !accounts->IsInitialized()) {
+    log::Info("Initializing ACS");
+    accounts->Initialize();
+  }
 }
 
 }  // namespace game

@@ -68,7 +68,6 @@ void GameStateController::PushToCloudIfDue() {
 
   log::Info("Saving game to cloud");
   cloudSaveLastSaveTimeTicks = now.Ticks();
-  // TODO(AccountSystemController): answer this event with UpdatePrivateDataAll.
   OnCloudSaveDue.Raise();
 }
 

@@ -60,6 +60,8 @@ class GameStateController : public Controller {
   const std::string& GetSaveFileAsString() const { return file.Text(); }
   /// Lets saves be pushed to the cloud, once the copy there has been compared.
   void SetCloudSaveAvailable() { cloudSaveAvailable = true; }
+  /// A restored save waits for the restart that takes it in.
+  bool AwaitsRestart() const { return awaitsRestart; }
   /// Takes the cloud's save in place of this one if it was played for longer, and restarts the
   /// game.
   void OverrideSaveFileWithString(std::string_view json);

@@ -1,0 +1,170 @@
+#include <filesystem>
+
+#include "accounts/bridge/account_system_controller.h"
+#include "accounts/library/account_system.h"
+#include "app/local_servers.h"
+#include "app/server_settings.h"
+#include "framework/player/currency.h"
+#include "support/in_city_test.h"
+#include "support/interface_check.h"
+#include "support/temporary_folder.h"
+
+namespace game {
+namespace {
+
+using kestrova::AccountSystem;
+using testing::HasSubstr;
+using testing::Not;
+
+int Occurrences(std::string_view text, std::string_view part) {
+  int count = 0;
+  for (size_t at = text.find(part); at != text.npos; at = text.find(part, at + 1)) ++count;
+  return count;
+}
+
+/// Two devices of one player, which share the account server.
+class CloudSaveTest : public test::InCityTest {
+ protected:
+  static AccountSystemController& Bridge() { return *AccountSystemController::instance; }
+  static AccountSystem& Accounts() { return *AccountSystem::Instance; }
+
+  /// Signs in with Google through the sheet, as a player would, and waits for the account's copy.
+  void SignInAs(const std::string& name) {
+    bool read = false;
+    const Subscription watch = AccountSystem::OnPrivateDataRead.Subscribe([&] { read = true; });
+    Bridge().LogInToGoogle();
+    WaitFor("SignInSheet/Content/Frame/Name");
+    RunFor(0.5);
+    EXPECT_THAT(test::InterfaceProblemsOnAnyScreen(*engine::FindObject("SignInSheet(Clone)")),
+                testing::IsEmpty());
+    Tap("SignInSheet/Content/Frame/Name");
+    Type(name);
+    Tap(test::Label("Sign in"));
+    RunUntil([&] { return read; });
+  }
+
+  /// Saves and waits for the copy to reach the account server.
+  void PushNow() {
+    bool pushed = false;
+    const Subscription watch = AccountSystem::OnDataUpdated.Subscribe([&] { pushed = true; });
+    clock.Advance(engine::TimeSpan::FromSeconds(60));
+    SaveStore().SaveGame();
+    RunUntil([&] { return pushed; });
+  }
+
+  /// The copy of the save that the signed-in account holds, as read from the server.
+  std::string CloudCopy() {
+    bool read = false;
+    const Subscription watch = AccountSystem::OnPrivateDataRead.Subscribe([&] { read = true; });
+    Accounts().FetchPrivateData({0});
+    RunUntil([&] { return read; });
+    return Accounts().CurrentUser->PrivateData[0].Data.value_or("");
+  }
+
+  /// Moves to another device: a data folder of its own with a new player's save, and the same
+  /// account server.
+  void MoveToSecondDevice(float timePlayed) {
+    Stop();
+    std::filesystem::copy_file(DataPath() / app::kBackendDatabaseName,
+                               secondDevice.Path() / app::kBackendDatabaseName);
+    launch.dataFolder = secondDevice.Path();
+    GameState record = ConsentedRecord();
+    record.player.timePlayed = timePlayed;
+    record.data["global"]["Player-TimePlayed"] = ToExactText(timePlayed);
+    WriteFile(SaveFile::kName, record.ToText());
+    Start();
+    FinishLoading();
+    EnterCity();
+    ClearTheScreen();
+  }
+
+  void Play(float timePlayed, double gems) {
+    ThePlayer().GetPlayer().timePlayed = timePlayed;
+    SaveStore().SetData("Player-TimePlayed", ToExactText(timePlayed), kGlobal);
+    ThePlayer().SetCurrency(CurrencyType::Gems, gems);
+  }
+
+  test::TemporaryFolder secondDevice;
+};
+
+TEST_F(CloudSaveTest, TheFurtherPlayedSaveFollowsTheAccountToASecondDeviceOnce) {
+  SignInAs("ada");
+  Play(900, 1234);
+  PushNow();
+  const std::string statistics = SavedRecord().compressedStatistics;
+  ASSERT_FALSE(statistics.empty());
+
+  MoveToSecondDevice(10);
+  EXPECT_NE(ThePlayer().GetCurrency(CurrencyType::Gems), 1234);
+  SignInAs("ada");
+  // A further read that arrives while the restore waits for its restart takes nothing more.
+  Bridge().FetchPrivateDataAll();
+  RunUntil([] { return ThePlayer().GetCurrency(CurrencyType::Gems) == 1234; });
+  ClearTheScreen();
+  RunFor(5);
+  EXPECT_NEAR(ThePlayer().GetPlayer().timePlayed, 900, 30);
+  EXPECT_EQ(SavedRecord().compressedStatistics, statistics);
+
+  // Each read after the restart finds a copy that has not progressed further than this one.
+  Bridge().FetchPrivateDataAll();
+  RunFor(2);
+  Stop();
+  const std::string log = ReadFile("log.txt");
+  EXPECT_EQ(Occurrences(log, "Cloud save was loaded"), 1);
+}
+
+TEST_F(CloudSaveTest, ALocalSaveThatWentFurtherReplacesTheCloudCopyOnlyAfterReadingIt) {
+  SignInAs("ada");
+  Play(100, 5);
+  PushNow();
+
+  MoveToSecondDevice(5000);
+  // Saves made before this account's copy has been read leave it alone.
+  SaveStore().SaveGame();
+  RunFor(2);
+  SignInAs("ada");
+  RunFor(2);
+  EXPECT_NEAR(ThePlayer().GetPlayer().timePlayed, 5000, 30);
+  PushNow();
+  EXPECT_THAT(CloudCopy(), HasSubstr("\"timePlayed\":50"));
+
+  // Another account's copy is read before a save goes to it, and ada's stays as it was.
+  Accounts().LogOut();
+  SaveStore().SaveGame();
+  SignInAs("bob");
+  RunFor(2);
+  Play(7000, 7);
+  PushNow();
+  Accounts().LogOut();
+  SignInAs("ada");
+  EXPECT_THAT(CloudCopy(), HasSubstr("\"timePlayed\":50"));
+  const std::string guid = Accounts().CurrentUser->GlobalGuid();
+  Stop();
+  EXPECT_THAT(ReadFile("log.txt"), Not(HasSubstr(guid)));
+}
+
+TEST_F(CloudSaveTest, AnAccountServerThatFailsLeavesTheSaveAndTheCopyAlone) {
+  SignInAs("ada");
+  Play(300, 42);
+  PushNow();
+  const std::string copy = CloudCopy();
+
+  faults.http = true;
+  Play(400, 43);
+  clock.Advance(engine::TimeSpan::FromSeconds(60));
+  SaveStore().SaveGame();
+  RunFor(3);
+  EXPECT_NEAR(SavedRecord().player.timePlayed, 400, 30);
+
+  faults.http = false;
+  app::LocalServers::Get().Stop();
+  Bridge().FetchPrivateDataAll();
+  RunFor(3);
+  EXPECT_NEAR(ThePlayer().GetPlayer().timePlayed, 400, 30);
+  EXPECT_EQ(ThePlayer().GetCurrency(CurrencyType::Gems), 43);
+  app::LocalServers::Get().Start();
+  EXPECT_EQ(CloudCopy(), copy);
+}
+
+}  // namespace
+}  // namespace game
