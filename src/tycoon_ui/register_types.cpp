@@ -8,6 +8,10 @@
 #include "tycoon_ui/cars/player_car.h"
 #include "tycoon_ui/cars/player_inventory_controller.h"
 #include "tycoon_ui/characters/character_controller.h"
+#include "tycoon_ui/customizations/car_customization_asset.h"
+#include "tycoon_ui/inventory/chest_data.h"
+#include "tycoon_ui/rewards/reward_showcase.h"
+#include "tycoon_ui/rewards/rewards_ui.h"
 #include "tycoon_ui/characters/character_data.h"
 #include "tycoon_ui/daily_missions/daily_mission_manager.h"
 #include "tycoon_ui/daily_missions/daily_mission_panel.h"
@@ -54,6 +58,13 @@ namespace game {
 
 void RegisterTycoonUiTypes(TypeRegistry& types) {
   types.Add<AnimationAutoDestroy>();
+  types.Add<CarCustomizationAsset>();
+  types.Add<CarCustomizationRarity>();
+  types.Add<CarCustomizationsCatalogAsset>();
+  types.Add<ChestData>();
+  types.Add<RewardItemUI>();
+  types.Add<RewardsUI>();
+  types.Add<RewardShowcase>();
   types.Add<CharacterController>();
   types.Add<CharacterData>();
   types.Add<CurrencyCounterUI>();
