@@ -12,6 +12,7 @@
 #include "tycoon_ui/inventory/chest_data.h"
 #include "tycoon_ui/rewards/reward_showcase.h"
 #include "tycoon_ui/rewards/rewards_ui.h"
+#include "tycoon_ui/settings/settings_view.h"
 #include "tycoon_ui/characters/character_data.h"
 #include "tycoon_ui/daily_missions/daily_mission_manager.h"
 #include "tycoon_ui/daily_missions/daily_mission_panel.h"
@@ -65,6 +66,9 @@ void RegisterTycoonUiTypes(TypeRegistry& types) {
   types.Add<RewardItemUI>();
   types.Add<RewardsUI>();
   types.Add<RewardShowcase>();
+  types.Add<SettingsButton>();
+  types.Add<SettingsToggle>();
+  types.Add<SettingsView>();
   types.Add<CharacterController>();
   types.Add<CharacterData>();
   types.Add<CurrencyCounterUI>();
