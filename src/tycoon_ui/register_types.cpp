@@ -9,9 +9,12 @@
 #include "tycoon_ui/cars/player_inventory_controller.h"
 #include "tycoon_ui/characters/character_controller.h"
 #include "tycoon_ui/customizations/car_customization_asset.h"
+#include "tycoon_ui/customizations/car_customization_manager.h"
+#include "tycoon_ui/customizations/car_prop_enabler.h"
 #include "tycoon_ui/inventory/chest_data.h"
 #include "tycoon_ui/rewards/reward_showcase.h"
 #include "tycoon_ui/rewards/rewards_ui.h"
+#include "tycoon_ui/rewards/showcase_vehicle_instantiator.h"
 #include "tycoon_ui/settings/settings_view.h"
 #include "tycoon_ui/characters/character_data.h"
 #include "tycoon_ui/daily_missions/daily_mission_manager.h"
@@ -62,6 +65,10 @@ void RegisterTycoonUiTypes(TypeRegistry& types) {
   types.Add<CarCustomizationAsset>();
   types.Add<CarCustomizationRarity>();
   types.Add<CarCustomizationsCatalogAsset>();
+  types.Add<CarCustomizationManager>();
+  types.Add<CarCustomizationUIObject>();
+  types.Add<CarPropEnabler>();
+  types.Add<ShowcaseVehicleInstantiator>();
   types.Add<ChestData>();
   types.Add<RewardItemUI>();
   types.Add<RewardsUI>();

@@ -9,6 +9,8 @@
 #include "tycoon/track_cars/city_car_race.h"
 #include "tycoon_ui/cars/car_data.h"
 #include "tycoon_ui/cars/player_inventory_controller.h"
+#include "tycoon_ui/customizations/car_customization_manager.h"
+#include "tycoon_ui/customizations/car_prop_enabler.h"
 
 namespace game {
 
@@ -23,7 +25,7 @@ void PlayerCar::Describe(Schema<PlayerCar>& schema) {
 }
 
 void PlayerCar::OnCreate() {
-  // TODO(CarCustomizationManager): CustomizationChanged at every OnCustomizationChanged.
+  ListenWhileAlive(CarCustomizationManager::OnCustomizationChanged, &PlayerCar::CustomizationChanged);
   if (ignoreLifecycleCalls) return;
   ListenWhileAlive(GameController::OnLevelLoaded, [this] { Initialize(); });
   ListenWhileAlive(CarUnlocked, &PlayerCar::RebuildIfUnlocked);
@@ -76,7 +78,9 @@ void PlayerCar::UpdateMaterial(Ref<Material> material, std::string custId) {
   PlayerInventoryController& inventory = *PlayerInventoryController::instance;
   customizationId =
       custId.empty() ? inventory.GetActiveCustomisationId(carData->id) : std::move(custId);
-  // TODO(CarPropEnabler): if the model has one, EnableProps(customizationId).
+  if (const Ref<CarPropEnabler> props = cityCarRace->model->GetComponentInChildren<CarPropEnabler>()) {
+    props->EnableProps(customizationId);
+  }
   Paint(material ? material : inventory.GetActiveMaterial(carData->id));
 }
 
