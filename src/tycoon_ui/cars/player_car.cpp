@@ -55,7 +55,8 @@ void PlayerCar::BuildTrackCar() {
   cityCarRace = Instantiate(pfCityCarRace, cityCarContainer);
   cityCarRace->SetAsPlayerCar(*this);
   cityCarRace->SetModel(carData->chassisModel);
-  cityCarRace->agent->SetEnabled(false);
+  // A preview car in a menu stands on no navigation mesh.
+  if (cityCarRace->agent) cityCarRace->agent->SetEnabled(false);
   cityCarRace->Object().SetLocalPosition(Vec3(0));
   cityCarRace->Object().SetLocalRotation(FromEuler(Vec3(0)));
 }

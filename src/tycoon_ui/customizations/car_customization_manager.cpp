@@ -66,6 +66,7 @@ void CarCustomizationManager::Describe(Schema<CarCustomizationManager>& schema) 
   schema.Required("iconLock", &CarCustomizationManager::iconLock);
   schema.Required("upgradeButton", &CarCustomizationManager::upgradeButton);
   schema.Field("shinyFX", &CarCustomizationManager::shinyFX);
+  schema.Action("Initialize", &CarCustomizationManager::Initialize);
   schema.Action("UpgradeButtonClicked", &CarCustomizationManager::UpgradeButtonClicked);
 }
 

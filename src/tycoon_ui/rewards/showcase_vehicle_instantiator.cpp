@@ -2,6 +2,7 @@
 
 #include "engine/content/schema.h"
 #include "engine/scene/scene_object.h"
+#include "tycoon_ui/cars/car_data.h"
 #include "tycoon_ui/cars/player_car.h"
 #include "tycoon_ui/popups/ui_popup.h"
 #include "tycoon_ui/ui_controller.h"
@@ -12,6 +13,8 @@ void ShowcaseVehicleInstantiator::Describe(Schema<ShowcaseVehicleInstantiator>& 
   schema.Required("carParent", &ShowcaseVehicleInstantiator::carParent);
   schema.Field("showcaseLighting", &ShowcaseVehicleInstantiator::showcaseLighting);
   schema.Required("showCaseCarPrefab", &ShowcaseVehicleInstantiator::showCaseCarPrefab);
+  schema.Action("Initialize", &ShowcaseVehicleInstantiator::Initialize);
+  schema.Action("DestroyPreview", &ShowcaseVehicleInstantiator::DestroyPreview);
 }
 
 void ShowcaseVehicleInstantiator::OnCreate() {
