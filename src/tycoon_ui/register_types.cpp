@@ -3,6 +3,7 @@
 #include "engine/content/type_registry.h"
 #include "tycoon_ui/cars/bot_car_data.h"
 #include "tycoon_ui/cars/car_data.h"
+#include "tycoon_ui/cars/car_select_ui.h"
 #include "tycoon_ui/cars/driver_data.h"
 #include "tycoon_ui/cars/driver_skill_data.h"
 #include "tycoon_ui/cars/player_car.h"
@@ -63,6 +64,9 @@ namespace game {
 void RegisterTycoonUiTypes(TypeRegistry& types) {
   types.Add<AnimationAutoDestroy>();
   types.Add<CarCustomizationAsset>();
+  types.Add<CarSelectUI>();
+  types.Add<CarSelectionScreenUI>();
+  types.Add<CarUI>();
   types.Add<CarCustomizationRarity>();
   types.Add<CarCustomizationsCatalogAsset>();
   types.Add<CarCustomizationManager>();

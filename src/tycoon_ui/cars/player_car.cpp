@@ -8,6 +8,7 @@
 #include "tycoon/track_cars/car_waypoint.h"
 #include "tycoon/track_cars/city_car_race.h"
 #include "tycoon_ui/cars/car_data.h"
+#include "tycoon_ui/cars/car_select_ui.h"
 #include "tycoon_ui/cars/player_inventory_controller.h"
 #include "tycoon_ui/customizations/car_customization_manager.h"
 #include "tycoon_ui/customizations/car_prop_enabler.h"
@@ -20,6 +21,7 @@ void PlayerCar::Describe(Schema<PlayerCar>& schema) {
   schema.Required("pfCityCarRace", &PlayerCar::pfCityCarRace);
   schema.Field("playerCarParkWaypoint", &PlayerCar::playerCarParkWaypoint);
   schema.Field("playerCarEntryWaypoint", &PlayerCar::playerCarEntryWaypoint);
+  schema.Field("carUI", &PlayerCar::carUI);
   schema.Required("carLockedMaterial", &PlayerCar::carLockedMaterial);
   schema.Field("ignoreLifecycleCalls", &PlayerCar::ignoreLifecycleCalls);
 }
@@ -44,7 +46,7 @@ void PlayerCar::Initialize(Ref<CarData> data, Ref<SceneObject> parent) {
 
 void PlayerCar::Initialize() {
   if (initialized) return;
-  // TODO(CarUI): the field `carUI`, initialised here with carData if it is set.
+  if (carUI) carUI->Initialize(carData);
   car = Car(carData);
   BuildTrackCar();
   UpdateMaterial();
