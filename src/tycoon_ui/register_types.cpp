@@ -4,6 +4,7 @@
 #include "tycoon_ui/cars/bot_car_data.h"
 #include "tycoon_ui/cars/car_data.h"
 #include "tycoon_ui/cars/car_select_ui.h"
+#include "tycoon_ui/cars/driver_view_ui.h"
 #include "tycoon_ui/cars/driver_data.h"
 #include "tycoon_ui/cars/driver_skill_data.h"
 #include "tycoon_ui/cars/player_car.h"
@@ -67,6 +68,8 @@ void RegisterTycoonUiTypes(TypeRegistry& types) {
   types.Add<CarSelectUI>();
   types.Add<CarSelectionScreenUI>();
   types.Add<CarUI>();
+  types.Add<DriverSkillItem>();
+  types.Add<DriverViewUI>();
   types.Add<CarCustomizationRarity>();
   types.Add<CarCustomizationsCatalogAsset>();
   types.Add<CarCustomizationManager>();
