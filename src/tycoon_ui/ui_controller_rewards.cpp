@@ -10,8 +10,8 @@ namespace game {
 
 Ref<UIPopup> UIController::RewardPopup(std::vector<Wrenchwolds::Reward> rewards,
                                        std::string_view title, std::string_view subtitle) {
-  const Ref<UIPopup> popup =
-      Popup(PopupType::RewardPopup, {.question = std::string(title), .subtitle = std::string(subtitle)});
+  const Ref<UIPopup> popup = Popup(
+      PopupType::RewardPopup, {.question = std::string(title), .subtitle = std::string(subtitle)});
   if (!popup) return {};
   if (const Ref<RewardsUI> list = popup->GetComponent<RewardsUI>()) {
     list->Add(std::move(rewards));

@@ -5,12 +5,12 @@
 #include "engine/physics/rigid_body.h"
 #include "engine/render/effects/particle_system.h"
 #include "engine/render/mesh_renderer.h"
+#include "online/items/vehicle_definition.h"
 #include "racing/boosts/drifting.h"
 #include "racing/collisions/collision_event_source.h"
 #include "racing/collisions/spawn_handler.h"
 #include "racing/match_context.h"
 #include "racing/vehicle/road_lookup.h"
-#include "online/items/vehicle_definition.h"
 #include "tycoon_ui/cars/player_inventory_controller.h"
 #include "tycoon_ui/customizations/car_prop_enabler.h"
 

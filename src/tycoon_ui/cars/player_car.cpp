@@ -27,7 +27,8 @@ void PlayerCar::Describe(Schema<PlayerCar>& schema) {
 }
 
 void PlayerCar::OnCreate() {
-  ListenWhileAlive(CarCustomizationManager::OnCustomizationChanged, &PlayerCar::CustomizationChanged);
+  ListenWhileAlive(CarCustomizationManager::OnCustomizationChanged,
+                   &PlayerCar::CustomizationChanged);
   if (ignoreLifecycleCalls) return;
   ListenWhileAlive(GameController::OnLevelLoaded, [this] { Initialize(); });
   ListenWhileAlive(CarUnlocked, &PlayerCar::RebuildIfUnlocked);
@@ -81,7 +82,8 @@ void PlayerCar::UpdateMaterial(Ref<Material> material, std::string custId) {
   PlayerInventoryController& inventory = *PlayerInventoryController::instance;
   customizationId =
       custId.empty() ? inventory.GetActiveCustomisationId(carData->id) : std::move(custId);
-  if (const Ref<CarPropEnabler> props = cityCarRace->model->GetComponentInChildren<CarPropEnabler>()) {
+  if (const Ref<CarPropEnabler> props =
+          cityCarRace->model->GetComponentInChildren<CarPropEnabler>()) {
     props->EnableProps(customizationId);
   }
   Paint(material ? material : inventory.GetActiveMaterial(carData->id));

@@ -44,7 +44,8 @@ std::string PlayerInventoryController::GetActiveCustomisationId(const std::strin
 }
 
 Ref<Material> PlayerInventoryController::GetActiveMaterial(const std::string& carId) {
-  const std::string name = fmt::format("CarMaterials/{}/{}", carId, GetActiveCustomisationId(carId));
+  const std::string name =
+      fmt::format("CarMaterials/{}/{}", carId, GetActiveCustomisationId(carId));
   if (Ref<Material> material = engine::FindAsset<Material>(name)) return material;
   return LoadCarMaterial(carId, Player::kDefaultCustomization);
 }

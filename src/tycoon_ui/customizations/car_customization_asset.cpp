@@ -67,8 +67,9 @@ Ref<CarCustomizationsCatalogAsset> CarCustomizationsCatalogAsset::Get() {
 std::vector<Ref<CarCustomizationAsset>> CarCustomizationsCatalogAsset::ForCar(
     std::string_view carId) const {
   std::vector<Ref<CarCustomizationAsset>> assets;
-  std::ranges::copy_if(availableCustomizations, std::back_inserter(assets),
-                       [carId](const Ref<CarCustomizationAsset>& one) { return one->carId == carId; });
+  std::ranges::copy_if(
+      availableCustomizations, std::back_inserter(assets),
+      [carId](const Ref<CarCustomizationAsset>& one) { return one->carId == carId; });
   return assets;
 }
 

@@ -161,8 +161,7 @@ void CarCustomizationManager::UpdateInfo() {
   progressBarFill->fillAmount =
       *needed > 0 ? static_cast<float>(owned->amount) / static_cast<float>(*needed) : 1;
   upgradeButton->SetActive(owned->amount >= *needed);
-  labelUpgradePrice->SetText(
-      ToText(rarity.GetCarStatUpgradeCost(owned->level)) + "<sprite=1>");
+  labelUpgradePrice->SetText(ToText(rarity.GetCarStatUpgradeCost(owned->level)) + "<sprite=1>");
 }
 
 void CarCustomizationManager::UpgradeButtonClicked() {

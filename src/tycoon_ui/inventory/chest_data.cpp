@@ -29,12 +29,14 @@ std::vector<ShowcaseRewardData> ChestData::GenerateShowcaseRewardData() const {
   const CharacterData& driver = *carData->driver->character;
   showcase.push_back({driver.DialogueTitle(), "DRIVER", 0, driver.bigIcon});
   for (const CustomizationReward& reward : customizations) {
-    showcase.push_back({reward.asset->displayName, std::string(EnumName(reward.asset->customizationType)),
+    showcase.push_back({reward.asset->displayName,
+                        std::string(EnumName(reward.asset->customizationType)),
                         static_cast<float>(reward.amount), reward.asset->icon});
   }
   for (const Currency& currency : currencies) {
     const auto icon = currencyIcons.find(currency.type);
-    showcase.push_back({"", "", currency.amount, icon != currencyIcons.end() ? icon->second : Sprite()});
+    showcase.push_back(
+        {"", "", currency.amount, icon != currencyIcons.end() ? icon->second : Sprite()});
   }
   return showcase;
 }

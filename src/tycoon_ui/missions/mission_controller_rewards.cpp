@@ -35,7 +35,8 @@ void MissionController::PayReward(const Mission& mission) {
     case MissionRewardType::Chest:
       if (data.chestData) {
         data.chestData->Grant();
-        showcase = UIController::instance->RewardShowcase(data.chestData->GenerateShowcaseRewardData());
+        showcase =
+            UIController::instance->RewardShowcase(data.chestData->GenerateShowcaseRewardData());
         PlayerCar::NewCarPurchased();
       }
       break;

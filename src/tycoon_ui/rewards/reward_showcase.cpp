@@ -48,7 +48,8 @@ Routine RewardShowcase::Flip() {
   labelTitle->SetText("");
   labelAmount->SetText("");
   AudioController::instance->PlaySFX(SFX::Appear1);
-  co_await tween::Rotate(Ref<SceneObject>(imageReward->Object()), {0, 90, 0}, kHalfFlipSeconds).Unscaled();
+  co_await tween::Rotate(Ref<SceneObject>(imageReward->Object()), {0, 90, 0}, kHalfFlipSeconds)
+      .Unscaled();
   ShowNextReward();
 }
 
@@ -70,9 +71,11 @@ void RewardShowcase::ShowNextReward() {
     labelAmount->SetText(reward.amount > 0 ? "x" + ToText(reward.amount) : "");
   }
   const Ref<RewardShowcase> self(this);
-  tween::Rotate(Ref<SceneObject>(imageReward->Object()), {0, 0, 0}, kHalfFlipSeconds).Unscaled().OnComplete([self] {
-    if (self) self->tweening = false;
-  });
+  tween::Rotate(Ref<SceneObject>(imageReward->Object()), {0, 0, 0}, kHalfFlipSeconds)
+      .Unscaled()
+      .OnComplete([self] {
+        if (self) self->tweening = false;
+      });
 }
 
 }  // namespace game

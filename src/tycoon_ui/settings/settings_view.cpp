@@ -102,9 +102,9 @@ void SettingsView::OnStart() { UpdateUI(); }
 
 void SettingsView::UpdateUI() {
   if (cloudSaveContainer) {
-    const bool connected =
-        kestrova::AccountSystem::Instance &&
-        kestrova::AccountSystem::Instance->IsLoggedInToPlatform(kestrova::AccountPlatform::Facebook);
+    const bool connected = kestrova::AccountSystem::Instance &&
+                           kestrova::AccountSystem::Instance->IsLoggedInToPlatform(
+                               kestrova::AccountPlatform::Facebook);
     if (ACSFacebookConnectionImage) {
       ACSFacebookConnectionImage->sprite = connected ? connectedBG : disconnectedBG;
     }
@@ -157,7 +157,8 @@ void SettingsView::SendSupportEmail() {
       "Write your message here.\r\n----------------\r\nGame Info (please don't modify, these will "
       "help us solve possible issues)\r\nPlatform: {}\r\nPlatform version: {}\r\nDevice: "
       "{}\r\nVersion: {}\r\nPlayer ID: {}",
-      device.platformName, device.systemText, device.model, device.appVersion, ThePlayer().GetGUID());
+      device.platformName, device.systemText, device.model, device.appVersion,
+      ThePlayer().GetGUID());
   UIPopup::OpenURL(SupportEmailLink(settings.Address(kSupportAddressName, kSupportAddress),
                                     settings.Key(kSupportSubjectName, kSupportSubject), body));
 }

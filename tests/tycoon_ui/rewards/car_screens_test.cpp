@@ -61,7 +61,8 @@ TEST_F(CarScreensTest, TheDriverScreenShowsNoNegativeSkillPointsAndLocksSkillsAb
   view->UpdateUI();
   RunFrames(1);
   SceneObject& root = popup->Object();
-  EXPECT_TRUE(TextOf(*root.FindDescendant("Head"), "Line/Texts/Detail").starts_with("Skill points: 0"));
+  EXPECT_TRUE(
+      TextOf(*root.FindDescendant("Head"), "Line/Texts/Detail").starts_with("Skill points: 0"));
   const auto rows = root.GetComponentsInChildren<DriverSkillItem>();
   ASSERT_EQ(rows.size(), driver->skills.size());
   EXPECT_EQ(TextOf(rows[0]->Object(), "Line/Texts/Closed"),

@@ -1,6 +1,6 @@
-#include "engine/scene/scene_object.h"
 #include "engine/content/load.h"
 #include "engine/render/material.h"
+#include "engine/scene/scene_object.h"
 #include "engine/ui/graphics/text.h"
 #include "framework/player/player.h"
 #include "framework/player/player_controller.h"

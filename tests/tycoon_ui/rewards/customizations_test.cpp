@@ -110,9 +110,8 @@ TEST_F(CustomizationsTest, TheLevelUpWaitsForItsDuplicatesThenPaysAndSavesOnce) 
   EXPECT_EQ(Record().amount, needed);
   EXPECT_EQ(ThePlayer().GetCurrency(CurrencyType::RacingPoints), price * 9);
   const GameState saved = SavedRecord();
-  const auto kept = std::ranges::find_if(saved.player.carCustomizations, [](const auto& one) {
-    return one.id == kGalactic;
-  });
+  const auto kept = std::ranges::find_if(saved.player.carCustomizations,
+                                         [](const auto& one) { return one.id == kGalactic; });
   ASSERT_NE(kept, saved.player.carCustomizations.end());
   EXPECT_EQ(kept->level, 2);
 }

@@ -1,5 +1,3 @@
-#include "tycoon_ui/settings/settings_view.h"
-
 #include "engine/audio/audio_source.h"
 #include "engine/scene/scene_object.h"
 #include "engine/ui/controls/button.h"
@@ -11,6 +9,7 @@
 #include "services/audio/audio_controller.h"
 #include "support/in_city_test.h"
 #include "tycoon_ui/popups/ui_popup.h"
+#include "tycoon_ui/settings/settings_view.h"
 
 namespace game {
 namespace {
@@ -51,7 +50,8 @@ TEST_F(SettingsTest, TheSwitchesStartOnAndMusicOffIsStoredAndSilencesAtOnce) {
 TEST_F(SettingsTest, TheQualityInUseIsGreyedAndNoneIsWhileNoneIsStored) {
   ThePlayer().SetSettingInt(SettingType::QualityLevel, -1);
   Open();
-  for (const char* quality : {"Low", "High", "Ultra"}) EXPECT_TRUE(Interactable(quality)) << quality;
+  for (const char* quality : {"Low", "High", "Ultra"})
+    EXPECT_TRUE(Interactable(quality)) << quality;
   view->SetQualityLow();
   EXPECT_FALSE(Interactable("Low"));
   EXPECT_TRUE(Interactable("High"));
