@@ -11,6 +11,7 @@
 #include "tycoon_ui/customizations/car_customization_asset.h"
 #include "tycoon_ui/customizations/car_customization_manager.h"
 #include "tycoon_ui/customizations/car_prop_enabler.h"
+#include "tycoon_ui/customizations/daily_customization_pack.h"
 #include "tycoon_ui/rewards/showcase_vehicle_instantiator.h"
 
 namespace game {
@@ -141,6 +142,27 @@ TEST_F(CustomizationsTest, APropSwitcherKeepsTheShownPropAndDropsItForAnIdWithou
   RunFrames(1);
   EXPECT_FALSE(props->CurrentProp());
   EXPECT_FALSE(shown);
+}
+
+TEST_F(CustomizationsTest, TheDailyPackIsTheSameAllDayAndPricedByRarity) {
+  Own(3);
+  const std::optional<DailyCustomizationPack> first = DailyCustomizationPack::Draw();
+  ASSERT_TRUE(first);
+  for (int again = 0; again < 3; ++again) {
+    const std::optional<DailyCustomizationPack> later = DailyCustomizationPack::Draw();
+    EXPECT_EQ(later->carId, first->carId);
+    EXPECT_EQ(later->amount, first->amount);
+    EXPECT_EQ(later->asset, first->asset);
+    EXPECT_EQ(later->price, first->price);
+  }
+  EXPECT_GE(first->amount, 1);
+  EXPECT_LE(first->amount, 4);
+  const int rarity = static_cast<int>(first->asset->rarity->customizationRarity);
+  EXPECT_EQ(first->price, first->amount * (rarity + 1) * 50);
+
+  const int before = Inventory().GetCustomizationData(*first->asset)->amount;
+  first->Buy();
+  EXPECT_EQ(Inventory().GetCustomizationData(*first->asset)->amount, before + first->amount);
 }
 
 }  // namespace
