@@ -11,6 +11,7 @@
 #include "tycoon_ui/inventory/chest_data.h"
 #include "tycoon_ui/popups/ui_popup.h"
 #include "tycoon_ui/rewards/reward_showcase.h"
+#include "tycoon_ui/rewards/rewards_ui.h"
 
 namespace game {
 namespace {
@@ -115,6 +116,21 @@ TEST_F(ShowcaseTest, OneTapTurnsOverOneEntryAndTheTapAfterTheLastCloses) {
 TEST_F(ShowcaseTest, AnEmptyShowcaseClosesOnTheFirstTap) {
   Open({})->Tapped();
   EXPECT_TRUE(popup->IsHiding());
+}
+
+TEST_F(ShowcaseTest, RewardRowsPopInOneAfterAnotherDownAColumn) {
+  const Ref<UIPopup> rewards = Ui().RewardPopup(
+      {{.title = "A"}, {.title = "B"}, {.title = "C", .icon = Sprite::Named("gem")}}, "Won", "");
+  const auto Rows = [&] { return rewards->Object().GetComponentsInChildren<RewardItemUI>(); };
+  RunFor(0.45);
+  EXPECT_TRUE(Rows().empty());
+  RunFor(0.1);
+  EXPECT_EQ(Rows().size(), 1);
+  RunFor(1);
+  ASSERT_EQ(Rows().size(), 3);
+  for (int i = 0; i < 3; ++i) {
+    EXPECT_FLOAT_EQ(Rows()[i]->Object().LocalPosition().y, -140.0f * static_cast<float>(i));
+  }
 }
 
 }  // namespace
