@@ -39,7 +39,8 @@ std::optional<DailyCustomizationPack> DailyCustomizationPack::Draw() {
     save.SetDataInt(DataType::DailyCustomizationIndex, index, GameState::GlobalData);
   }
   DailyCustomizationPack pack;
-  pack.carId = cars.at(static_cast<size_t>(std::clamp(index, 0, static_cast<int>(cars.size()) - 1)));
+  pack.carId =
+      cars.at(static_cast<size_t>(std::clamp(index, 0, static_cast<int>(cars.size()) - 1)));
   pack.amount = random.Range(1, kMaxAmount);
   const std::vector<CarCustomizationData> owned = inventory.GetAllCustomizationsOfCar(pack.carId);
   log::Info("Customization count for {}: {}", pack.carId, owned.size());
