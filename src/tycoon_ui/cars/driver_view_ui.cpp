@@ -6,8 +6,10 @@
 #include "engine/ui/graphics/text.h"
 #include "framework/text/script_localization.h"
 #include "platform/storage/settings.h"
+#include "racing/entry/race_controller.h"
 #include "tycoon/economy/economy.h"
 #include "tycoon/garage/garage_controller.h"
+#include "tycoon_ui/cars/car_data.h"
 #include "tycoon_ui/cars/driver.h"
 #include "tycoon_ui/cars/driver_data.h"
 #include "tycoon_ui/cars/driver_skill_data.h"
@@ -33,6 +35,7 @@ void DriverSkillItem::Describe(Schema<DriverSkillItem>& schema) {
   schema.Required("icon", &DriverSkillItem::icon);
   schema.Required("lockedLayer", &DriverSkillItem::lockedLayer);
   schema.Required("unlockedLayer", &DriverSkillItem::unlockedLayer);
+  schema.Field("upgradeButton", &DriverSkillItem::upgradeButton);
   schema.Required("skillProgressBar", &DriverSkillItem::skillProgressBar);
   schema.Action("Upgrade", &DriverSkillItem::Upgrade);
 }
@@ -51,7 +54,9 @@ void DriverSkillItem::UpdateUI() {
   if (!skill.data || !driverView || !driverView->GetDriver()) return;
   const DriverSkillData& data = *skill.data;
   title->SetText(Localized(data.titleTranslationKey, data.title));
-  if (driverView->GetDriver()->level < data.minimumLevel) {
+  const bool locked = driverView->GetDriver()->level < data.minimumLevel;
+  if (upgradeButton) upgradeButton->SetActive(!locked);
+  if (locked) {
     unlockedLayer->SetActive(false);
     lockedLayer->SetActive(true);
     lockedText->SetText(
@@ -106,7 +111,13 @@ void DriverViewUI::OnStart() {
 
 void DriverViewUI::UpdateUI() {
   driver = GarageController::instance->GetCurrentDriver();
-  if (!driver) return;
+  // Opened before any car screen has chosen one, it shows the driver of the car that races.
+  if (!driver) {
+    const Ref<CarData> racing = RaceController::instance->GetCurrentCar();
+    if (!racing) return;
+    driver = std::make_shared<Driver>(racing->driver);
+    GarageController::instance->SetCurrentDriver(driver);
+  }
   const CharacterData& character = *driver->data->character;
   title->SetText(character.DialogueTitle());
   icon->sprite = character.portrait ? character.portrait : character.icon;

@@ -32,6 +32,8 @@ class DriverSkillItem : public Component {
   Ref<Image> icon;
   Ref<SceneObject> lockedLayer;
   Ref<SceneObject> unlockedLayer;
+  /// Hidden while the skill is locked.
+  Ref<SceneObject> upgradeButton;
   Ref<engine::Surface> skillProgressBar;
 };
 
