@@ -3,8 +3,10 @@
 #include "engine/content/type_registry.h"
 #include "tycoon_ui/cars/bot_car_data.h"
 #include "tycoon_ui/cars/car_data.h"
+#include "tycoon_ui/cars/car_select_ui.h"
 #include "tycoon_ui/cars/driver_data.h"
 #include "tycoon_ui/cars/driver_skill_data.h"
+#include "tycoon_ui/cars/driver_view_ui.h"
 #include "tycoon_ui/cars/player_car.h"
 #include "tycoon_ui/cars/player_inventory_controller.h"
 #include "tycoon_ui/cars/upgrade_my_car_ui.h"
@@ -13,6 +15,9 @@
 #include "tycoon_ui/challenge/race_challenge_view_ui.h"
 #include "tycoon_ui/characters/character_controller.h"
 #include "tycoon_ui/characters/character_data.h"
+#include "tycoon_ui/customizations/car_customization_asset.h"
+#include "tycoon_ui/customizations/car_customization_manager.h"
+#include "tycoon_ui/customizations/car_prop_enabler.h"
 #include "tycoon_ui/daily_missions/daily_mission_manager.h"
 #include "tycoon_ui/daily_missions/daily_mission_panel.h"
 #include "tycoon_ui/events/event_controller.h"
@@ -21,6 +26,7 @@
 #include "tycoon_ui/hud/notification_ui.h"
 #include "tycoon_ui/hud/pop_up_resource_counter.h"
 #include "tycoon_ui/idle/idle_money_popup.h"
+#include "tycoon_ui/inventory/chest_data.h"
 #include "tycoon_ui/missions/milestone.h"
 #include "tycoon_ui/missions/milestone_panel.h"
 #include "tycoon_ui/missions/milestone_tester.h"
@@ -57,6 +63,10 @@
 #include "tycoon_ui/screens/upgrade_button_ui.h"
 #include "tycoon_ui/screens/upgrade_department_ui.h"
 #include "tycoon_ui/screens/upgrade_manager_ui.h"
+#include "tycoon_ui/rewards/reward_showcase.h"
+#include "tycoon_ui/rewards/rewards_ui.h"
+#include "tycoon_ui/rewards/showcase_vehicle_instantiator.h"
+#include "tycoon_ui/settings/settings_view.h"
 #include "tycoon_ui/ui_controller.h"
 #include "tycoon_ui/widgets/animation_auto_destroy.h"
 #include "tycoon_ui/widgets/destination_bar.h"
@@ -92,6 +102,25 @@ void RegisterTycoonUiTypes(TypeRegistry& types) {
   types.Add<LeaderboardViewUI>();
   types.Add<PlayerNickInputView>();
   types.Add<RaceChallengeViewUI>();
+  types.Add<CarCustomizationAsset>();
+  types.Add<CarSelectUI>();
+  types.Add<CarSelectionScreenUI>();
+  types.Add<CarUI>();
+  types.Add<DriverSkillItem>();
+  types.Add<DriverViewUI>();
+  types.Add<CarCustomizationRarity>();
+  types.Add<CarCustomizationsCatalogAsset>();
+  types.Add<CarCustomizationManager>();
+  types.Add<CarCustomizationUIObject>();
+  types.Add<CarPropEnabler>();
+  types.Add<ShowcaseVehicleInstantiator>();
+  types.Add<ChestData>();
+  types.Add<RewardItemUI>();
+  types.Add<RewardsUI>();
+  types.Add<RewardShowcase>();
+  types.Add<SettingsButton>();
+  types.Add<SettingsToggle>();
+  types.Add<SettingsView>();
   types.Add<CharacterController>();
   types.Add<CharacterData>();
   types.Add<CurrencyCounterUI>();

@@ -17,6 +17,10 @@ class LoadingOverlay;
 class NotificationUI;
 class TextFX;
 class UIPopup;
+struct ShowcaseRewardData;
+namespace Wrenchwolds {
+struct Reward;
+}
 
 /// The hub of the interface that outlasts scenes: popups, the advisors' dialogue, toasts, the HUD,
 /// the loading overlay, and the city camera's lock and glide. See docs/popups.md.
@@ -52,9 +56,11 @@ class UIController : public Controller {
   void OpenLeaderboardView() { Popup(PopupType::RaceChallengeView); }
   void OpenDailyMissionsView() { Popup(PopupType::DailyMissions); }
 
-  // TODO(RewardsUI): RewardPopup(rewards, title, subtitle), which hands them over with a Fanfare1.
-
-  // TODO(RewardShowcase): RewardShowcase(rewards), which opens that popup and initialises it.
+  /// Null when a rewards popup is open already.
+  Ref<UIPopup> RewardPopup(std::vector<Wrenchwolds::Reward> rewards, std::string_view title,
+                           std::string_view subtitle);
+  /// Null when a showcase is open already: what it would show is granted all the same.
+  Ref<UIPopup> RewardShowcase(std::vector<ShowcaseRewardData> rewards);
 
   /// Whether the player has played long enough, and has neither answered nor been asked this run.
   static bool IsRatingDue();

@@ -12,6 +12,12 @@ class MyAsset : public Asset {
   std::string id;
 };
 
-// TODO(PropInfo): the record of a car prop's id and template, which a car's prop switcher lists.
+/// A prop that a car can carry, and the customisation id that shows it.
+struct PropInfo {
+  static void Describe(Schema<PropInfo>& schema);
+
+  std::string id;
+  Template<> propPrefab;
+};
 
 }  // namespace game

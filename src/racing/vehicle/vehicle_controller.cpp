@@ -5,11 +5,14 @@
 #include "engine/physics/rigid_body.h"
 #include "engine/render/effects/particle_system.h"
 #include "engine/render/mesh_renderer.h"
+#include "online/items/vehicle_definition.h"
 #include "racing/boosts/drifting.h"
 #include "racing/collisions/collision_event_source.h"
 #include "racing/collisions/spawn_handler.h"
 #include "racing/match_context.h"
 #include "racing/vehicle/road_lookup.h"
+#include "tycoon_ui/cars/player_inventory_controller.h"
+#include "tycoon_ui/customizations/car_prop_enabler.h"
 
 namespace game {
 namespace {
@@ -129,8 +132,12 @@ void VehicleController::OnFinished() {
 }
 
 void VehicleController::SetBodyMaterial() {
-  // TODO(PlayerInventoryController): give bodyRenderer GetActiveMaterial(definition->id).
-  // TODO(CarPropEnabler): EnableProps(GetActiveCustomisationId(definition->id)) on the one below.
+  if (!definition) return;
+  PlayerInventoryController& inventory = *PlayerInventoryController::instance;
+  if (bodyRenderer) bodyRenderer->SetMaterial(inventory.GetActiveMaterial(definition->id));
+  if (const Ref<CarPropEnabler> props = Object().GetComponentInChildren<CarPropEnabler>()) {
+    props->EnableProps(inventory.GetActiveCustomisationId(definition->id));
+  }
 }
 
 void VehicleController::CheckStuck() {

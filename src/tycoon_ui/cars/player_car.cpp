@@ -8,7 +8,10 @@
 #include "tycoon/track_cars/car_waypoint.h"
 #include "tycoon/track_cars/city_car_race.h"
 #include "tycoon_ui/cars/car_data.h"
+#include "tycoon_ui/cars/car_select_ui.h"
 #include "tycoon_ui/cars/player_inventory_controller.h"
+#include "tycoon_ui/customizations/car_customization_manager.h"
+#include "tycoon_ui/customizations/car_prop_enabler.h"
 
 namespace game {
 
@@ -18,12 +21,14 @@ void PlayerCar::Describe(Schema<PlayerCar>& schema) {
   schema.Required("pfCityCarRace", &PlayerCar::pfCityCarRace);
   schema.Field("playerCarParkWaypoint", &PlayerCar::playerCarParkWaypoint);
   schema.Field("playerCarEntryWaypoint", &PlayerCar::playerCarEntryWaypoint);
+  schema.Field("carUI", &PlayerCar::carUI);
   schema.Required("carLockedMaterial", &PlayerCar::carLockedMaterial);
   schema.Field("ignoreLifecycleCalls", &PlayerCar::ignoreLifecycleCalls);
 }
 
 void PlayerCar::OnCreate() {
-  // TODO(CarCustomizationManager): CustomizationChanged at every OnCustomizationChanged.
+  ListenWhileAlive(CarCustomizationManager::OnCustomizationChanged,
+                   &PlayerCar::CustomizationChanged);
   if (ignoreLifecycleCalls) return;
   ListenWhileAlive(GameController::OnLevelLoaded, [this] { Initialize(); });
   ListenWhileAlive(CarUnlocked, &PlayerCar::RebuildIfUnlocked);
@@ -42,7 +47,7 @@ void PlayerCar::Initialize(Ref<CarData> data, Ref<SceneObject> parent) {
 
 void PlayerCar::Initialize() {
   if (initialized) return;
-  // TODO(CarUI): the field `carUI`, initialised here with carData if it is set.
+  if (carUI) carUI->Initialize(carData);
   car = Car(carData);
   BuildTrackCar();
   UpdateMaterial();
@@ -53,7 +58,8 @@ void PlayerCar::BuildTrackCar() {
   cityCarRace = Instantiate(pfCityCarRace, cityCarContainer);
   cityCarRace->SetAsPlayerCar(*this);
   cityCarRace->SetModel(carData->chassisModel);
-  cityCarRace->agent->SetEnabled(false);
+  // A preview car in a menu stands on no navigation mesh.
+  if (cityCarRace->agent) cityCarRace->agent->SetEnabled(false);
   cityCarRace->Object().SetLocalPosition(Vec3(0));
   cityCarRace->Object().SetLocalRotation(FromEuler(Vec3(0)));
 }
@@ -76,7 +82,10 @@ void PlayerCar::UpdateMaterial(Ref<Material> material, std::string custId) {
   PlayerInventoryController& inventory = *PlayerInventoryController::instance;
   customizationId =
       custId.empty() ? inventory.GetActiveCustomisationId(carData->id) : std::move(custId);
-  // TODO(CarPropEnabler): if the model has one, EnableProps(customizationId).
+  if (const Ref<CarPropEnabler> props =
+          cityCarRace->model->GetComponentInChildren<CarPropEnabler>()) {
+    props->EnableProps(customizationId);
+  }
   Paint(material ? material : inventory.GetActiveMaterial(carData->id));
 }
 

@@ -4,6 +4,7 @@
 
 namespace game {
 
+class CarUI;
 class CarWaypoint;
 class CityCarRace;
 
@@ -38,6 +39,8 @@ class PlayerCar : public Component {
   Ref<CarData> carData;
   Car car;
   Ref<CityCarRace> cityCarRace;
+  /// The label over its parking place.
+  Ref<CarUI> carUI;
   Ref<CarWaypoint> playerCarParkWaypoint;
   Ref<CarWaypoint> playerCarEntryWaypoint;
   std::string customizationId;

@@ -3,6 +3,7 @@
 #include "engine/content/load.h"
 #include "engine/render/material.h"
 #include "framework/save/game_state_controller.h"
+#include "tycoon_ui/customizations/car_customization_asset.h"
 
 namespace game {
 namespace {
@@ -43,7 +44,10 @@ std::string PlayerInventoryController::GetActiveCustomisationId(const std::strin
 }
 
 Ref<Material> PlayerInventoryController::GetActiveMaterial(const std::string& carId) {
-  return LoadCarMaterial(carId, GetActiveCustomisationId(carId));
+  const std::string name =
+      fmt::format("CarMaterials/{}/{}", carId, GetActiveCustomisationId(carId));
+  if (Ref<Material> material = engine::FindAsset<Material>(name)) return material;
+  return LoadCarMaterial(carId, Player::kDefaultCustomization);
 }
 
 void PlayerInventoryController::SetActiveMaterial(const std::string& carId,
@@ -57,6 +61,21 @@ CarCustomizationData* PlayerInventoryController::GetCustomizationData(
     if (owned.id == custId && owned.carId == carId) return &owned;
   }
   return nullptr;
+}
+
+CarCustomizationData* PlayerInventoryController::GetCustomizationData(
+    const CarCustomizationAsset& asset) const {
+  return GetCustomizationData(asset.id, asset.carId);
+}
+
+void PlayerInventoryController::AddCustomizationToInventory(const CarCustomizationAsset& asset,
+                                                            int amount) {
+  log::Info("Adding customization: {} / {} / {}", asset.id, amount, asset.carId);
+  if (CarCustomizationData* owned = GetCustomizationData(asset)) {
+    owned->amount += amount;
+    return;
+  }
+  Record().carCustomizations.push_back({asset.id, asset.carId, 1, amount});
 }
 
 std::vector<CarCustomizationData> PlayerInventoryController::GetAllCustomizationsOfCar(

@@ -4,6 +4,7 @@
 
 namespace game {
 
+class CarCustomizationAsset;
 struct CarCustomizationData;
 
 /// The paint of one customisation of one car.
@@ -21,6 +22,7 @@ class PlayerInventoryController : public Controller {
 
   /// A car that wears nothing yet is given its default look, which does not unlock it.
   std::string GetActiveCustomisationId(const std::string& carId);
+  /// Only among the shipped paints, since the save names it: an unknown one gives the default.
   Ref<Material> GetActiveMaterial(const std::string& carId);
   void SetActiveMaterial(const std::string& carId, std::string customizationId);
 
@@ -30,7 +32,9 @@ class PlayerInventoryController : public Controller {
   /// In the order that they were added.
   std::vector<CarCustomizationData> GetAllCustomizationsOfCar(std::string_view carId) const;
 
-  // TODO(CarCustomizationAsset): AddCustomizationToInventory.
+  CarCustomizationData* GetCustomizationData(const CarCustomizationAsset& asset) const;
+  /// Duplicates of one already owned; otherwise a new one at level 1 with that many.
+  void AddCustomizationToInventory(const CarCustomizationAsset& asset, int amount);
 
   static inline Ref<PlayerInventoryController> instance;
 

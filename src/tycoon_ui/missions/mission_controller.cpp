@@ -330,8 +330,12 @@ Routine MissionController::MoveToNextMission() {
       // The tick goes on looking from there while `completingMission` holds.
       currentMissionIndex = next;
     } else {
-      // A city's levels can be read only in the city, and not while a level loads.
-      co_await Until([this, mission] { return IsMissionCityReady(*mission->data); });
+      // A city's levels can be read only in the city, and not while a level loads. A chest on
+      // show is looked at before the next mission is said.
+      co_await Until([this, mission] {
+        return IsMissionCityReady(*mission->data) &&
+               !UIController::instance->IsPopupOpen(PopupType::RewardShowcase);
+      });
       SetActiveMission(mission, next);
       StartMission();
     }

@@ -84,6 +84,7 @@ class MissionController : public Controller {
   void StopUnderway();
   Routine MoveToNextMission();
   void PayReward(const Mission& mission);
+  void SayMissionComplete();
   void EndTrack();
   bool IsMissionCityReady(const MissionData& data) const;
 

@@ -6,9 +6,11 @@
 #include "tycoon_ui/cars/player_inventory_controller.h"
 #include "tycoon_ui/characters/character_controller.h"
 #include "tycoon_ui/characters/character_data.h"
+#include "tycoon_ui/inventory/chest_data.h"
 #include "tycoon_ui/missions/mission.h"
 #include "tycoon_ui/missions/mission_controller.h"
 #include "tycoon_ui/missions/mission_data.h"
+#include "tycoon_ui/popups/ui_popup.h"
 #include "tycoon_ui/ui_controller.h"
 
 namespace game {
@@ -28,10 +30,15 @@ void GrantCar(const CarData& car) {
 
 void MissionController::PayReward(const Mission& mission) {
   const MissionData& data = *mission.data;
+  Ref<UIPopup> showcase;
   switch (data.rewardCategory) {
     case MissionRewardType::Chest:
-      // TODO(ChestData): the chest's car, customizations and currencies into the inventory; save;
-      // UIController's RewardShowcase with the chest's list; PlayerCar::NewCarPurchased.
+      if (data.chestData) {
+        data.chestData->Grant();
+        showcase =
+            UIController::instance->RewardShowcase(data.chestData->GenerateShowcaseRewardData());
+        PlayerCar::NewCarPurchased();
+      }
       break;
     case MissionRewardType::Car:
       if (data.rewardCar) GrantCar(*data.rewardCar);
@@ -42,6 +49,15 @@ void MissionController::PayReward(const Mission& mission) {
     case MissionRewardType::Skin:
       break;
   }
+  // The manager speaks once the chest has been looked at, so that his words do not cover it.
+  if (showcase) {
+    showcase->OnPopupHideEvent.Subscribe(*this, &MissionController::SayMissionComplete);
+  } else {
+    SayMissionComplete();
+  }
+}
+
+void MissionController::SayMissionComplete() {
   UIController::instance->Dialogue(ScriptLocalization::Mission::MissionComplete(),
                                    CharacterController::instance->managerCharacterData, {},
                                    WhileAlive([this] { NextMission(); }));

@@ -2,6 +2,7 @@
 
 #include "engine/content/schema.h"
 #include "tycoon_ui/cars/car_data.h"
+#include "tycoon_ui/inventory/chest_data.h"
 
 namespace game {
 
@@ -23,6 +24,7 @@ void MissionData::Describe(Schema<MissionData>& schema) {
   schema.Field("rewardAmount", &MissionData::rewardAmount);
   schema.Field("rewardCar", &MissionData::rewardCar);
   schema.Field("rewardCustomizationId", &MissionData::rewardCustomizationId);
+  schema.Field("chestData", &MissionData::chestData);
   schema.Field("spawnCustomersOnCompletion", &MissionData::spawnCustomersOnCompletion);
   schema.Field("departmentType", &MissionData::departmentType);
   schema.Field("targetLeagueLevel", &MissionData::targetLeagueLevel);

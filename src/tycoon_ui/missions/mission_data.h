@@ -8,6 +8,7 @@
 namespace game {
 
 class CarData;
+class ChestData;
 
 /// The design of one story mission of a city.
 class MissionData : public Asset {
@@ -50,7 +51,8 @@ class MissionData : public Asset {
   bool followCar = false;
   /// Before the reward, and again before the next mission.
   float delay = 0.5f;
-  // TODO(ChestData): `ChestData`, the chest of a Chest reward.
+  /// What a Chest reward grants.
+  Ref<ChestData> chestData;
 };
 
 }  // namespace game

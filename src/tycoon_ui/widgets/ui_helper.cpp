@@ -1,6 +1,7 @@
 #include "tycoon_ui/widgets/ui_helper.h"
 
 #include "engine/content/schema.h"
+#include "tycoon_ui/inventory/chest_data.h"
 #include "tycoon_ui/ui_controller.h"
 
 namespace game {
@@ -11,7 +12,12 @@ void UIHelper::Describe(Schema<UIHelper>& schema) {
   schema.Action("OpenCarView", [](UIHelper&) { UIController::instance->OpenCarView(); });
   schema.Action("OpenLeaderboardView",
                 [](UIHelper&) { UIController::instance->OpenLeaderboardView(); });
-  // TODO(ChestData): a field of that name, and an action ChestTest that showcases its rewards.
+  schema.Field("chestData", &UIHelper::chestData);
+  schema.Action("ChestTest", &UIHelper::ChestTest);
+}
+
+void UIHelper::ChestTest() const {
+  if (chestData) UIController::instance->RewardShowcase(chestData->GenerateShowcaseRewardData());
 }
 
 }  // namespace game

@@ -1,0 +1,82 @@
+#include "engine/audio/audio_source.h"
+#include "engine/scene/scene_object.h"
+#include "engine/ui/controls/button.h"
+#include "engine/ui/controls/toggle.h"
+#include "engine/ui/graphics/text.h"
+#include "framework/player/player_controller.h"
+#include "framework/save/game_state_controller.h"
+#include "platform/device_info.h"
+#include "services/audio/audio_controller.h"
+#include "support/in_city_test.h"
+#include "tycoon_ui/popups/ui_popup.h"
+#include "tycoon_ui/settings/settings_view.h"
+
+namespace game {
+namespace {
+
+class SettingsTest : public test::InCityTest {
+ protected:
+  void Open() {
+    popup = Ui().Popup(PopupType::Settings);
+    LetPopupsSettle();
+    view = popup->GetComponent<SettingsView>();
+  }
+  Ref<SceneObject> Part(std::string_view name) const {
+    return popup->Object().FindDescendant(name);
+  }
+  bool Interactable(std::string_view quality) const {
+    return Part(quality)->GetComponent<Button>()->IsInteractable();
+  }
+
+  Ref<UIPopup> popup;
+  Ref<SettingsView> view;
+};
+
+TEST_F(SettingsTest, TheSwitchesStartOnAndMusicOffIsStoredAndSilencesAtOnce) {
+  Open();
+  const Ref<engine::Toggle> music = Part("Music")->GetComponentInChildren<engine::Toggle>();
+  EXPECT_TRUE(music->IsOn());
+  EXPECT_TRUE(Part("Sound")->GetComponentInChildren<engine::Toggle>()->IsOn());
+  music->SetOn(false);
+  RunFrames(1);
+  EXPECT_EQ(SaveStore().GetData("PlayerSetting-Music", GameState::GlobalData), "False");
+  EXPECT_FALSE(music->IsOn());
+  EXPECT_EQ(AudioController::instance->musicSource->volume, 0);
+  music->SetOn(true);
+  RunFrames(1);
+  EXPECT_EQ(SaveStore().GetData("PlayerSetting-Music", GameState::GlobalData), "True");
+}
+
+TEST_F(SettingsTest, TheQualityInUseIsGreyedAndNoneIsWhileNoneIsStored) {
+  ThePlayer().SetSettingInt(SettingType::QualityLevel, -1);
+  Open();
+  for (const char* quality : {"Low", "High", "Ultra"})
+    EXPECT_TRUE(Interactable(quality)) << quality;
+  view->SetQualityLow();
+  EXPECT_FALSE(Interactable("Low"));
+  EXPECT_TRUE(Interactable("High"));
+  EXPECT_TRUE(Interactable("Ultra"));
+}
+
+TEST_F(SettingsTest, TheVersionLineNamesTheAppAndThePlayer) {
+  platform::DeviceInfo::Get().appVersion = "1.2.3";
+  Open();
+  EXPECT_EQ(Part("Version")->GetComponent<engine::Text>()->PlainText(),
+            "V.1.2.3 | ID: " + ThePlayer().GetGUID());
+}
+
+TEST(SupportEmailTest, TheLinkEncodesEverySpaceAsPercentTwentyAndNoPlus) {
+  const std::string link =
+      SupportEmailLink("help@example.org", "Piston Park support", "A + B\r\nPlayer ID: x");
+  EXPECT_EQ(link,
+            "mailto:help@example.org?subject=Piston%20Park%20support"
+            "&body=A%20%2B%20B%0D%0APlayer%20ID%3A%20x");
+}
+
+TEST_F(SettingsTest, TheDebugButtonShowsOnlyInADebugBuild) {
+  Open();
+  EXPECT_FALSE(Part("Debug"));
+}
+
+}  // namespace
+}  // namespace game
