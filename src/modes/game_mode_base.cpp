@@ -151,7 +151,8 @@ void GameModeBase::ConnectionStatusChanged(net::NetworkConnectionStatus status) 
   request.level = std::string(Scenes::Active().Name());
   request.minPlayers = minNumPlayers;
   request.maxPlayers = maxNumPlayers;
-  request.joinWindow = joinWindow;
+  // Offline nobody else can join, and only the player's tap starts the race.
+  request.joinWindow = net::Network::Mode() == net::NetworkMode::Local ? 0 : joinWindow;
   request.playerId = fmt::format("{}", engine::WallClock::Get().UtcNow().Ticks());
   request.sessionId = IsBatchMode() ? CommandLine::GetInt("-sessionId", 0) : 0;
   net::Network::FindGameSession(std::move(request));

@@ -18,6 +18,7 @@
 #include "platform/storage/preferences.h"
 #include "racing/bots/vehicle_ai.h"
 #include "racing/controls/player_vehicle_controller.h"
+#include "racing/entry/race_controller.h"
 #include "racing/vehicle/road_lookup.h"
 #include "racing/vehicle/vehicle_controller.h"
 #include "tycoon/garage/garage_controller.h"
@@ -38,9 +39,11 @@ constexpr float kHumanSlipFriction = 0.3f;
 
 bool IsBatchMode() { return platform::DeviceInfo::Get().isBatchMode; }
 
-/// The garage car that tycoon races are driven in.
-// TODO(RaceController): currentCar.
+/// The garage car that tycoon races are driven in: the one chosen for the race, else the first.
 Ref<CarData> RaceCarData() {
+  if (const Ref<RaceController> races = RaceController::instance; races && races->currentCar) {
+    return races->currentCar;
+  }
   const Ref<GarageController> garage = GarageController::instance;
   if (!garage || garage->playerCarsData.empty()) return nullptr;
   return garage->playerCarsData.front();

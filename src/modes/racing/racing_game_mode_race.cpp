@@ -6,8 +6,10 @@
 #include "net/link/server_link.h"
 #include "net/scene/network_scene.h"
 #include "net/session/network.h"
+#include "online/results/race_results.h"
 #include "platform/device_info.h"
 #include "racing/controls/player_vehicle_controller.h"
+#include "racing/entry/race_controller.h"
 #include "racing/vehicle/vehicle_controller.h"
 #include "tycoon_ui/widgets/ui_fade_transition.h"
 
@@ -159,7 +161,7 @@ void RacingGameMode::PlayerFinishedRace(const MatchInfo::Player& player, float f
       car->OnFinished();
       if (onRaceResult.HasSubscribers()) onRaceResult.Raise(result);
       if (isLocal) {
-        // TODO(RaceController): lastRacePosition is the result's position.
+        if (RaceController::instance) RaceController::instance->lastRacePosition = result.position;
         // TODO(FinishOverlay): Show the result.
         EndSessionAfterDelay(kSessionEndDelay);
         if (const auto driver = object->GetComponent<PlayerVehicleController>()) {
@@ -184,7 +186,9 @@ Routine RacingGameMode::ShowResults(float delay) {
   if (PlayerProfile::IsLocalLoaded() && !IsBatchMode()) {
     PlayerProfile& profile = PlayerProfile::local();
     ++profile.matchesCompleted;
-    // TODO(RaceController): lastRaceTime is the local finishTime.
+    if (RaceController::instance && local && local->finished) {
+      RaceController::instance->lastRaceTime = local->finishTime;
+    }
     // A finish is a win only once nobody can still beat its time.
     const auto won = std::ranges::find(raceResults, *net::Network::playerId, &RaceResult::playerId);
     const bool isWin = gameModeType == GameModeType::Racing
@@ -192,11 +196,14 @@ Routine RacingGameMode::ShowResults(float delay) {
                            : match.GetPlayerPosition(*net::Network::playerId) == 1;
     if (isWin) ++profile.matchesWon;
   }
-  (void)local;
   co_await RealSeconds(delay);
   if (ingameUI) ingameUI->SetActive(false);
-  // TODO(RaceResults): ShowRaceResults with raceResults, which adds later finishers itself.
-  if (raceResultsList) raceResultsList->SetActive(true);
+  if (!raceResultsList) co_return;
+  raceResultsList->SetActive(true);
+  // The table adds those who finish later itself.
+  if (const Ref<RaceResults> table = raceResultsList->GetComponent<RaceResults>()) {
+    table->ShowRaceResults(raceResults);
+  }
 }
 
 void RacingGameMode::ExitRace() {

@@ -57,7 +57,25 @@ void RaceResults::ShowRaceResults(const std::vector<Entry>& results) {
   if (nextButton) nextButton->SetActive(true);
   Object().SetActive(true);
   for (const Entry& result : results) Queue(result);
-  // TODO(RacingGameMode): subscribe OnRaceResult to RacingGameMode::Instance->onRaceResult.
+}
+
+RaceResults::Entry RaceResults::EntryOf(const RacingGameMode::RaceResult& result) {
+  const MatchInfo::Player& player = result.matchPlayer;
+  return {.playerId = result.playerId,
+          .name = player ? player->name : std::string(),
+          .avatar = player ? player->avatar : std::string(),
+          .finishTime = result.finishTime,
+          .totalTrophyCount = result.totalTrophyCount};
+}
+
+void RaceResults::ShowRaceResults(const std::vector<RacingGameMode::RaceResult>& results) {
+  std::vector<Entry> entries;
+  for (const RacingGameMode::RaceResult& result : results) entries.push_back(EntryOf(result));
+  ShowRaceResults(entries);
+  if (const Ref<RacingGameMode> mode = RacingGameMode::Instance) {
+    laterFinishers = mode->onRaceResult.Subscribe(
+        [this](const RacingGameMode::RaceResult& result) { OnRaceResult(EntryOf(result)); });
+  }
 }
 
 void RaceResults::OnRaceResult(const Entry& result) { Queue(result); }
