@@ -9,10 +9,12 @@
 #include "framework/flow/initializer.h"
 #include "framework/util/command_line.h"
 #include "modes/loading/level_loader.h"
+#include "net/bodies/sync_transform.h"
 #include "net/scene/network_scene.h"
 #include "net/session/network.h"
 #include "platform/device_info.h"
 #include "platform/storage/preferences.h"
+#include "racing/cameras/follow_body.h"
 #include "racing/sound/engine_sfx.h"
 #include "racing/vehicle/vehicle_controller.h"
 #include "tycoon/track_cars/car_mesh_changer.h"
@@ -288,8 +290,15 @@ Routine GameModeBase::Respawn(MatchInfo::Player player, Vec3 position, Quat rota
 void GameModeBase::UpdateCameraTarget() {
   if (!scene) return;
   const Ref<SceneObject> local = scene->LocalPlayer();
-  if (!local || !local->GetComponent<VehicleController>()) return;
-  // TODO(FollowBody): give the rigs under "Cameras" the local car's body and its follower.
+  const Ref<VehicleController> car = local ? local->GetComponent<VehicleController>() : nullptr;
+  if (!car) return;
+  const Ref<SceneObject> cameras = FindObject("Cameras", Inactive::Include);
+  const Ref<FollowBody> rig = cameras ? cameras->GetComponentInChildren<FollowBody>(Inactive::Include) : nullptr;
+  if (!rig || rig->targetBody) return;
+  rig->targetBody = car->body;
+  if (car->bodySyncTransform) {
+    rig->targetTransform = car->bodySyncTransform->GetComponent<net::SyncTransform>();
+  }
 }
 
 void GameModeBase::QuitToMenu(std::string_view /*reason*/) {

@@ -140,6 +140,9 @@ void RacingGameMode::OnCreate() {
   log::Info("GAME MODE: {}", EnumName(gameModeType));
   log::Info("SCORE TYPE: {}", EnumName(scoreType));
   if (const Ref<SceneObject> powerups = FindObject("Powerups")) powerups->SetActive(false);
+  // The track holds its cameras: the intro's brain, and the rig that the race is seen from.
+  if (!raceCamera) raceCamera = FindObject("Cameras", Inactive::Include);
+  if (!cameraBrain) cameraBrain = FindComponent<engine::CameraBrain>();
   if (actionButton && actionButton->Parent()) actionButton->Parent()->SetActive(false);
   if (cameraChanged) {
     cameraSubscription =
