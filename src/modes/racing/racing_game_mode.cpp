@@ -18,6 +18,7 @@
 #include "platform/storage/preferences.h"
 #include "racing/bots/vehicle_ai.h"
 #include "racing/controls/player_vehicle_controller.h"
+#include "racing/hud/car_speed_indicator.h"
 #include "racing/entry/race_controller.h"
 #include "racing/vehicle/road_lookup.h"
 #include "racing/vehicle/vehicle_controller.h"
@@ -96,6 +97,7 @@ void RacingGameMode::Describe(Schema<RacingGameMode>& schema) {
   schema.Field("actionButton", &RacingGameMode::actionButton);
   schema.Field("cameraChanged", &RacingGameMode::cameraChanged);
   schema.Field("cameraBrain", &RacingGameMode::cameraBrain);
+  schema.Field("carSpeedIndicator", &RacingGameMode::carSpeedIndicator);
   schema.Field("countDownBoosterAmountStep", &RacingGameMode::countDownBoosterAmountStep);
   schema.Field("countdownTimer", &RacingGameMode::countdownTimer);
   schema.Field("racePlayerCount", &RacingGameMode::racePlayerCount);

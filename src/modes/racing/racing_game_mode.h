@@ -13,6 +13,7 @@ class Dropdown;
 
 namespace game {
 
+class CarSpeedIndicator;
 class ScriptableEvent;
 class VehicleDefinition;
 
@@ -109,6 +110,7 @@ class RacingGameMode : public GameModeBase {
   Ref<SceneObject> actionButton;
   Ref<ScriptableEvent> cameraChanged;
   Ref<engine::CameraBrain> cameraBrain;
+  Ref<CarSpeedIndicator> carSpeedIndicator;
 
   float countDownBoosterAmount = 0;
   float countDownBoosterAmountStep = 1;

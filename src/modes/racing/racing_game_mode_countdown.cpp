@@ -8,6 +8,7 @@
 #include "net/scene/network_scene.h"
 #include "net/session/network.h"
 #include "racing/controls/player_vehicle_controller.h"
+#include "racing/hud/car_speed_indicator.h"
 #include "racing/vehicle/vehicle_controller.h"
 #include "tycoon_ui/animate.h"
 
@@ -51,7 +52,8 @@ void RacingGameMode::OnUpdate() {
 
   UpdateCountdownBoost();
   if (gameState == GameState::Countdown) {
-    // TODO(CarSpeedIndicator): a clear gauge that shows countDownBoosterAmount.
+    // The gauge revs with the start boost.
+    if (carSpeedIndicator) carSpeedIndicator->UpdateCurrentSpeed(countDownBoosterAmount);
     UpdateCountdown();
   } else if (gameState == GameState::Running) {
     if (countDownBoosterAmount > 0) {
@@ -64,7 +66,7 @@ void RacingGameMode::OnUpdate() {
       playerVehicle->acceleration = countDownBoosterAmount + base;
     }
     raceTimer += Time::Delta();
-    // TODO(CarSpeedIndicator): UpdateCurrentSpeed with the car's currentSpeed.
+    if (carSpeedIndicator) carSpeedIndicator->UpdateCurrentSpeed(playerVehicle->currentSpeed);
   }
   UpdateTimerText();
 }
@@ -84,7 +86,7 @@ bool RacingGameMode::IsPressing() const {
 }
 
 void RacingGameMode::UpdateCountdownBoost() {
-  // TODO(CarSpeedIndicator): its carMaxSpeed is the car's maxSpeed.
+  if (carSpeedIndicator) carSpeedIndicator->carMaxSpeed = playerVehicle->maxSpeed.Value();
   if (countDownCooldown > 0) countDownCooldown -= Time::Delta();
   if (countDownCooldown <= 0 && IsPressing()) {
     countDownBoosterAmount += countDownBoosterAmountStep;
