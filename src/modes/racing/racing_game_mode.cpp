@@ -9,6 +9,7 @@
 #include "framework/assets/scriptable_event.h"
 #include "framework/util/command_line.h"
 #include "modes/loading/race_info.h"
+#include "modes/racing/finish_overlay.h"
 #include "net/scene/network_scene.h"
 #include "net/session/network.h"
 #include "online/game_info.h"
@@ -25,6 +26,8 @@
 #include "tycoon/garage/garage_controller.h"
 #include "tycoon_ui/cars/car.h"
 #include "tycoon_ui/cars/car_data.h"
+#include "tycoon_ui/cars/driver_data.h"
+#include "tycoon_ui/characters/character_data.h"
 #include "tycoon_ui/widgets/ui_fade_transition.h"
 
 namespace game {
@@ -98,6 +101,7 @@ void RacingGameMode::Describe(Schema<RacingGameMode>& schema) {
   schema.Field("cameraChanged", &RacingGameMode::cameraChanged);
   schema.Field("cameraBrain", &RacingGameMode::cameraBrain);
   schema.Field("carSpeedIndicator", &RacingGameMode::carSpeedIndicator);
+  schema.Field("finishOverlay", &RacingGameMode::finishOverlay);
   schema.Field("countDownBoosterAmountStep", &RacingGameMode::countDownBoosterAmountStep);
   schema.Field("countdownTimer", &RacingGameMode::countdownTimer);
   schema.Field("racePlayerCount", &RacingGameMode::racePlayerCount);
@@ -171,10 +175,10 @@ void RacingGameMode::OnStart() {
     ListenWhileAlive(match.OnCurrentLapUpdated, &RacingGameMode::OnLapChanged);
     ListenWhileAlive(match.OnCheckpointCompleted, [this](MatchPlayerInfo* player, bool, bool, bool,
                                                          float, float) { OnProgress(player); });
-    // TODO(RaceController): every racePositionUpdateInterval.
-    constexpr float kRankingInterval = 0.1f;
+    const float rankingInterval =
+        RaceController::instance ? RaceController::instance->racePositionUpdateInterval : 0.1f;
     // Also on a match server, whose bots would otherwise be held back by humans who never move.
-    CallEvery(0, kRankingInterval, [this] { UpdateRanking(); });
+    CallEvery(0, rankingInterval, [this] { UpdateRanking(); });
   } else if (gameModeType == GameModeType::TimeAttack) {
     ListenWhileAlive(match.OnBestTimeUpdated, &RacingGameMode::OnProgress);
   }
@@ -341,14 +345,18 @@ void RacingGameMode::SpawnBot(int i, int maxBots) {
   const auto id =
       isServerBot ? *net::Network::playerId
                   : static_cast<net::PlayerId>(i + maxNumPlayers * (*net::Network::playerId + 1));
-  // TODO(RaceController): GetRandomBasicCar.
-  const Ref<VehicleDefinition> definition = GameInfo::Instance().defaultVehicle;
+  const Ref<RaceController> races = RaceController::instance;
+  // The last bot of a boss race is the boss, in its driver's car.
+  const std::optional<Character>& boss = races ? races->currentBoss : std::nullopt;
+  const bool isBoss = boss && boss->data && i == maxBots - 1;
+  Ref<VehicleDefinition> definition = races ? races->GetRandomBasicCar() : nullptr;
+  if (isBoss && boss->data->driver && boss->data->driver->vehicle) {
+    definition = boss->data->driver->vehicle;
+  }
+  if (!definition) definition = GameInfo::Instance().defaultVehicle;
   const Ref<SceneObject> place =
       net::Network::Scene()->GetPlayerSpawnTransform(id, std::nullopt, track.reversedGrid);
   if (!place) return log::Error("The track has no starting grid");
-  // TODO(RaceController): with a currentBoss, the last of maxBots is the boss, named after its
-  // title with " (" + the term "General/BOSS" + ")", in its driver's vehicle.
-  (void)maxBots;
   log::Info("Vehicle definition");
   log::Info("{}", definition->Name());
   log::Info("{}", definition->id);
@@ -363,7 +371,10 @@ void RacingGameMode::SpawnBot(int i, int maxBots) {
   record->controller = MatchPlayerInfo::ControllerType::Bot;
   record->startingGridNumber = track.GetGridNumber(*place);
   record->controllerPlayerId = *net::Network::playerId;
-  record->name = DrawBotName();
+  record->name = isBoss ? fmt::format("{} ({})", boss->data->DialogueTitle(),
+                                      engine::Translate("General/BOSS"))
+                       : DrawBotName();
+  record->isBoss = isBoss;
   if (isServerBot) match.SetLocalPlayer(record);
   net::Network::AddLocalBot(id);
   SpawnPlayer(record, place->Position(), place->Rotation());
@@ -459,7 +470,6 @@ void RacingGameMode::ForgetPlayer(net::PlayerId playerId) {
   match.RemovePlayer(playerId);
   std::erase_if(sortedPlayersByRacePosition,
                 [&](const MatchInfo::Player& p) { return p->playerId == playerId; });
-  lastRoadPositions.erase(playerId);
 }
 
 void RacingGameMode::DropPlayersSpawnedBeforeSession() {
@@ -496,6 +506,11 @@ std::optional<MatchContext::Race> RacingGameMode::GetRace() const {
   if (const MatchPlayerInfo* human = GetLastHumanPlayer())
     race.lastHumanPosition = human->racePosition;
   return race;
+}
+
+bool RacingGameMode::IsChallengeRace() {
+  return RaceController::instance &&
+         RaceController::instance->raceMode == RaceController::RaceMode::Challenge;
 }
 
 double RacingGameMode::GetResetPosition(const VehicleController& vehicle) {

@@ -14,6 +14,7 @@ class Dropdown;
 namespace game {
 
 class CarSpeedIndicator;
+class FinishOverlay;
 class ScriptableEvent;
 class VehicleDefinition;
 
@@ -111,6 +112,7 @@ class RacingGameMode : public GameModeBase {
   Ref<ScriptableEvent> cameraChanged;
   Ref<engine::CameraBrain> cameraBrain;
   Ref<CarSpeedIndicator> carSpeedIndicator;
+  Ref<FinishOverlay> finishOverlay;
 
   float countDownBoosterAmount = 0;
   float countDownBoosterAmountStep = 1;
@@ -160,18 +162,16 @@ class RacingGameMode : public GameModeBase {
 
   void OnLapChanged(MatchPlayerInfo* player);
   void OnProgress(MatchPlayerInfo* player);
-  void WatchCheckpoints();
   void UpdateRanking();
   void UpdateLapText();
   std::string TrackTitle() const;
+  static bool IsChallengeRace();
   Routine ShowResults(float delay);
   MatchPlayerInfo* LocalRecord() const;
   void WriteStatus(net::NetworkWriter& writer, const MatchPlayerInfo* record) const;
   void ReadStatus(net::NetworkReader& reader, const MatchInfo::Player& record);
 
   BoolStatSet stopModifier{false};
-  /// Where each car of this peer was along the road, to see it cross the checkpoints.
-  std::map<net::PlayerId, double> lastRoadPositions;
   Subscription cameraSubscription;
   RoutineHandle messageRoutine;
   RoutineHandle infoMessageRoutine;

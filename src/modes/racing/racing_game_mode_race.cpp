@@ -1,7 +1,9 @@
+#include "accounts/challenge/leaderboard_controller.h"
 #include "accounts/profile/player_profile.h"
 #include "engine/scene/world.h"
 #include "engine/ui/graphics/text.h"
 #include "modes/loading/level_loader.h"
+#include "modes/racing/finish_overlay.h"
 #include "modes/racing/racing_game_mode.h"
 #include "net/link/server_link.h"
 #include "net/scene/network_scene.h"
@@ -67,27 +69,6 @@ void RacingGameMode::OnProgress(MatchPlayerInfo* player) {
   if (player && net::Network::IsLocalPlayer(player->playerId)) networkBitsDirty = 1;
 }
 
-// A track without checkpoint triggers has its crossings counted here, from the road position.
-void RacingGameMode::WatchCheckpoints() {
-  if (track.hasCheckpointTriggers || track.checkpoints.empty()) return;
-  for (const Ref<VehicleController>& car : vehicles) {
-    if (!car || !net::Network::IsLocalPlayer(car->owner)) continue;
-    const double now = car->GetCurrentSplinePosition();
-    const auto [entry, isNew] = lastRoadPositions.try_emplace(car->owner, now);
-    const double before = std::exchange(entry->second, now);
-    const double travelled = std::remainder(now - before, 1.0);
-    if (isNew || travelled <= 0) continue;
-    for (int number = 0; number <= track.LastCheckpointNumber(); ++number) {
-      const double at = track.checkpoints[static_cast<size_t>(number)].trackPosition;
-      const double ahead = at - before - std::floor(at - before);
-      if (ahead > 0 && ahead <= travelled) {
-        match.OnCheckpoint(car->owner, number, at, track.NextTrackPosition(number),
-                           track.LastCheckpointNumber());
-      }
-    }
-  }
-}
-
 void RacingGameMode::UpdateAccurateRacePositions() {
   for (const Ref<VehicleController>& car : vehicles) {
     if (!car) continue;
@@ -135,8 +116,9 @@ void RacingGameMode::PlayerFinishedRace(const MatchInfo::Player& player, float f
   if (!HasRaceResult(player->playerId)) {
     player->SetRaceFinished(finishTime);
     const bool isLocal = player->playerId == *net::Network::playerId;
-    // TODO(LeaderboardController): in a Challenge race, the local finish goes to
-    // SendRaceEndTimeToServer with force on.
+    if (isLocal && IsChallengeRace() && LeaderboardController::instance) {
+      LeaderboardController::instance->SendRaceEndTimeToServer(finishTime, {}, true);
+    }
     raceResults.push_back({.playerId = player->playerId,
                            .matchPlayer = player,
                            .finishTime = finishTime,
@@ -162,7 +144,7 @@ void RacingGameMode::PlayerFinishedRace(const MatchInfo::Player& player, float f
       if (onRaceResult.HasSubscribers()) onRaceResult.Raise(result);
       if (isLocal) {
         if (RaceController::instance) RaceController::instance->lastRacePosition = result.position;
-        // TODO(FinishOverlay): Show the result.
+        if (finishOverlay) finishOverlay->Show(result.playerId, result.position);
         EndSessionAfterDelay(kSessionEndDelay);
         if (const auto driver = object->GetComponent<PlayerVehicleController>()) {
           driver->EnableAutoDrive(PlayerVehicleController::DriveMode::FULL_AUTO_SLOW);
