@@ -4,6 +4,7 @@
 #include "engine/animation/spline.h"
 #include "engine/camera/camera_brain.h"
 #include "engine/content/schema.h"
+#include "engine/render/camera.h"
 #include "engine/ui/controls/dropdown.h"
 #include "engine/ui/graphics/text.h"
 #include "framework/assets/scriptable_event.h"
@@ -12,6 +13,7 @@
 #include "modes/racing/finish_overlay.h"
 #include "net/scene/network_scene.h"
 #include "net/session/network.h"
+#include "online/floaters/floater_renderer.h"
 #include "online/game_info.h"
 #include "online/items/vehicle_definition.h"
 #include "platform/device_info.h"
@@ -102,6 +104,7 @@ void RacingGameMode::Describe(Schema<RacingGameMode>& schema) {
   schema.Field("cameraBrain", &RacingGameMode::cameraBrain);
   schema.Field("carSpeedIndicator", &RacingGameMode::carSpeedIndicator);
   schema.Field("finishOverlay", &RacingGameMode::finishOverlay);
+  schema.Field("floaterRenderer", &RacingGameMode::floaterRenderer);
   schema.Field("countDownBoosterAmountStep", &RacingGameMode::countDownBoosterAmountStep);
   schema.Field("countdownTimer", &RacingGameMode::countdownTimer);
   schema.Field("racePlayerCount", &RacingGameMode::racePlayerCount);
@@ -425,7 +428,9 @@ void RacingGameMode::SessionReady() {
   log::Info("Starting countdown with {} players", vehicles.size());
   if (cameraBrain) cameraBrain->Object().SetActive(false);
   if (raceCamera) raceCamera->SetActive(true);
-  // TODO(FloaterRenderer): the camera under raceCamera is its mainCamera.
+  if (floaterRenderer && raceCamera) {
+    floaterRenderer->mainCamera = raceCamera->GetComponentInChildren<engine::Camera>();
+  }
   UpdateCameraTarget();
   StartCountdown();
   if (playLocalButton) playLocalButton->SetActive(false);

@@ -15,6 +15,7 @@ namespace game {
 
 class CarSpeedIndicator;
 class FinishOverlay;
+class FloaterRenderer;
 class ScriptableEvent;
 class VehicleDefinition;
 
@@ -113,6 +114,7 @@ class RacingGameMode : public GameModeBase {
   Ref<engine::CameraBrain> cameraBrain;
   Ref<CarSpeedIndicator> carSpeedIndicator;
   Ref<FinishOverlay> finishOverlay;
+  Ref<FloaterRenderer> floaterRenderer;
 
   float countDownBoosterAmount = 0;
   float countDownBoosterAmountStep = 1;
