@@ -13,6 +13,8 @@
 #include "racing/controls/player_vehicle_controller.h"
 #include "racing/entry/race_controller.h"
 #include "racing/vehicle/vehicle_controller.h"
+#include "tycoon_ui/popups/popup_options.h"
+#include "tycoon_ui/ui_controller.h"
 #include "tycoon_ui/widgets/ui_fade_transition.h"
 
 namespace game {
@@ -202,7 +204,11 @@ void RacingGameMode::ExitRace() {
   } else {
     leave();
   }
-  // TODO(RaceController): in a Challenge race, the RaceChallengeView popup with "OK" and "Cancel".
+  // Back in the city, the challenge's standings with the new time.
+  if (IsChallengeRace() && UIController::instance) {
+    UIController::instance->Popup(PopupType::RaceChallengeView,
+                                  {.okButtonText = "OK", .cancelButtonText = "Cancel"});
+  }
 }
 
 void RacingGameMode::OvertimeStarted() {
