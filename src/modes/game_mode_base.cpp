@@ -14,6 +14,7 @@
 #include "net/session/network.h"
 #include "platform/device_info.h"
 #include "platform/storage/preferences.h"
+#include "racing/cameras/camera_see_through_target.h"
 #include "racing/cameras/follow_body.h"
 #include "racing/sound/engine_sfx.h"
 #include "racing/vehicle/vehicle_controller.h"
@@ -233,7 +234,9 @@ Ref<SceneObject> GameModeBase::SpawnPlayer(const MatchInfo::Player& player, Vec3
   if (!object) return nullptr;
 
   if (player->playerId == *net::Network::playerId) {
-    // TODO(CameraSeeThroughTarget): tell the one on the new object that its target is hidden.
+    if (const auto seeThrough = object->GetComponentInChildren<CameraSeeThroughTarget>()) {
+      seeThrough->OnTargetHidden();
+    }
     UpdateCameraTarget();
   }
   if (net::Network::IsLocalBotPlayer(player->playerId)) {
@@ -293,7 +296,8 @@ void GameModeBase::UpdateCameraTarget() {
   const Ref<VehicleController> car = local ? local->GetComponent<VehicleController>() : nullptr;
   if (!car) return;
   const Ref<SceneObject> cameras = FindObject("Cameras", Inactive::Include);
-  const Ref<FollowBody> rig = cameras ? cameras->GetComponentInChildren<FollowBody>(Inactive::Include) : nullptr;
+  const Ref<FollowBody> rig =
+      cameras ? cameras->GetComponentInChildren<FollowBody>(Inactive::Include) : nullptr;
   if (!rig || rig->targetBody) return;
   rig->targetBody = car->body;
   if (car->bodySyncTransform) {

@@ -4,8 +4,8 @@
 #include "framework/flow/game_controller.h"
 #include "net/wire/network_reader.h"
 #include "net/wire/network_writer.h"
-#include "race_mode_test.h"
 #include "online/results/race_results.h"
+#include "race_mode_test.h"
 #include "racing/cameras/follow_body.h"
 #include "racing/controls/player_vehicle_controller.h"
 #include "racing/entry/race_controller.h"
@@ -59,7 +59,7 @@ TEST_F(RaceFromTheCityTest, ATapStartsARaceAgainstSevenBotsThatEndsWithResultsAn
   EXPECT_EQ(mode->raceResults.back().positionTrophyCount, 8);
 
   const auto local = std::ranges::find(mode->raceResults, mode->Match().LocalPlayer()->playerId,
-                                      &Result::playerId);
+                                       &Result::playerId);
   ASSERT_NE(local, mode->raceResults.end());
   EXPECT_EQ(RaceController::instance->lastRacePosition, local->position);
   Expect(Label(fmt::format("You finished {}", MatchInfo::GetPositionString(local->position))));

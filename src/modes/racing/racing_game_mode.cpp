@@ -21,8 +21,8 @@
 #include "platform/storage/preferences.h"
 #include "racing/bots/vehicle_ai.h"
 #include "racing/controls/player_vehicle_controller.h"
-#include "racing/hud/car_speed_indicator.h"
 #include "racing/entry/race_controller.h"
+#include "racing/hud/car_speed_indicator.h"
 #include "racing/vehicle/road_lookup.h"
 #include "racing/vehicle/vehicle_controller.h"
 #include "tycoon/garage/garage_controller.h"
@@ -376,7 +376,7 @@ void RacingGameMode::SpawnBot(int i, int maxBots) {
   record->controllerPlayerId = *net::Network::playerId;
   record->name = isBoss ? fmt::format("{} ({})", boss->data->DialogueTitle(),
                                       engine::Translate("General/BOSS"))
-                       : DrawBotName();
+                        : DrawBotName();
   record->isBoss = isBoss;
   if (isServerBot) match.SetLocalPlayer(record);
   net::Network::AddLocalBot(id);

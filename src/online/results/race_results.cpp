@@ -22,7 +22,7 @@ namespace {
 constexpr double kTrophyDelay = 0.5;
 constexpr float kTrophyCountSeconds = 1;
 const Color kLocalNameColor{1, 0.95f, 0.5f, 1};
-// TODO(GameModeBase): the mode's scoreFormat.
+/// Without a mode.
 constexpr std::string_view kScoreFormat = "0.00";
 
 }  // namespace
@@ -108,7 +108,9 @@ void RaceResults::AddResult(const Entry& entry) {
              avatar && avatar->sprite) {
     row->avatar->sprite = avatar->sprite;
   }
-  row->result->SetText(fmt::format("\uE004 {}", FormatNumber(entry.finishTime, kScoreFormat)));
+  const Ref<RacingGameMode> mode = RacingGameMode::Instance;
+  const std::string_view format = mode ? std::string_view(mode->scoreFormat) : kScoreFormat;
+  row->result->SetText(fmt::format("\uE004 {}", FormatNumber(entry.finishTime, format)));
 
   row->trophies->SetText("--");
   row->animatedTrophies = 0;

@@ -107,7 +107,8 @@ bool* SkillUI::Flag() const {
 
 Ref<PlayerVehicleController> SkillUI::Driver() const {
   const Ref<RacingGameMode> mode = raceState ? raceState->racingGameMode : nullptr;
-  if (mode && mode->playerVehicle) return mode->playerVehicle->GetComponent<PlayerVehicleController>();
+  if (mode && mode->playerVehicle)
+    return mode->playerVehicle->GetComponent<PlayerVehicleController>();
   // Without the mode, as on a test track: the local human's.
   for (const Ref<PlayerVehicleController>& driver : FindComponents<PlayerVehicleController>()) {
     if (driver->IsLocalHumanPlayer()) return driver;
