@@ -157,7 +157,7 @@ void RacingGameMode::OnCreate() {
     cameraSubscription =
         cameraChanged->Event.Subscribe([this](int camera) { OnCameraChanged(camera); });
   }
-  // TODO(RaceController): the raceSkybox of currentRace's city, or defaultSkyboxMaterial, for the
+  // TODO(CityData): the raceSkybox of currentRace's city, or defaultSkyboxMaterial, for the
   // intro and race cameras' skies.
 }
 
@@ -327,7 +327,7 @@ void RacingGameMode::TuneHuman(SceneObject& car, VehicleController& vehicle) con
   vehicle.wheelSideDamping.baseValue = 1;
 }
 
-// TODO(RaceController): each Hot or Frozen condition of currentRace with a strength above 0
+// TODO(RacingCondition): each Hot or Frozen condition of currentRace with a strength above 0
 // multiplies wheelFriction by it.
 void RacingGameMode::ApplyConditions(VehicleController& /*vehicle*/) const {}
 
