@@ -9,10 +9,13 @@
 #include "framework/flow/initializer.h"
 #include "framework/util/command_line.h"
 #include "modes/loading/level_loader.h"
+#include "net/bodies/sync_transform.h"
 #include "net/scene/network_scene.h"
 #include "net/session/network.h"
 #include "platform/device_info.h"
 #include "platform/storage/preferences.h"
+#include "racing/cameras/camera_see_through_target.h"
+#include "racing/cameras/follow_body.h"
 #include "racing/sound/engine_sfx.h"
 #include "racing/vehicle/vehicle_controller.h"
 #include "tycoon/track_cars/car_mesh_changer.h"
@@ -151,7 +154,8 @@ void GameModeBase::ConnectionStatusChanged(net::NetworkConnectionStatus status) 
   request.level = std::string(Scenes::Active().Name());
   request.minPlayers = minNumPlayers;
   request.maxPlayers = maxNumPlayers;
-  request.joinWindow = joinWindow;
+  // Offline nobody else can join, and only the player's tap starts the race.
+  request.joinWindow = net::Network::Mode() == net::NetworkMode::Local ? 0 : joinWindow;
   request.playerId = fmt::format("{}", engine::WallClock::Get().UtcNow().Ticks());
   request.sessionId = IsBatchMode() ? CommandLine::GetInt("-sessionId", 0) : 0;
   net::Network::FindGameSession(std::move(request));
@@ -230,7 +234,9 @@ Ref<SceneObject> GameModeBase::SpawnPlayer(const MatchInfo::Player& player, Vec3
   if (!object) return nullptr;
 
   if (player->playerId == *net::Network::playerId) {
-    // TODO(CameraSeeThroughTarget): tell the one on the new object that its target is hidden.
+    if (const auto seeThrough = object->GetComponentInChildren<CameraSeeThroughTarget>()) {
+      seeThrough->OnTargetHidden();
+    }
     UpdateCameraTarget();
   }
   if (net::Network::IsLocalBotPlayer(player->playerId)) {
@@ -287,8 +293,16 @@ Routine GameModeBase::Respawn(MatchInfo::Player player, Vec3 position, Quat rota
 void GameModeBase::UpdateCameraTarget() {
   if (!scene) return;
   const Ref<SceneObject> local = scene->LocalPlayer();
-  if (!local || !local->GetComponent<VehicleController>()) return;
-  // TODO(FollowBody): give the rigs under "Cameras" the local car's body and its follower.
+  const Ref<VehicleController> car = local ? local->GetComponent<VehicleController>() : nullptr;
+  if (!car) return;
+  const Ref<SceneObject> cameras = FindObject("Cameras", Inactive::Include);
+  const Ref<FollowBody> rig =
+      cameras ? cameras->GetComponentInChildren<FollowBody>(Inactive::Include) : nullptr;
+  if (!rig || rig->targetBody) return;
+  rig->targetBody = car->body;
+  if (car->bodySyncTransform) {
+    rig->targetTransform = car->bodySyncTransform->GetComponent<net::SyncTransform>();
+  }
 }
 
 void GameModeBase::QuitToMenu(std::string_view /*reason*/) {

@@ -3,6 +3,7 @@
 #include "engine/content/type_registry.h"
 #include "modes/hero/hero.h"
 #include "modes/loading/level_loader.h"
+#include "modes/racing/finish_overlay.h"
 #include "modes/racing/racing_game_mode.h"
 
 namespace game {
@@ -10,6 +11,7 @@ namespace game {
 void RegisterModeTypes(TypeRegistry& types) {
   types.Add<Hero>();
   types.Add<LevelLoader>();
+  types.Add<FinishOverlay>();
   types.Add<RacingGameMode>();
 }
 

@@ -4,8 +4,11 @@
 #include "framework/flow/game_controller.h"
 #include "net/wire/network_reader.h"
 #include "net/wire/network_writer.h"
+#include "online/results/race_results.h"
 #include "race_mode_test.h"
+#include "racing/cameras/follow_body.h"
 #include "racing/controls/player_vehicle_controller.h"
+#include "racing/entry/race_controller.h"
 #include "support/snapshot.h"
 
 namespace game {
@@ -40,6 +43,9 @@ TEST_F(RaceFromTheCityTest, ATapStartsARaceAgainstSevenBotsThatEndsWithResultsAn
   RunUntil([&] { return mode->gameState == RacingGameMode::GameState::Running; }, 4);
   HoldScreen();
   Expect(Label("GO!"));
+  const Ref<FollowBody> rig = FindComponent<FollowBody>();
+  ASSERT_TRUE(rig);
+  EXPECT_EQ(rig->targetBody, LocalCar()->body);
   RunFor(20);
   LookFromBehind(*LocalCar());
   test::Snapshot("race_running");
@@ -52,8 +58,17 @@ TEST_F(RaceFromTheCityTest, ATapStartsARaceAgainstSevenBotsThatEndsWithResultsAn
   EXPECT_EQ(mode->raceResults.front().positionTrophyCount, 50);
   EXPECT_EQ(mode->raceResults.back().positionTrophyCount, 8);
 
+  const auto local = std::ranges::find(mode->raceResults, mode->Match().LocalPlayer()->playerId,
+                                       &Result::playerId);
+  ASSERT_NE(local, mode->raceResults.end());
+  EXPECT_EQ(RaceController::instance->lastRacePosition, local->position);
+  Expect(Label(fmt::format("You finished {}", MatchInfo::GetPositionString(local->position))));
+
   WaitFor(Label("Continue"), 5);
   ReleaseScreen();
+  EXPECT_FLOAT_EQ(RaceController::instance->lastRaceTime, local->finishTime);
+  RunFor(2);
+  EXPECT_EQ(FindComponent<RaceResults>()->Rows().size(), 8u);
   test::Snapshot("race_results");
   Tap(Label("Continue"));
   RunUntil(
@@ -120,6 +135,9 @@ TEST_F(RaceFromTheCityTest, AFasterTimeThatArrivesLaterTakesThePlaceAhead) {
   mode->PlayerFinishedRace(local, 70);
   mode->PlayerFinishedRace(other, 68.5f);
   mode->PlayerFinishedRace(other, 60);  // once only
+  RunFor(0.1f);
+  // The banner follows the place.
+  Expect(Label("You finished 2nd"));
   ASSERT_EQ(mode->raceResults.size(), 2u);
   EXPECT_EQ(mode->raceResults[0].playerId, 8);
   EXPECT_EQ(mode->raceResults[1].playerId, local->playerId);

@@ -66,12 +66,6 @@ void LeaderboardController::Describe(Schema<LeaderboardController>& schema) {
   });
   schema.Action("LoadOnlineStatus", &LeaderboardController::LoadOnlineStatus);
   schema.Action("StartCurrentDailyRace", &LeaderboardController::StartCurrentDailyRace);
-  // What the racing mode posts of a challenge race.
-  schema.Action("PostRaceStart",
-                [](LeaderboardController& self) { self.SendRaceStartTimeToServer({}, true); });
-  schema.ActionWith<float>("PostRaceEnd", [](LeaderboardController& self, float time) {
-    self.SendRaceEndTimeToServer(time, {}, true);
-  });
 }
 
 void LeaderboardController::OnCreate() {

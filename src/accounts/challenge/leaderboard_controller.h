@@ -56,8 +56,7 @@ class LeaderboardController : public Controller {
   void GetClaimablePrize(Callback callback = {}, bool force = false);
   /// `callback` runs only for an approved claim.
   void GetPermissionToClaim(int prizeID, Callback callback = {}, bool force = false);
-  // TODO(RacingGameMode): call both with force on, in a challenge race only, and the end for the
-  // local human player only, with the finish time in seconds.
+  /// A challenge race's start and the local player's finish time, in seconds.
   void SendRaceStartTimeToServer(Callback callback = {}, bool force = false);
   void SendRaceEndTimeToServer(float time, Callback callback = {}, bool force = false);
 

@@ -1,8 +1,12 @@
 #include "modes/hero/hero.h"
 
 #include "engine/content/schema.h"
+#include "engine/render/renderer.h"
 #include "framework/flow/game_controller.h"
 #include "modes/game_mode_base.h"
+#include "online/floaters/floater_renderer.h"
+#include "online/floaters/floater_text.h"
+#include "online/game_info.h"
 #include "racing/vehicle/vehicle_controller.h"
 
 namespace game {
@@ -24,12 +28,27 @@ void Hero::OnStart() {
   if (!GameController::IsRacing()) return;
   if (const Ref<GameModeBase> mode = GameModeBase::Instance)
     matchPlayer = mode->Match().FindPlayer(owner);
-  // TODO(FloaterRenderer): the name floater over the car, and for the local human the score or
-  // lap-time floater that the mode's scoreType asks for.
+  AddNameFloater();
+}
+
+void Hero::AddNameFloater() {
+  const Template<>& prefab = GameInfo::Instance().playerNameFloaterPrefab;
+  if (!prefab || !vehicle || !vehicle->bodySyncTransform) return;
+  // Just over the roof.
+  constexpr float kAboveRoof = 1.5f;
+  float height = kAboveRoof;
+  if (const Ref<Renderer> model =
+          vehicle->hull ? vehicle->hull->GetComponentInChildren<Renderer>() : nullptr) {
+    height += model->WorldBounds().Size().y;
+  }
+  constexpr Vec2 kNameScreenOffset{0, 48};
+  nameFloater = FloaterRenderer::AddFloater<FloaterText>(prefab, vehicle->bodySyncTransform,
+                                                         kUp * height, kNameScreenOffset);
+  if (nameFloater) nameFloater->SetString(matchPlayer ? matchPlayer->name : std::string());
 }
 
 void Hero::OnDestroy() {
-  // TODO(FloaterRenderer): remove the floaters.
+  if (nameFloater) FloaterRenderer::RemoveFloater(nameFloater);
   const Ref<GameModeBase> mode = GameModeBase::Instance;
   if (mode && vehicle) mode->OnPlayerDestroyed(vehicle->owner);
 }

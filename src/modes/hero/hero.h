@@ -5,6 +5,8 @@
 
 namespace game {
 
+class FloaterText;
+
 class VehicleController;
 
 /// What a car of a match holds: its picked-up power-up and its own ultimate. The drivers act only
@@ -29,6 +31,12 @@ class Hero : public net::NetworkComponent {
   Ref<VehicleController> vehicle;
   /// Its entry in the roster; none outside a match.
   MatchInfo::Player matchPlayer;
+
+ private:
+  void AddNameFloater();
+
+  /// The driver's name over the car.
+  Ref<FloaterText> nameFloater;
 };
 
 }  // namespace game

@@ -10,6 +10,7 @@
 #include "net/session/network.h"
 #include "online/game_info.h"
 #include "platform/device_info.h"
+#include "racing/entry/race_controller.h"
 
 namespace game {
 namespace {
@@ -78,7 +79,11 @@ void LevelLoader::StartRace(RaceInfo raceInfo) {
   }
   // An online race never takes over what a tycoon race left.
   net::Network::SetMode(net::NetworkMode::Client);
-  // TODO(RaceController): raceMode Regular, isChallenge false and currentRace none.
+  if (const Ref<RaceController> races = RaceController::instance) {
+    races->raceMode = RaceController::RaceMode::Regular;
+    races->isChallenge = false;
+    races->currentRace = nullptr;
+  }
   *RaceInfo::currentRace = std::move(raceInfo);
   currentScene = track;
   if (!loadedTrack.empty() && GameController::IsSceneLoaded(loadedTrack)) {

@@ -4,13 +4,16 @@
 #include "engine/animation/spline.h"
 #include "engine/camera/camera_brain.h"
 #include "engine/content/schema.h"
+#include "engine/render/camera.h"
 #include "engine/ui/controls/dropdown.h"
 #include "engine/ui/graphics/text.h"
 #include "framework/assets/scriptable_event.h"
 #include "framework/util/command_line.h"
 #include "modes/loading/race_info.h"
+#include "modes/racing/finish_overlay.h"
 #include "net/scene/network_scene.h"
 #include "net/session/network.h"
+#include "online/floaters/floater_renderer.h"
 #include "online/game_info.h"
 #include "online/items/vehicle_definition.h"
 #include "platform/device_info.h"
@@ -18,11 +21,15 @@
 #include "platform/storage/preferences.h"
 #include "racing/bots/vehicle_ai.h"
 #include "racing/controls/player_vehicle_controller.h"
+#include "racing/entry/race_controller.h"
+#include "racing/hud/car_speed_indicator.h"
 #include "racing/vehicle/road_lookup.h"
 #include "racing/vehicle/vehicle_controller.h"
 #include "tycoon/garage/garage_controller.h"
 #include "tycoon_ui/cars/car.h"
 #include "tycoon_ui/cars/car_data.h"
+#include "tycoon_ui/cars/driver_data.h"
+#include "tycoon_ui/characters/character_data.h"
 #include "tycoon_ui/widgets/ui_fade_transition.h"
 
 namespace game {
@@ -38,9 +45,11 @@ constexpr float kHumanSlipFriction = 0.3f;
 
 bool IsBatchMode() { return platform::DeviceInfo::Get().isBatchMode; }
 
-/// The garage car that tycoon races are driven in.
-// TODO(RaceController): currentCar.
+/// The garage car that tycoon races are driven in: the one chosen for the race, else the first.
 Ref<CarData> RaceCarData() {
+  if (const Ref<RaceController> races = RaceController::instance; races && races->currentCar) {
+    return races->currentCar;
+  }
   const Ref<GarageController> garage = GarageController::instance;
   if (!garage || garage->playerCarsData.empty()) return nullptr;
   return garage->playerCarsData.front();
@@ -93,6 +102,9 @@ void RacingGameMode::Describe(Schema<RacingGameMode>& schema) {
   schema.Field("actionButton", &RacingGameMode::actionButton);
   schema.Field("cameraChanged", &RacingGameMode::cameraChanged);
   schema.Field("cameraBrain", &RacingGameMode::cameraBrain);
+  schema.Field("carSpeedIndicator", &RacingGameMode::carSpeedIndicator);
+  schema.Field("finishOverlay", &RacingGameMode::finishOverlay);
+  schema.Field("floaterRenderer", &RacingGameMode::floaterRenderer);
   schema.Field("countDownBoosterAmountStep", &RacingGameMode::countDownBoosterAmountStep);
   schema.Field("countdownTimer", &RacingGameMode::countdownTimer);
   schema.Field("racePlayerCount", &RacingGameMode::racePlayerCount);
@@ -137,12 +149,15 @@ void RacingGameMode::OnCreate() {
   log::Info("GAME MODE: {}", EnumName(gameModeType));
   log::Info("SCORE TYPE: {}", EnumName(scoreType));
   if (const Ref<SceneObject> powerups = FindObject("Powerups")) powerups->SetActive(false);
+  // The track holds its cameras: the intro's brain, and the rig that the race is seen from.
+  if (!raceCamera) raceCamera = FindObject("Cameras", Inactive::Include);
+  if (!cameraBrain) cameraBrain = FindComponent<engine::CameraBrain>();
   if (actionButton && actionButton->Parent()) actionButton->Parent()->SetActive(false);
   if (cameraChanged) {
     cameraSubscription =
         cameraChanged->Event.Subscribe([this](int camera) { OnCameraChanged(camera); });
   }
-  // TODO(RaceController): the raceSkybox of currentRace's city, or defaultSkyboxMaterial, for the
+  // TODO(CityData): the raceSkybox of currentRace's city, or defaultSkyboxMaterial, for the
   // intro and race cameras' skies.
 }
 
@@ -163,10 +178,10 @@ void RacingGameMode::OnStart() {
     ListenWhileAlive(match.OnCurrentLapUpdated, &RacingGameMode::OnLapChanged);
     ListenWhileAlive(match.OnCheckpointCompleted, [this](MatchPlayerInfo* player, bool, bool, bool,
                                                          float, float) { OnProgress(player); });
-    // TODO(RaceController): every racePositionUpdateInterval.
-    constexpr float kRankingInterval = 0.1f;
+    const float rankingInterval =
+        RaceController::instance ? RaceController::instance->racePositionUpdateInterval : 0.1f;
     // Also on a match server, whose bots would otherwise be held back by humans who never move.
-    CallEvery(0, kRankingInterval, [this] { UpdateRanking(); });
+    CallEvery(0, rankingInterval, [this] { UpdateRanking(); });
   } else if (gameModeType == GameModeType::TimeAttack) {
     ListenWhileAlive(match.OnBestTimeUpdated, &RacingGameMode::OnProgress);
   }
@@ -312,7 +327,7 @@ void RacingGameMode::TuneHuman(SceneObject& car, VehicleController& vehicle) con
   vehicle.wheelSideDamping.baseValue = 1;
 }
 
-// TODO(RaceController): each Hot or Frozen condition of currentRace with a strength above 0
+// TODO(RacingCondition): each Hot or Frozen condition of currentRace with a strength above 0
 // multiplies wheelFriction by it.
 void RacingGameMode::ApplyConditions(VehicleController& /*vehicle*/) const {}
 
@@ -333,14 +348,18 @@ void RacingGameMode::SpawnBot(int i, int maxBots) {
   const auto id =
       isServerBot ? *net::Network::playerId
                   : static_cast<net::PlayerId>(i + maxNumPlayers * (*net::Network::playerId + 1));
-  // TODO(RaceController): GetRandomBasicCar.
-  const Ref<VehicleDefinition> definition = GameInfo::Instance().defaultVehicle;
+  const Ref<RaceController> races = RaceController::instance;
+  // The last bot of a boss race is the boss, in its driver's car.
+  const std::optional<Character>& boss = races ? races->currentBoss : std::nullopt;
+  const bool isBoss = boss && boss->data && i == maxBots - 1;
+  Ref<VehicleDefinition> definition = races ? races->GetRandomBasicCar() : nullptr;
+  if (isBoss && boss->data->driver && boss->data->driver->vehicle) {
+    definition = boss->data->driver->vehicle;
+  }
+  if (!definition) definition = GameInfo::Instance().defaultVehicle;
   const Ref<SceneObject> place =
       net::Network::Scene()->GetPlayerSpawnTransform(id, std::nullopt, track.reversedGrid);
   if (!place) return log::Error("The track has no starting grid");
-  // TODO(RaceController): with a currentBoss, the last of maxBots is the boss, named after its
-  // title with " (" + the term "General/BOSS" + ")", in its driver's vehicle.
-  (void)maxBots;
   log::Info("Vehicle definition");
   log::Info("{}", definition->Name());
   log::Info("{}", definition->id);
@@ -355,7 +374,10 @@ void RacingGameMode::SpawnBot(int i, int maxBots) {
   record->controller = MatchPlayerInfo::ControllerType::Bot;
   record->startingGridNumber = track.GetGridNumber(*place);
   record->controllerPlayerId = *net::Network::playerId;
-  record->name = DrawBotName();
+  record->name = isBoss ? fmt::format("{} ({})", boss->data->DialogueTitle(),
+                                      engine::Translate("General/BOSS"))
+                        : DrawBotName();
+  record->isBoss = isBoss;
   if (isServerBot) match.SetLocalPlayer(record);
   net::Network::AddLocalBot(id);
   SpawnPlayer(record, place->Position(), place->Rotation());
@@ -406,7 +428,9 @@ void RacingGameMode::SessionReady() {
   log::Info("Starting countdown with {} players", vehicles.size());
   if (cameraBrain) cameraBrain->Object().SetActive(false);
   if (raceCamera) raceCamera->SetActive(true);
-  // TODO(FloaterRenderer): the camera under raceCamera is its mainCamera.
+  if (floaterRenderer && raceCamera) {
+    floaterRenderer->mainCamera = raceCamera->GetComponentInChildren<engine::Camera>();
+  }
   UpdateCameraTarget();
   StartCountdown();
   if (playLocalButton) playLocalButton->SetActive(false);
@@ -451,7 +475,6 @@ void RacingGameMode::ForgetPlayer(net::PlayerId playerId) {
   match.RemovePlayer(playerId);
   std::erase_if(sortedPlayersByRacePosition,
                 [&](const MatchInfo::Player& p) { return p->playerId == playerId; });
-  lastRoadPositions.erase(playerId);
 }
 
 void RacingGameMode::DropPlayersSpawnedBeforeSession() {
@@ -488,6 +511,11 @@ std::optional<MatchContext::Race> RacingGameMode::GetRace() const {
   if (const MatchPlayerInfo* human = GetLastHumanPlayer())
     race.lastHumanPosition = human->racePosition;
   return race;
+}
+
+bool RacingGameMode::IsChallengeRace() {
+  return RaceController::instance &&
+         RaceController::instance->raceMode == RaceController::RaceMode::Challenge;
 }
 
 double RacingGameMode::GetResetPosition(const VehicleController& vehicle) {

@@ -13,6 +13,9 @@ class Dropdown;
 
 namespace game {
 
+class CarSpeedIndicator;
+class FinishOverlay;
+class FloaterRenderer;
 class ScriptableEvent;
 class VehicleDefinition;
 
@@ -109,6 +112,9 @@ class RacingGameMode : public GameModeBase {
   Ref<SceneObject> actionButton;
   Ref<ScriptableEvent> cameraChanged;
   Ref<engine::CameraBrain> cameraBrain;
+  Ref<CarSpeedIndicator> carSpeedIndicator;
+  Ref<FinishOverlay> finishOverlay;
+  Ref<FloaterRenderer> floaterRenderer;
 
   float countDownBoosterAmount = 0;
   float countDownBoosterAmountStep = 1;
@@ -158,18 +164,16 @@ class RacingGameMode : public GameModeBase {
 
   void OnLapChanged(MatchPlayerInfo* player);
   void OnProgress(MatchPlayerInfo* player);
-  void WatchCheckpoints();
   void UpdateRanking();
   void UpdateLapText();
   std::string TrackTitle() const;
+  static bool IsChallengeRace();
   Routine ShowResults(float delay);
   MatchPlayerInfo* LocalRecord() const;
   void WriteStatus(net::NetworkWriter& writer, const MatchPlayerInfo* record) const;
   void ReadStatus(net::NetworkReader& reader, const MatchInfo::Player& record);
 
   BoolStatSet stopModifier{false};
-  /// Where each car of this peer was along the road, to see it cross the checkpoints.
-  std::map<net::PlayerId, double> lastRoadPositions;
   Subscription cameraSubscription;
   RoutineHandle messageRoutine;
   RoutineHandle infoMessageRoutine;

@@ -1,3 +1,4 @@
+#include "accounts/challenge/leaderboard_controller.h"
 #include "engine/core/unicode.h"
 #include "engine/input/input.h"
 #include "engine/ui/graphics/text.h"
@@ -8,6 +9,10 @@
 #include "net/scene/network_scene.h"
 #include "net/session/network.h"
 #include "racing/controls/player_vehicle_controller.h"
+#include "racing/entry/race_controller.h"
+#include "racing/entry/race_data.h"
+#include "racing/hud/car_speed_indicator.h"
+#include "racing/track/track_config.h"
 #include "racing/vehicle/vehicle_controller.h"
 #include "tycoon_ui/animate.h"
 
@@ -40,7 +45,6 @@ Routine AnimateText(Ref<engine::Text> text, float duration) {
 
 void RacingGameMode::OnUpdate() {
   GameModeBase::OnUpdate();
-  WatchCheckpoints();
   const Ref<net::NetworkScene> scene = net::Network::Scene();
   const Ref<SceneObject> local = scene ? scene->LocalPlayer() : nullptr;
   if (!playerVehicle && local) {
@@ -51,7 +55,8 @@ void RacingGameMode::OnUpdate() {
 
   UpdateCountdownBoost();
   if (gameState == GameState::Countdown) {
-    // TODO(CarSpeedIndicator): a clear gauge that shows countDownBoosterAmount.
+    // The gauge revs with the start boost.
+    if (carSpeedIndicator) carSpeedIndicator->UpdateCurrentSpeed(countDownBoosterAmount);
     UpdateCountdown();
   } else if (gameState == GameState::Running) {
     if (countDownBoosterAmount > 0) {
@@ -64,7 +69,7 @@ void RacingGameMode::OnUpdate() {
       playerVehicle->acceleration = countDownBoosterAmount + base;
     }
     raceTimer += Time::Delta();
-    // TODO(CarSpeedIndicator): UpdateCurrentSpeed with the car's currentSpeed.
+    if (carSpeedIndicator) carSpeedIndicator->UpdateCurrentSpeed(playerVehicle->currentSpeed);
   }
   UpdateTimerText();
 }
@@ -84,7 +89,7 @@ bool RacingGameMode::IsPressing() const {
 }
 
 void RacingGameMode::UpdateCountdownBoost() {
-  // TODO(CarSpeedIndicator): its carMaxSpeed is the car's maxSpeed.
+  if (carSpeedIndicator) carSpeedIndicator->carMaxSpeed = playerVehicle->maxSpeed.Value();
   if (countDownCooldown > 0) countDownCooldown -= Time::Delta();
   if (countDownCooldown <= 0 && IsPressing()) {
     countDownBoosterAmount += countDownBoosterAmountStep;
@@ -150,7 +155,9 @@ void RacingGameMode::StartRace() {
     tween::Fade(bigInfoText, 1, 0);
     StartRoutine(Animate::FadeOutTextAfter(bigInfoText, kGoFadeDelay, kGoFadeSeconds));
   }
-  // TODO(RaceController): in a Challenge race, SendRaceStartTimeToServer with force on.
+  if (IsChallengeRace() && LeaderboardController::instance) {
+    LeaderboardController::instance->SendRaceStartTimeToServer({}, true);
+  }
   gameState = GameState::Running;
   for (const Ref<VehicleController>& car : vehicles) {
     car->enableSteering.RemoveModifier(stopModifier);
@@ -159,7 +166,10 @@ void RacingGameMode::StartRace() {
 }
 
 std::string RacingGameMode::TrackTitle() const {
-  // TODO(TrackConfig): the title of the instance's data.
+  if (const Ref<TrackConfig> config = TrackConfig::instance; config && config->data) {
+    return config->data->title;
+  }
+  // A track that names no race: its scene's name, in words.
   const std::optional<RaceInfo>& race = *RaceInfo::currentRace;
   std::string name = race ? race->race.trackDisplayName : std::string(Scenes::Active().Name());
   if (name.starts_with("Racing_")) name.erase(0, 7);
@@ -176,8 +186,11 @@ void RacingGameMode::UpdateBigInfoText() {
   switch (gameState) {
     case GameState::WaitingForPlayers:
       bigInfoText->Object().SetActive(true);
-      // TODO(RaceController): in a boss race, "<br><size=70%>" and the term "General/Boss Race"
-      // in capitals with "!".
+      if (RaceController::instance && RaceController::instance->currentBoss) {
+        return bigInfoText->SetText(
+            fmt::format("{}<br><size=70%>{}!", TrackTitle(),
+                        engine::unicode::ToUpper(engine::Translate("General/Boss Race"))));
+      }
       return bigInfoText->SetText(TrackTitle());
     case GameState::Countdown:
       bigInfoText->Object().SetActive(true);

@@ -1,14 +1,20 @@
+#include "accounts/challenge/leaderboard_controller.h"
 #include "accounts/profile/player_profile.h"
 #include "engine/scene/world.h"
 #include "engine/ui/graphics/text.h"
 #include "modes/loading/level_loader.h"
+#include "modes/racing/finish_overlay.h"
 #include "modes/racing/racing_game_mode.h"
 #include "net/link/server_link.h"
 #include "net/scene/network_scene.h"
 #include "net/session/network.h"
+#include "online/results/race_results.h"
 #include "platform/device_info.h"
 #include "racing/controls/player_vehicle_controller.h"
+#include "racing/entry/race_controller.h"
 #include "racing/vehicle/vehicle_controller.h"
+#include "tycoon_ui/popups/popup_options.h"
+#include "tycoon_ui/ui_controller.h"
 #include "tycoon_ui/widgets/ui_fade_transition.h"
 
 namespace game {
@@ -65,27 +71,6 @@ void RacingGameMode::OnProgress(MatchPlayerInfo* player) {
   if (player && net::Network::IsLocalPlayer(player->playerId)) networkBitsDirty = 1;
 }
 
-// A track without checkpoint triggers has its crossings counted here, from the road position.
-void RacingGameMode::WatchCheckpoints() {
-  if (track.hasCheckpointTriggers || track.checkpoints.empty()) return;
-  for (const Ref<VehicleController>& car : vehicles) {
-    if (!car || !net::Network::IsLocalPlayer(car->owner)) continue;
-    const double now = car->GetCurrentSplinePosition();
-    const auto [entry, isNew] = lastRoadPositions.try_emplace(car->owner, now);
-    const double before = std::exchange(entry->second, now);
-    const double travelled = std::remainder(now - before, 1.0);
-    if (isNew || travelled <= 0) continue;
-    for (int number = 0; number <= track.LastCheckpointNumber(); ++number) {
-      const double at = track.checkpoints[static_cast<size_t>(number)].trackPosition;
-      const double ahead = at - before - std::floor(at - before);
-      if (ahead > 0 && ahead <= travelled) {
-        match.OnCheckpoint(car->owner, number, at, track.NextTrackPosition(number),
-                           track.LastCheckpointNumber());
-      }
-    }
-  }
-}
-
 void RacingGameMode::UpdateAccurateRacePositions() {
   for (const Ref<VehicleController>& car : vehicles) {
     if (!car) continue;
@@ -133,8 +118,9 @@ void RacingGameMode::PlayerFinishedRace(const MatchInfo::Player& player, float f
   if (!HasRaceResult(player->playerId)) {
     player->SetRaceFinished(finishTime);
     const bool isLocal = player->playerId == *net::Network::playerId;
-    // TODO(LeaderboardController): in a Challenge race, the local finish goes to
-    // SendRaceEndTimeToServer with force on.
+    if (isLocal && IsChallengeRace() && LeaderboardController::instance) {
+      LeaderboardController::instance->SendRaceEndTimeToServer(finishTime, {}, true);
+    }
     raceResults.push_back({.playerId = player->playerId,
                            .matchPlayer = player,
                            .finishTime = finishTime,
@@ -159,8 +145,8 @@ void RacingGameMode::PlayerFinishedRace(const MatchInfo::Player& player, float f
       car->OnFinished();
       if (onRaceResult.HasSubscribers()) onRaceResult.Raise(result);
       if (isLocal) {
-        // TODO(RaceController): lastRacePosition is the result's position.
-        // TODO(FinishOverlay): Show the result.
+        if (RaceController::instance) RaceController::instance->lastRacePosition = result.position;
+        if (finishOverlay) finishOverlay->Show(result.playerId, result.position);
         EndSessionAfterDelay(kSessionEndDelay);
         if (const auto driver = object->GetComponent<PlayerVehicleController>()) {
           driver->EnableAutoDrive(PlayerVehicleController::DriveMode::FULL_AUTO_SLOW);
@@ -184,7 +170,9 @@ Routine RacingGameMode::ShowResults(float delay) {
   if (PlayerProfile::IsLocalLoaded() && !IsBatchMode()) {
     PlayerProfile& profile = PlayerProfile::local();
     ++profile.matchesCompleted;
-    // TODO(RaceController): lastRaceTime is the local finishTime.
+    if (RaceController::instance && local && local->finished) {
+      RaceController::instance->lastRaceTime = local->finishTime;
+    }
     // A finish is a win only once nobody can still beat its time.
     const auto won = std::ranges::find(raceResults, *net::Network::playerId, &RaceResult::playerId);
     const bool isWin = gameModeType == GameModeType::Racing
@@ -192,11 +180,14 @@ Routine RacingGameMode::ShowResults(float delay) {
                            : match.GetPlayerPosition(*net::Network::playerId) == 1;
     if (isWin) ++profile.matchesWon;
   }
-  (void)local;
   co_await RealSeconds(delay);
   if (ingameUI) ingameUI->SetActive(false);
-  // TODO(RaceResults): ShowRaceResults with raceResults, which adds later finishers itself.
-  if (raceResultsList) raceResultsList->SetActive(true);
+  if (!raceResultsList) co_return;
+  raceResultsList->SetActive(true);
+  // The table adds those who finish later itself.
+  if (const Ref<RaceResults> table = raceResultsList->GetComponent<RaceResults>()) {
+    table->ShowRaceResults(raceResults);
+  }
 }
 
 void RacingGameMode::ExitRace() {
@@ -213,7 +204,11 @@ void RacingGameMode::ExitRace() {
   } else {
     leave();
   }
-  // TODO(RaceController): in a Challenge race, the RaceChallengeView popup with "OK" and "Cancel".
+  // Back in the city, the challenge's standings with the new time.
+  if (IsChallengeRace() && UIController::instance) {
+    UIController::instance->Popup(PopupType::RaceChallengeView,
+                                  {.okButtonText = "OK", .cancelButtonText = "Cancel"});
+  }
 }
 
 void RacingGameMode::OvertimeStarted() {

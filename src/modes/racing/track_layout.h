@@ -4,8 +4,10 @@
 
 namespace game {
 
-/// What the racing mode reads of its track: the grid, the checkpoints in driving order and the
-/// laps. The line is checkpoint 0.
+class StartingGrid;
+
+/// What the racing mode reads of its track's `StartingGrid`, `CheckpointList` and `TrackSettings`:
+/// the grid, the checkpoints in driving order and the laps. The line is checkpoint 0.
 struct TrackLayout {
   struct Checkpoint {
     double trackPosition = 0;
@@ -23,15 +25,15 @@ struct TrackLayout {
   /// Of a slot, from 0 at the front; -1 for anything else.
   int GetGridNumber(const SceneObject& slot) const;
 
+  Ref<StartingGrid> grid;
   /// From the front.
   std::vector<Ref<SceneObject>> sortedGrid;
   std::vector<Ref<SceneObject>> reversedGrid;
   /// The road fraction of the rearmost slot.
   double startSplinePosition = 1;
   std::vector<Checkpoint> checkpoints;
+  /// None on a track without settings.
   int lapCount = 0;
-  /// Whether the track's checkpoints report crossings themselves, or the mode watches for them.
-  bool hasCheckpointTriggers = false;
 };
 
 }  // namespace game

@@ -22,7 +22,7 @@ namespace {
 constexpr double kTrophyDelay = 0.5;
 constexpr float kTrophyCountSeconds = 1;
 const Color kLocalNameColor{1, 0.95f, 0.5f, 1};
-// TODO(GameModeBase): the mode's scoreFormat.
+/// Without a mode.
 constexpr std::string_view kScoreFormat = "0.00";
 
 }  // namespace
@@ -57,7 +57,25 @@ void RaceResults::ShowRaceResults(const std::vector<Entry>& results) {
   if (nextButton) nextButton->SetActive(true);
   Object().SetActive(true);
   for (const Entry& result : results) Queue(result);
-  // TODO(RacingGameMode): subscribe OnRaceResult to RacingGameMode::Instance->onRaceResult.
+}
+
+RaceResults::Entry RaceResults::EntryOf(const RacingGameMode::RaceResult& result) {
+  const MatchInfo::Player& player = result.matchPlayer;
+  return {.playerId = result.playerId,
+          .name = player ? player->name : std::string(),
+          .avatar = player ? player->avatar : std::string(),
+          .finishTime = result.finishTime,
+          .totalTrophyCount = result.totalTrophyCount};
+}
+
+void RaceResults::ShowRaceResults(const std::vector<RacingGameMode::RaceResult>& results) {
+  std::vector<Entry> entries;
+  for (const RacingGameMode::RaceResult& result : results) entries.push_back(EntryOf(result));
+  ShowRaceResults(entries);
+  if (const Ref<RacingGameMode> mode = RacingGameMode::Instance) {
+    laterFinishers = mode->onRaceResult.Subscribe(
+        [this](const RacingGameMode::RaceResult& result) { OnRaceResult(EntryOf(result)); });
+  }
 }
 
 void RaceResults::OnRaceResult(const Entry& result) { Queue(result); }
@@ -90,7 +108,9 @@ void RaceResults::AddResult(const Entry& entry) {
              avatar && avatar->sprite) {
     row->avatar->sprite = avatar->sprite;
   }
-  row->result->SetText(fmt::format("\uE004 {}", FormatNumber(entry.finishTime, kScoreFormat)));
+  const Ref<RacingGameMode> mode = RacingGameMode::Instance;
+  const std::string_view format = mode ? std::string_view(mode->scoreFormat) : kScoreFormat;
+  row->result->SetText(fmt::format("\uE004 {}", FormatNumber(entry.finishTime, format)));
 
   row->trophies->SetText("--");
   row->animatedTrophies = 0;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "framework/engine_names.h"
+#include "modes/racing/racing_game_mode.h"
 #include "net/wire/session_packets.h"
 
 namespace game {
@@ -34,8 +35,6 @@ class RaceResults : public Component {
   static constexpr float SPAWN_INTERVAL = 0.2f;
 
   /// What the table shows of one racer's result.
-  // TODO(RacingGameMode): take RacingGameMode::RaceResult, whose matchPlayer has the name and the
-  // avatar.
   struct Entry {
     net::PlayerId playerId = 0;
     std::string name;
@@ -49,7 +48,11 @@ class RaceResults : public Component {
   void OnStart() override;
   void OnUpdate() override;
 
+  static Entry EntryOf(const RacingGameMode::RaceResult& result);
+
   void ShowRaceResults(const std::vector<Entry>& results);
+  /// The race's results so far, and those of the mode's later finishers as they come.
+  void ShowRaceResults(const std::vector<RacingGameMode::RaceResult>& results);
   /// For a racer who finishes after the table has opened.
   void OnRaceResult(const Entry& result);
   void AddResult(const Entry& result);
@@ -69,6 +72,7 @@ class RaceResults : public Component {
   void Rank();
 
   std::vector<Ref<ResultsRow>> rows;
+  Subscription laterFinishers;
 };
 
 }  // namespace game

@@ -49,9 +49,8 @@ class PlayerVehicleController : public net::NetworkComponent {
 
   std::uint8_t Controls() const { return localControls; }
 
-  /// While set, these replace the car's three stats every frame, modifiers and all.
-  // TODO(RacingGameMode): when a race spawns the car, set them from GetCarStat of
-  // RaceController::instance->GetCurrentCarInstance().
+  /// While set, these replace the car's three stats every frame, modifiers and all. A tycoon race
+  /// sets them from the garage car's stats.
   std::optional<CarStats> carStats;
   /// The throttle while nothing is touched or pressed.
   float autoThrottle = 0;

@@ -87,7 +87,9 @@ void RaceController::SetCurrentCar(std::string_view id) {
 
 Car RaceController::GetCurrentCarInstance() const { return Car(currentCar); }
 
-Ref<VehicleDefinition> RaceController::GetRandomBasicCar() const { return basicCars.front(); }
+Ref<VehicleDefinition> RaceController::GetRandomBasicCar() const {
+  return basicCars.empty() ? nullptr : Random::Shared().Pick(basicCars);
+}
 
 void RaceController::AddCollectedReward(const RacingReward& reward) {
   racingRewards.push_back(reward);

@@ -2,6 +2,7 @@
 
 #include "engine/content/schema.h"
 #include "engine/ui/controls/slider.h"
+#include "modes/racing/racing_game_mode.h"
 #include "racing/hud/skill_ui.h"
 #include "tycoon/garage/garage_controller.h"
 #include "tycoon_ui/cars/driver.h"
@@ -16,6 +17,7 @@ void RaceState::Describe(Schema<RaceState>& schema) {
 }
 
 void RaceState::OnStart() {
+  racingGameMode = GetComponent<RacingGameMode>();
   // An online race need not have a garage driver: that is a driver without skills.
   if (GarageController::instance) currentDriver = GarageController::instance->GetCurrentDriver();
   skillObjects = skillsContainer->Children();

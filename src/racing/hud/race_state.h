@@ -7,6 +7,7 @@
 namespace game {
 
 class Driver;
+class RacingGameMode;
 class SkillUI;
 
 /// The energy that the driver's skills share in a race, and the row of their buttons.
@@ -24,7 +25,8 @@ class RaceState : public Component {
 
   std::vector<Ref<SkillUI>> skills;
   float energy = kFullEnergy;
-  // TODO(RacingGameMode): `racingGameMode`, the one on this object.
+  /// The one on this object, whose car the skills act on.
+  Ref<RacingGameMode> racingGameMode;
 
  private:
   Ref<Slider> energyMeter;

@@ -4,6 +4,7 @@
 #include "engine/ui/controls/button.h"
 #include "engine/ui/controls/slider.h"
 #include "engine/ui/graphics/image.h"
+#include "modes/racing/racing_game_mode.h"
 #include "racing/boosts/boost_effect.h"
 #include "racing/controls/player_vehicle_controller.h"
 #include "racing/entry/race_controller.h"
@@ -104,8 +105,11 @@ bool* SkillUI::Flag() const {
   }
 }
 
-// TODO(RacingGameMode): the driver of its playerVehicle.
 Ref<PlayerVehicleController> SkillUI::Driver() const {
+  const Ref<RacingGameMode> mode = raceState ? raceState->racingGameMode : nullptr;
+  if (mode && mode->playerVehicle)
+    return mode->playerVehicle->GetComponent<PlayerVehicleController>();
+  // Without the mode, as on a test track: the local human's.
   for (const Ref<PlayerVehicleController>& driver : FindComponents<PlayerVehicleController>()) {
     if (driver->IsLocalHumanPlayer()) return driver;
   }
