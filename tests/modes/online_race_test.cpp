@@ -21,10 +21,10 @@ class OnlineRaceTest : public testing::Test {
   static constexpr int kServerBots = 2;
 
   OnlineRaceTest() {
-    backend.emplace(
-        std::vector<std::string>{"env", "PISTONPARK_HOME=" + home.Path().string(),
-                                 engine::ContentFiles::BesideProgram("pistonpark-backend"),
-                                 "--account-port=0", "--relay-port=0", "--game-port=0"});
+    backend.emplace(std::vector<std::string>{
+        "env", "PISTONPARK_HOME=" + home.Path().string(),
+        engine::ContentFiles::BesideProgram("pistonpark-backend"), "--account-port=0",
+        "--challenge-port=0", "--relay-port=0", "--game-port=0"});
     relay = Announced("relay ");
     gameServer = Announced("gameServer ");
   }
