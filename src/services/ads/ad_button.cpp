@@ -48,7 +48,8 @@ void AdButton::WatchAd() {
   // The story's mission lends the first super manager with no video.
   const Ref<MissionData> mission =
       MissionController::instance ? MissionController::instance->ActiveMissionData() : nullptr;
-  if (type == AdType::FastManager && mission && mission->type == MissionType::ActivateSuperManager) {
+  if (type == AdType::FastManager && mission &&
+      mission->type == MissionType::ActivateSuperManager) {
     AdsController::instance->RewardedVideoWatched(type, /*skipAnalytics=*/true);
     MissionController::instance->AddProgress(1, MissionType::ActivateSuperManager);
     UIController::instance->HidePopup(PopupType::ManagerUpgrade);

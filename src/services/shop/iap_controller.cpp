@@ -16,10 +16,10 @@
 #include "tycoon_ui/cars/car_data.h"
 #include "tycoon_ui/cars/player_car.h"
 #include "tycoon_ui/cars/player_inventory_controller.h"
-#include "tycoon_ui/customizations/car_customization_asset.h"
-#include "tycoon_ui/missions/mission_controller.h"
 #include "tycoon_ui/characters/character_controller.h"
 #include "tycoon_ui/characters/character_data.h"
+#include "tycoon_ui/customizations/car_customization_asset.h"
+#include "tycoon_ui/missions/mission_controller.h"
 #include "tycoon_ui/popups/ui_popup.h"
 #include "tycoon_ui/ui_controller.h"
 

@@ -74,7 +74,11 @@ TEST_F(InAppShopTest, EachProductGrantsWhatItSellsOnceAndIsRecordedAndSaved) {
       {IAPProduct::iapFinanceManager, 0, 0, 0, DataType::FinanceManagerActive, ""},
       {IAPProduct::iapRaceManager, 0, 0, 0, DataType::RaceManagerActive,
        "You just hired the Race Manager!"},
-      {IAPProduct::iapLaunchReward, 0, 0, 0, {},
+      {IAPProduct::iapLaunchReward,
+       0,
+       0,
+       0,
+       {},
        "Wow! You just got the special Launch Reward skin! It's available for you later in the "
        "game!"},
       // The launch car is owned already.

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "engine/content/load.h"
 #include "engine/ui/controls/button.h"
 #include "engine/ui/graphics/text.h"
 #include "framework/save/game_state_controller.h"
@@ -7,7 +8,6 @@
 #include "support/city_test.h"
 #include "support/interface_check.h"
 #include "tycoon/garage/garage_controller.h"
-#include "engine/content/load.h"
 #include "tycoon_ui/cars/car_data.h"
 #include "tycoon_ui/cars/player_inventory_controller.h"
 #include "tycoon_ui/cars/upgrade_my_car_ui.h"
