@@ -103,7 +103,9 @@ void ConsumableBoost::UpdateUI() {
       if (amountText) amountText->SetText("");
       button->Object().SetActive(false);
     } else {
-      title->SetText(pack->Title());
+      // In the card's own ink: the rarity's colours are made for dark panels, and white is one.
+      title->SetText(fmt::format("{} ({})<br>{}", pack->asset->displayName, pack->CarTitle(),
+                                 pack->asset->StatBoostText(1)));
       if (amountText) amountText->SetText("+" + std::to_string(pack->amount));
       button->Object().SetActive(true);
     }
