@@ -12,6 +12,8 @@
 #include "services/ads/ads_controller.h"
 #include "tycoon/economy/economy_controller.h"
 #include "tycoon/garage/garage_controller.h"
+#include "tycoon_ui/missions/mission_controller.h"
+#include "tycoon_ui/missions/mission_data.h"
 #include "tycoon_ui/popups/ui_popup.h"
 #include "tycoon_ui/ui_controller.h"
 
@@ -30,7 +32,8 @@ std::string UpperCase(std::string text) { return engine::unicode::ToUpper(text);
 }  // namespace
 
 void AdButton::Describe(Schema<AdButton>& schema) {
-  schema.Required("type", &AdButton::type);
+  // "type" names the component in content, so the ad's kind goes by "adType".
+  schema.Required("adType", &AdButton::type);
   schema.Required("localizedTitle", &AdButton::localizedTitle);
   schema.Required("localizedQuestion", &AdButton::localizedQuestion);
   schema.Action("WatchAd", &AdButton::WatchAd);
@@ -42,9 +45,16 @@ void AdButton::OnEnable() {
 }
 
 void AdButton::WatchAd() {
-  // TODO(MissionController): for FastManager while the active mission's type is
-  // ActivateSuperManager, RewardedVideoWatched(type, true) at once, AddProgress(1,
-  // ActivateSuperManager) and close the ManagerUpgrade popup, with no video and no question.
+  // The story's mission lends the first super manager with no video.
+  const Ref<MissionData> mission =
+      MissionController::instance ? MissionController::instance->ActiveMissionData() : nullptr;
+  if (type == AdType::FastManager && mission &&
+      mission->type == MissionType::ActivateSuperManager) {
+    AdsController::instance->RewardedVideoWatched(type, /*skipAnalytics=*/true);
+    MissionController::instance->AddProgress(1, MissionType::ActivateSuperManager);
+    UIController::instance->HidePopup(PopupType::ManagerUpgrade);
+    return;
+  }
   const AdType watched = type;
   UIController::instance->Popup(PopupType::YesNo,
                                 {.question = localizedQuestion.Text(),

@@ -18,6 +18,8 @@
 #include "tycoon_ui/cars/player_inventory_controller.h"
 #include "tycoon_ui/characters/character_controller.h"
 #include "tycoon_ui/characters/character_data.h"
+#include "tycoon_ui/customizations/car_customization_asset.h"
+#include "tycoon_ui/missions/mission_controller.h"
 #include "tycoon_ui/popups/ui_popup.h"
 #include "tycoon_ui/ui_controller.h"
 
@@ -90,6 +92,7 @@ bool CityIsLoaded() { return LevelSettings::instance && LevelSettings::instance-
 void IAPController::Describe(Schema<IAPController>& schema) {
   schema.Field("specialOffers", &IAPController::specialOffers);
   schema.Field("launchOfferCar", &IAPController::launchOfferCar);
+  schema.Field("launchReward", &IAPController::launchReward);
   schema.ActionWith<IAPProduct>("BuyProduct", [](IAPController& shop, IAPProduct product) {
     shop.BuyProductID(ProductId(product));
   });
@@ -221,9 +224,9 @@ void IAPController::Grant(IAPProduct product) {
       return Tell(fmt::format("{} <sprite=3>{}", ScriptLocalization::Shop::SpecialOffer(), gems));
     }
     case IAPProduct::iapLaunchReward:
-      // TODO(CarCustomizationAsset): with a launchReward and the inventory, add one of it with
-      // AddCustomizationToInventory, and say Shop::LaunchReward.
-      return;
+      if (!launchReward || !PlayerInventoryController::instance) return;
+      PlayerInventoryController::instance->AddCustomizationToInventory(*launchReward, 1);
+      return Tell(ScriptLocalization::Shop::LaunchReward());
     case IAPProduct::iapLaunchOffer:
       return GrantLaunchOffer();
   }
@@ -247,7 +250,8 @@ void IAPController::GrantManager(IAPProduct product) {
   if (product == IAPProduct::iapRaceManager)
     return Tell(ScriptLocalization::Shop::RaceManagerHired());
   ShowManagerPopup(product);
-  // TODO(MissionController): for the super manager, AddProgress(1, ActivateSuperManager).
+  if (product == IAPProduct::iapSuperGarageManager && MissionController::instance)
+    MissionController::instance->AddProgress(1, MissionType::ActivateSuperManager);
 }
 
 void IAPController::ShowManagerPopup(IAPProduct product) {

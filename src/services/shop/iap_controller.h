@@ -6,6 +6,7 @@
 
 namespace game {
 
+class CarCustomizationAsset;
 class CarData;
 class OfferData;
 
@@ -49,6 +50,8 @@ class IAPController : public Controller, public platform::StoreListener {
 
   std::vector<Ref<OfferData>> specialOffers;
   Ref<CarData> launchOfferCar;
+  /// The look that the launch reward gives.
+  Ref<CarCustomizationAsset> launchReward;
   bool storeStarted = false;
 };
 

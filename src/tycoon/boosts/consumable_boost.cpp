@@ -11,6 +11,7 @@
 #include "platform/services/remote_settings.h"
 #include "services/analytics/analytics_controller.h"
 #include "tycoon/economy/economy_controller.h"
+#include "tycoon_ui/customizations/car_customization_asset.h"
 #include "tycoon_ui/ui_controller.h"
 
 namespace game {
@@ -75,8 +76,7 @@ void ConsumableBoost::OnStart() {
 
 void ConsumableBoost::Initialize() {
   if (data->type != Type::CarMod) return;
-  // TODO(CarCustomizationAsset): draw the day's pack of Part "car customizations": its car,
-  // amount, record and asset, and a cost of amount x (rarity's value + 1) x 50.
+  pack = DailyCustomizationPack::Draw();
 }
 
 double ConsumableBoost::GetTimeSkipReward(Type type) {
@@ -96,10 +96,19 @@ void ConsumableBoost::UpdateUI() {
     title->SetText(bought ? data->title + "<br>" + ScriptLocalization::General::Purchased()
                           : ScriptLocalization::PopUp_IAPStore::Permanent_Cash());
     button->Object().SetActive(!bought);
-  } else if (data->type == Type::CarMod && IsDailyCarModPurchased()) {
-    title->SetText(ScriptLocalization::General::Purchased());
-    if (amountText) amountText->SetText("");
-    button->Object().SetActive(false);
+  } else if (data->type == Type::CarMod) {
+    if (pack && icon && pack->asset->icon) icon->sprite = pack->asset->icon;
+    if (!pack || IsDailyCarModPurchased()) {
+      title->SetText(pack ? ScriptLocalization::General::Purchased() : data->title);
+      if (amountText) amountText->SetText("");
+      button->Object().SetActive(false);
+    } else {
+      // In the card's own ink: the rarity's colours are made for dark panels, and white is one.
+      title->SetText(fmt::format("{} ({})<br>{}", pack->asset->displayName, pack->CarTitle(),
+                                 pack->asset->StatBoostText(1)));
+      if (amountText) amountText->SetText("+" + std::to_string(pack->amount));
+      button->Object().SetActive(true);
+    }
   }
   costText->SetText("<sprite=3> " + FormatNumber(Cost(), "N0"));
 }
@@ -155,10 +164,18 @@ bool ConsumableBoost::Grant() {
       player.AddCurrency(CurrencyType::RacingPoints, kRacingPoints);
       UIController::instance->Notify(WowYouGot(1, kRacingPoints));
       return true;
-    case Type::CarMod:
-      // TODO(CarCustomizationAsset): add the pack with AddCustomizationToInventory, QuickNotify
-      // PurchaseSuccess and "Received <name> x<amount> (<car>)", and SetDailyCarModPurchased.
-      return false;
+    case Type::CarMod: {
+      // The button hides once the pack is bought, but a confirmation left open must not pay twice.
+      if (!pack || IsDailyCarModPurchased()) return false;
+      pack->Buy();
+      UIController::instance->QuickNotify(
+          ScriptLocalization::Notification::PurchaseSuccess(),
+          fmt::format("{} {} x{} ({})", ScriptLocalization::Notification::Received(),
+                      pack->asset->displayName, pack->amount, pack->CarTitle()),
+          pack->asset->icon);
+      SetDailyCarModPurchased();
+      return true;
+    }
   }
   return false;
 }

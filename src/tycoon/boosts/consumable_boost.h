@@ -2,6 +2,7 @@
 
 #include "framework/engine_names.h"
 #include "framework/player/currency.h"
+#include "tycoon_ui/customizations/daily_customization_pack.h"
 
 namespace game {
 
@@ -50,7 +51,8 @@ class ConsumableBoost : public Component {
   static void SetDailyCarModPurchased();
 
  private:
-  double Cost() const { return data->cost; }
+  /// A CarMod card is priced by the day's pack.
+  double Cost() const { return pack ? pack->price : data->cost; }
   /// False when nothing was granted, and so nothing is to be charged.
   bool Grant();
 
@@ -60,6 +62,8 @@ class ConsumableBoost : public Component {
   Ref<Text> amountText;
   Ref<Image> icon;
   Ref<Button> button;
+  /// The day's pack, drawn when a CarMod card starts.
+  std::optional<DailyCustomizationPack> pack;
 };
 
 }  // namespace game

@@ -22,7 +22,9 @@
 #include "tycoon_ui/cars/player_car.h"
 #include "tycoon_ui/cars/player_inventory_controller.h"
 #include "tycoon_ui/characters/character_data.h"
+#include "tycoon_ui/customizations/car_customization_manager.h"
 #include "tycoon_ui/popups/ui_popup.h"
+#include "tycoon_ui/rewards/showcase_vehicle_instantiator.h"
 #include "tycoon_ui/ui_controller.h"
 #include "tycoon_ui/widgets/progress_bar_ui.h"
 
@@ -83,7 +85,8 @@ void UpgradeMyCarUI::OnEnable() {
 }
 
 void UpgradeMyCarUI::OnDisable() {
-  // TODO(ShowcaseVehicleInstantiator): DestroyPreview, when the scene has a showcase.
+  if (const Ref<ShowcaseVehicleInstantiator> showcase = ShowcaseVehicleInstantiator::Instance())
+    showcase->DestroyPreview();
 }
 
 void UpgradeMyCarUI::OnStart() {
@@ -99,9 +102,11 @@ void UpgradeMyCarUI::Initialize() {
   Garage().SetCurrentDriver(driver);
 
   const bool owned = PlayerInventoryController::instance->CarUnlocked(carData->id);
-  SetActive(carCustomizationManager, owned);
+  if (carCustomizationManager) {
+    carCustomizationManager->Object().SetActive(owned);
+    if (owned) carCustomizationManager->Initialize(carData->id);
+  }
   SetActive(carLockedView, !owned);
-  // TODO(CarCustomizationManager): Initialize with the car's id while it is owned.
   if (!owned && labelUnlockDescription)
     labelUnlockDescription->SetText(carData->GetUnlockDescription());
 }
@@ -127,7 +132,9 @@ void UpgradeMyCarUI::ShowCar() {
   SetActive(unlockedCar, car.unlocked);
   icon->color = car.unlocked ? normalCarIconColor : shadowCarIconColor;
   if (carGlowEffect) carGlowEffect->SetEnabled(car.unlocked);
-  // TODO(ShowcaseVehicleInstantiator): Initialize with carData while the car is unlocked.
+  if (!car.unlocked) return;
+  if (const Ref<ShowcaseVehicleInstantiator> showcase = ShowcaseVehicleInstantiator::Instance())
+    showcase->Initialize(carData);
 }
 
 void UpgradeMyCarUI::ShowDriver() {

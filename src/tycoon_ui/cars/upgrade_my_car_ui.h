@@ -6,6 +6,7 @@
 
 namespace game {
 
+class CarCustomizationManager;
 class Department;
 class ProgressBarUI;
 class Driver;
@@ -60,7 +61,7 @@ class UpgradeMyCarUI : public Component {
   Ref<Graphic> carGlowEffect;
   Ref<SceneObject> carLockedView;
   Ref<Text> labelUnlockDescription;
-  Ref<SceneObject> carCustomizationManager;
+  Ref<CarCustomizationManager> carCustomizationManager;
   Ref<SceneObject> unlockedCar;
   Ref<SceneObject> lockedCar;
   Ref<SceneObject> lockIcon;

@@ -35,7 +35,6 @@ class RaceChallengeViewUI : public Component {
   Ref<Text> timeLeftText;
   Ref<Text> playerNickText;
   Ref<SceneObject> startRaceButton;
-  // TODO(CarSelectUI): the car-selection sub-screen, and a button that shows it.
   Ref<SceneObject> carSelectUI;
   Ref<Image> carIcon;
   Ref<Text> carTitle;

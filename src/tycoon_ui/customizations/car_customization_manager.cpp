@@ -41,6 +41,8 @@ void CarCustomizationUIObject::Initialize(
     std::function<void(Ref<CarCustomizationAsset>)> onSelected) {
   asset = std::move(value);
   selected = std::move(onSelected);
+  // Named after its look, so that a tile can be told from the others.
+  Object().SetName(asset->id);
   icon->color = asset->selectorColorIcon;
   iconLock->SetActive(owned == nullptr);
   Object().SetActive(true);

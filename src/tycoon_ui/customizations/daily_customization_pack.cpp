@@ -13,7 +13,7 @@ namespace {
 
 constexpr int kMaxAmount = 5;
 
-std::string CarTitle(std::string_view carId) {
+std::string TitleOfCar(std::string_view carId) {
   for (const Car& car : GarageController::instance->playerCars) {
     if (car.data->id == carId) return car.data->title;
   }
@@ -58,9 +58,11 @@ void DailyCustomizationPack::Buy() const {
   PlayerInventoryController::instance->AddCustomizationToInventory(*asset, amount);
 }
 
+std::string DailyCustomizationPack::CarTitle() const { return TitleOfCar(carId); }
+
 std::string DailyCustomizationPack::Title() const {
   return fmt::format("<color={}>{}<color=#fff>({})<br>{}", asset->rarity->textColor.ToHex(),
-                     asset->displayName, CarTitle(carId), asset->StatBoostText(1));
+                     asset->displayName, TitleOfCar(carId), asset->StatBoostText(1));
 }
 
 }  // namespace game

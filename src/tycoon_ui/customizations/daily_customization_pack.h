@@ -18,6 +18,8 @@ struct DailyCustomizationPack {
   void Buy() const;
   /// "Galactic (Stinger)" with the boosts, in the rarity's colour.
   std::string Title() const;
+  /// The title of the pack's car in the garage, or its id.
+  std::string CarTitle() const;
 
   std::string carId;
   int amount = 1;

@@ -9,7 +9,9 @@
 #include "tycoon/economy/economy_controller.h"
 #include "tycoon_ui/cars/player_car.h"
 #include "tycoon_ui/cars/player_inventory_controller.h"
+#include "tycoon_ui/inventory/showcase_reward_data.h"
 #include "tycoon_ui/leagues/city_data.h"
+#include "tycoon_ui/ui_controller.h"
 
 namespace game {
 namespace {
@@ -161,7 +163,7 @@ void LeagueController::ClaimLeagueClearReward() {
   if (reward.leagueUp) {
     LeagueLevelUp();
   } else {
-    // TODO(RewardShowcase): RewardShowcase(reward.GenerateRewardShowcaseData()).
+    UIController::instance->RewardShowcase(reward.GenerateRewardShowcaseData());
   }
   // The flag, the reward and the new level reach the file together.
   SaveStore().SaveGame();

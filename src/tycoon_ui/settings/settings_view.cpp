@@ -1,5 +1,6 @@
 #include "tycoon_ui/settings/settings_view.h"
 
+#include "accounts/bridge/account_system_controller.h"
 #include "accounts/library/account_system.h"
 #include "engine/content/schema.h"
 #include "engine/render/graphics.h"
@@ -15,6 +16,8 @@
 #include "platform/device_info.h"
 #include "platform/storage/settings.h"
 #include "services/audio/audio_controller.h"
+#include "services/shop/iap_controller.h"
+#include "tycoon_ui/leagues/league_controller.h"
 #include "tycoon_ui/missions/mission_controller.h"
 #include "tycoon_ui/popups/ui_popup.h"
 #include "tycoon_ui/ui_controller.h"
@@ -138,13 +141,48 @@ void SettingsView::SetQuality(int level) {
   ThePlayer().SetSettingInt(SettingType::QualityLevel, level);
 }
 
-// TODO(AccountSystemController): its sign-ins and sign-outs, and loggedInFacebook and the like.
-void SettingsView::LoginToFacebook() {}
-void SettingsView::LogOutFacebook() {}
-void SettingsView::LoginToGoogle() {}
-void SettingsView::LogoutGoogle() {}
-void SettingsView::LoginToApple() {}
-void SettingsView::LogoutApple() {}
+// A sign-in button signs out while its platform is signed in; the screen redraws on the events.
+void SettingsView::LoginToFacebook() {
+  if (!AccountSystemController::instance) return;
+  AccountSystemController& accounts = *AccountSystemController::instance;
+  if (accounts.loggedInFacebook) {
+    accounts.LogOutFacebook();
+  } else {
+    accounts.LogInToFacebook();
+  }
+}
+
+void SettingsView::LogOutFacebook() {
+  if (AccountSystemController::instance) AccountSystemController::instance->LogOutFacebook();
+}
+
+void SettingsView::LoginToGoogle() {
+  if (!AccountSystemController::instance) return;
+  AccountSystemController& accounts = *AccountSystemController::instance;
+  if (accounts.loggedInGoogle) {
+    accounts.LogOutGoogle();
+  } else {
+    accounts.LogInToGoogle();
+  }
+}
+
+void SettingsView::LogoutGoogle() {
+  if (AccountSystemController::instance) AccountSystemController::instance->LogOutGoogle();
+}
+
+void SettingsView::LoginToApple() {
+  if (!AccountSystemController::instance) return;
+  AccountSystemController& accounts = *AccountSystemController::instance;
+  if (accounts.loggedInApple) {
+    accounts.LogoutAppleId();
+  } else {
+    accounts.LoginToAppleId();
+  }
+}
+
+void SettingsView::LogoutApple() {
+  if (AccountSystemController::instance) AccountSystemController::instance->LogoutAppleId();
+}
 
 void SettingsView::ShowGDPRConsentUpdate() { GameController::instance->ShowGDPRPopup(); }
 
@@ -163,15 +201,25 @@ void SettingsView::SendSupportEmail() {
                                     settings.Key(kSupportSubjectName, kSupportSubject), body));
 }
 
-// TODO(IAPController): RestorePurchases.
-void SettingsView::RestoreAppleIAPs() {}
+void SettingsView::RestoreAppleIAPs() {
+  if (IAPController::instance) IAPController::instance->RestorePurchases();
+}
 
-// TODO(LeagueController): ClaimLeagueClearReward, LeagueLevelDown, DebugAddTotalRP and
-// DebugCompleteBossRaces.
-void SettingsView::DebugLeagueUp() {}
-void SettingsView::DebugLeagueDown() {}
-void SettingsView::DebugAddTotalRP() {}
-void SettingsView::DebugCompleteBossRaces() {}
+void SettingsView::DebugLeagueUp() {
+  if (LeagueController::Instance) LeagueController::Instance->ClaimLeagueClearReward();
+}
+
+void SettingsView::DebugLeagueDown() {
+  if (LeagueController::Instance) LeagueController::Instance->LeagueLevelDown();
+}
+
+void SettingsView::DebugAddTotalRP() {
+  if (LeagueController::Instance) LeagueController::Instance->DebugAddTotalRP();
+}
+
+void SettingsView::DebugCompleteBossRaces() {
+  if (LeagueController::Instance) LeagueController::Instance->DebugCompleteBossRaces();
+}
 
 void SettingsView::DebugResetProgress() {
   SaveStore().PrestigeReset();

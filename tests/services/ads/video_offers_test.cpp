@@ -11,6 +11,7 @@
 #include "tycoon/boosts/boost_cooldown_display.h"
 #include "tycoon/boosts/world_ad_trigger.h"
 #include "tycoon/garage/garage_controller.h"
+#include "tycoon_ui/leagues/league_controller.h"
 #include "tycoon_ui/popups/ui_popup.h"
 
 namespace game {
@@ -53,6 +54,40 @@ TEST_F(VideoOffersTest, AWorldObjectCoolsDownAfterItsVideoWhetherWatchedOrNot) {
     EXPECT_EQ(GarageController::instance->GetBooster(booster).active, watched);
     Ui().DismissAll();
     LetPopupsSettle();
+  }
+}
+
+TEST_F(VideoOffersTest, TheManagerScreensVideoLendsTheSuperManagerForThreeMinutes) {
+  Ui().DismissAll();
+  LetPopupsSettle();
+  Ui().Popup(PopupType::ManagerUpgrade);
+  LetPopupsSettle();
+  Tap("Super/Offers/Video");
+  LetPopupsSettle();
+  Expect(test::Label("SUPER MANAGER!"));
+  Question()->button1->onClick.Raise();
+  RunUntil([] { return bool(Card()); });
+  RunFor(3.5);
+  const Booster& booster = GarageController::instance->GetBooster(BoosterType::FastManager);
+  EXPECT_TRUE(booster.active);
+  EXPECT_GT(booster.duration, 170);
+}
+
+TEST_F(VideoOffersTest, EachCityHasItsFourWorldBoosts) {
+  for (const std::string_view city : {"QTV_Tycoon1v2", "QTV_Tycoon2v2"}) {
+    SCOPED_TRACE(city);
+    if (Flow().currentLevel != city) {
+      LeagueController::Instance->LeagueLevelUp();
+      FinishLoading();
+    }
+    ASSERT_EQ(Flow().currentLevel, city);
+    for (const AdType type :
+         {AdType::CustomersSpawn, AdType::FastService, AdType::CarSpawn, AdType::RocketFuel}) {
+      SCOPED_TRACE(EnumName(type));
+      const Ref<WorldAdTrigger> trigger = Trigger(type);
+      ASSERT_TRUE(trigger);
+      EXPECT_TRUE(trigger->cooldownDisplay);
+    }
   }
 }
 

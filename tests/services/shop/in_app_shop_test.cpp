@@ -1,9 +1,12 @@
+#include "engine/content/load.h"
 #include "engine/ui/graphics/text.h"
 #include "platform/storage/preferences.h"
 #include "services/shop/iap_controller.h"
 #include "services/shop/iap_ui.h"
 #include "support/city_test.h"
 #include "tycoon/garage/garage_controller.h"
+#include "tycoon_ui/cars/player_inventory_controller.h"
+#include "tycoon_ui/customizations/car_customization_asset.h"
 #include "tycoon_ui/popups/ui_popup.h"
 
 namespace game {
@@ -71,8 +74,14 @@ TEST_F(InAppShopTest, EachProductGrantsWhatItSellsOnceAndIsRecordedAndSaved) {
       {IAPProduct::iapFinanceManager, 0, 0, 0, DataType::FinanceManagerActive, ""},
       {IAPProduct::iapRaceManager, 0, 0, 0, DataType::RaceManagerActive,
        "You just hired the Race Manager!"},
-      // Its paint is among what is still to come; the launch car is owned already.
-      {IAPProduct::iapLaunchReward},
+      {IAPProduct::iapLaunchReward,
+       0,
+       0,
+       0,
+       {},
+       "Wow! You just got the special Launch Reward skin! It's available for you later in the "
+       "game!"},
+      // The launch car is owned already.
       {IAPProduct::iapLaunchOffer},
   };
   ASSERT_EQ(cases.size(), EnumValues<IAPProduct>().size());
@@ -100,6 +109,13 @@ TEST_F(InAppShopTest, EachProductGrantsWhatItSellsOnceAndIsRecordedAndSaved) {
     LetPopupsSettle();
   }
   EXPECT_TRUE(Ui().FindPopup(PopupType::PopupOffer) == nullptr);
+  const Ref<CarCustomizationAsset> paint =
+      engine::LoadAsset<CarCustomizationAsset>("customizations/cars/stinger/Epic-galactic");
+  ASSERT_TRUE(paint);
+  const CarCustomizationData* owned =
+      PlayerInventoryController::instance->GetCustomizationData(*paint);
+  ASSERT_TRUE(owned);
+  EXPECT_EQ(owned->amount, 1);
 }
 
 TEST_F(InAppShopTest, AManagerBoughtForGoodCannotBeBoughtTwice) {

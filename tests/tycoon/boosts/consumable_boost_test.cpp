@@ -4,6 +4,8 @@
 #include "engine/ui/graphics/text.h"
 #include "support/city_test.h"
 #include "tycoon/economy/economy_controller.h"
+#include "tycoon_ui/cars/player_inventory_controller.h"
+#include "tycoon_ui/customizations/car_customization_asset.h"
 #include "tycoon_ui/popups/ui_popup.h"
 
 namespace game {
@@ -66,6 +68,35 @@ TEST_F(ConsumableBoostTest, DoubleCashDoublesEveryLaterAdditionAndIsSoldOnce) {
   const double reward = ConsumableBoost::GetTimeSkipReward(ConsumableType::TimeSkip1);
   Card("TimeSkip1")->Purchase();
   EXPECT_DOUBLE_EQ(Cash(), 2 * reward);
+}
+
+TEST_F(ConsumableBoostTest, TheDaysCarModGrantsItsLooksForItsPriceOnceADayAndIsKept) {
+  const std::optional<DailyCustomizationPack> pack = DailyCustomizationPack::Draw();
+  ASSERT_TRUE(pack);
+  PlayerInventoryController& inventory = *PlayerInventoryController::instance;
+  const int before = inventory.GetCustomizationData(*pack->asset)->amount;
+  SetGems(1000);
+  const Ref<ConsumableBoost> card = Card("CarMod");
+  const Ref<SceneObject> buy = card->Object().FindDescendant("Buy");
+  ASSERT_TRUE(buy);
+  EXPECT_EQ(buy->FindDescendant("Label")->GetComponent<Text>()->GetText(),
+            "<sprite=3> " + std::to_string(pack->price));
+
+  card->Purchase();
+  EXPECT_EQ(inventory.GetCustomizationData(*pack->asset)->amount, before + pack->amount);
+  EXPECT_EQ(Gems(), 1000 - pack->price);
+  EXPECT_FALSE(card->Object().FindDescendant("Buy"));
+  // A confirmation that was left open pays nothing more.
+  card->Purchase();
+  EXPECT_EQ(inventory.GetCustomizationData(*pack->asset)->amount, before + pack->amount);
+  EXPECT_EQ(Gems(), 1000 - pack->price);
+
+  RestartIntoCity();
+  const Ref<CarCustomizationAsset> asset = DailyCustomizationPack::Draw()->asset;
+  EXPECT_EQ(PlayerInventoryController::instance->GetCustomizationData(*asset)->amount,
+            before + pack->amount);
+  EXPECT_TRUE(ConsumableBoost::IsDailyCarModPurchased());
+  EXPECT_FALSE(Card("CarMod")->Object().FindDescendant("Buy"));
 }
 
 TEST_F(ConsumableBoostTest, PointsAreAddedAndTheGemsTakenAfterwards) {

@@ -106,6 +106,18 @@ TEST_F(LeaguesTest, TheLeagueUpPaysOnceWhateverIsTappedOrPressedAndLandsInTheNex
   EXPECT_EQ(SaveStore().GetDataInt(DataType::LeagueLevel, kGlobal), 1);
 }
 
+TEST_F(LeaguesTest, AClearRewardThatStaysInTheLeagueIsShownInTheShowcase) {
+  LeagueRewardData& reward = Leagues().GetCurrentLeague().data->rewardData;
+  reward.leagueUp = false;
+  const double gems = Gems();
+  Leagues().ClaimLeagueClearReward();
+  LetPopupsSettle();
+  reward.leagueUp = true;
+  EXPECT_EQ(Leagues().GetCurrentLeagueLevel(), 0);
+  EXPECT_DOUBLE_EQ(Gems(), gems + 50);
+  EXPECT_TRUE(Ui().IsPopupOpen(PopupType::RewardShowcase));
+}
+
 TEST_F(LeaguesTest, ACityLeftBehindPaysNothingMoreWhenVisitedFromTheMap) {
   MeetTheLeague();
   Leagues().ClaimLeagueClearReward();

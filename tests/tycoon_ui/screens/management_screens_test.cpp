@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "engine/content/load.h"
 #include "engine/ui/controls/button.h"
 #include "engine/ui/graphics/text.h"
 #include "framework/save/game_state_controller.h"
@@ -8,9 +9,12 @@
 #include "support/interface_check.h"
 #include "tycoon/garage/garage_controller.h"
 #include "tycoon_ui/cars/car_data.h"
+#include "tycoon_ui/cars/player_inventory_controller.h"
 #include "tycoon_ui/cars/upgrade_my_car_ui.h"
+#include "tycoon_ui/customizations/car_customization_asset.h"
 #include "tycoon_ui/leagues/league_controller.h"
 #include "tycoon_ui/popups/ui_popup.h"
+#include "tycoon_ui/rewards/showcase_vehicle_instantiator.h"
 #include "tycoon_ui/screens/minions_view_ui.h"
 #include "tycoon_ui/screens/supervisor_card.h"
 #include "tycoon_ui/screens/upgrade_department_ui.h"
@@ -173,6 +177,43 @@ TEST_F(ManagementScreensTest, ACarStatIsPaidForOnceAndKept) {
   EXPECT_EQ(Car(GarageController::instance->playerCars.front().data)
                 .GetStatLevel(CarStatType::Acceleration),
             2);
+}
+
+TEST_F(ManagementScreensTest, ALookIsLevelledUpFromTheCarScreenForItsPriceOnceAndKept) {
+  const Ref<CarCustomizationAsset> galactic =
+      engine::LoadAsset<CarCustomizationAsset>("customizations/cars/stinger/Epic-galactic");
+  PlayerInventoryController& inventory = *PlayerInventoryController::instance;
+  inventory.AddCustomizationToInventory(*galactic, galactic->rarity->upgradeAmountRequirement[0]);
+  const double price = galactic->rarity->GetCarStatUpgradeCost(1);
+  ThePlayer().SetCurrency(CurrencyType::RacingPoints, price * 3);
+  Ui().DismissAll();
+  LetPopupsSettle();
+
+  Tap(Label("Car"));
+  LetPopupsSettle();
+  ASSERT_TRUE(ShowcaseVehicleInstantiator::Instance());
+  EXPECT_TRUE(ShowcaseVehicleInstantiator::Instance()->Preview());
+  Drag({360, 1100}, {360, 200});
+  Drag({360, 1100}, {360, 200});
+  Tap("Customizations/Tiles/Epic-galactic");
+  EXPECT_EQ(inventory.GetActiveCustomisationId("stinger"), "Epic-galactic");
+  Tap("Customizations/LevelUp/Upgrade");
+  EXPECT_DOUBLE_EQ(ThePlayer().GetCurrency(CurrencyType::RacingPoints), price * 2);
+  EXPECT_EQ(inventory.GetCustomizationData(*galactic)->level, 2);
+  // The next level waits for more duplicates, so its button is gone.
+  EXPECT_FALSE(Shown("Customizations/LevelUp/Upgrade"));
+  Ui().DismissAll();
+  LetPopupsSettle();
+  EXPECT_FALSE(ShowcaseVehicleInstantiator::Instance() &&
+               ShowcaseVehicleInstantiator::Instance()->Preview());
+
+  RestartIntoCity();
+  EXPECT_DOUBLE_EQ(ThePlayer().GetCurrency(CurrencyType::RacingPoints), price * 2);
+  const Ref<CarCustomizationAsset> kept =
+      engine::LoadAsset<CarCustomizationAsset>("customizations/cars/stinger/Epic-galactic");
+  EXPECT_EQ(PlayerInventoryController::instance->GetCustomizationData(*kept)->level, 2);
+  EXPECT_EQ(PlayerInventoryController::instance->GetActiveCustomisationId("stinger"),
+            "Epic-galactic");
 }
 
 TEST_F(ManagementScreensTest, EveryScreenFitsEveryScreenEarlyAndLate) {

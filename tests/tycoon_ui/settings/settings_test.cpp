@@ -1,3 +1,4 @@
+#include "accounts/bridge/account_system_controller.h"
 #include "engine/audio/audio_source.h"
 #include "engine/scene/scene_object.h"
 #include "engine/ui/controls/button.h"
@@ -71,6 +72,25 @@ TEST(SupportEmailTest, TheLinkEncodesEverySpaceAsPercentTwentyAndNoPlus) {
   EXPECT_EQ(link,
             "mailto:help@example.org?subject=Piston%20Park%20support"
             "&body=A%20%2B%20B%0D%0APlayer%20ID%3A%20x");
+}
+
+TEST_F(SettingsTest, TheSignInButtonSignsInThroughTheSheetAndThenOut) {
+  Open();
+  const AccountSystemController& bridge = *AccountSystemController::instance;
+  Expect(test::Label("Not connected"));
+  Tap("SignIn");
+  WaitFor("SignInSheet/Content/Frame/Name");
+  RunFor(0.5);
+  Tap("SignInSheet/Content/Frame/Name");
+  Type("ada");
+  Tap(test::Label("Sign in"));
+  RunUntil([&] { return bridge.loggedInFacebook; });
+  Expect(test::Label("Last saved"));
+
+  Tap("SignIn");
+  RunUntil([&] { return !bridge.loggedInFacebook; });
+  Expect(test::Label("Not connected"));
+  ExpectAbsent("SignInSheet/Content/Frame/Name");
 }
 
 TEST_F(SettingsTest, TheDebugButtonShowsOnlyInADebugBuild) {
