@@ -20,28 +20,13 @@ class OnlineRaceTest : public testing::Test {
  protected:
   static constexpr int kServerBots = 2;
 
-  OnlineRaceTest() {
-    backend.emplace(std::vector<std::string>{
-        "env", "PISTONPARK_HOME=" + home.Path().string(),
-        engine::ContentFiles::BesideProgram("pistonpark-backend"), "--account-port=0",
-        "--challenge-port=0", "--relay-port=0", "--game-port=0"});
-    relay = Announced("relay ");
-    gameServer = Announced("gameServer ");
-  }
-
-  platform::Endpoint Announced(std::string_view prefix) {
-    std::string line;
-    while (!line.starts_with(prefix)) line = backend->ReadLine();
-    return platform::Endpoint::Parse(line.substr(prefix.size())).value();
-  }
-
   void StartMatchServer() {
-    const auto settings =
-        Json::Object({{"addresses", Json::Object({{"gameServer", gameServer.ToString()}})}});
+    const auto settings = Json::Object(
+        {{"addresses", Json::Object({{"gameServer", backend.gameServer.ToString()}})}});
     std::ofstream(serverHome.Path() / "settings.json") << settings.Dump();
     matchServer.emplace(std::vector<std::string>{
         "env", "PISTONPARK_HOME=" + serverHome.Path().string(), "ALSOFT_DRIVERS=none",
-        engine::ContentFiles::BesideProgram("pistonpark"), relay.ToString(), "-batchmode",
+        engine::ContentFiles::BesideProgram("pistonpark"), backend.relay.ToString(), "-batchmode",
         "-gameMode=2", "-level=Racing_SunnyHills", "-sessionId=7",
         fmt::format("-numBots={}", kServerBots)});
     ASSERT_TRUE(matchServer->WaitForOutput("Connected to session with 1 players"));
@@ -49,9 +34,7 @@ class OnlineRaceTest : public testing::Test {
 
   test::TemporaryFolder home;
   test::TemporaryFolder serverHome;
-  platform::Endpoint relay;
-  platform::Endpoint gameServer;
-  std::optional<test::ProgramRun> backend;
+  test::BackendRun backend{home.Path()};
   std::optional<test::ProgramRun> matchServer;
 };
 
@@ -60,7 +43,7 @@ auto InSession(const Json& view) { return view["player"].AsInt() != 0; }
 TEST_F(OnlineRaceTest, TwoGamesRaceTheServersBotsAndAgreeOnTheResultsWhenAThirdLeaves) {
   StartMatchServer();
   std::list<Racer> racers;
-  for (int i = 0; i < 3; ++i) racers.emplace_back(gameServer.ToString());
+  for (int i = 0; i < 3; ++i) racers.emplace_back(backend.gameServer.ToString());
   for (Racer& racer : racers)
     racer.Await([](const Json& view) { return view["online"] == Json(true); });
   for (Racer& racer : racers) racer.Do("race");

@@ -31,19 +31,9 @@ class ProcessesTest : public testing::Test {
   ProcessesTest() { StartBackend(); }
 
   void StartBackend() {
-    backend.emplace(std::vector<std::string>{
-        "env", "PISTONPARK_HOME=" + home.Path().string(),
-        engine::ContentFiles::BesideProgram("pistonpark-backend"), "--account-port=0",
-        "--challenge-port=0", fmt::format("--relay-port={}", relay.port),
-        fmt::format("--game-port={}", gameServer.port)});
-    relay = Announced("relay ");
-    gameServer = Announced("gameServer ");
-  }
-
-  platform::Endpoint Announced(std::string_view prefix) {
-    std::string line;
-    while (!line.starts_with(prefix)) line = backend->ReadLine();
-    return platform::Endpoint::Parse(line.substr(prefix.size())).value();
+    backend.emplace(home.Path(), relay.port, gameServer.port);
+    relay = backend->relay;
+    gameServer = backend->gameServer;
   }
 
   Puppet& Join() {
@@ -57,7 +47,7 @@ class ProcessesTest : public testing::Test {
   test::TemporaryFolder home;
   platform::Endpoint relay;
   platform::Endpoint gameServer;
-  std::optional<test::ProgramRun> backend;
+  std::optional<test::BackendRun> backend;
   std::list<Puppet> clients;
 };
 
@@ -76,8 +66,8 @@ TEST_F(ProcessesTest, ObjectIsCreatedUpdatedReplayedInheritedAndDestroyed) {
   late.Await(SeesBall("1", "value", 43));
   second.Do("destroy 1");
   late.Await(SeesBalls(0));
-  backend->Signal(SIGTERM);
-  EXPECT_EQ(backend->Wait(), 0);
+  backend->program.Signal(SIGTERM);
+  EXPECT_EQ(backend->program.Wait(), 0);
 }
 
 TEST_F(ProcessesTest, BadConnectionLosesNoObjectAndKeepsAMovingBodyInPlace) {
@@ -103,8 +93,8 @@ TEST_F(ProcessesTest, ClientFindsAKilledBackendAgainWithItsBoardsIntact) {
   const Json board =
       client.Await([](const Json& view) { return view["board"].Size() == 1; })["board"];
 
-  backend->Signal(SIGKILL);
-  backend->Wait();
+  backend->program.Signal(SIGKILL);
+  backend->program.Wait();
   client.Await(Sees("online", false));
   client.Await(Sees("player", 0));
   client.Do("fetch");

@@ -16,6 +16,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "engine/content/content_files.h"
 #include "engine/core/strings.h"
 
 namespace test {
@@ -131,5 +132,31 @@ bool ProgramRun::HasEnded() {
   }
   return status.has_value();
 }
+
+namespace {
+
+std::vector<std::string> BackendCommand(const std::filesystem::path& home, int relayPort,
+                                        int gameServerPort) {
+  return {"env",
+          "PISTONPARK_HOME=" + home.string(),
+          engine::ContentFiles::BesideProgram("pistonpark-backend"),
+          "--account-port=0",
+          "--challenge-port=0",
+          fmt::format("--relay-port={}", relayPort),
+          fmt::format("--game-port={}", gameServerPort)};
+}
+
+platform::Endpoint Announced(ProgramRun& program, std::string_view prefix) {
+  std::string line;
+  while (!line.starts_with(prefix)) line = program.ReadLine();
+  return platform::Endpoint::Parse(line.substr(prefix.size())).value();
+}
+
+}  // namespace
+
+BackendRun::BackendRun(const std::filesystem::path& home, int relayPort, int gameServerPort)
+    : program(BackendCommand(home, relayPort, gameServerPort)),
+      relay(Announced(program, "relay ")),
+      gameServer(Announced(program, "gameServer ")) {}
 
 }  // namespace test

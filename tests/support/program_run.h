@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <functional>
 #include <optional>
 #include <string>
@@ -7,6 +8,7 @@
 
 #include <sys/types.h>
 
+#include "platform/sockets/endpoint.h"
 #include "platform/sockets/socket_handle.h"
 #include "support/temporary_folder.h"
 
@@ -48,6 +50,17 @@ class ProgramRun {
   size_t bytesRead = 0;
   pid_t id = 0;
   std::optional<int> status;
+};
+
+/// The servers' program on loopback, keeping its data in `home`, with the relay and the game server
+/// on the ports given (0 for free ones) and the other services on free ones.
+struct BackendRun {
+  explicit BackendRun(const std::filesystem::path& home, int relayPort = 0, int gameServerPort = 0);
+
+  ProgramRun program;
+  /// Where it says that they listen.
+  platform::Endpoint relay;
+  platform::Endpoint gameServer;
 };
 
 }  // namespace test
