@@ -98,6 +98,16 @@ TEST_F(MatchInfoTest, HoldsATrackPositionWithinTheCheckpointsPassed) {
   player->SetTrackPosition(0.5);
   EXPECT_DOUBLE_EQ(player->trackPosition, 0.5);
   EXPECT_DOUBLE_EQ(player->splinePosition, 0.5);
+
+  // Over the line after the last checkpoint, short of the first one just past it.
+  player->previousCheckpoint = 7;
+  player->previousCheckpointTrackPosition = 0.88;
+  player->nextCheckpointTrackPosition = 1;
+  player->SetTrackPosition(0.99);
+  EXPECT_DOUBLE_EQ(player->racePosition, 1.99);
+  player->SetTrackPosition(0.002);
+  EXPECT_DOUBLE_EQ(player->trackPosition, 1);
+  EXPECT_DOUBLE_EQ(player->racePosition, 2);
 }
 
 TEST_F(MatchInfoTest, OrdersStandingsByTheModesScoreStably) {

@@ -12,6 +12,9 @@ namespace {
 
 /// Just past the line, a car still projects onto the end of the lap.
 constexpr double kEndOfLap = 0.95;
+/// Between the line and the first checkpoint just past it, a car that has passed the last
+/// checkpoint already projects onto the start of the next lap.
+constexpr double kStartOfLap = 1 - kEndOfLap;
 
 GameModeType CurrentModeType() {
   const Ref<GameModeBase> mode = GameModeBase::Instance;
@@ -45,6 +48,9 @@ void MatchPlayerInfo::SetTrackPosition(double percent) {
   if (currentLap >= 1) {
     if (percent > kEndOfLap && previousCheckpoint == 0) {
       position = 0;
+    } else if (percent < kStartOfLap && nextCheckpointTrackPosition >= 1) {
+      // Not back at the last checkpoint, which would drop it behind those still short of the line.
+      position = 1;
     } else if (previousCheckpointTrackPosition > nextCheckpointTrackPosition) {
       position = std::clamp(percent, 0.0, 1.0);
     } else {
