@@ -86,6 +86,18 @@ TEST_F(PlaytestTest, GesturesReachTheControls) {
             "    Second [UiRect, Panel]\n");
 }
 
+TEST_F(PlaytestTest, KeptNumbersCheckWhatChanged) {
+  EXPECT_EQ(Play(R"(
+    keep before Witness.keyFrames
+    key 1 0.25
+    check Witness.keyFrames = before + 15
+    check Witness.keyFrames = 20 - 5
+    keep before Witness.keyFrames
+    check Witness.pedalFrames = before - 15
+  )"),
+            "");
+}
+
 TEST_F(PlaytestTest, WhatAPlayerCouldNotDoFails) {
   const std::pair<const char*, const char*> cases[] = {
       {"expect Lamp", "no active object"},
@@ -103,6 +115,11 @@ TEST_F(PlaytestTest, WhatAPlayerCouldNotDoFails) {
       {"tap \"Light on", "quote"},
       {"key Hyper", "no key Hyper"},
       {"get Witness.mood", "no field mood"},
+      {"check Witness.keyFrames = 1", "Witness.keyFrames is 0, not 1"},
+      {"check Witness.keyFrames 0", "= must follow"},
+      {"check Witness.keyFrames = 0 * 1", "* is neither + nor -"},
+      {"check Witness.keyFrames = later", "no kept name"},
+      {"keep a.b Witness.keyFrames", "no dot"},
       {"call Nobody.Act", "there is no Nobody"},
       {"call Text.SetText", "takes an argument"},
       {"include nowhere.play", "cannot read"},

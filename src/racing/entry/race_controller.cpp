@@ -33,6 +33,11 @@ void RaceController::Describe(Schema<RaceController>& schema) {
   schema.Readout("racingPointsReward", &RaceController::racingPointsReward);
   schema.Readout("cashReward", &RaceController::cashReward);
   schema.Readout("customerReward", &RaceController::customerReward);
+  schema.Readout("driverXPForLastRace", &RaceController::GetDriverXPForLastRace);
+  // What the save holds for the current car's driver.
+  schema.Readout("driverXP", [](const RaceController& races) {
+    return races.currentCar && races.currentCar->driver ? Driver(races.currentCar->driver).xp : 0;
+  });
 }
 
 void RaceController::OnCreate() { BecomeInstance(*this, instance); }

@@ -25,6 +25,7 @@ void GarageController::Describe(Schema<GarageController>& schema) {
   schema.Field("idleRewardTriggerTime", &GarageController::idleRewardTriggerTime);
   schema.Readout("extraRPValue", &GarageController::extraRPValue);
   schema.Readout("idleCoinsReward", &GarageController::idleCoinsReward);
+  schema.Readout("customersSent", &GarageController::customersSent);
   schema.Action("SpawnCustomers", &GarageController::SpawnCustomers);
   schema.Action("SpawnCars", &GarageController::SpawnCars);
 }

@@ -134,6 +134,8 @@ class GarageController : public Controller {
   std::vector<Ref<CarData>> playerCarsData;
   std::vector<Car> playerCars;
   std::map<std::string, Vec3> customers;
+  /// Those that `SpawnCustomers` has brought in this run, such as a race's.
+  int customersSent = 0;
   int extraRPMax = kDefaultExtraRPMax;
   int extraRPValue = 0;
   float totalRacingPointsPerMinute = 0;

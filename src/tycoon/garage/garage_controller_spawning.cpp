@@ -33,7 +33,10 @@ void GarageController::SpawnCustomer() {
 
 void GarageController::SpawnCustomers(int max) {
   for (int i = 0; i < max; ++i) {
-    CallAfter(forcedCustomerSpawnInterval * static_cast<float>(i), [] { SpawnCustomer(); });
+    CallAfter(forcedCustomerSpawnInterval * static_cast<float>(i), [this] {
+      ++customersSent;
+      SpawnCustomer();
+    });
   }
 }
 

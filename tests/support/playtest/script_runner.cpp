@@ -1,9 +1,14 @@
 #include "support/playtest/script_runner.h"
 
+#include <algorithm>
+#include <cctype>
+#include <charconv>
+#include <cmath>
 #include <fstream>
 #include <map>
 
 #include "engine/core/enum_names.h"
+#include "engine/core/number_text.h"
 #include "engine/core/strings.h"
 #include "support/test_game.h"
 
@@ -85,12 +90,13 @@ void ScriptRunner::RequireNoEngineErrors() {
 bool ScriptRunner::Execute(ScriptLine line) {
   using Self = ScriptRunner;
   static const std::map<std::string_view, void (Self::*)(ScriptLine&)> kCommands = {
-      {"wait", &Self::Wait},       {"until", &Self::Until},     {"expect", &Self::Expect},
-      {"absent", &Self::Absent},   {"tap", &Self::Tap},         {"hold", &Self::Hold},
-      {"drag", &Self::Drag},       {"key", &Self::Key},         {"type", &Self::Type},
-      {"texts", &Self::Texts},     {"tree", &Self::Tree},       {"get", &Self::Get},
-      {"call", &Self::Call},       {"shot", &Self::Shot},       {"away", &Self::Away},
-      {"restart", &Self::Restart}, {"include", &Self::Include},
+      {"wait", &Self::Wait},       {"until", &Self::Until}, {"expect", &Self::Expect},
+      {"absent", &Self::Absent},   {"tap", &Self::Tap},     {"hold", &Self::Hold},
+      {"drag", &Self::Drag},       {"key", &Self::Key},     {"type", &Self::Type},
+      {"texts", &Self::Texts},     {"tree", &Self::Tree},   {"get", &Self::Get},
+      {"keep", &Self::Keep},       {"check", &Self::Check}, {"call", &Self::Call},
+      {"shot", &Self::Shot},       {"away", &Self::Away},   {"restart", &Self::Restart},
+      {"include", &Self::Include},
   };
   if (line.IsEmpty()) return true;
   const std::string name = line.Take("the command").text;
@@ -151,6 +157,50 @@ void ScriptRunner::Tree(ScriptLine& line) {
 
 void ScriptRunner::Get(ScriptLine& line) {
   output << GetField(line.TakeRest("Type.field").text).Dump() << '\n';
+}
+
+void ScriptRunner::Keep(ScriptLine& line) {
+  const std::string name = line.Take("NAME").text;
+  if (name.find('.') != std::string::npos) throw PlaytestError("a kept NAME has no dot");
+  kept[name] = ValueOf(line.Take("Type.field").text);
+}
+
+void ScriptRunner::Check(ScriptLine& line) {
+  const std::string field = line.Take("Type.field").text;
+  if (line.Take("=").text != "=") throw PlaytestError("= must follow Type.field");
+  double expected = ValueOf(line.Take("VALUE").text);
+  while (!line.IsEmpty()) {
+    const std::string sign = line.Take("+ or -").text;
+    if (sign != "+" && sign != "-") throw PlaytestError(sign + " is neither + nor -");
+    const double term = ValueOf(line.Take("VALUE").text);
+    expected += sign == "+" ? term : -term;
+  }
+  const double actual = ValueOf(field);
+  // Sums of money are doubles: allow for their rounding, and nothing more.
+  constexpr double kRelativeError = 1e-9;
+  if (std::abs(actual - expected) >
+      kRelativeError * std::max({1.0, std::abs(actual), std::abs(expected)})) {
+    throw PlaytestError(
+        fmt::format("{} is {}, not {}", field, engine::ToText(actual), engine::ToText(expected)));
+  }
+}
+
+double ScriptRunner::ValueOf(const std::string& word) const {
+  if (const auto found = kept.find(word); found != kept.end()) return found->second;
+  if (word.find('.') != std::string::npos && !std::isdigit(static_cast<unsigned char>(word[0])) &&
+      word[0] != '-') {
+    const engine::Json value = GetField(word);
+    if (value.IsBool()) return value.AsBool() ? 1 : 0;
+    if (!value.IsNumber())
+      throw PlaytestError(fmt::format("{} is {}, not a number", word, value.Dump()));
+    return value.AsDouble();
+  }
+  double number = 0;
+  const auto [end, error] = std::from_chars(word.data(), word.data() + word.size(), number);
+  if (error != std::errc() || end != word.data() + word.size()) {
+    throw PlaytestError(fmt::format("{} is no kept name, Type.field or number", word));
+  }
+  return number;
 }
 
 void ScriptRunner::Call(ScriptLine& line) {

@@ -3,6 +3,8 @@
 #include <filesystem>
 #include <functional>
 #include <iosfwd>
+#include <map>
+#include <string>
 #include <vector>
 
 #include "engine/core/log.h"
@@ -44,6 +46,8 @@ class ScriptRunner {
   void Texts(ScriptLine& line);
   void Tree(ScriptLine& line);
   void Get(ScriptLine& line);
+  void Keep(ScriptLine& line);
+  void Check(ScriptLine& line);
   void Call(ScriptLine& line);
   void Shot(ScriptLine& line);
   void Away(ScriptLine& line);
@@ -53,6 +57,11 @@ class ScriptRunner {
   TestGame& game;
   std::ostream& output;
   engine::log::Recorder engineErrors{engine::log::Level::EngineError};
+  /// A number of a described field or readout, a kept name, or a number written out.
+  double ValueOf(const std::string& word) const;
+
+  /// The numbers that `keep` has noted, by name.
+  std::map<std::string, double> kept;
   /// The scripts being run, outermost first.
   std::vector<std::filesystem::path> openFiles;
 };
