@@ -45,10 +45,12 @@ void Hero::AddNameFloater() {
   nameFloater = FloaterRenderer::AddFloater<FloaterText>(prefab, vehicle->bodySyncTransform,
                                                          kUp * height, kNameScreenOffset);
   if (nameFloater) nameFloater->SetString(matchPlayer ? matchPlayer->name : std::string());
+  AddResultFloaters(kUp * height);
 }
 
 void Hero::OnDestroy() {
   if (nameFloater) FloaterRenderer::RemoveFloater(nameFloater);
+  RemoveResultFloaters();
   const Ref<GameModeBase> mode = GameModeBase::Instance;
   if (mode && vehicle) mode->OnPlayerDestroyed(vehicle->owner);
 }

@@ -6,6 +6,7 @@
 namespace game {
 
 class FloaterText;
+class ScoreFloater;
 
 class VehicleController;
 
@@ -27,6 +28,15 @@ class Hero : public net::NetworkComponent {
   void UseUltimate();
   bool HoldsPowerup() const;
   bool HasUltimate() const;
+  /// The roster's score of a player has changed.
+  void UpdatePlayerScore(MatchPlayerInfo* player);
+  /// A player has passed a checkpoint, or finished a lap.
+  void UpdatePlayerTimeAttackFloater(MatchPlayerInfo* player, bool firstResult, bool lapCompleted,
+                                     bool newBest, float time, float diff);
+  /// The text over the local human's car after a lap or a checkpoint of a time attack.
+  static std::string TimeAttackText(bool firstResult, bool lapCompleted, bool newBest,
+                                    const std::string& time, const std::string& diff,
+                                    float rawDiff);
 
   Ref<VehicleController> vehicle;
   /// Its entry in the roster; none outside a match.
@@ -34,9 +44,14 @@ class Hero : public net::NetworkComponent {
 
  private:
   void AddNameFloater();
+  /// The local human's score gains or lap times, by what the mode counts.
+  void AddResultFloaters(Vec3 worldOffset);
+  void RemoveResultFloaters();
 
   /// The driver's name over the car.
   Ref<FloaterText> nameFloater;
+  Ref<FloaterText> scoreGainFloater;
+  Ref<FloaterText> timeAttackFloater;
 };
 
 }  // namespace game

@@ -4,6 +4,7 @@
 #include "engine/render/camera.h"
 #include "engine/ui/graphics/image.h"
 #include "engine/ui/graphics/text.h"
+#include "modes/match/match_player_info.h"
 #include "online/floaters/floater_renderer.h"
 #include "online/floaters/floater_text.h"
 #include "online/floaters/score_floater.h"
@@ -80,12 +81,13 @@ Routine FloaterText::Fade(float duration) {
 
 void ScoreFloater::Describe(Schema<ScoreFloater>& schema) {
   schema.Required("scoreText", &ScoreFloater::scoreText);
-  schema.Action("OnScoreUpdated", &ScoreFloater::OnScoreUpdated);
+  schema.Readout("addedScore", &ScoreFloater::addedScore);
 }
 
 void ScoreFloater::OnStart() { scoreText->Object().SetActive(false); }
 
-void ScoreFloater::OnScoreUpdated(int score) {
+void ScoreFloater::OnScoreUpdated(const MatchPlayerInfo& player) {
+  const int score = player.score;
   fadeRoutine.Stop();
   fadeRoutine = {};
   SetAlpha(*scoreText, 1);

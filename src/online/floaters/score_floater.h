@@ -4,6 +4,8 @@
 
 namespace game {
 
+struct MatchPlayerInfo;
+
 /// Turns a player's rising score into one "+N" that adds up the gains which follow each other
 /// closely, and fades once they stop.
 class ScoreFloater : public Component {
@@ -15,8 +17,8 @@ class ScoreFloater : public Component {
   void OnStart() override;
   void OnUpdate() override;
 
-  // TODO(MatchInfo): take the MatchPlayerInfo, and read its score.
-  void OnScoreUpdated(int score);
+  /// The player's score has changed.
+  void OnScoreUpdated(const MatchPlayerInfo& player);
   void FadeOut(float duration);
 
   int addedScore = 0;

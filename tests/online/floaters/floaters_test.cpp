@@ -1,5 +1,6 @@
 #include "engine/render/camera.h"
 #include "engine/ui/graphics/text.h"
+#include "modes/match/match_player_info.h"
 #include "online/floaters/floater_renderer.h"
 #include "online/floaters/floater_text.h"
 #include "online/floaters/score_floater.h"
@@ -59,10 +60,15 @@ TEST_F(FloatersTest, ScoreGainsAddUpUntilTheyFade) {
   RunFrames();
   const Text& text = *score->Object().Find("Score")->GetComponent<Text>();
   EXPECT_FALSE(Shows(text));
-  score->OnScoreUpdated(10);
+  MatchPlayerInfo player;
+  const auto scored = [&player](int points) -> const MatchPlayerInfo& {
+    player.score = points;
+    return player;
+  };
+  score->OnScoreUpdated(scored(10));
   EXPECT_EQ(text.GetText(), "+10");
   RunFor(0.8);
-  score->OnScoreUpdated(25);
+  score->OnScoreUpdated(scored(25));
   EXPECT_EQ(text.GetText(), "+25");
   RunFor(1.4);
   EXPECT_TRUE(Shows(text));
@@ -70,7 +76,7 @@ TEST_F(FloatersTest, ScoreGainsAddUpUntilTheyFade) {
   EXPECT_LT(text.color.a, 0.9f) << "fading";
   RunFor(0.4);
   EXPECT_FALSE(text.Object().IsActive());
-  score->OnScoreUpdated(30);
+  score->OnScoreUpdated(scored(30));
   EXPECT_EQ(text.GetText(), "+5");
   EXPECT_TRUE(Shows(text));
 }
