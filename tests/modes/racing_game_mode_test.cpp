@@ -6,10 +6,13 @@
 #include "net/wire/network_writer.h"
 #include "online/results/race_results.h"
 #include "race_mode_test.h"
+#include "racing/bots/vehicle_ai.h"
 #include "racing/cameras/follow_body.h"
 #include "racing/controls/player_vehicle_controller.h"
 #include "racing/entry/race_controller.h"
+#include "racing/entry/race_data.h"
 #include "support/snapshot.h"
+#include "tycoon_ui/cars/car.h"
 
 namespace game {
 namespace {
@@ -125,6 +128,31 @@ TEST_F(RaceFromTheCityTest, APeerFinishesOnlyItsOwnBots) {
   mode->Deserialize(fromHost, record->controllerPlayerId);
   EXPECT_TRUE(record->finished);
   EXPECT_TRUE(mode->HasRaceResult(bot));
+}
+
+TEST_F(RaceFromTheCityTest, HeatAndFrostTakeGripFromEveryCarAndASlipperyRoadNone) {
+  const Ref<RaceData> race = engine::CreateAsset<RaceData>("weather");
+  race->conditions = {{RacingCondition::Type::Hot, 0.8f},
+                      {RacingCondition::Type::Frozen, 0.5f},
+                      {RacingCondition::Type::Slippery, 0.1f},
+                      {RacingCondition::Type::Hot, 0}};
+  RaceController::instance->currentRace = race;
+  EnterTrack("Racing_SunnyHills");
+  StartRace();
+  RunFrames(2);
+  const Ref<VehicleController> human = LocalCar();
+  const PlayerVehicleController& driver = *human->GetComponent<PlayerVehicleController>();
+  ASSERT_TRUE(driver.carStats);
+  const float garageGrip = Car(RaceController::instance->currentCar).GetCarStat(CarStatType::Grip);
+  EXPECT_FLOAT_EQ(driver.carStats->grip, garageGrip * 0.4f);
+  EXPECT_FLOAT_EQ(human->wheelFriction.Value(), garageGrip * 0.4f) << "after the driver's rebuild";
+
+  const auto bot = std::ranges::find_if(mode->vehicles, [](const Ref<VehicleController>& car) {
+    return car && car->GetComponent<VehicleAI>();
+  });
+  ASSERT_NE(bot, mode->vehicles.end());
+  const float botGrip = 70 * (1 + 0.125f);
+  EXPECT_FLOAT_EQ((*bot)->wheelFriction.Value(), botGrip * 0.4f);
 }
 
 TEST_F(RaceFromTheCityTest, AFasterTimeThatArrivesLaterTakesThePlaceAhead) {

@@ -22,6 +22,7 @@
 #include "racing/bots/vehicle_ai.h"
 #include "racing/controls/player_vehicle_controller.h"
 #include "racing/entry/race_controller.h"
+#include "racing/entry/race_data.h"
 #include "racing/hud/car_speed_indicator.h"
 #include "racing/vehicle/road_lookup.h"
 #include "racing/vehicle/vehicle_controller.h"
@@ -327,9 +328,19 @@ void RacingGameMode::TuneHuman(SceneObject& car, VehicleController& vehicle) con
   vehicle.wheelSideDamping.baseValue = 1;
 }
 
-// TODO(RacingCondition): each Hot or Frozen condition of currentRace with a strength above 0
-// multiplies wheelFriction by it.
-void RacingGameMode::ApplyConditions(VehicleController& /*vehicle*/) const {}
+void RacingGameMode::ApplyConditions(VehicleController& vehicle) const {
+  const Ref<RaceController> races = RaceController::instance;
+  const Ref<RaceData> race = races ? races->currentRace : nullptr;
+  if (!race) return;
+  // A human's driver makes its grip anew every frame from its stats, so they take the weather too.
+  const Ref<PlayerVehicleController> driver = vehicle.GetComponent<PlayerVehicleController>();
+  for (const RacingCondition& condition : race->conditions) {
+    const float factor = condition.GripFactor();
+    if (factor == 1) continue;
+    vehicle.wheelFriction = vehicle.wheelFriction.Value() * factor;
+    if (driver && driver->carStats) driver->carStats->grip *= factor;
+  }
+}
 
 std::string RacingGameMode::DrawBotName() {
   std::string name = Random::Shared().Pick(botNames);

@@ -14,6 +14,7 @@ void RaceData::Describe(Schema<RaceData>& schema) {
   schema.Field("rewardCashAmount", &RaceData::rewardCashAmount);
   schema.Field("rewardLeagueAmount", &RaceData::rewardLeagueAmount);
   schema.Field("icon", &RaceData::icon);
+  schema.Field("conditions", &RaceData::conditions);
   schema.Field("laps", &RaceData::laps);
   schema.Field("targetLeague", &RaceData::targetLeague);
   schema.Field("city", &RaceData::city);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "framework/engine_names.h"
+#include "racing/track/racing_condition.h"
 
 namespace game {
 
@@ -23,7 +24,8 @@ class RaceData : public Asset {
   int rewardCashAmount = 3;
   int rewardLeagueAmount = 3;
   Sprite icon;
-  // TODO(RacingCondition): `conditions`.
+  /// The weather that it is raced in.
+  std::vector<RacingCondition> conditions;
   /// The city that the race belongs to; its banner is shown for the race.
   Ref<CityData> city;
   /// Only shown: the track's own settings set the laps driven.

@@ -10,6 +10,11 @@ struct RacingCondition {
 
   static void Describe(Schema<RacingCondition>& schema);
 
+  /// The factor that it puts on every car's grip; 1 for none.
+  float GripFactor() const;
+  /// Its name in the race list.
+  std::string Label() const;
+
   Type type = Type::Slippery;
   float conditionStrength = 1;
 };

@@ -105,7 +105,10 @@ void RaceItem::UpdateUI() {
                                                 sprites::CASH,
                                                 UIController::GetNumberAsString(worth, 1)));
   title->SetText(raceData->title);
-  description->SetText(fmt::format("{} {}", raceData->laps, ScriptLocalization::General::Laps()));
+  std::string laps = fmt::format("{} {}", raceData->laps, ScriptLocalization::General::Laps());
+  // The weather beside the laps, since it changes how every car holds the road.
+  for (const RacingCondition& condition : raceData->conditions) laps += "   " + condition.Label();
+  description->SetText(laps);
   if (banner && raceData->city && raceData->city->banner) banner->sprite = raceData->city->banner;
   if (raceData->icon) icon->sprite = raceData->icon;
 }
