@@ -13,6 +13,7 @@
 #include "racing/entry/race_data.h"
 #include "support/snapshot.h"
 #include "tycoon_ui/cars/car.h"
+#include "tycoon_ui/leagues/league_controller.h"
 
 namespace game {
 namespace {
@@ -151,7 +152,8 @@ TEST_F(RaceFromTheCityTest, HeatAndFrostTakeGripFromEveryCarAndASlipperyRoadNone
     return car && car->GetComponent<VehicleAI>();
   });
   ASSERT_NE(bot, mode->vehicles.end());
-  const float botGrip = 70 * (1 + 0.125f);
+  const float league = static_cast<float>(LeagueController::Instance->GetCurrentLeagueLevel());
+  const float botGrip = 70 * (1 + 0.125f * league);
   EXPECT_FLOAT_EQ((*bot)->wheelFriction.Value(), botGrip * 0.4f);
 }
 

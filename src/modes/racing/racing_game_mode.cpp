@@ -5,6 +5,7 @@
 #include "engine/camera/camera_brain.h"
 #include "engine/content/schema.h"
 #include "engine/render/camera.h"
+#include "engine/render/sky.h"
 #include "engine/ui/controls/dropdown.h"
 #include "engine/ui/graphics/text.h"
 #include "framework/assets/scriptable_event.h"
@@ -31,6 +32,8 @@
 #include "tycoon_ui/cars/car_data.h"
 #include "tycoon_ui/cars/driver_data.h"
 #include "tycoon_ui/characters/character_data.h"
+#include "tycoon_ui/leagues/city_data.h"
+#include "tycoon_ui/leagues/league_controller.h"
 #include "tycoon_ui/widgets/ui_fade_transition.h"
 
 namespace game {
@@ -106,6 +109,9 @@ void RacingGameMode::Describe(Schema<RacingGameMode>& schema) {
   schema.Field("carSpeedIndicator", &RacingGameMode::carSpeedIndicator);
   schema.Field("finishOverlay", &RacingGameMode::finishOverlay);
   schema.Field("floaterRenderer", &RacingGameMode::floaterRenderer);
+  schema.Field("introCameraSkybox", &RacingGameMode::introCameraSkybox);
+  schema.Field("raceCameraSkybox", &RacingGameMode::raceCameraSkybox);
+  schema.Field("defaultSkyboxMaterial", &RacingGameMode::defaultSkyboxMaterial);
   schema.Field("countDownBoosterAmountStep", &RacingGameMode::countDownBoosterAmountStep);
   schema.Field("countdownTimer", &RacingGameMode::countdownTimer);
   schema.Field("racePlayerCount", &RacingGameMode::racePlayerCount);
@@ -158,8 +164,21 @@ void RacingGameMode::OnCreate() {
     cameraSubscription =
         cameraChanged->Event.Subscribe([this](int camera) { OnCameraChanged(camera); });
   }
-  // TODO(CityData): the raceSkybox of currentRace's city, or defaultSkyboxMaterial, for the
-  // intro and race cameras' skies.
+  ApplySky();
+}
+
+void RacingGameMode::ApplySky() {
+  if (!introCameraSkybox && cameraBrain)
+    introCameraSkybox = cameraBrain->GetComponent<engine::Sky>();
+  if (!raceCameraSkybox && raceCamera) {
+    raceCameraSkybox = raceCamera->GetComponentInChildren<engine::Sky>(Inactive::Include);
+  }
+  const Ref<RaceController> races = RaceController::instance;
+  const Ref<RaceData> race = races ? races->currentRace : nullptr;
+  const Ref<Material> sky =
+      race && race->city && race->city->raceSkybox ? race->city->raceSkybox : defaultSkyboxMaterial;
+  if (introCameraSkybox) introCameraSkybox->material = sky;
+  if (raceCameraSkybox) raceCameraSkybox->material = sky;
 }
 
 void RacingGameMode::OnStart() {
@@ -300,10 +319,11 @@ Ref<SceneObject> RacingGameMode::CreatePlayer(Vec3 position, Quat rotation,
 }
 
 void RacingGameMode::TuneBot(VehicleController& vehicle) const {
-  // TODO(LeagueController): the currentLeagueLevel in place of the first league's.
-  constexpr int kLeagueLevel = 1;
+  // Each league further on, the bots are stronger.
+  const int leagueLevel =
+      LeagueController::Instance ? LeagueController::Instance->GetCurrentLeagueLevel() : 0;
   const float strength = platform::RemoteSettings::Get().GetFloat("LeagueStatModifier", 1) +
-                         kLeagueStatStep * kLeagueLevel;
+                         kLeagueStatStep * static_cast<float>(leagueLevel);
   vehicle.acceleration = 75 * strength;
   vehicle.maxSpeed = 50 * strength;
   vehicle.wheelFriction = 70 * strength;

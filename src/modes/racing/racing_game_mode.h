@@ -9,6 +9,7 @@
 namespace engine {
 class CameraBrain;
 class Dropdown;
+class Sky;
 }  // namespace engine
 
 namespace game {
@@ -115,6 +116,11 @@ class RacingGameMode : public GameModeBase {
   Ref<CarSpeedIndicator> carSpeedIndicator;
   Ref<FinishOverlay> finishOverlay;
   Ref<FloaterRenderer> floaterRenderer;
+  /// The skies of the intro's camera and the race's, found on the track when not set.
+  Ref<engine::Sky> introCameraSkybox;
+  Ref<engine::Sky> raceCameraSkybox;
+  /// For a race whose city has no sky of its own; none leaves the track's light as it is.
+  Ref<Material> defaultSkyboxMaterial;
 
   float countDownBoosterAmount = 0;
   float countDownBoosterAmountStep = 1;
@@ -148,6 +154,7 @@ class RacingGameMode : public GameModeBase {
   void TuneBot(VehicleController& vehicle) const;
   void TuneHuman(SceneObject& car, VehicleController& vehicle) const;
   void ApplyConditions(VehicleController& vehicle) const;
+  void ApplySky();
   void SpawnLocalPlayer(const std::vector<net::PlayerId>& players);
   /// Once the local car is there: a tap anywhere in a tycoon race, a button online.
   void ShowStartControl();

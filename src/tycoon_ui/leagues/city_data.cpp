@@ -24,6 +24,7 @@ void CityData::Describe(Schema<CityData>& schema) {
   schema.Field("bossTrack", &CityData::bossTrack);
   schema.Field("milestoneTrack", &CityData::milestoneTrack);
   schema.Field("roadMaterial", &CityData::roadMaterial);
+  schema.Field("raceSkybox", &CityData::raceSkybox);
 }
 
 }  // namespace game

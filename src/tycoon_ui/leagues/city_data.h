@@ -39,6 +39,8 @@ class CityData : public Asset {
   Ref<MilestoneTrack> milestoneTrack;
   /// Laid on the road of every track raced for this city; none keeps the track's own.
   Ref<Material> roadMaterial;
+  /// The sky of every track raced for this city; none keeps the mode's default.
+  Ref<Material> raceSkybox;
 };
 
 }  // namespace game
