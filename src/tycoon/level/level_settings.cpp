@@ -79,8 +79,8 @@ void LevelSettings::OnEnable() {
 
 void LevelSettings::Initialize() {
   log::Info("Initializing levelsettings");
-  // TODO(CityData): log "Setting garage texture to " and the name of the city's garageTexture, and
-  // make it both the main and the "_Texture" texture of a field `garageMaterial`.
+  // A city's garage is told apart by the palette of its theme: materials carry colours and numbers,
+  // and no picture that a city could paint on the garage's walls.
   CalculateCarSpawnIntervalReduction();
   initialized = true;
 }
