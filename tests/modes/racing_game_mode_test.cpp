@@ -157,6 +157,31 @@ TEST_F(RaceFromTheCityTest, HeatAndFrostTakeGripFromEveryCarAndASlipperyRoadNone
   EXPECT_FLOAT_EQ((*bot)->wheelFriction.Value(), botGrip * 0.4f);
 }
 
+TEST_F(RaceFromTheCityTest, ATimeAttackEndsForEveryoneInTheStandingsOrderWhenTimeIsUp) {
+  EnterTrack("Racing_SunnyHills");
+  StartRace();
+  RunUntil([&] { return mode->gameState == RacingGameMode::GameState::Running; }, 5);
+  mode->gameModeType = GameModeType::TimeAttack;
+  mode->scoreType = ScoreType::BestTime;
+  mode->Match().scoreType = ScoreType::BestTime;
+  mode->Match().FindPlayer(9)->bestTime = 61;
+  mode->Match().FindPlayer(12)->bestTime = 60.5f;
+  mode->raceTimer = static_cast<float>(mode->sessionLength) - 0.05f;
+  RunFrames(2);
+  EXPECT_TRUE(mode->raceResults.empty()) << "not yet";
+  RunFrames(4);
+
+  ASSERT_EQ(mode->raceResults.size(), 8u);
+  EXPECT_EQ(mode->raceResults[0].playerId, 12);
+  EXPECT_EQ(mode->raceResults[1].playerId, 9);
+  for (size_t i = 0; i < mode->raceResults.size(); ++i) {
+    EXPECT_EQ(mode->raceResults[i].position, static_cast<int>(i) + 1);
+    EXPECT_EQ(mode->raceResults[i].finishTime, mode->raceResults[0].finishTime);
+  }
+  RunFor(3);
+  EXPECT_FALSE(mode->sessionActive) << "the local finish ends the session";
+}
+
 TEST_F(RaceFromTheCityTest, AFasterTimeThatArrivesLaterTakesThePlaceAhead) {
   EnterTrack("Racing_SunnyHills");
   StartRace();

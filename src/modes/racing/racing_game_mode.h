@@ -170,6 +170,8 @@ class RacingGameMode : public GameModeBase {
                       RoutineHandle& routine);
 
   void OnLapChanged(MatchPlayerInfo* player);
+  /// A time attack or a drift race ends when the session's time is up, everyone finishing at once.
+  void EndTimedRace();
   void OnProgress(MatchPlayerInfo* player);
   void UpdateRanking();
   void UpdateLapText();

@@ -69,6 +69,7 @@ void RacingGameMode::OnUpdate() {
       playerVehicle->acceleration = countDownBoosterAmount + base;
     }
     raceTimer += Time::Delta();
+    EndTimedRace();
     if (carSpeedIndicator) carSpeedIndicator->UpdateCurrentSpeed(playerVehicle->currentSpeed);
   }
   UpdateTimerText();

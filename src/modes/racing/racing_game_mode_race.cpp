@@ -67,6 +67,21 @@ void RacingGameMode::OnLapChanged(MatchPlayerInfo* player) {
   if (net::Network::IsLocalPlayer(player->playerId)) networkBitsDirty = 1;
 }
 
+void RacingGameMode::EndTimedRace() {
+  const bool isTimed =
+      gameModeType == GameModeType::TimeAttack || gameModeType == GameModeType::Drifting;
+  if (!isTimed || sessionLength <= 0 || raceTimer < static_cast<float>(sessionLength) ||
+      !raceResults.empty()) {
+    return;
+  }
+  // In the order of the standings, which the equal finish times then keep.
+  std::vector<MatchInfo::Player> standings(match.Players().begin(), match.Players().end());
+  std::ranges::stable_sort(standings, std::less{}, [this](const MatchInfo::Player& player) {
+    return match.GetPlayerPosition(player->playerId);
+  });
+  for (const MatchInfo::Player& player : standings) PlayerFinishedRace(player, raceTimer);
+}
+
 void RacingGameMode::OnProgress(MatchPlayerInfo* player) {
   if (player && net::Network::IsLocalPlayer(player->playerId)) networkBitsDirty = 1;
 }
