@@ -54,7 +54,12 @@ TEST_F(RaceFromTheCityTest, ATapStartsARaceAgainstSevenBotsThatEndsWithResultsAn
   LookFromBehind(*LocalCar());
   test::Snapshot("race_running");
 
+  RunUntil([&] { return mode->Match().LocalPlayer()->finished; }, 400);
+  RunFor(0.5);
+  const int place = RaceController::instance->lastRacePosition;
+  Expect(Label(fmt::format("You finished {}", MatchInfo::GetPositionString(place))));
   RunUntil([&] { return EveryCarHasFinished(); }, 400);
+  ExpectAbsent(Label("You finished *"));  // gone with the race's HUD when the results came
   ASSERT_EQ(mode->raceResults.size(), 8u);
   for (size_t i = 0; i < mode->raceResults.size(); ++i) {
     EXPECT_EQ(mode->raceResults[i].position, static_cast<int>(i) + 1);
@@ -66,7 +71,6 @@ TEST_F(RaceFromTheCityTest, ATapStartsARaceAgainstSevenBotsThatEndsWithResultsAn
                                        &Result::playerId);
   ASSERT_NE(local, mode->raceResults.end());
   EXPECT_EQ(RaceController::instance->lastRacePosition, local->position);
-  Expect(Label(fmt::format("You finished {}", MatchInfo::GetPositionString(local->position))));
 
   WaitFor(Label("Continue"), 5);
   ReleaseScreen();
