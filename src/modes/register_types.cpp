@@ -5,6 +5,7 @@
 #include "modes/loading/level_loader.h"
 #include "modes/racing/finish_overlay.h"
 #include "modes/racing/racing_game_mode.h"
+#include "modes/tag/crown_attachment.h"
 
 namespace game {
 
@@ -13,6 +14,7 @@ void RegisterModeTypes(TypeRegistry& types) {
   types.Add<LevelLoader>();
   types.Add<FinishOverlay>();
   types.Add<RacingGameMode>();
+  types.Add<CrownAttachment>();
 }
 
 }  // namespace game

@@ -2,6 +2,7 @@
 
 #include "engine/render/camera.h"
 #include "framework/flow/game_controller.h"
+#include "modes/tag/crown_attachment.h"
 #include "net/wire/network_reader.h"
 #include "net/wire/network_writer.h"
 #include "online/results/race_results.h"
@@ -53,6 +54,13 @@ TEST_F(RaceFromTheCityTest, ATapStartsARaceAgainstSevenBotsThatEndsWithResultsAn
   RunFor(20);
   LookFromBehind(*LocalCar());
   test::Snapshot("race_running");
+  const Ref<CrownAttachment> crown = FindComponent<CrownAttachment>();
+  ASSERT_TRUE(crown);
+  const net::PlayerId leader = mode->sortedPlayersByRacePosition.front()->playerId;
+  EXPECT_EQ(crown->player, leader);
+  const Ref<SceneObject> leaderCar = net::Network::Scene()->Players().at(leader);
+  EXPECT_EQ(crown->Object().Parent().Get(),
+            leaderCar->GetComponent<VehicleController>()->bodySyncTransform.Get());
 
   RunUntil([&] { return mode->Match().LocalPlayer()->finished; }, 400);
   RunFor(0.5);

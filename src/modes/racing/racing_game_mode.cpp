@@ -109,6 +109,7 @@ void RacingGameMode::Describe(Schema<RacingGameMode>& schema) {
   schema.Field("carSpeedIndicator", &RacingGameMode::carSpeedIndicator);
   schema.Field("finishOverlay", &RacingGameMode::finishOverlay);
   schema.Field("floaterRenderer", &RacingGameMode::floaterRenderer);
+  schema.Field("crownAttachmentPrefab", &RacingGameMode::crownAttachmentPrefab);
   schema.Field("introCameraSkybox", &RacingGameMode::introCameraSkybox);
   schema.Field("raceCameraSkybox", &RacingGameMode::raceCameraSkybox);
   schema.Field("defaultSkyboxMaterial", &RacingGameMode::defaultSkyboxMaterial);

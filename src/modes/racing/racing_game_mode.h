@@ -15,6 +15,7 @@ class Sky;
 namespace game {
 
 class CarSpeedIndicator;
+class CrownAttachment;
 class FinishOverlay;
 class FloaterRenderer;
 class ScriptableEvent;
@@ -116,6 +117,9 @@ class RacingGameMode : public GameModeBase {
   Ref<CarSpeedIndicator> carSpeedIndicator;
   Ref<FinishOverlay> finishOverlay;
   Ref<FloaterRenderer> floaterRenderer;
+  /// Worn by the car in the lead.
+  Template<> crownAttachmentPrefab;
+  Ref<CrownAttachment> crownAttachment;
   /// The skies of the intro's camera and the race's, found on the track when not set.
   Ref<engine::Sky> introCameraSkybox;
   Ref<engine::Sky> raceCameraSkybox;
@@ -175,6 +179,7 @@ class RacingGameMode : public GameModeBase {
   void OnProgress(MatchPlayerInfo* player);
   void UpdateRanking();
   void UpdateLapText();
+  void UpdateCrownHolder();
   std::string TrackTitle() const;
   static bool IsChallengeRace();
   Routine ShowResults(float delay);

@@ -5,6 +5,7 @@
 #include "modes/loading/level_loader.h"
 #include "modes/racing/finish_overlay.h"
 #include "modes/racing/racing_game_mode.h"
+#include "modes/tag/crown_attachment.h"
 #include "net/link/server_link.h"
 #include "net/scene/network_scene.h"
 #include "net/session/network.h"
@@ -106,7 +107,26 @@ void RacingGameMode::UpdateRanking() {
     const auto place = static_cast<int>(local - sortedPlayersByRacePosition.begin()) + 1;
     positionText->SetText(MatchInfo::GetPositionString(place));
   }
-  // TODO(CrownAttachment): UpdateCrownHolder puts the crown on the leader's "Hat" slot.
+  UpdateCrownHolder();
+}
+
+void RacingGameMode::UpdateCrownHolder() {
+  if (sortedPlayersByRacePosition.empty() || !crownAttachmentPrefab) return;
+  if (!crownAttachment) {
+    const Ref<SceneObject> crown = Instantiate(crownAttachmentPrefab);
+    crownAttachment = crown->GetComponent<CrownAttachment>();
+    if (!crownAttachment) return log::Error("The crown's template has no CrownAttachment");
+  }
+  const net::PlayerId leader = sortedPlayersByRacePosition.front()->playerId;
+  if (crownAttachment->attached && crownAttachment->player == leader) return;
+  const Ref<net::NetworkScene> scene = net::Network::Scene();
+  const auto found = scene ? scene->Players().find(leader) : decltype(scene->Players().end()){};
+  const Ref<SceneObject> car = scene && found != scene->Players().end() ? found->second : nullptr;
+  const Ref<VehicleController> vehicle = car ? car->GetComponent<VehicleController>() : nullptr;
+  if (!vehicle || !vehicle->bodySyncTransform) return;
+  crownAttachment->player = leader;
+  // TODO(AttachmentHandler): the leader's slot "Hat", where the car has one.
+  crownAttachment->Object().SetParent(vehicle->bodySyncTransform, Keep::LocalPose);
 }
 
 void RacingGameMode::UpdateLapText() {
