@@ -1,6 +1,9 @@
+#include "engine/content/load.h"
 #include "engine/scene/scenes.h"
 #include "race_mode_test.h"
 #include "racing/controls/player_vehicle_controller.h"
+#include "racing/entry/race_controller.h"
+#include "racing/entry/race_data.h"
 
 namespace game {
 namespace {
@@ -41,6 +44,10 @@ TEST_P(LappingTest, EveryBotAndTheAutoSteeredPlayerFinishEveryTrackWithAtMostOne
     if (!scene.starts_with("Racing_")) continue;
     SCOPED_TRACE(scene);
     ++tracks;
+    // In the weather of its race, as the race list sends a car there.
+    const std::vector<Ref<RaceData>> races = engine::LoadAssets<RaceData>("races");
+    const auto race = std::ranges::find(races, scene, &RaceData::scenename);
+    RaceController::instance->currentRace = race != races.end() ? *race : nullptr;
     EnterTrack(scene);
     StartRace();
     Strengthen(field);
