@@ -111,7 +111,8 @@ void RacingGameMode::UpdateRanking() {
 }
 
 void RacingGameMode::UpdateCrownHolder() {
-  if (sortedPlayersByRacePosition.empty() || !crownAttachmentPrefab) return;
+  // Nobody watches a match server's race.
+  if (sortedPlayersByRacePosition.empty() || !crownAttachmentPrefab || IsBatchMode()) return;
   if (!crownAttachment) {
     const Ref<SceneObject> crown = Instantiate(crownAttachmentPrefab);
     crownAttachment = crown->GetComponent<CrownAttachment>();
@@ -125,8 +126,11 @@ void RacingGameMode::UpdateCrownHolder() {
   const Ref<VehicleController> vehicle = car ? car->GetComponent<VehicleController>() : nullptr;
   if (!vehicle || !vehicle->bodySyncTransform) return;
   crownAttachment->player = leader;
+  SceneObject& crown = crownAttachment->Object();
   // TODO(AttachmentHandler): the leader's slot "Hat", where the car has one.
-  crownAttachment->Object().SetParent(vehicle->bodySyncTransform, Keep::LocalPose);
+  if (crown.Parent() != vehicle->bodySyncTransform) {
+    crown.SetParent(vehicle->bodySyncTransform, Keep::LocalPose);
+  }
 }
 
 void RacingGameMode::UpdateLapText() {
