@@ -194,6 +194,27 @@ TEST_F(RaceFromTheCityTest, ATimeAttackEndsForEveryoneInTheStandingsOrderWhenTim
   EXPECT_FALSE(mode->sessionActive) << "the local finish ends the session";
 }
 
+TEST_F(RaceFromTheCityTest, InAPointsRaceTheLocalHumansGainsAddUpOverTheirCar) {
+  EnterTrack("Racing_SunnyHills");
+  StartRace();
+  RunUntil([&] { return mode->gameState == RacingGameMode::GameState::Running; }, 5);
+  Expect(Label("YOU!"));
+  // A car made while the race counts points, as a drift race's does.
+  mode->scoreType = ScoreType::Points;
+  const net::PlayerId human = *net::Network::playerId;
+  mode->DestroyLocalPlayer(human, kUp, mode->GetRespawnPoint(human), true);
+  RunUntil([&] { return LocalCar() != nullptr; }, 5);
+  RunFrames(2);
+  ExpectAbsent(Label("+*"));
+  mode->AddScore(human, 10);
+  mode->AddScore(human, 15);
+  Expect(Label("+25"));
+  mode->AddScore(8, 40);
+  Expect(Label("+25"));  // a bot's points are not the player's
+  RunFor(2.5);
+  ExpectAbsent(Label("+25"));
+}
+
 TEST_F(RaceFromTheCityTest, AFasterTimeThatArrivesLaterTakesThePlaceAhead) {
   EnterTrack("Racing_SunnyHills");
   StartRace();
