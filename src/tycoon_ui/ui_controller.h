@@ -134,6 +134,7 @@ class UIController : public Controller {
 
   void GoBack();
   void AskToQuit();
+  void KeepDialogueOnTop(const Ref<UIPopup>& popup);
   void OpenDialogue(PendingDialogue dialogue);
   void NextNotification();
   Routine CreateTextFX(std::string text, Vec3 position);

@@ -47,10 +47,23 @@ Ref<UIPopup> UIController::Popup(PopupType type, const PopupOptions& options) {
   popup->type = type;
   popup->disableBackButton = options.disableBackButton;
   popup->adType = options.adType;
-  openPopups.push_back(popup);
+  KeepDialogueOnTop(popup);
   DisableMobileTouchCamera();
   Fill(*popup, options);
   return popup;
+}
+
+// A screen that a line of dialogue opens, or one that opens while somebody speaks, goes under the
+// speech bubble, or it would cover the "GO" that the player has yet to tap. What must be answered
+// before anything else still comes to the front.
+void UIController::KeepDialogueOnTop(const Ref<UIPopup>& popup) {
+  const Ref<UIPopup> dialogue = FindPopup(PopupType::CharacterDialogue);
+  if (!dialogue || popup->type == PopupType::CharacterDialogue || popup->disableBackButton) {
+    openPopups.push_back(popup);
+    return;
+  }
+  popup->Object().SetSiblingIndex(dialogue->Object().SiblingIndex());
+  openPopups.insert(std::ranges::find(openPopups, dialogue), popup);
 }
 
 Ref<UIPopup> UIController::FindPopup(PopupType type) const {

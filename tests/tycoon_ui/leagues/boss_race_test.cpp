@@ -203,9 +203,13 @@ TEST_F(BossRaceTest, RacesAnswerTheStorysRaceAndBossMissions) {
   RunUntil([] { return MissionController::IsComplete("firstrace", kFirstCity); }, 30);
   RunUntil([&] { return missions.ActiveMissionId() == "winbossrace"; }, 30);
 
-  MakeTheBossRaceDue();
-  Races().StartRace(League().city->bossTrack, Leagues().GetCurrentBoss());
-  FinishAndCollect(1, 0);
+  // The story asks for every boss race of the city.
+  for (int race = 0; race < League().milestones; ++race) {
+    EXPECT_FALSE(MissionController::IsComplete("winbossrace", kFirstCity));
+    MakeTheBossRaceDue();
+    Races().StartRace(League().city->bossTrack, Leagues().GetCurrentBoss());
+    FinishAndCollect(1, 0);
+  }
   RunUntil([] { return MissionController::IsComplete("winbossrace", kFirstCity); }, 30);
 }
 

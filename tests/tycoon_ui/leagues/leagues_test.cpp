@@ -11,6 +11,7 @@
 #include "tycoon_ui/leagues/league_prestige.h"
 #include "tycoon_ui/leagues/league_up_view.h"
 #include "tycoon_ui/missions/mission.h"
+#include "tycoon_ui/missions/mission_controller.h"
 #include "tycoon_ui/missions/mission_data.h"
 #include "tycoon_ui/popups/ui_popup.h"
 #include "tycoon_ui/world_map/world_map_view.h"
@@ -143,6 +144,24 @@ TEST_F(LeaguesTest, ASavedLevelBeyondTheLadderPlaysTheLastLeague) {
   EXPECT_EQ(SaveStore().GetDataInt(DataType::LeagueLevel, kGlobal), 1);
   EXPECT_EQ(Flow().currentLevel, kSecondCity);
   EXPECT_EQ(Leagues().GetNextLeague().data, Leagues().GetCurrentLeague().data);
+}
+
+// The second city's story opens with a welcome for the league won: it is met on arrival, pays once,
+// and the story goes on from there after a restart.
+TEST_F(LeaguesTest, TheNextCitysStoryWelcomesTheLeagueWinnerOnce) {
+  Leagues().LeagueLevelUp();
+  FinishLoading();
+  const double gems = Gems();
+  MissionController& missions = *MissionController::instance;
+  RunUntil([&] { return missions.ActiveMissionId() == "openoasisoil"; }, 30);
+  EXPECT_TRUE(MissionController::IsComplete("welcometodunes", kSecondCity));
+  EXPECT_EQ(Gems(), gems + 25);
+
+  RestartIntoCity();
+  RunUntil([] { return MissionController::instance->initializedForScene == kSecondCity; }, 30);
+  RunFor(10);
+  EXPECT_EQ(MissionController::instance->ActiveMissionId(), "openoasisoil");
+  EXPECT_EQ(Gems(), gems + 25);
 }
 
 TEST_F(LeaguesTest, TheLeagueUpViewShowsTheCityThenTheBossAndCloses) {

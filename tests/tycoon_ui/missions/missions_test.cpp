@@ -157,7 +157,7 @@ TEST_F(MissionsTest, ATargetLevelMissionReadsTheCityAsItBecomesActive) {
   RunFor(1);
   // Level 12 passes the target of 10, so the next mission follows without another upgrade.
   EXPECT_TRUE(Saved("upgradeoil10"));
-  WaitForMission("upgrademanager2");
+  WaitForMission("upgrademanager10");
   EXPECT_EQ(Missions().ActiveMissionData()->progress, 1);
 }
 

@@ -1,10 +1,16 @@
 #include <gmock/gmock.h>
 
 #include "engine/camera/touch_camera.h"
+#include "engine/content/load.h"
 #include "engine/ui/graphics/text.h"
 #include "support/in_city_test.h"
 #include "support/interface_check.h"
+#include "tycoon/garage/garage_controller.h"
+#include "tycoon_ui/cars/car_data.h"
+#include "tycoon_ui/cars/player_inventory_controller.h"
 #include "tycoon_ui/characters/character_controller.h"
+#include "tycoon_ui/customizations/car_customization_asset.h"
+#include "tycoon_ui/leagues/league_controller.h"
 #include "tycoon_ui/popups/popup_follow_ups.h"
 #include "tycoon_ui/popups/ui_popup.h"
 
@@ -32,7 +38,43 @@ class PopupsTest : public test::InCityTest {
   }
 };
 
-TEST_F(PopupsTest, EveryPopupOpensFitsEveryScreenAndLeavesNothingBehind) {
+/// How far the player has come when the popups are opened.
+enum class Stage { FreshCity, SecondLeague };
+
+class EveryPopupTest : public PopupsTest, public testing::WithParamInterface<Stage> {
+ protected:
+  void SetUp() override {
+    PopupsTest::SetUp();
+    if (GetParam() == Stage::SecondLeague) PlayOnToTheSecondLeague();
+  }
+
+  /// Every car and look in the garage, points to spend, the story played and the league won.
+  void PlayOnToTheSecondLeague() {
+    FinishFirstCityStory();
+    PlayerInventoryController& inventory = *PlayerInventoryController::instance;
+    for (const Ref<CarData>& car : GarageController::instance->playerCarsData) {
+      inventory.AddCarToInventory(car->id);
+    }
+    const auto catalog = engine::LoadAsset<CarCustomizationsCatalogAsset>("customizations/catalog");
+    for (const Ref<CarCustomizationAsset>& look : catalog->availableCustomizations) {
+      inventory.AddCustomizationToInventory(*look, 5);
+    }
+    for (const CurrencyType type :
+         {CurrencyType::Gems, CurrencyType::RacingPoints, CurrencyType::PrestigePoints}) {
+      ThePlayer().AddCurrency(type, 1e6);
+    }
+    LeagueController::Instance->LeagueLevelUp();
+    ClearTheScreen();
+    ASSERT_EQ(Flow().currentLevel, "QTV_Tycoon2v2");
+    // The new city's welcome is paid a little after the arrival, and its story moves on.
+    RunUntil([] { return MissionController::instance->ActiveMissionId() == "openoasisoil"; }, 30);
+    RunFor(1);
+    ClearTheScreen();
+    ThePlayer().AddCurrency(CurrencyType::Cash, 1e9);
+  }
+};
+
+TEST_P(EveryPopupTest, OpensFitsEveryScreenAndLeavesNothingBehind) {
   for (const PopupType type : EnumValues<PopupType>()) {
     SCOPED_TRACE(EnumName(type));
     const Ref<UIPopup> popup = Ui().Popup(type, {.cancelEvent = [] {}});
@@ -44,6 +86,12 @@ TEST_F(PopupsTest, EveryPopupOpensFitsEveryScreenAndLeavesNothingBehind) {
     EXPECT_FALSE(popup);
   }
 }
+
+INSTANTIATE_TEST_SUITE_P(PopupsTest, EveryPopupTest,
+                         testing::Values(Stage::FreshCity, Stage::SecondLeague),
+                         [](const testing::TestParamInfo<Stage>& stage) {
+                           return stage.param == Stage::FreshCity ? "FreshCity" : "SecondLeague";
+                         });
 
 TEST_F(PopupsTest, OneOfATypeIsOpenAndEscapeClosesTheNewestFirst) {
   const Ref<UIPopup> first = Ui().Popup(PopupType::RacingStart);
@@ -99,6 +147,24 @@ TEST_F(PopupsTest, DialoguesTakeTurnsAndEachKeepsItsOwnSequel) {
   }
   EXPECT_THAT(actions, ElementsAre(1, 3));
   EXPECT_THAT(OpenTypes(), ElementsAre(PopupType::RacingStart));
+}
+
+TEST_F(PopupsTest, AScreenThatOpensWhileSomebodySpeaksStaysUnderTheSpeechBubble) {
+  const Ref<CharacterData> manager = CharacterController::instance->managerCharacterData;
+  Ui().Dialogue("A race is due", manager, PopupType::LeaguePrestige);
+  Ui().Notify("And another thing");
+  Press("GO");
+  EXPECT_THAT(OpenTypes(), ElementsAre(PopupType::LeaguePrestige, PopupType::CharacterDialogue));
+  // A covered button cannot be tapped.
+  Press("GO");
+  Ui().Popup(PopupType::Settings);
+  Ui().Notify("Last one");
+  Ui().Popup(PopupType::TrackUpgrade);
+  EXPECT_THAT(OpenTypes(), ElementsAre(PopupType::LeaguePrestige, PopupType::Settings,
+                                       PopupType::TrackUpgrade, PopupType::CharacterDialogue));
+  PressKey(Key::Escape);
+  EXPECT_THAT(OpenTypes(),
+              ElementsAre(PopupType::LeaguePrestige, PopupType::Settings, PopupType::TrackUpgrade));
 }
 
 TEST_F(PopupsTest, HidingAllLeavesOpenWhatTheirClosingOpens) {
