@@ -2,6 +2,7 @@
 
 #include "engine/content/load.h"
 #include "online/battle_pass/battle_pass.h"
+#include "online/items/vehicle_customization.h"
 #include "online/items/vehicle_definition.h"
 #include "racing/bots/personality.h"
 
@@ -34,11 +35,19 @@ void GameInfo::Describe(Schema<GameInfo>& schema) {
   schema.Required("playerTimeAttackResultFloaterPrefab",
                   &GameInfo::playerTimeAttackResultFloaterPrefab);
   schema.Field("gameModes", &GameInfo::gameModes);
+  schema.Field("rewardItemVehicle", &GameInfo::rewardItemVehicle);
+  schema.Field("rewardItemVehicleCustomization", &GameInfo::rewardItemVehicleCustomization);
 }
 
 void GameInfo::OnLoad() {
   if (famePerRank <= 0) throw engine::ContentError("famePerRank must be above 0");
   if (avatarAssets.empty()) throw engine::ContentError("there must be an avatar");
+  for (const Ref<VehicleDefinition>& vehicle : vehicles) {
+    if (!vehicle->rewardItemPrefab) vehicle->rewardItemPrefab = rewardItemVehicle;
+    for (const Ref<VehicleCustomization>& paint : vehicle->customizations) {
+      if (!paint->rewardItemPrefab) paint->rewardItemPrefab = rewardItemVehicleCustomization;
+    }
+  }
 }
 
 GameInfo& GameInfo::Instance() {

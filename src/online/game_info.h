@@ -68,7 +68,10 @@ class GameInfo : public Asset {
   Template<> playerScoreFloaterPrefab;
   Template<> playerTimeAttackResultFloaterPrefab;
 
-  // TODO(RewardItem): rewardItemVehicle and rewardItemVehicleCustomization.
+  /// The reward visuals of vehicles and paints that name none of their own.
+  Template<> rewardItemVehicle;
+  Template<> rewardItemVehicleCustomization;
+
   // TODO(Ability): powerups, randomPowerupWeights and the shield effect.
   // TODO(RaceEventDefinition): events and GetRaceEventDefinition.
 };

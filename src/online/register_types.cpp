@@ -2,6 +2,7 @@
 
 #include "engine/content/type_registry.h"
 #include "online/battle_pass/battle_pass.h"
+#include "online/battle_pass/child_mesh_fitter.h"
 #include "online/floaters/floater.h"
 #include "online/floaters/floater_renderer.h"
 #include "online/floaters/floater_text.h"
@@ -12,11 +13,13 @@
 #include "online/items/vehicle_definition.h"
 #include "online/quests/quest.h"
 #include "online/results/race_results.h"
+#include "online/rewards/reward_item.h"
 
 namespace game {
 
 void RegisterOnlineTypes(TypeRegistry& types) {
   types.Add<BattlePass>();
+  types.Add<ChildMeshFitter>();
   types.Add<Floater>();
   types.Add<FloaterImage>();
   types.Add<FloaterRenderer>();
@@ -26,6 +29,12 @@ void RegisterOnlineTypes(TypeRegistry& types) {
   types.Add<Quest>();
   types.Add<RaceResults>();
   types.Add<ResultsRow>();
+  types.Add<RewardItemAvatar>();
+  types.Add<RewardItemCoin>();
+  types.Add<RewardItemFame>();
+  types.Add<RewardItemVehicle>();
+  types.Add<RewardItemVehicleCustomization>();
+  types.Add<RewardItemXP>();
   types.Add<ScoreFloater>();
   types.Add<VehicleCustomization>();
   types.Add<VehicleDefinition>();
