@@ -12,6 +12,14 @@
 #include "online/items/vehicle_definition.h"
 #include "online/quests/quest.h"
 #include "online/results/race_results.h"
+#include "online/widgets/complex_carousel.h"
+#include "online/widgets/connecting_popup.h"
+#include "online/widgets/create_carousel.h"
+#include "online/widgets/options_screen.h"
+#include "online/widgets/popup.h"
+#include "online/widgets/tab_button.h"
+#include "online/widgets/tab_page.h"
+#include "online/widgets/tab_view.h"
 
 namespace game {
 
@@ -29,6 +37,14 @@ void RegisterOnlineTypes(TypeRegistry& types) {
   types.Add<ScoreFloater>();
   types.Add<VehicleCustomization>();
   types.Add<VehicleDefinition>();
+  types.Add<ComplexCarousel>();
+  types.Add<ConnectingPopup>();
+  types.Add<CreateCarousel>();
+  types.Add<OptionsScreen>();
+  types.Add<Popup>();
+  types.Add<TabButton>();
+  types.Add<TabPage>();
+  types.Add<TabView>();
 }
 
 }  // namespace game
