@@ -14,6 +14,14 @@
 #include "online/quests/quest.h"
 #include "online/results/race_results.h"
 #include "online/rewards/reward_item.h"
+#include "online/widgets/complex_carousel.h"
+#include "online/widgets/connecting_popup.h"
+#include "online/widgets/create_carousel.h"
+#include "online/widgets/options_screen.h"
+#include "online/widgets/popup.h"
+#include "online/widgets/tab_button.h"
+#include "online/widgets/tab_page.h"
+#include "online/widgets/tab_view.h"
 
 namespace game {
 
@@ -38,6 +46,14 @@ void RegisterOnlineTypes(TypeRegistry& types) {
   types.Add<ScoreFloater>();
   types.Add<VehicleCustomization>();
   types.Add<VehicleDefinition>();
+  types.Add<ComplexCarousel>();
+  types.Add<ConnectingPopup>();
+  types.Add<CreateCarousel>();
+  types.Add<OptionsScreen>();
+  types.Add<Popup>();
+  types.Add<TabButton>();
+  types.Add<TabPage>();
+  types.Add<TabView>();
 }
 
 }  // namespace game
