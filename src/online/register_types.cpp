@@ -2,7 +2,11 @@
 
 #include "engine/content/type_registry.h"
 #include "online/battle_pass/battle_pass.h"
+#include "online/battle_pass/battle_pass_progress_view.h"
+#include "online/battle_pass/battle_pass_reward.h"
+#include "online/battle_pass/battle_pass_view.h"
 #include "online/battle_pass/child_mesh_fitter.h"
+#include "online/battle_pass/reward_popup.h"
 #include "online/floaters/floater.h"
 #include "online/floaters/floater_renderer.h"
 #include "online/floaters/floater_text.h"
@@ -12,8 +16,12 @@
 #include "online/items/vehicle_customization.h"
 #include "online/items/vehicle_definition.h"
 #include "online/quests/quest.h"
+#include "online/quests/quest_screen.h"
 #include "online/results/race_results.h"
+#include "online/rewards/inventory_item_amount_text.h"
 #include "online/rewards/reward_item.h"
+#include "online/rewards/reward_view.h"
+#include "online/rewards/shop_item.h"
 #include "online/widgets/complex_carousel.h"
 #include "online/widgets/connecting_popup.h"
 #include "online/widgets/create_carousel.h"
@@ -27,14 +35,27 @@ namespace game {
 
 void RegisterOnlineTypes(TypeRegistry& types) {
   types.Add<BattlePass>();
+  types.Add<BattlepassLevelView>();
+  types.Add<BattlePassProgressView>();
+  types.Add<BattlePassReward>();
+  types.Add<BattlePassView>();
   types.Add<ChildMeshFitter>();
+  types.Add<ComplexCarousel>();
+  types.Add<ConnectingPopup>();
+  types.Add<CreateCarousel>();
   types.Add<Floater>();
   types.Add<FloaterImage>();
   types.Add<FloaterRenderer>();
   types.Add<FloaterText>();
   types.Add<GameInfo>();
+  types.Add<InventoryItemAmountText>();
   types.Add<ItemAsset>();
+  types.Add<OptionsScreen>();
+  types.Add<Popup>();
+  types.Add<ProgressChecks>();
   types.Add<Quest>();
+  types.Add<QuestScreen>();
+  types.Add<QuestView>();
   types.Add<RaceResults>();
   types.Add<ResultsRow>();
   types.Add<RewardItemAvatar>();
@@ -43,17 +64,18 @@ void RegisterOnlineTypes(TypeRegistry& types) {
   types.Add<RewardItemVehicle>();
   types.Add<RewardItemVehicleCustomization>();
   types.Add<RewardItemXP>();
+  types.Add<RewardPopup>();
+  types.Add<RewardView>();
   types.Add<ScoreFloater>();
-  types.Add<VehicleCustomization>();
-  types.Add<VehicleDefinition>();
-  types.Add<ComplexCarousel>();
-  types.Add<ConnectingPopup>();
-  types.Add<CreateCarousel>();
-  types.Add<OptionsScreen>();
-  types.Add<Popup>();
+  types.Add<ShopItem>();
+  types.Add<ShopItemDailyGift>();
+  types.Add<ShopItemDoubleUp>();
+  types.Add<ShopItemRewardedVideo>();
   types.Add<TabButton>();
   types.Add<TabPage>();
   types.Add<TabView>();
+  types.Add<VehicleCustomization>();
+  types.Add<VehicleDefinition>();
 }
 
 }  // namespace game
