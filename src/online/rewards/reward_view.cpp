@@ -28,6 +28,11 @@ void RewardView::Describe(Schema<RewardView>& schema) {
   });
 }
 
+void RewardView::OnCreate() {
+  Popup::OnCreate();
+  if (background) backgroundAlpha = background->color.a;
+}
+
 void RewardView::AddXP(PlayerProfile& profile, int amount) {
   onOpen.Raise();
   FadeIn([self = Ref<RewardView>(this), &profile, amount] {
@@ -40,7 +45,7 @@ void RewardView::FadeIn(Callback callback) {
   if (background) {
     tween::KillAll(background);
     background->color.a = 0;
-    tween::Fade(background, 1, kBackgroundFadeSeconds);
+    tween::Fade(background, backgroundAlpha, kBackgroundFadeSeconds);
   }
   callback();
 }

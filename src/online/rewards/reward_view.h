@@ -14,6 +14,8 @@ class RewardView : public Popup {
  public:
   static void Describe(Schema<RewardView>& schema);
 
+  void OnCreate() override;
+
   void AddXP(PlayerProfile& profile, int amount);
   void FadeIn(Callback callback);
   void AddReward(PlayerProfile& profile, const ItemAsset& reward, int amount, float delay);
@@ -26,7 +28,9 @@ class RewardView : public Popup {
   void DoAddXP(PlayerProfile& profile, int amount);
 
   Ref<SceneObject> rewardList;
+  /// Fades in to the opacity that it was given.
   Ref<Graphic> background;
+  float backgroundAlpha = 1;
   BindableEvent<> onOpen;
   BindableEvent<> onClose;
 };
