@@ -32,9 +32,7 @@ void BattlePassProgressView::Describe(Schema<BattlePassProgressView>& schema) {
   schema.Required("nextReward", &BattlePassProgressView::nextReward);
   schema.Required("trophyIcon", &BattlePassProgressView::trophyIcon);
   schema.Required("rewardPopup", &BattlePassProgressView::rewardPopup);
-  schema.Readout("animatedProgress", [](const BattlePassProgressView& view) {
-    return view.animatedProgress;
-  });
+  schema.Readout("animatedProgress", &BattlePassProgressView::animatedProgress);
 }
 
 void BattlePassProgressView::OnCreate() {
@@ -56,7 +54,7 @@ void BattlePassProgressView::UpdateNextRewardIcon(int level) {
 }
 
 void BattlePassProgressView::ShowProgress(float experience, float from, float to) {
-  progressText->SetText(fmt::format("{}/{}", RoundToInt(animatedProgress - from), RoundToInt(to - from)));
+  progressText->SetText(fmt::format("{}/{}", RoundToInt(animatedProgress_ - from), RoundToInt(to - from)));
   const int level = WholeLevel(experience);
   levelText->Object().SetActive(level > 0);
   levelText->SetText(fmt::format("{} {}", ScriptLocalization::General::Level(), level));
@@ -69,7 +67,7 @@ void BattlePassProgressView::UpdateProgressInstantly() {
   const float xp = battlePass->GetPlayerExperience(profile);
   const auto from = static_cast<float>(BattlePass::GetRequiredExperience(level));
   const auto to = static_cast<float>(BattlePass::GetRequiredExperience(level + 1));
-  animatedProgress = xp;
+  animatedProgress_ = xp;
   ShowProgress(xp, from, to);
   progresBar->SetValueWithoutNotify((xp - from) / (to - from));
   AddLevelUpRewards(level);
@@ -115,15 +113,15 @@ void BattlePassProgressView::AnimateLevelProgress(int xp, int level, bool levelU
   const auto from = static_cast<float>(BattlePass::GetRequiredExperience(level));
   const auto to = static_cast<float>(BattlePass::GetRequiredExperience(level + 1));
   const float target = std::min(static_cast<float>(xp), to);
-  animatedProgress = std::max(animatedProgress, from);
+  animatedProgress_ = std::max(animatedProgress_, from);
   const Ref<BattlePassProgressView> self(this);
-  tween::Value(self, animatedProgress, target, kFillSeconds,
+  tween::Value(self, animatedProgress_, target, kFillSeconds,
                [from, to](BattlePassProgressView& view, float value) {
-                 view.animatedProgress = value;
+                 view.animatedProgress_ = value;
                  view.ShowProgress(value, from, to);
                })
       .Ease(engine::Ease::InOutSine);
-  progresBar->SetValueWithoutNotify((animatedProgress - from) / (to - from));
+  progresBar->SetValueWithoutNotify((animatedProgress_ - from) / (to - from));
   tween::Value(progresBar, progresBar->Value(), (target - from) / (to - from), kFillSeconds,
                &Slider::SetValueWithoutNotify)
       .Ease(engine::Ease::InOutSine)

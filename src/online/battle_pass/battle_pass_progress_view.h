@@ -30,6 +30,9 @@ class BattlePassProgressView : public Component {
   /// them all when the popup closes. Null when there is nothing to wait for.
   engine::TweenSequence AddLevelUpRewards(int newLevel);
 
+  /// The experience that the bar shows.
+  float animatedProgress() const { return animatedProgress_; }
+
  private:
   void ShowProgress(float experience, float from, float to);
 
@@ -41,7 +44,7 @@ class BattlePassProgressView : public Component {
   Ref<RewardPopup> rewardPopup;
 
   Ref<BattlePass> battlePass;
-  float animatedProgress = 0;
+  float animatedProgress_ = 0;
 };
 
 }  // namespace game
