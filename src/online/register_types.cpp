@@ -12,6 +12,10 @@
 #include "online/floaters/floater_text.h"
 #include "online/floaters/score_floater.h"
 #include "online/game_info.h"
+#include "online/garage/customization_view.h"
+#include "online/garage/paint_list.h"
+#include "online/garage/vehicle_grid.h"
+#include "online/garage/vehicle_list.h"
 #include "online/items/item_asset.h"
 #include "online/items/vehicle_customization.h"
 #include "online/items/vehicle_definition.h"
@@ -43,14 +47,18 @@ void RegisterOnlineTypes(TypeRegistry& types) {
   types.Add<ComplexCarousel>();
   types.Add<ConnectingPopup>();
   types.Add<CreateCarousel>();
+  types.Add<CustomizationView>();
   types.Add<Floater>();
   types.Add<FloaterImage>();
   types.Add<FloaterRenderer>();
   types.Add<FloaterText>();
   types.Add<GameInfo>();
+  types.Add<GarageTab>();
   types.Add<InventoryItemAmountText>();
   types.Add<ItemAsset>();
   types.Add<OptionsScreen>();
+  types.Add<PaintList>();
+  types.Add<PaintListItem>();
   types.Add<Popup>();
   types.Add<ProgressChecks>();
   types.Add<Quest>();
@@ -67,6 +75,7 @@ void RegisterOnlineTypes(TypeRegistry& types) {
   types.Add<RewardPopup>();
   types.Add<RewardView>();
   types.Add<ScoreFloater>();
+  types.Add<SelectHero>();
   types.Add<ShopItem>();
   types.Add<ShopItemDailyGift>();
   types.Add<ShopItemDoubleUp>();
@@ -74,8 +83,13 @@ void RegisterOnlineTypes(TypeRegistry& types) {
   types.Add<TabButton>();
   types.Add<TabPage>();
   types.Add<TabView>();
+  types.Add<UpgradeList>();
   types.Add<VehicleCustomization>();
   types.Add<VehicleDefinition>();
+  types.Add<VehicleGrid>();
+  types.Add<VehicleGridItem>();
+  types.Add<VehicleList>();
+  types.Add<VehicleSlicer>();
 }
 
 }  // namespace game
