@@ -21,7 +21,9 @@
 #include "online/items/vehicle_definition.h"
 #include "online/quests/quest.h"
 #include "online/quests/quest_screen.h"
+#include "online/results/match_result_screen.h"
 #include "online/results/race_results.h"
+#include "online/results/result_screen.h"
 #include "online/rewards/inventory_item_amount_text.h"
 #include "online/rewards/reward_item.h"
 #include "online/rewards/reward_view.h"
@@ -56,6 +58,8 @@ void RegisterOnlineTypes(TypeRegistry& types) {
   types.Add<GarageTab>();
   types.Add<InventoryItemAmountText>();
   types.Add<ItemAsset>();
+  types.Add<MatchResultItem>();
+  types.Add<MatchResultScreen>();
   types.Add<OptionsScreen>();
   types.Add<PaintList>();
   types.Add<PaintListItem>();
@@ -65,6 +69,8 @@ void RegisterOnlineTypes(TypeRegistry& types) {
   types.Add<QuestScreen>();
   types.Add<QuestView>();
   types.Add<RaceResults>();
+  types.Add<RankupBar>();
+  types.Add<ResultScreen>();
   types.Add<ResultsRow>();
   types.Add<RewardItemAvatar>();
   types.Add<RewardItemCoin>();
@@ -83,6 +89,7 @@ void RegisterOnlineTypes(TypeRegistry& types) {
   types.Add<TabButton>();
   types.Add<TabPage>();
   types.Add<TabView>();
+  types.Add<UiPopupBase>();
   types.Add<UpgradeList>();
   types.Add<VehicleCustomization>();
   types.Add<VehicleDefinition>();
