@@ -134,9 +134,8 @@ void LevelLoader::NextTrack() {
   manualTrack = true;
 }
 
-// TODO(RaceEventDefinition): below 0, the number of race events less one.
 void LevelLoader::PreviousTrack() {
-  trackIndex = std::max(trackIndex - 1, 0);
+  if (--trackIndex < 0) trackIndex = static_cast<int>(GameInfo::Instance().events.size()) - 1;
   manualTrack = true;
 }
 
