@@ -2,6 +2,7 @@
 
 #include "engine/content/type_registry.h"
 #include "online/battle_pass/battle_pass.h"
+#include "online/debug/debug_settings.h"
 #include "online/floaters/floater.h"
 #include "online/floaters/floater_renderer.h"
 #include "online/floaters/floater_text.h"
@@ -10,6 +11,9 @@
 #include "online/items/item_asset.h"
 #include "online/items/vehicle_customization.h"
 #include "online/items/vehicle_definition.h"
+#include "online/menus/menu_companions.h"
+#include "online/menus/menu_manager.h"
+#include "online/menus/racing_menu.h"
 #include "online/quests/quest.h"
 #include "online/results/race_results.h"
 #include "online/widgets/complex_carousel.h"
@@ -45,6 +49,11 @@ void RegisterOnlineTypes(TypeRegistry& types) {
   types.Add<TabButton>();
   types.Add<TabPage>();
   types.Add<TabView>();
+  types.Add<DoubleXpIndicator>();
+  types.Add<HiddenDebugButton>();
+  types.Add<MenuManager>();
+  types.Add<RacingMenu>();
+  types.Add<DebugSettings>();
 }
 
 }  // namespace game

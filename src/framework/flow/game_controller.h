@@ -34,6 +34,10 @@ class GameController : public Controller {
   bool LoadRacing(std::string sceneName);
 
   static bool IsRacing() { return instance && instance->currentGameMode == Mode::Racing; }
+  /// A race track, as opposed to a city or the online menu.
+  static bool IsTrack(std::string_view sceneName) { return sceneName.starts_with("Racing_"); }
+  /// While a city loads that the player came to from the online menu, which settles no race.
+  bool IsReturningFromOnlineMenu() const { return returnsFromOnlineMenu; }
   const std::string& GetCurrentLevel() const { return currentLevel; }
   bool IsLoadingLevel() const { return loadingLevel; }
   float GetLoadingProgress() const { return loadingLevelProgress; }
@@ -96,6 +100,7 @@ class GameController : public Controller {
 
   std::string _lastCity;
   bool loadingLevel = false;
+  bool returnsFromOnlineMenu = false;
   float loadingLevelProgress = 0;
   float tickTime = 0;
   RoutineHandle pendingPause;

@@ -38,7 +38,10 @@ bool GameController::LoadLevel(std::string levelToLoad, bool showLoadingOverlay)
   if (showLoadingOverlay) UIController::instance->LoadingOverlayShow();
   RaiseIfHeard(OnLevelLoadingStarted, "OnLevelLoadingStarted");
 
-  const bool returnsFromRace = IsCity(levelToLoad) && currentGameMode == Mode::Racing;
+  // Only a track is a race to settle; the online menu, entered in the racing mode, is none.
+  const bool leavesRacingMode = IsCity(levelToLoad) && currentGameMode == Mode::Racing;
+  const bool returnsFromRace = leavesRacingMode && IsTrack(currentLevel);
+  returnsFromOnlineMenu = leavesRacingMode && !returnsFromRace;
   if (IsCity(levelToLoad)) {
     currentGameMode = Mode::Tycoon;
     UIController::instance->ShowTycoonUI();
@@ -84,6 +87,7 @@ Routine GameController::LoadSceneAsync(std::string sceneName, bool returnsFromRa
   loadingLevelProgress = 1;
   UIController::instance->LoadingOverlayHide();
   loadingLevel = false;
+  returnsFromOnlineMenu = false;
   AnalyticsController::instance->LogCustomEvent("LoadSceneAsyncEnd", sceneName);
   ShowFTUE();
 }
@@ -91,7 +95,7 @@ Routine GameController::LoadSceneAsync(std::string sceneName, bool returnsFromRa
 void GameController::EnterCity(bool returnsFromRace) {
   AudioController::instance->PlayTycoonMusic();
 
-  if (returnsFromRace || returnFromPrestige) {
+  if (returnsFromRace || returnsFromOnlineMenu || returnFromPrestige) {
     GarageController::UpdateIdleCoinsCollectedTime();
   } else {
     GarageController::instance->CheckIdleCoins();

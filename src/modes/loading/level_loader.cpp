@@ -11,6 +11,7 @@
 #include "online/game_info.h"
 #include "platform/device_info.h"
 #include "racing/entry/race_controller.h"
+#include "services/audio/audio_controller.h"
 
 namespace game {
 namespace {
@@ -30,6 +31,8 @@ RaceInfo RaceOn(std::string track, GameModeType type) {
 
 void LevelLoader::Describe(Schema<LevelLoader>& schema) {
   schema.Field("menuScene", &LevelLoader::menuScene);
+  schema.Readout("trackIndex", &LevelLoader::trackIndex);
+  schema.Readout("currentScene", &LevelLoader::currentScene);
   schema.Action("GotoMainMenu", &LevelLoader::GotoMainMenu);
   schema.Action("NextTrack", &LevelLoader::NextTrack);
   schema.Action("PreviousTrack", &LevelLoader::PreviousTrack);
@@ -91,6 +94,7 @@ void LevelLoader::StartRace(RaceInfo raceInfo) {
   }
   loadedTrack = track;
   Scenes::Load(track);
+  if (AudioController::instance) AudioController::instance->PlayRaceMusic();
 }
 
 void LevelLoader::OnSceneLoaded(engine::Scene& scene) {
@@ -125,6 +129,12 @@ void LevelLoader::GotoMainMenu() {
   currentScene.clear();
   if (!loadedTrack.empty() && GameController::IsSceneLoaded(loadedTrack)) {
     Scenes::UnloadNow(std::exchange(loadedTrack, {}));
+  }
+  // A race started from the online menu goes back to the menu, which waited under it.
+  if (const Ref<engine::Scene> menu = Scenes::Find(menuScene); !menuScene.empty() && menu) {
+    Scenes::SetActive(*menu);
+    SetMenuActive(true);
+    return;
   }
   GameController::instance->LoadLastCity();
 }

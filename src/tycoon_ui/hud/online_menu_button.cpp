@@ -1,0 +1,23 @@
+#include "tycoon_ui/hud/online_menu_button.h"
+
+#include "engine/content/schema.h"
+#include "framework/flow/game_controller.h"
+#include "framework/save/game_state_controller.h"
+#include "tycoon_ui/ui_controller.h"
+
+namespace game {
+
+void OnlineMenuButton::Describe(Schema<OnlineMenuButton>& schema) {
+  schema.Required("menuScene", &OnlineMenuButton::menuScene);
+  schema.Action("Open", &OnlineMenuButton::Open);
+}
+
+void OnlineMenuButton::Open() {
+  GameController& game = *GameController::instance;
+  if (game.IsLoadingLevel()) return;
+  UIController::instance->HidePopups();
+  SaveStore().SaveGame();
+  game.LoadRacing(menuScene);
+}
+
+}  // namespace game
