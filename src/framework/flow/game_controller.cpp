@@ -60,9 +60,7 @@ void GameController::OnApplicationPause(bool paused) {
 
 void GameController::OnApplicationFocus(bool focused) {
   // Only a tycoon race, which is the level itself, pauses; the online half runs on.
-  if (focused || currentGameMode != Mode::Racing || !IsTrack(currentLevel) || Time::Scale() == 0) {
-    return;
-  }
+  if (focused || !IsRaceLevel() || Time::Scale() == 0) return;
   ShowPausePopup();
 }
 

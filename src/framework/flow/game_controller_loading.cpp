@@ -40,7 +40,7 @@ bool GameController::LoadLevel(std::string levelToLoad, bool showLoadingOverlay)
 
   // Only a track is a race to settle; the online menu, entered in the racing mode, is none.
   const bool leavesRacingMode = IsCity(levelToLoad) && currentGameMode == Mode::Racing;
-  const bool returnsFromRace = leavesRacingMode && IsTrack(currentLevel);
+  const bool returnsFromRace = leavesRacingMode && IsRaceLevel();
   returnsFromOnlineMenu = leavesRacingMode && !returnsFromRace;
   if (IsCity(levelToLoad)) {
     currentGameMode = Mode::Tycoon;
@@ -62,6 +62,12 @@ bool GameController::LoadRacing(std::string sceneName) {
   if (currentGameMode == Mode::Tycoon) _lastCity = currentLevel;
   currentGameMode = Mode::Racing;
   return LoadLevel(std::move(sceneName), true);
+}
+
+bool GameController::LoadOnlineMenu(std::string sceneName) {
+  if (!CanLoad(sceneName)) return false;
+  onlineMenuLevel = sceneName;
+  return LoadRacing(std::move(sceneName));
 }
 
 Routine GameController::LoadSceneAsync(std::string sceneName, bool returnsFromRace) {

@@ -75,7 +75,7 @@ void GameController::EnterRace() {
     CharacterController::instance->manager.SayPhrase(Character::PhraseManager::RaceGoodLuck);
   }
   // The online menu plays its own.
-  if (IsTrack(currentLevel)) AudioController::instance->PlayRaceMusic();
+  if (IsRaceLevel()) AudioController::instance->PlayRaceMusic();
 }
 
 void GameController::CheckReturnFromRacing() {

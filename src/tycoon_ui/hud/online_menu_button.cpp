@@ -1,5 +1,6 @@
 #include "tycoon_ui/hud/online_menu_button.h"
 
+#include "accounts/profile/player_profile.h"
 #include "engine/content/schema.h"
 #include "framework/flow/game_controller.h"
 #include "framework/save/game_state_controller.h"
@@ -17,7 +18,9 @@ void OnlineMenuButton::Open() {
   if (game.IsLoadingLevel()) return;
   UIController::instance->HidePopups();
   SaveStore().SaveGame();
-  game.LoadRacing(menuScene);
+  // The menu's screens show the online profile from their first frame.
+  PlayerProfile::local();
+  game.LoadOnlineMenu(menuScene);
 }
 
 }  // namespace game
