@@ -7,6 +7,7 @@
 #include "online/battle_pass/battle_pass_view.h"
 #include "online/battle_pass/child_mesh_fitter.h"
 #include "online/battle_pass/reward_popup.h"
+#include "online/debug/debug_settings.h"
 #include "online/floaters/floater.h"
 #include "online/floaters/floater_renderer.h"
 #include "online/floaters/floater_text.h"
@@ -19,6 +20,9 @@
 #include "online/items/item_asset.h"
 #include "online/items/vehicle_customization.h"
 #include "online/items/vehicle_definition.h"
+#include "online/menus/menu_companions.h"
+#include "online/menus/menu_manager.h"
+#include "online/menus/racing_menu.h"
 #include "online/quests/quest.h"
 #include "online/quests/quest_screen.h"
 #include "online/results/match_result_screen.h"
@@ -97,6 +101,11 @@ void RegisterOnlineTypes(TypeRegistry& types) {
   types.Add<VehicleGridItem>();
   types.Add<VehicleList>();
   types.Add<VehicleSlicer>();
+  types.Add<DoubleXpIndicator>();
+  types.Add<HiddenDebugButton>();
+  types.Add<MenuManager>();
+  types.Add<RacingMenu>();
+  types.Add<DebugSettings>();
 }
 
 }  // namespace game
