@@ -16,6 +16,7 @@
 #include "online/menus/menu_manager.h"
 #include "online/quests/quest.h"
 #include "online/quests/quest_token.h"
+#include "online/rewards/reward_view.h"
 #include "platform/crypto/guid.h"
 #include "framework/util/saved_json.h"
 #include "platform/storage/settings.h"
@@ -102,10 +103,12 @@ void DebugSettings::UnlockVehicles() {
   Tell(fmt::format("{} vehicles unlocked", vehicles.size()));
 }
 
-// TODO(RewardView): play the menu's reward view, which grants the experience and the levels'
-// rewards; until then the experience goes straight into the inventory.
+// Through the menu's reward view, which grants the levels' rewards too; without a menu the
+// experience goes straight into the inventory.
 void DebugSettings::AddXP(int amount) {
-  if (const Ref<BattlePass> pass = BattlePass::Current()) {
+  if (MenuManager::Instance && MenuManager::Instance->rewardView) {
+    MenuManager::Instance->rewardView->AddXP(PlayerProfile::local(), amount);
+  } else if (const Ref<BattlePass> pass = BattlePass::Current()) {
     pass->AddToInventory(PlayerProfile::local().Inventory, amount);
   }
 }

@@ -8,6 +8,7 @@
 #include "engine/ui/ui_rect.h"
 #include "engine/ui/ui_tweens.h"
 #include "online/items/vehicle_customization.h"
+#include "online/menus/menu_manager.h"
 #include "online/items/vehicle_definition.h"
 #include "online/items/vehicle_status.h"
 
@@ -54,8 +55,7 @@ void SlidingList::Hide() {
 void SlidingList::Open() {
   if (!hidden) return;
   if (!allowedVehicle) {
-    // TODO(MenuManager): MenuManager::Instance->ShowInfoText("Vehicle locked!").
-    log::Info("Vehicle locked!");
+    if (MenuManager::Instance) MenuManager::Instance->ShowInfoText("Vehicle locked!");
     return;
   }
   hidden = false;
@@ -114,8 +114,7 @@ void PaintList::Choose(Ref<PaintListItem> item) {
   const Ref<VehicleCustomization> paint = item->customization;
   PlayerProfile& profile = PlayerProfile::local();
   if (paint && !profile.Inventory.HasItem(paint->id)) {
-    // TODO(MenuManager): MenuManager::Instance->ShowInfoText("Paint locked!").
-    log::Info("Paint locked!");
+    if (MenuManager::Instance) MenuManager::Instance->ShowInfoText("Paint locked!");
     return;
   }
   if (selection) selection->selectionBorder->SetEnabled(false);

@@ -14,6 +14,7 @@
 #include "online/garage/vehicle_models.h"
 #include "online/items/vehicle_definition.h"
 #include "online/items/vehicle_status.h"
+#include "online/menus/menu_manager.h"
 #include "online/widgets/complex_carousel.h"
 
 namespace game {
@@ -231,8 +232,7 @@ void VehicleGrid::PurchaseButtonClicked() {
   if (!owned || owned->Level >= vehicle.maxLevel) return;
   const int cost = UpgradeCost(vehicle, owned->Level + 1);
   if (!GameInfo::Instance().coinAsset->SubtractFromInventory(Profile().Inventory, cost)) {
-    // TODO(MenuManager): MenuManager::Instance->ShowInfoText("Not enough coins").
-    log::Info("Not enough coins");
+    if (MenuManager::Instance) MenuManager::Instance->ShowInfoText("Not enough coins");
     return;
   }
   tween::PunchScale(vehicleCarousel->content, Vec3(kUpgradePunch), kUpgradePunchSeconds, 10, 1);

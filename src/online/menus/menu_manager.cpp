@@ -15,6 +15,7 @@
 #include "modes/loading/level_loader.h"
 #include "net/link/server_api.h"
 #include "net/session/network.h"
+#include "online/rewards/reward_view.h"
 #include "online/widgets/complex_carousel.h"
 #include "online/widgets/popup.h"
 #include "platform/storage/settings.h"
@@ -36,6 +37,7 @@ void MenuManager::Describe(Schema<MenuManager>& schema) {
   schema.Field("eventHeaderText", &MenuManager::eventHeaderText);
   schema.Field("playerText", &MenuManager::playerText);
   schema.Field("playerLevelText", &MenuManager::playerLevelText);
+  schema.Field("rewardView", &MenuManager::rewardView);
   schema.Field("heroSelect", &MenuManager::heroSelect);
   schema.Required("offlinePopupPrefab", &MenuManager::offlinePopupPrefab);
   schema.Required("playButton", &MenuManager::playButton);

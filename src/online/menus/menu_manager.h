@@ -10,6 +10,7 @@ class ComplexCarousel;
 class LeaderboardMainMenu;
 class LevelLoader;
 class Popup;
+class RewardView;
 struct RaceEvent;
 
 /// The main menu of the online half: it follows the connection to the game server, tells the
@@ -45,7 +46,8 @@ class MenuManager : public Component {
   Ref<Text> eventHeaderText;
   Ref<Text> playerText;
   Ref<Text> playerLevelText;
-  // TODO(RewardView): the scene's reward popup, which the debug panel plays experience through.
+  /// The scene's reward popup, which the debug panel plays experience through.
+  Ref<RewardView> rewardView;
   Ref<ComplexCarousel> heroSelect;
   Template<> offlinePopupPrefab;
   Ref<SceneObject> playButton;

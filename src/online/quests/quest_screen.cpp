@@ -47,7 +47,17 @@ void QuestScreen::Describe(Schema<QuestScreen>& schema) {
 
 void QuestScreen::OnStart() {
   RefreshQuests(PlayerProfile::local(), freeQuests);
-  if (root) root->SetActive(false);
+  if (root) {
+    root->SetActive(false);
+  } else {
+    Draw(PlayerProfile::local());
+  }
+  // A screen that is on show keeps its cards up to date.
+  ListenWhileAlive(QuestToken::QuestUpdateObservers, &QuestScreen::Redraw);
+}
+
+void QuestScreen::Redraw() {
+  if (drawn && Object().IsActiveInHierarchy()) Draw(PlayerProfile::local());
 }
 
 void QuestScreen::OnUpdate() { collectQuestLabel->SetText(showTimer ? Countdown() : ""); }
@@ -81,6 +91,8 @@ void QuestScreen::RefreshQuests(PlayerProfile& profile, int& freeQuests) {
 }
 
 void QuestScreen::Draw(PlayerProfile& profile) {
+  if (std::exchange(drawing, true)) return;
+  drawn = true;
   RefreshQuests(profile, freeQuests);
   content->Object().DestroyChildren();
   const float rowHeight = scrollView->Size().y / kRowsInView;
@@ -94,6 +106,7 @@ void QuestScreen::Draw(PlayerProfile& profile) {
   showTimer = tokens.size() <= 2 && freeQuests <= 0;
   collectQuestLabel->SetText(showTimer ? Countdown() : "");
   if (checks) checks->UpdateChecks();
+  drawing = false;
 }
 
 void QuestView::Describe(Schema<QuestView>& schema) {

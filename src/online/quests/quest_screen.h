@@ -38,8 +38,13 @@ class QuestScreen : public Component {
   BindableEvent<> OnOpen;
   BindableEvent<> OnClose;
 
+  void Redraw();
+
   int freeQuests = 0;
   bool showTimer = false;
+  bool drawn = false;
+  /// A refill inside a drawing changes the quests, which would draw again.
+  bool drawing = false;
 };
 
 /// One held quest: what to do, how far it is, what it pays, and the button that cashes it in.
