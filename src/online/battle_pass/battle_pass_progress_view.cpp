@@ -54,7 +54,8 @@ void BattlePassProgressView::UpdateNextRewardIcon(int level) {
 }
 
 void BattlePassProgressView::ShowProgress(float experience, float from, float to) {
-  progressText->SetText(fmt::format("{}/{}", RoundToInt(animatedProgress_ - from), RoundToInt(to - from)));
+  progressText->SetText(
+      fmt::format("{}/{}", RoundToInt(animatedProgress_ - from), RoundToInt(to - from)));
   const int level = WholeLevel(experience);
   levelText->Object().SetActive(level > 0);
   levelText->SetText(fmt::format("{} {}", ScriptLocalization::General::Level(), level));
@@ -91,7 +92,8 @@ void BattlePassProgressView::InventoryUpdated(const std::string& itemId, int old
 }
 
 void BattlePassProgressView::AmountChanged(int oldAmount, int newAmount) {
-  AnimateToLevel(WholeLevel(static_cast<float>(oldAmount)), WholeLevel(static_cast<float>(newAmount)));
+  AnimateToLevel(WholeLevel(static_cast<float>(oldAmount)),
+                 WholeLevel(static_cast<float>(newAmount)));
 }
 
 void BattlePassProgressView::AnimateToLevel(int oldLevel, int newLevel) {
@@ -139,7 +141,8 @@ void BattlePassProgressView::AnimateLevelProgress(int xp, int level, bool levelU
 
 engine::TweenSequence BattlePassProgressView::AddLevelUpRewards(int newLevel) {
   PlayerProfile& profile = PlayerProfile::local();
-  const Ref<BattlePassItemToken> token = profile.Inventory.GetItem<BattlePassItemToken>(battlePass->id);
+  const Ref<BattlePassItemToken> token =
+      profile.Inventory.GetItem<BattlePassItemToken>(battlePass->id);
   const int start = battlePass->GetLastClaimedLevel(profile);
   if (newLevel <= start) return {};
   const std::vector<BattleReward> rewards = battlePass->GetRewards(start, newLevel);
@@ -163,7 +166,8 @@ engine::TweenSequence BattlePassProgressView::AddLevelUpRewards(int newLevel) {
     for (const BattleReward& reward : pass->GetRewards(claimed, newLevel)) {
       reward.AddToInventory(owner.Inventory, &info);
     }
-    if (const Ref<BattlePassItemToken> held = owner.Inventory.GetItem<BattlePassItemToken>(pass->id)) {
+    if (const Ref<BattlePassItemToken> held =
+            owner.Inventory.GetItem<BattlePassItemToken>(pass->id)) {
       held->ClaimedLevel = std::max(held->ClaimedLevel, newLevel);
     }
     PlayerProfile::Save();

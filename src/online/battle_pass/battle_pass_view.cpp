@@ -77,10 +77,10 @@ void BattlePassView::Open(const BattlePass& pass) {
   contentTransform->RebuildLayout();
   scrollRect->SetNormalizedPosition(scrollCurve ? scrollCurve->Evaluate(scroll) : scroll);
   if (xpMeterImage) {
-    xpMeterImage->fillAmount = std::clamp(
-        (static_cast<float>(level) - 0.5f + (xp - from) / (to - from)) /
-            static_cast<float>(std::max(pass.LevelCount(), 1)),
-        0.0f, 1.0f);
+    xpMeterImage->fillAmount =
+        std::clamp((static_cast<float>(level) - 0.5f + (xp - from) / (to - from)) /
+                       static_cast<float>(std::max(pass.LevelCount(), 1)),
+                   0.0f, 1.0f);
   }
 }
 

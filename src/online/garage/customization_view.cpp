@@ -36,7 +36,8 @@ void CustomizationView::Open(PlayerProfile& shown) {
     const Ref<AvatarButton> button = Instantiate(buttonPrefab, contentTransform);
     button->avatarId = avatars[i]->id;
     if (button->avatar) button->avatar->sprite = avatars[i]->sprite;
-    clicks.push_back(button->OnClickEvent.Subscribe([this, i] { ChooseAvatar(static_cast<int>(i)); }));
+    clicks.push_back(
+        button->OnClickEvent.Subscribe([this, i] { ChooseAvatar(static_cast<int>(i)); }));
     avatarButtons.push_back(button);
   }
   UpdateSelectedAvatar();

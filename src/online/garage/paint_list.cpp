@@ -8,9 +8,9 @@
 #include "engine/ui/ui_rect.h"
 #include "engine/ui/ui_tweens.h"
 #include "online/items/vehicle_customization.h"
-#include "online/menus/menu_manager.h"
 #include "online/items/vehicle_definition.h"
 #include "online/items/vehicle_status.h"
+#include "online/menus/menu_manager.h"
 
 namespace game {
 namespace {

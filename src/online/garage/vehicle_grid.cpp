@@ -180,9 +180,10 @@ void VehicleGrid::UpdateSelectedVehicleInfo() {
   }
 
   const int level = owned->Level;
-  vehicleTitle->SetText(level == vehicle.maxLevel
-                            ? fmt::format("{}    <size=60%>Max Level</size>", vehicle.vehicleName)
-                            : fmt::format("{}    <size=60%>Level {}</size>", vehicle.vehicleName, level));
+  vehicleTitle->SetText(
+      level == vehicle.maxLevel
+          ? fmt::format("{}    <size=60%>Max Level</size>", vehicle.vehicleName)
+          : fmt::format("{}    <size=60%>Level {}</size>", vehicle.vehicleName, level));
   vehicleTitle->color = engine::kWhite;
   Profile().SelectedVehicleId = vehicle.id;
   if (vehicle.upgradeDescription.empty()) {

@@ -107,7 +107,8 @@ void VehicleSlicer::Slice() {
       box.SetSize(bounds.Size());
       box.SetCenter(bounds.Center());
     });
-    piece->AddComponent<engine::RigidBody>([](engine::RigidBody& body) { body.mass = kDebrisMass; });
+    piece->AddComponent<engine::RigidBody>(
+        [](engine::RigidBody& body) { body.mass = kDebrisMass; });
   }
   sliceRoot->SetActive(false);
 }
@@ -119,8 +120,8 @@ bool VehicleSlicer::Cut(SceneObject& piece, Vec3 point, Vec3 normal) {
   const engine::Mat4 toLocal = glm::inverse(meshObject.Matrix());
   const Vec3 localPoint = toLocal * engine::Vec4(point, 1);
   const Vec3 localNormal = glm::normalize(Vec3(toLocal * engine::Vec4(normal, 0)));
-  std::optional<engine::MeshHalves> halves = engine::SliceMesh(
-      renderer->GetMesh()->Data(), localPoint, localNormal, crossSectionMaterial);
+  std::optional<engine::MeshHalves> halves =
+      engine::SliceMesh(renderer->GetMesh()->Data(), localPoint, localNormal, crossSectionMaterial);
   if (!halves) return false;
   AddPiece(piece.Name() + "_lower", std::move(halves->lower), meshObject);
   AddPiece(piece.Name() + "_upper", std::move(halves->upper), meshObject);
@@ -131,7 +132,8 @@ void VehicleSlicer::AddPiece(std::string name, engine::MeshData mesh, const Scen
   const Ref<SceneObject> piece = SceneObject::Create(std::move(name), sliceRoot);
   piece->SetPose(from.Position(), from.Rotation());
   piece->SetLocalScale(from.WorldScale());
-  piece->AddComponent<MeshRenderer>([&](MeshRenderer& renderer) { renderer.SetMesh(std::move(mesh)); });
+  piece->AddComponent<MeshRenderer>(
+      [&](MeshRenderer& renderer) { renderer.SetMesh(std::move(mesh)); });
 }
 
 }  // namespace game

@@ -75,7 +75,8 @@ void QuestScreen::RefreshQuests(PlayerProfile& profile, int& freeQuests) {
     const int days = (today - profile.LastQuestCollect.Date()).Days();
     const auto topUp = static_cast<int64_t>(profile.availableQuests) +
                        static_cast<int64_t>(DailyQuest::QUEST_MAX) * days;
-    profile.availableQuests = static_cast<int>(std::clamp<int64_t>(topUp, 0, DailyQuest::QUEST_MAX));
+    profile.availableQuests =
+        static_cast<int>(std::clamp<int64_t>(topUp, 0, DailyQuest::QUEST_MAX));
     profile.LastQuestCollect = today;
   }
   const int held = profile.Inventory.Count<QuestToken>();
@@ -179,7 +180,8 @@ void ProgressChecks::OnCreate() {
 void ProgressChecks::UpdateChecks() {
   for (const engine::Tween& running : tweens) running.Rewind().Kill();
   tweens.clear();
-  const std::vector<Ref<QuestToken>> tokens = PlayerProfile::local().Inventory.GetItems<QuestToken>();
+  const std::vector<Ref<QuestToken>> tokens =
+      PlayerProfile::local().Inventory.GetItems<QuestToken>();
   for (size_t k = 0; k < checks.size(); ++k) {
     Image& check = *checks[k];
     check.Object().SetActive(k < tokens.size());
@@ -187,8 +189,8 @@ void ProgressChecks::UpdateChecks() {
     const bool ready = tokens[k]->IsReady();
     check.sprite = ready ? green : orange;
     if (ready && check.Object().Parent()) {
-      tweens.push_back(tween::PunchScale(check.Object().Parent(), Vec3(kCheckPunch), kCheckPunchSeconds, 0,
-                                         kCheckElasticity)
+      tweens.push_back(tween::PunchScale(check.Object().Parent(), Vec3(kCheckPunch),
+                                         kCheckPunchSeconds, 0, kCheckElasticity)
                            .Loops());
     }
   }

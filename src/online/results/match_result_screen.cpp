@@ -12,9 +12,9 @@
 #include "modes/game_mode_base.h"
 #include "net/session/network.h"
 #include "online/battle_pass/battle_pass.h"
+#include "online/battle_pass/child_mesh_fitter.h"
 #include "online/game_info.h"
 #include "online/garage/vehicle_models.h"
-#include "online/battle_pass/child_mesh_fitter.h"
 #include "online/items/vehicle_definition.h"
 #include "online/items/vehicle_status.h"
 #include "online/rewards/reward_item.h"
@@ -35,9 +35,12 @@ constexpr float kTurnPunch = 5;
 
 std::vector<MatchInfo::Player> Ordered(const MatchInfo& match, ScoreType type) {
   switch (type) {
-    case ScoreType::Points: return match.PlayersByScore();
-    case ScoreType::BestTime: return match.PlayersByBestTime();
-    case ScoreType::Race: return match.PlayersByRacePosition();
+    case ScoreType::Points:
+      return match.PlayersByScore();
+    case ScoreType::BestTime:
+      return match.PlayersByBestTime();
+    case ScoreType::Race:
+      return match.PlayersByRacePosition();
   }
   return match.PlayersByRacePosition();
 }
@@ -91,7 +94,8 @@ void MatchResultItem::DoAnimation(const MatchPlayerInfo& player, int) {
     animationSfx->Play();
     tween::To(animationSfx, &AudioSource::volume, 1.0f, kSoundFadeIn);
   }
-  const ScoreType type = GameModeBase::Instance ? GameModeBase::Instance->scoreType : ScoreType::Race;
+  const ScoreType type =
+      GameModeBase::Instance ? GameModeBase::Instance->scoreType : ScoreType::Race;
   if (type == ScoreType::Points) {
     const Ref<MatchResultItem> self(this);
     const Ref<AudioSource> sound = animationSfx;
@@ -180,7 +184,8 @@ void MatchResultScreen::ShowRewardScreen() {
   };
   const std::vector<BattleReward> rewards = GameInfo::Instance().GetMatchRewards(profile, standing);
   for (size_t i = 0; i < rewards.size(); ++i) {
-    AddReward(profile, *rewards[i].asset, rewards[i].amount, static_cast<float>(i) * kDelayPerReward);
+    AddReward(profile, *rewards[i].asset, rewards[i].amount,
+              static_cast<float>(i) * kDelayPerReward);
   }
   if (const Ref<BattlePass> pass = BattlePass::Current()) {
     if (const Ref<BattlePassItemToken> token =

@@ -43,8 +43,8 @@ void InventoryItemAmountText::Show(float amount) {
   amountText->SetText(FormatNumber(std::floor(amount), "N0"));
 }
 
-void InventoryItemAmountText::InventoryUpdated(const std::string& id, int oldAmount,
-                                               int newAmount, InventoryUpdateInfo* updateInfo) {
+void InventoryItemAmountText::InventoryUpdated(const std::string& id, int oldAmount, int newAmount,
+                                               InventoryUpdateInfo* updateInfo) {
   if (!Object().IsActiveInHierarchy() || id != item->id) return;
   animatedAmount = static_cast<float>(oldAmount);
   if (newAmount < oldAmount) {

@@ -33,9 +33,10 @@ void ShowIcon(Image& icon, const ItemAsset& item) {
 void FadeSound(Ref<AudioSource> sound, float to, float seconds, bool stopAfter) {
   if (!sound) return;
   const engine::Tween fade = tween::To(sound, &AudioSource::volume, to, seconds);
-  if (stopAfter) fade.OnComplete([sound] {
-    if (sound) sound->Stop();
-  });
+  if (stopAfter)
+    fade.OnComplete([sound] {
+      if (sound) sound->Stop();
+    });
 }
 
 }  // namespace
@@ -149,8 +150,7 @@ void RewardItemXP::ShowCount(float gained, int oldAmount, std::string_view sign)
   const auto from = static_cast<float>(BattlePass::GetRequiredExperience(level));
   const auto to = static_cast<float>(BattlePass::GetRequiredExperience(level + 1));
   progressImage->SetValueWithoutNotify((experience - from) / (to - from));
-  amountText->SetText(
-      fmt::format("{} / {}", RoundToInt(experience - from), RoundToInt(to - from)));
+  amountText->SetText(fmt::format("{} / {}", RoundToInt(experience - from), RoundToInt(to - from)));
   if (std::abs(gained) >= 1) {
     amountGainedText->SetText(fmt::format("{}{} XP", sign, static_cast<int>(std::floor(gained))));
   }
@@ -199,7 +199,8 @@ void RewardItemFame::ShowCount(float gained, int oldAmount, std::string_view sig
     amountGainedText->SetText(fmt::format("{}{}", sign, static_cast<int>(std::floor(gained))));
   }
   levelText->SetText(std::to_string(rank));
-  if (levelText2) levelText2->SetText(fmt::format("{} {}", ScriptLocalization::General::Rank(), rank));
+  if (levelText2)
+    levelText2->SetText(fmt::format("{} {}", ScriptLocalization::General::Rank(), rank));
 }
 
 }  // namespace game

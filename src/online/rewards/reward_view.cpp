@@ -23,9 +23,8 @@ void RewardView::Describe(Schema<RewardView>& schema) {
   schema.Field("background", &RewardView::background);
   schema.Field("onOpen", &RewardView::onOpen);
   schema.Field("onClose", &RewardView::onClose);
-  schema.ActionWith<int>("AddXP", [](RewardView& view, int amount) {
-    view.AddXP(PlayerProfile::local(), amount);
-  });
+  schema.ActionWith<int>(
+      "AddXP", [](RewardView& view, int amount) { view.AddXP(PlayerProfile::local(), amount); });
 }
 
 void RewardView::OnCreate() {
@@ -56,12 +55,14 @@ void RewardView::DoAddXP(PlayerProfile& profile, int amount) {
   std::vector<BattleReward> rewards{{pass, amount}};
   const float held = pass->GetPlayerExperience(profile);
   if (amount > 0) {
-    const auto reached = static_cast<int>(std::floor(BattlePass::GetLevel(held + static_cast<float>(amount))));
+    const auto reached =
+        static_cast<int>(std::floor(BattlePass::GetLevel(held + static_cast<float>(amount))));
     std::ranges::copy(pass->GetRewards(pass->GetLastClaimedLevel(profile), reached),
                       std::back_inserter(rewards));
   }
   for (size_t i = 0; i < rewards.size(); ++i) {
-    AddReward(profile, *rewards[i].asset, rewards[i].amount, static_cast<float>(i) * kDelayPerReward);
+    AddReward(profile, *rewards[i].asset, rewards[i].amount,
+              static_cast<float>(i) * kDelayPerReward);
   }
   if (const Ref<BattlePassItemToken> token =
           profile.Inventory.GetItem<BattlePassItemToken>(pass->id)) {

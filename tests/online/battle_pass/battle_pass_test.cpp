@@ -1,4 +1,5 @@
 #include "online/battle_pass/battle_pass.h"
+
 #include "online/battle_pass/battle_pass_progress_view.h"
 #include "online/battle_pass/reward_popup.h"
 #include "online/rewards/reward_view.h"
@@ -55,8 +56,8 @@ class BattlePassTest : public test::ProfileTest {
 };
 
 TEST_F(BattlePassTest, LevelsFollowTheSquareRootAndRangesOfLevelsAreClamped) {
-  for (const auto& [experience, level] :
-       std::vector<std::pair<float, float>>{{0, 0}, {99, 0.995f}, {100, 1}, {400, 2}, {10'000, 10}}) {
+  for (const auto& [experience, level] : std::vector<std::pair<float, float>>{
+           {0, 0}, {99, 0.995f}, {100, 1}, {400, 2}, {10'000, 10}}) {
     EXPECT_NEAR(BattlePass::GetLevel(experience), level, 1e-3) << experience;
   }
   EXPECT_EQ(BattlePass::GetRequiredExperience(-3), 0);

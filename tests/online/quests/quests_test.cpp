@@ -38,7 +38,8 @@ TEST_F(QuestsTest, FreeSlotsAreFilledFromAnAllowanceOfThreeADay) {
     PlayerProfile::Reset(PlayerProfile::local());
     HoldQuests(c.held);
     Profile().availableQuests = c.available;
-    Profile().LastQuestCollect = DailyQuest::DateNow().Date() - TimeSpan::FromDays(c.daysSinceTopUp);
+    Profile().LastQuestCollect =
+        DailyQuest::DateNow().Date() - TimeSpan::FromDays(c.daysSinceTopUp);
     int free = -1;
     QuestScreen::RefreshQuests(Profile(), free);
     EXPECT_EQ(Held(), c.heldAfter) << c.held << " held";
@@ -51,8 +52,8 @@ TEST_F(QuestsTest, FreeSlotsAreFilledFromAnAllowanceOfThreeADay) {
 TEST_F(QuestsTest, AStoredQuestTheGameLacksIsDroppedAndItsCountersFitTheQuest) {
   Json stored = Profile().ToJson();
   Json& entries = *stored.Find("Inventory")->Find("entries");
-  entries.Push(
-      Json::Parse(R"({"SerializedType": "QuestToken", "Id": "gone", "Amount": 1, "progress": [4]})"));
+  entries.Push(Json::Parse(
+      R"({"SerializedType": "QuestToken", "Id": "gone", "Amount": 1, "progress": [4]})"));
   entries.Push(Json::Parse(
       R"({"SerializedType": "QuestToken", "Id": "jumps", "Amount": 1, "progress": [1, 7, 7]})"));
   entries.Push(Json::Parse(
