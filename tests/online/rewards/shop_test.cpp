@@ -34,7 +34,8 @@ class ShopTest : public test::ProfileTest {
   /// To `secondsIntoDay` of the server day that follows.
   void GoToNextDayAt(int secondsIntoDay) {
     const int now = net::Network::Time();
-    GoAway((now / kDay + 1) * kDay + secondsIntoDay - now);
+    const int nextDay = (now / kDay + 1) * kDay;
+    GoAway(nextDay + secondsIntoDay - now);
   }
 
   Ref<RewardPopup> popup;
