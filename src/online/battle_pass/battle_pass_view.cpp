@@ -75,7 +75,8 @@ void BattlePassView::Open(const BattlePass& pass) {
                   static_cast<float>(std::max(pass.LevelCount(), 1));
   const float scroll = std::clamp(levelProgress, 0.0f, 1.0f);
   contentTransform->RebuildLayout();
-  scrollRect->SetNormalizedPosition(scrollCurve ? scrollCurve->Evaluate(scroll) : scroll);
+  // Level 1 is at the top, where a vertical list's position is 1.
+  scrollRect->SetNormalizedPosition(scrollCurve ? scrollCurve->Evaluate(scroll) : 1 - scroll);
   if (xpMeterImage) {
     xpMeterImage->fillAmount =
         std::clamp((static_cast<float>(level) - 0.5f + (xp - from) / (to - from)) /

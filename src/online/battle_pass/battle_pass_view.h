@@ -44,7 +44,8 @@ class BattlePassView : public Popup {
   /// Fills from the top along the list.
   Ref<engine::Surface> xpMeterImage;
   Ref<engine::ScrollView> scrollRect;
-  /// From the share of the levels reached to the scroll position; straight when not given.
+  /// From the share of the levels reached to the scroll position, 1 at the top; straight when
+  /// not given.
   std::optional<Curve> scrollCurve;
 
   std::vector<Ref<BattlepassLevelView>> views;

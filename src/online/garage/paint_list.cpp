@@ -101,6 +101,7 @@ void PaintList::UpdateList() {
 
 void PaintList::AddItem(const Ref<VehicleCustomization>& customization, bool selected) {
   const Ref<PaintListItem> item = Instantiate(itemPrefab, Ref<SceneObject>(Object()));
+  item->Object().SetName(customization ? customization->id : "Default");
   item->customization = customization;
   item->icon->sprite = customization ? customization->sprite : vehicle->defaultCustomizationSprite;
   item->selectionBorder->SetEnabled(selected);

@@ -95,6 +95,7 @@ void VehicleGrid::Describe(Schema<VehicleGrid>& schema) {
   schema.Field("upgradedEvent", &VehicleGrid::upgradedEvent);
   schema.Action("PurchaseButtonClicked", &VehicleGrid::PurchaseButtonClicked);
   schema.Action("SelectPlayerVehicle", &VehicleGrid::SelectPlayerVehicle);
+  schema.Action("UpdateVehicleList", &VehicleGrid::UpdateVehicleList);
 }
 
 int VehicleGrid::BonusPercent(const VehicleDefinition& vehicle, int level) {
