@@ -1,5 +1,6 @@
 #include "engine/ui/graphics/text.h"
 #include "online/battle_pass/battle_pass.h"
+#include "online/garage/customization_view.h"
 #include "online/garage/paint_list.h"
 #include "online/garage/vehicle_grid.h"
 #include "online/items/vehicle_definition.h"
@@ -130,6 +131,28 @@ TEST_F(OnlineGarageTest, OnlyAnOwnedPaintIsWornAndTheDefaultLeavesNoPaintStored)
   EXPECT_EQ(Profile().SelectedVehicle()->SelectedCustomizationId, "");
   RestartGame();
   EXPECT_EQ(Profile().SelectedVehicle()->SelectedCustomizationId, "") << "a paint saves at once";
+}
+
+TEST_F(OnlineGarageTest, TheProfileOffersOwnedAvatarsAndKeepsAnyNameButAnEmptyOne) {
+  GameInfo::Instance().GetAvatarAsset("avatar_robot")->AddToInventory(Profile().Inventory, 1);
+  const Ref<SceneObject> root = Spawn(
+      R"({"name": "Canvas", "canvas": 0, "children": [{"template": "online/garage/customization_view"}]})");
+  root->MakePersistent();
+  const Ref<CustomizationView> view =
+      root->GetComponentInChildren<CustomizationView>(engine::Inactive::Include);
+  view->Open();
+  RunFor(0.5);
+  EXPECT_EQ(engine::FindObject("Avatars")->ChildCount(), 2) << "the fox and the robot";
+
+  const auto& avatars = GameInfo::Instance().avatarAssets;
+  const auto robot =
+      std::ranges::find(avatars, "avatar_robot", [](const auto& asset) { return asset->id; });
+  view->ChooseAvatar(static_cast<int>(robot - avatars.begin()));
+  view->SetName("");
+  view->SetName("<b>Zoë</b>");
+  RestartGame();
+  EXPECT_EQ(Profile().currentAvatarId, "avatar_robot");
+  EXPECT_EQ(Profile().Name, "<b>Zoë</b>");
 }
 
 }  // namespace
