@@ -10,6 +10,7 @@
 #include "online/battle_pass/battle_pass_reward.h"
 #include "online/battle_pass/reward_popup.h"
 #include "online/items/inventory_update_info.h"
+#include "online/rewards/inventory_item_amount_text.h"
 #include "tycoon_ui/animate.h"
 
 namespace game {
@@ -85,7 +86,7 @@ void BattlePassProgressView::InventoryUpdated(const std::string& itemId, int old
   const int icons = std::clamp(newAmount - oldAmount, 1, kMostIcons);
   const Ref<BattlePassProgressView> self(this);
   Animate::ResourceFlow(trophyIcon, updateInfo->sourcePosition, trophyIcon->Position(), icons,
-                        kFlightSeconds, 0, &Object().Root())
+                        kFlightSeconds, 0, InventoryItemAmountText::FlightLayer(*trophyIcon))
       .OnComplete([self, oldAmount, newAmount] {
         if (self) self->AmountChanged(oldAmount, newAmount);
       });

@@ -3,6 +3,7 @@
 #include "accounts/profile/player_profile.h"
 #include "engine/animation/tween.h"
 #include "engine/content/schema.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/graphics/text.h"
 #include "online/items/inventory_update_info.h"
 #include "online/items/item_asset.h"
@@ -17,6 +18,14 @@ constexpr float kFlightSeconds = 1;
 constexpr int kMostIcons = 8;
 
 }  // namespace
+
+Ref<SceneObject> InventoryItemAmountText::FlightLayer(SceneObject& icon) {
+  Ref<SceneObject> layer(icon);
+  for (Ref<SceneObject> above = icon.Parent(); above; above = above->Parent()) {
+    if (above->GetComponent<engine::Canvas>()) layer = above;
+  }
+  return layer;
+}
 
 void InventoryItemAmountText::Describe(Schema<InventoryItemAmountText>& schema) {
   schema.Required("item", &InventoryItemAmountText::item);
@@ -67,7 +76,7 @@ void InventoryItemAmountText::InventoryUpdated(const std::string& id, int oldAmo
   const int icons = std::min(newAmount - oldAmount, kMostIcons);
   if (icon && icons > 0) {
     Animate::ResourceFlow(icon, updateInfo->sourcePosition, icon->Position(), icons, kFlightSeconds,
-                          0, &icon->Root());
+                          0, FlightLayer(*icon));
   }
   updateInfo->updateAnimation = count().Delay(kCountDelay);
 }

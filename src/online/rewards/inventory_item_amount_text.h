@@ -19,6 +19,9 @@ class InventoryItemAmountText : public Component {
   void InventoryUpdated(const std::string& id, int oldAmount, int newAmount,
                         InventoryUpdateInfo* updateInfo);
 
+  /// The outermost canvas above an icon, so that the icon's copies fly over all of its screen.
+  static Ref<SceneObject> FlightLayer(SceneObject& icon);
+
  private:
   void Show(float amount);
 
