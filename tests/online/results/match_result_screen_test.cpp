@@ -4,6 +4,7 @@
 #include "framework/assets/scriptable_event.h"
 #include "net/session/network.h"
 #include "online/battle_pass/battle_pass.h"
+#include "online/results/result_screen.h"
 #include "support/profile_test.h"
 
 namespace game {
@@ -96,6 +97,27 @@ TEST_F(MatchResultScreenTest, AWinnerIsPaidOnceAsTheRewardsPageOpensAndTheNextPr
 
   RestartGame();
   EXPECT_EQ(BattlePass::Current()->GetPlayerExperience(Profile()), 192) << "saved";
+}
+
+TEST_F(MatchResultScreenTest, TheOlderResultsPagePaysByLengthAndPlaceFromTheOlderPass) {
+  AddFile("assets/online/items/older_pass", R"({"type": "BattlePass", "id": "battlepass01",
+    "levels": [{"rewards": [{"asset": "online/items/currencies/Coins", "amount": 50}]}]})");
+  const Ref<ResultScreen> screen = ResultScreen::Create();
+  ASSERT_TRUE(screen);
+  screen->Object().MakePersistent();
+  int ended = 0;
+  screen->Open([&] { ++ended; }, 120, 0.75f);
+  screen->DoOpen(Profile());
+  // 120 s × 1.2 × 0.75 and 0.75 × 5, to the nearest whole number.
+  EXPECT_EQ(BattlePass::Current()->GetPlayerExperience(Profile()), 108);
+  EXPECT_EQ(Profile().Inventory.Count("fame"), 4);
+  EXPECT_EQ(Profile().Inventory.Count("coins"), 50) << "the older pass's level 1";
+  RunFor(3.5);
+  EXPECT_EQ(
+      screen->Object().Find("Root/Content/Frame/Experience/Label")->GetComponent<Text>()->GetText(),
+      "Level 1");
+  screen->Close();
+  EXPECT_EQ(ended, 1);
 }
 
 }  // namespace
