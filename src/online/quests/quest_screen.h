@@ -17,6 +17,7 @@ class QuestScreen : public Component {
  public:
   static void Describe(Schema<QuestScreen>& schema);
 
+  void OnEnable() override { Redraw(); }
   void OnStart() override;
   void OnUpdate() override;
 
