@@ -1,7 +1,9 @@
 #include "online/game_info.h"
 
+#include "accounts/events/race_event_definition.h"
 #include "engine/content/load.h"
 #include "online/battle_pass/battle_pass.h"
+#include "online/items/vehicle_customization.h"
 #include "online/items/vehicle_definition.h"
 #include "racing/bots/personality.h"
 
@@ -22,6 +24,7 @@ void GameInfo::Describe(Schema<GameInfo>& schema) {
   schema.Required("fameAsset", &GameInfo::fameAsset);
   schema.Required("coinAsset", &GameInfo::coinAsset);
   schema.Required("famePerRank", &GameInfo::famePerRank);
+  schema.Required("events", &GameInfo::events);
   schema.Field("raceEventDuration", &GameInfo::raceEventDuration);
   schema.Field("botDifficulty", &GameInfo::botDifficulty);
   schema.Field("AIPersonalities", &GameInfo::AIPersonalities);
@@ -34,11 +37,21 @@ void GameInfo::Describe(Schema<GameInfo>& schema) {
   schema.Required("playerTimeAttackResultFloaterPrefab",
                   &GameInfo::playerTimeAttackResultFloaterPrefab);
   schema.Field("gameModes", &GameInfo::gameModes);
+  schema.Field("rewardItemVehicle", &GameInfo::rewardItemVehicle);
+  schema.Field("rewardItemVehicleCustomization", &GameInfo::rewardItemVehicleCustomization);
 }
 
 void GameInfo::OnLoad() {
   if (famePerRank <= 0) throw engine::ContentError("famePerRank must be above 0");
   if (avatarAssets.empty()) throw engine::ContentError("there must be an avatar");
+  if (events.empty()) throw engine::ContentError("there must be a race event");
+  if (raceEventDuration <= 0) throw engine::ContentError("raceEventDuration must be above 0");
+  for (const Ref<VehicleDefinition>& vehicle : vehicles) {
+    if (!vehicle->rewardItemPrefab) vehicle->rewardItemPrefab = rewardItemVehicle;
+    for (const Ref<VehicleCustomization>& paint : vehicle->customizations) {
+      if (!paint->rewardItemPrefab) paint->rewardItemPrefab = rewardItemVehicleCustomization;
+    }
+  }
 }
 
 GameInfo& GameInfo::Instance() {
@@ -53,6 +66,11 @@ Ref<VehicleDefinition> GameInfo::GetVehicleById(std::string_view vehicleId) cons
 
 std::string GameInfo::GetRandomBotAvatar() const {
   return avatarAssets[Random::Shared().Range(0, static_cast<int>(avatarAssets.size() / 2))]->id;
+}
+
+Ref<RaceEventDefinition> GameInfo::GetRaceEventDefinition(std::string_view guid) const {
+  const auto found = std::ranges::find(events, guid, [](const auto& event) { return event->guid; });
+  return found == events.end() ? nullptr : *found;
 }
 
 const GameModeDefinition* GameInfo::GetGameModeDefinition(GameModeType type) const {

@@ -6,6 +6,7 @@
 namespace game {
 
 class Personality;
+class RaceEventDefinition;
 class PlayerProfile;
 class VehicleDefinition;
 
@@ -32,6 +33,8 @@ class GameInfo : public Asset {
   Ref<ItemAsset> GetAvatarAsset(std::string_view id) const { return FindById(avatarAssets, id); }
   /// The id of one from the first half of the avatars.
   std::string GetRandomBotAvatar() const;
+  /// The event whose guid this is, or none.
+  Ref<RaceEventDefinition> GetRaceEventDefinition(std::string_view guid) const;
   /// The first of that type, or none.
   const GameModeDefinition* GetGameModeDefinition(GameModeType type) const;
 
@@ -52,6 +55,8 @@ class GameInfo : public Asset {
   Ref<ItemAsset> fameAsset;
   Ref<ItemAsset> coinAsset;
   int famePerRank = 0;
+  /// Take turns, one for each period of `raceEventDuration`.
+  std::vector<Ref<RaceEventDefinition>> events;
   /// In seconds.
   int raceEventDuration = 86'400;
   float botDifficulty = 3;
@@ -68,9 +73,11 @@ class GameInfo : public Asset {
   Template<> playerScoreFloaterPrefab;
   Template<> playerTimeAttackResultFloaterPrefab;
 
-  // TODO(RewardItem): rewardItemVehicle and rewardItemVehicleCustomization.
+  /// The reward visuals of vehicles and paints that name none of their own.
+  Template<> rewardItemVehicle;
+  Template<> rewardItemVehicleCustomization;
+
   // TODO(Ability): powerups, randomPowerupWeights and the shield effect.
-  // TODO(RaceEventDefinition): events and GetRaceEventDefinition.
 };
 
 }  // namespace game

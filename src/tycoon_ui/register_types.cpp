@@ -22,6 +22,7 @@
 #include "tycoon_ui/daily_missions/daily_mission_panel.h"
 #include "tycoon_ui/events/event_controller.h"
 #include "tycoon_ui/events/event_icon_ui.h"
+#include "tycoon_ui/hud/online_menu_button.h"
 #include "tycoon_ui/hud/currency_counter_ui.h"
 #include "tycoon_ui/hud/notification_ui.h"
 #include "tycoon_ui/hud/pop_up_resource_counter.h"
@@ -91,6 +92,7 @@ namespace game {
 
 void RegisterTycoonUiTypes(TypeRegistry& types) {
   types.Add<AnimationAutoDestroy>();
+  types.Add<OnlineMenuButton>();
   types.Add<DailyChallengeEnergy>();
   types.Add<DailyChallengeEnergyViewUI>();
   types.Add<LeaderBoardButtonUI>();

@@ -10,7 +10,8 @@ namespace test {
 class ProfileTest : public FrameworkTest {
  protected:
   void Boot() override {
-    AddFile("assets/online/items/pass", R"({"type": "BattlePass", "each": {"Experience": {
+    AddFile("assets/online/items/pass", R"({"type": "BattlePass",
+      "rewardItemPrefab": "online/rewards/experience", "each": {"Experience": {
       "id": "racingpass01", "levels": [
         {"rewards": [{"asset": "online/items/currencies/Coins", "amount": 100},
                      {"asset": "online/items/avatars/AvatarRobot"}]},

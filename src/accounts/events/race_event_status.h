@@ -27,6 +27,11 @@ struct RaceEventStatus {
     field("races", self.races);
   }
 
+  /// The best scores of the races driven so far, added up.
+  int totalScore() const;
+  /// In seconds; 0 or less once the event is over.
+  int timeRemaining() const;
+
   std::string id;
   std::string eventDefinitionId;
   /// Network time in seconds.

@@ -33,6 +33,8 @@ class PlayerProfile {
   static void Reset(std::string playerId);
   /// Deletes all of the preferences, not only the profile.
   static void ClearAll();
+  /// After `ClearAll`, nothing may write the profile back in this run.
+  static bool WasCleared() { return *cleared; }
 
   /// Members of a wrong kind are skipped with an error. Throws `JsonError` for anything but an
   /// object.
@@ -120,6 +122,7 @@ class PlayerProfile {
   static void ServerLoad(const std::string& myId, ProfileDelegate callback);
 
   static inline PerRun<Shared> localProfile;
+  static inline PerRun<bool> cleared{false};
 };
 
 }  // namespace game

@@ -34,6 +34,7 @@ std::string PlayerProfile::LocalID() {
 void PlayerProfile::SetLocalID(std::string_view id) { Preferences::Get().SetString(LOCAL_KEY, id); }
 
 void PlayerProfile::ClearAll() {
+  *cleared = true;
   Preferences::Get().DeleteAll();
   Preferences::Get().Save();
 }

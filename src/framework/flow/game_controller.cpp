@@ -59,7 +59,8 @@ void GameController::OnApplicationPause(bool paused) {
 }
 
 void GameController::OnApplicationFocus(bool focused) {
-  if (focused || currentGameMode != Mode::Racing || Time::Scale() == 0) return;
+  // Only a tycoon race, which is the level itself, pauses; the online half runs on.
+  if (focused || !IsRaceLevel() || Time::Scale() == 0) return;
   ShowPausePopup();
 }
 

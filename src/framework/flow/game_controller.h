@@ -34,6 +34,14 @@ class GameController : public Controller {
   bool LoadRacing(std::string sceneName);
 
   static bool IsRacing() { return instance && instance->currentGameMode == Mode::Racing; }
+  /// The online menu, in the racing mode that its races need. Leaving it settles no race.
+  bool LoadOnlineMenu(std::string sceneName);
+  /// Whether the level is a race, rather than a city or the online menu.
+  bool IsRaceLevel() const {
+    return currentGameMode == Mode::Racing && currentLevel != onlineMenuLevel;
+  }
+  /// While a city loads that the player came to from the online menu, which settles no race.
+  bool IsReturningFromOnlineMenu() const { return returnsFromOnlineMenu; }
   const std::string& GetCurrentLevel() const { return currentLevel; }
   bool IsLoadingLevel() const { return loadingLevel; }
   float GetLoadingProgress() const { return loadingLevelProgress; }
@@ -96,6 +104,8 @@ class GameController : public Controller {
 
   std::string _lastCity;
   bool loadingLevel = false;
+  bool returnsFromOnlineMenu = false;
+  std::string onlineMenuLevel;
   float loadingLevelProgress = 0;
   float tickTime = 0;
   RoutineHandle pendingPause;

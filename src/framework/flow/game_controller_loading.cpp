@@ -38,7 +38,10 @@ bool GameController::LoadLevel(std::string levelToLoad, bool showLoadingOverlay)
   if (showLoadingOverlay) UIController::instance->LoadingOverlayShow();
   RaiseIfHeard(OnLevelLoadingStarted, "OnLevelLoadingStarted");
 
-  const bool returnsFromRace = IsCity(levelToLoad) && currentGameMode == Mode::Racing;
+  // Only a track is a race to settle; the online menu, entered in the racing mode, is none.
+  const bool leavesRacingMode = IsCity(levelToLoad) && currentGameMode == Mode::Racing;
+  const bool returnsFromRace = leavesRacingMode && IsRaceLevel();
+  returnsFromOnlineMenu = leavesRacingMode && !returnsFromRace;
   if (IsCity(levelToLoad)) {
     currentGameMode = Mode::Tycoon;
     UIController::instance->ShowTycoonUI();
@@ -59,6 +62,12 @@ bool GameController::LoadRacing(std::string sceneName) {
   if (currentGameMode == Mode::Tycoon) _lastCity = currentLevel;
   currentGameMode = Mode::Racing;
   return LoadLevel(std::move(sceneName), true);
+}
+
+bool GameController::LoadOnlineMenu(std::string sceneName) {
+  if (!CanLoad(sceneName)) return false;
+  onlineMenuLevel = sceneName;
+  return LoadRacing(std::move(sceneName));
 }
 
 Routine GameController::LoadSceneAsync(std::string sceneName, bool returnsFromRace) {
@@ -84,6 +93,7 @@ Routine GameController::LoadSceneAsync(std::string sceneName, bool returnsFromRa
   loadingLevelProgress = 1;
   UIController::instance->LoadingOverlayHide();
   loadingLevel = false;
+  returnsFromOnlineMenu = false;
   AnalyticsController::instance->LogCustomEvent("LoadSceneAsyncEnd", sceneName);
   ShowFTUE();
 }
@@ -91,7 +101,7 @@ Routine GameController::LoadSceneAsync(std::string sceneName, bool returnsFromRa
 void GameController::EnterCity(bool returnsFromRace) {
   AudioController::instance->PlayTycoonMusic();
 
-  if (returnsFromRace || returnFromPrestige) {
+  if (returnsFromRace || returnsFromOnlineMenu || returnFromPrestige) {
     GarageController::UpdateIdleCoinsCollectedTime();
   } else {
     GarageController::instance->CheckIdleCoins();

@@ -74,7 +74,8 @@ void GameController::EnterRace() {
     boss->SayPhrase(Character::Phrase::TauntStartOfRace);
     CharacterController::instance->manager.SayPhrase(Character::PhraseManager::RaceGoodLuck);
   }
-  AudioController::instance->PlayRaceMusic();
+  // The online menu plays its own.
+  if (IsRaceLevel()) AudioController::instance->PlayRaceMusic();
 }
 
 void GameController::CheckReturnFromRacing() {

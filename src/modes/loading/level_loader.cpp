@@ -11,6 +11,7 @@
 #include "online/game_info.h"
 #include "platform/device_info.h"
 #include "racing/entry/race_controller.h"
+#include "services/audio/audio_controller.h"
 
 namespace game {
 namespace {
@@ -30,6 +31,8 @@ RaceInfo RaceOn(std::string track, GameModeType type) {
 
 void LevelLoader::Describe(Schema<LevelLoader>& schema) {
   schema.Field("menuScene", &LevelLoader::menuScene);
+  schema.Readout("trackIndex", &LevelLoader::trackIndex);
+  schema.Readout("currentScene", &LevelLoader::currentScene);
   schema.Action("GotoMainMenu", &LevelLoader::GotoMainMenu);
   schema.Action("NextTrack", &LevelLoader::NextTrack);
   schema.Action("PreviousTrack", &LevelLoader::PreviousTrack);
@@ -91,6 +94,7 @@ void LevelLoader::StartRace(RaceInfo raceInfo) {
   }
   loadedTrack = track;
   Scenes::Load(track);
+  if (AudioController::instance) AudioController::instance->PlayRaceMusic();
 }
 
 void LevelLoader::OnSceneLoaded(engine::Scene& scene) {
@@ -126,6 +130,12 @@ void LevelLoader::GotoMainMenu() {
   if (!loadedTrack.empty() && GameController::IsSceneLoaded(loadedTrack)) {
     Scenes::UnloadNow(std::exchange(loadedTrack, {}));
   }
+  // A race started from the online menu goes back to the menu, which waited under it.
+  if (const Ref<engine::Scene> menu = Scenes::Find(menuScene); !menuScene.empty() && menu) {
+    Scenes::SetActive(*menu);
+    SetMenuActive(true);
+    return;
+  }
   GameController::instance->LoadLastCity();
 }
 
@@ -134,9 +144,8 @@ void LevelLoader::NextTrack() {
   manualTrack = true;
 }
 
-// TODO(RaceEventDefinition): below 0, the number of race events less one.
 void LevelLoader::PreviousTrack() {
-  trackIndex = std::max(trackIndex - 1, 0);
+  if (--trackIndex < 0) trackIndex = static_cast<int>(GameInfo::Instance().events.size()) - 1;
   manualTrack = true;
 }
 

@@ -82,6 +82,8 @@ class RacingGameMode : public GameModeBase {
   void OnCameraChanged(int camera);
 
   void PlayerFinishedRace(const MatchInfo::Player& player, float finishTime);
+  /// A local finish in a race of an event counts for the event.
+  void RecordEventRace(const RaceResult& result);
   bool HasRaceResult(net::PlayerId playerId) const;
   const MatchPlayerInfo* GetLastHumanPlayer() const;
   /// The results screen's button calls it.

@@ -1,4 +1,5 @@
 #include "accounts/challenge/leaderboard_controller.h"
+#include "accounts/events/race_event_manager.h"
 #include "accounts/profile/player_profile.h"
 #include "engine/scene/world.h"
 #include "engine/ui/graphics/text.h"
@@ -152,6 +153,13 @@ const MatchPlayerInfo* RacingGameMode::GetLastHumanPlayer() const {
   return nullptr;
 }
 
+void RacingGameMode::RecordEventRace(const RaceResult& result) {
+  const std::optional<RaceInfo>& race = *RaceInfo::currentRace;
+  if (!race || !race->raceEvent) return;
+  RaceEventManager::RaceFinished(PlayerProfile::local(), *race->raceEvent, race->race,
+                                 result.totalTrophyCount);
+}
+
 void RacingGameMode::PlayerFinishedRace(const MatchInfo::Player& player, float finishTime) {
   log::Info("FINISHED");
   if (!HasRaceResult(player->playerId)) {
@@ -171,9 +179,9 @@ void RacingGameMode::PlayerFinishedRace(const MatchInfo::Player& player, float f
       result.positionTrophyCount = GetPositionTrophyCount(result.position, racePlayerCount);
       result.totalTrophyCount = result.positionTrophyCount + result.bonusTrophyCount;
     }
-    // TODO(RaceEventManager): a local finish in an event's race goes to RaceFinished.
     const RaceResult& result =
         *std::ranges::find(raceResults, player->playerId, &RaceResult::playerId);
+    if (isLocal) RecordEventRace(result);
     const Ref<net::NetworkScene> scene = net::Network::Scene();
     const auto found =
         scene ? scene->Players().find(player->playerId) : decltype(scene->Players().end()){};

@@ -72,4 +72,28 @@ int BattlePass::FindRewardUnlockLevel(std::string_view itemId) const {
   return -1;
 }
 
+void BattlePass::Analyze() const {
+  struct Tally {
+    std::string key;
+    int count = 0;
+    int amount = 0;
+  };
+  std::vector<Tally> tallies;
+  for (const BattlePassLevel& level : levels) {
+    for (const BattleReward& reward : level.rewards) {
+      const std::string key = reward.asset->Name().find("Avatar") != std::string_view::npos
+                                  ? "Avatar"
+                                  : std::string(reward.asset->Name());
+      auto tally = std::ranges::find(tallies, key, &Tally::key);
+      if (tally == tallies.end()) tally = tallies.insert(tallies.end(), {key});
+      ++tally->count;
+      tally->amount += reward.amount;
+    }
+  }
+  log::Info("BattlePass reward counts");
+  for (const Tally& tally : tallies) log::Info("  {}: {}", tally.key, tally.count);
+  log::Info("BattlePass reward amounts");
+  for (const Tally& tally : tallies) log::Info("  {}: {}", tally.key, tally.amount);
+}
+
 }  // namespace game

@@ -47,6 +47,8 @@ class BattlePass : public ItemAsset {
   std::vector<BattleReward> GetRewards(int startLevel, int endLevel) const;
   /// The first level that gives that item, or -1.
   int FindRewardUnlockLevel(std::string_view itemId) const;
+  /// Logs how many rewards of each item the levels give, and how much of it in all; for authoring.
+  void Analyze() const;
 
   /// From level 1.
   std::vector<BattlePassLevel> levels;

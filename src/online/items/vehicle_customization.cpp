@@ -4,7 +4,6 @@
 
 namespace game {
 
-// TODO(RewardItem): without a rewardItemPrefab, take GameInfo's rewardItemVehicleCustomization.
 void VehicleCustomization::Describe(Schema<VehicleCustomization>& schema) {
   schema.Extends<ItemAsset>();
   schema.Required("vehicleId", &VehicleCustomization::vehicleId);

@@ -6,7 +6,6 @@
 
 namespace game {
 
-// TODO(RewardItem): without a rewardItemPrefab, take GameInfo's rewardItemVehicle.
 void VehicleDefinition::Describe(Schema<VehicleDefinition>& schema) {
   schema.Extends<ItemAsset>();
   schema.Field("enabled", &VehicleDefinition::enabled);

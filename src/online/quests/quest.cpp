@@ -33,6 +33,17 @@ Ref<Quest> Quest::GetRandom(const PlayerProfile& profile) {
   return {};
 }
 
+std::vector<Ref<Quest>> Quest::GetQuests(const PlayerProfile& targetProfile) {
+  std::vector<Ref<Quest>> quests;
+  for (const Ref<QuestToken>& token : targetProfile.Inventory.GetItems<QuestToken>()) {
+    if (const Ref<Quest> quest = token->QuestAsset()) {
+      log::Info("Player has {}", quest->Name());
+      quests.push_back(quest);
+    }
+  }
+  return quests;
+}
+
 void Quest::AddToInventory(Inventory& inventory, int, InventoryUpdateInfo* updateInfo) const {
   AddToken(inventory, 1, updateInfo);
 }

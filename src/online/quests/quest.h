@@ -22,6 +22,8 @@ class Quest : public ItemAsset {
   static std::vector<Ref<Quest>> All();
   /// A quest that the profile does not hold. With few of those left, it may find none.
   static Ref<Quest> GetRandom(const PlayerProfile& profile);
+  /// The quests that the profile holds, in its order.
+  static std::vector<Ref<Quest>> GetQuests(const PlayerProfile& targetProfile);
 
   /// Always adds one.
   void AddToInventory(Inventory& inventory, int amount,

@@ -88,6 +88,8 @@ void GarageController::IncreaseExtraRP() {
 
 void GarageController::ResetExtraRP() {
   const int half = extraRPMax / 2;
+  // The online menu brings no race back, so the sales meter keeps what it had.
+  if (GameController::instance->IsReturningFromOnlineMenu()) return;
   if (IsInTycoonMode() && extraRPValue >= half) extraRPValue -= half;
 }
 

@@ -1,0 +1,77 @@
+#pragma once
+
+#include "modes/loading/race_info.h"
+
+namespace game {
+
+class LeaderboardMainMenu;
+class LevelLoader;
+class PlayerProfile;
+class RaceEventInfoItem;
+class RaceEventItem;
+class UIFadeTransition;
+
+/// The race-event menu: the current event with its time left, a row for each of its races with
+/// the player's best, the selected race with its own countdown, and the start of that race. Back
+/// from a race, it turns the race's score into battle-pass experience.
+class RacingMenu : public Component {
+ public:
+  struct FinishedRaceResults {
+    RaceDefinition race;
+    int score = 0;
+  };
+
+  static constexpr int kFlyingTrophies = 8;
+
+  static void Describe(Schema<RacingMenu>& schema);
+
+  void OnEnable() override;
+  void OnStart() override;
+  void OnUpdate() override;
+
+  static const RaceEvent& currentEvent();
+  /// The race chosen by hand, or else the one that the schedule gives.
+  const RaceDefinition& currentRace() const;
+
+  void StartRace();
+  void NextTrack();
+  void PreviousTrack();
+  void OnRaceFinished(PlayerProfile& profile, const RaceEvent& raceEvent,
+                      const RaceDefinition& race, int score);
+  void OnRaceEventEnded(const RaceEvent& raceEvent);
+  void UpdateCurrentEventRaceScores();
+
+  void DoUpdateNextTrack();
+  void UpdateSelectedRaceTimer();
+  void UpdateCurrentEvent();
+  void UpdateCurrentEventRace();
+  void UpdateRaceScore(const RaceDefinition& race, int score);
+
+  /// The text of a race's time left: the timer glyph, then minutes and seconds.
+  static std::string RaceTimerText(int secondsLeft);
+
+ private:
+  Routine UpdateNextTrack(float delay, float interval);
+  void AnimateTrophies(Text& label, Vec3 source, Vec3 target, int count);
+  void ShowNewBest();
+  Routine HideNewBest();
+
+  Ref<Text> eventTitle;
+  Ref<Text> eventTimer;
+  Ref<Text> newBestText;
+  Ref<Slider> difficultySlider;
+  Ref<SceneObject> raceList;
+  Template<> raceItemPrefab;
+  Template<> raceInfoItemPrefab;
+  Ref<SceneObject> playButton;
+  Ref<LeaderboardMainMenu> raceEventLeaderboard;
+
+  std::vector<Ref<RaceEventItem>> raceEventItems;
+  Ref<LevelLoader> levelLoader;
+  Ref<RaceEventInfoItem> selectedRace;
+  Ref<UIFadeTransition> transition;
+  std::vector<FinishedRaceResults> finishedRaces;
+  RoutineHandle refresh;
+};
+
+}  // namespace game

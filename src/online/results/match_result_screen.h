@@ -1,0 +1,69 @@
+#pragma once
+
+#include "engine/content/bindable_event.h"
+#include "framework/engine_names.h"
+#include "modes/match/match_info.h"
+
+namespace game {
+
+class ChildMeshFitter;
+class ItemAsset;
+class PlayerProfile;
+class ScriptableEvent;
+
+/// One of the three best of a match: its place, name, avatar, vehicle and a count of its score.
+class MatchResultItem : public Component {
+ public:
+  static void Describe(Schema<MatchResultItem>& schema);
+
+  void AnimateResult(const MatchPlayerInfo& player, int placement, float delay);
+  void DoAnimation(const MatchPlayerInfo& player, int placement);
+
+ private:
+  Ref<ChildMeshFitter> meshRoot;
+  Ref<AudioSource> animationSfx;
+  Ref<Graphic> borderImage;
+  Ref<Image> avatarImage;
+  Ref<Text> scoreText;
+  Ref<Text> nameText;
+  Ref<Text> placementText;
+  int scoreCounter = 0;
+};
+
+/// The end of an arena match in two pages: the three best players, then what the local player
+/// earned, which is granted once, as that page opens.
+class MatchResultScreen : public Component {
+ public:
+  static void Describe(Schema<MatchResultScreen>& schema);
+
+  void OnStart() override { ShowResultScreen(); }
+
+  void ShowResultScreen();
+  /// The screen's button.
+  void NextButtonClicked();
+  void ShowRewardScreen();
+  void AddReward(PlayerProfile& profile, const ItemAsset& reward, int amount, float delay);
+  void TriggerEvents(int placement);
+  void AnimatePageIn();
+
+  /// The profile that is paid; the local one unless the creator says otherwise.
+  PlayerProfile* playerProfile = nullptr;
+  /// The finished match, which the creator sets; the mode's when it does not.
+  const MatchInfo* match = nullptr;
+  Event<> OnDialogClosed;
+  int page = 0;
+
+ private:
+  PlayerProfile& Profile() const;
+
+  Ref<Text> title;
+  Ref<SceneObject> resultList;
+  Ref<SceneObject> rewardList;
+  Template<MatchResultItem> itemPrefab;
+  Ref<ScriptableEvent> matchCompletedEvent;
+  Ref<ScriptableEvent> matchWonEvent;
+  Ref<AudioSource> stampSfx;
+  BindableEvent<> onClosed;
+};
+
+}  // namespace game

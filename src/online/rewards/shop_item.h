@@ -1,0 +1,56 @@
+#pragma once
+
+#include "online/items/item_asset.h"
+
+namespace game {
+
+class RewardPopup;
+
+/// An item of the online shop: its reward is shown in a popup and granted when that closes.
+class ShopItem : public Component {
+ public:
+  static void Describe(Schema<ShopItem>& schema);
+
+  /// The purchase button.
+  virtual void Purchase();
+  virtual void GiveReward();
+
+ protected:
+  std::string title;
+  BattleReward reward;
+  Ref<RewardPopup> rewardPopup;
+  Ref<SceneObject> purchaseButton;
+};
+
+/// Free once a server day.
+class ShopItemDailyGift : public ShopItem {
+ public:
+  static void Describe(Schema<ShopItemDailyGift>& schema);
+
+  void OnUpdate() override;
+  void GiveReward() override;
+
+ private:
+  Ref<SceneObject> activeRoot;
+  Ref<SceneObject> inactiveRoot;
+  Ref<Text> inactiveTimerText;
+};
+
+/// Paid for by watching a video.
+class ShopItemRewardedVideo : public ShopItem {
+ public:
+  static void Describe(Schema<ShopItemRewardedVideo>& schema);
+};
+
+/// Doubles battle-pass experience for a while. Buying it again starts the while afresh.
+class ShopItemDoubleUp : public ShopItemRewardedVideo {
+ public:
+  static void Describe(Schema<ShopItemDoubleUp>& schema);
+
+  void GiveReward() override;
+
+ private:
+  int doubleXpDuration = 300;
+};
+
+}  // namespace game

@@ -1,0 +1,124 @@
+#include "online/results/match_result_screen.h"
+
+#include "engine/ui/graphics/text.h"
+#include "framework/assets/scriptable_event.h"
+#include "net/session/network.h"
+#include "online/battle_pass/battle_pass.h"
+#include "online/results/result_screen.h"
+#include "support/profile_test.h"
+
+namespace game {
+namespace {
+
+class MatchResultScreenTest : public test::ProfileTest {
+ protected:
+  /// Five players by score; the local human is the one with `localScore`.
+  void Play(int localScore) {
+    match.scoreType = ScoreType::Points;
+    match.SessionLength = 120;
+    const std::vector<int> scores{50, 40, 30, 20, 10};
+    for (size_t i = 0; i < scores.size(); ++i) {
+      auto player = std::make_shared<MatchPlayerInfo>();
+      player->playerId = static_cast<net::PlayerId>(i + 1);
+      player->name = fmt::format("Racer {}", i + 1);
+      player->vehicle = "stinger";
+      player->score = scores[i];
+      if (scores[i] == localScore) {
+        player->playerId = *net::Network::playerId;
+        player->name = "Me";
+      }
+      match.SetPlayer(player);
+    }
+    const Ref<SceneObject> root = Spawn(R"({"name": "Canvas", "canvas": 0, "children": [
+      {"template": "online/results/match_result_screen", "active": false}]})");
+    root->MakePersistent();
+    screen = root->GetComponentInChildren<MatchResultScreen>(engine::Inactive::Include);
+    screen->match = &match;
+    screen->Object().SetActive(true);
+    RunFor(1);
+  }
+
+  int Raised(std::string_view name) {
+    return raised.contains(std::string(name)) ? raised.at(std::string(name)) : 0;
+  }
+
+  void Count(const char* name) {
+    watches.push_back(
+        engine::LoadAsset<ScriptableEvent>(fmt::format("online/quest_events/{}", name))
+            ->Event.Subscribe([this, name] { ++raised[name]; }));
+  }
+
+  static std::vector<std::string> Names() {
+    std::vector<std::string> names;
+    for (const Ref<SceneObject>& line : engine::FindObject("Results")->Children()) {
+      names.push_back(line->Find("Line/Object/Name")->GetComponent<Text>()->GetText());
+    }
+    return names;
+  }
+
+  void SetUp() override {
+    ProfileTest::SetUp();
+    Count("match_completed");
+    Count("match_won");
+  }
+
+  MatchInfo match;
+  Ref<MatchResultScreen> screen;
+  std::map<std::string, int> raised;
+  std::vector<Subscription> watches;
+};
+
+TEST_F(MatchResultScreenTest, TheBestThreeAreShownAndAFourthPlaceRaisesNothing) {
+  Play(20);
+  EXPECT_EQ(Names(), (std::vector<std::string>{"Racer 1", "Racer 2", "Racer 3"}));
+  EXPECT_EQ(Raised("match_completed"), 0);
+  EXPECT_EQ(Raised("match_won"), 0);
+}
+
+TEST_F(MatchResultScreenTest, AWinnerIsPaidOnceAsTheRewardsPageOpensAndTheNextPressCloses) {
+  Play(50);
+  EXPECT_EQ(Names().front(), "Me");
+  EXPECT_EQ(Raised("match_completed"), 1);
+  EXPECT_EQ(Raised("match_won"), 1);
+
+  int closed = 0;
+  const Subscription watch = screen->OnDialogClosed.Subscribe([&] { ++closed; });
+  screen->NextButtonClicked();
+  RunFor(1.5);
+  // 120 s at 1.6 points a second for first place, and full fame.
+  EXPECT_EQ(BattlePass::Current()->GetPlayerExperience(Profile()), 192);
+  EXPECT_EQ(Profile().Inventory.Count("fame"), 50);
+  EXPECT_EQ(BattlePass::Current()->GetLastClaimedLevel(Profile()), 1);
+  EXPECT_EQ(Profile().Inventory.Count("coins"), 100) << "level 1's reward";
+  EXPECT_EQ(closed, 0);
+  screen->NextButtonClicked();
+  EXPECT_EQ(closed, 1);
+  EXPECT_EQ(Profile().Inventory.Count("coins"), 100);
+
+  RestartGame();
+  EXPECT_EQ(BattlePass::Current()->GetPlayerExperience(Profile()), 192) << "saved";
+}
+
+TEST_F(MatchResultScreenTest, TheOlderResultsPagePaysByLengthAndPlaceFromTheOlderPass) {
+  AddFile("assets/online/items/older_pass", R"({"type": "BattlePass", "id": "battlepass01",
+    "levels": [{"rewards": [{"asset": "online/items/currencies/Coins", "amount": 50}]}]})");
+  const Ref<ResultScreen> screen = ResultScreen::Create();
+  ASSERT_TRUE(screen);
+  screen->Object().MakePersistent();
+  int ended = 0;
+  screen->Open([&] { ++ended; }, 120, 0.75f);
+  screen->DoOpen(Profile());
+  // 120 s × 1.2 × 0.75 and 0.75 × 5, to the nearest whole number.
+  EXPECT_EQ(BattlePass::Current()->GetPlayerExperience(Profile()), 108);
+  EXPECT_EQ(Profile().Inventory.Count("fame"), 4);
+  EXPECT_EQ(Profile().Inventory.Count("coins"), 50) << "the older pass's level 1";
+  RunFor(3.5);
+  EXPECT_EQ(
+      screen->Object().Find("Root/Content/Frame/Experience/Label")->GetComponent<Text>()->GetText(),
+      "Level 1");
+  screen->Close();
+  EXPECT_EQ(ended, 1);
+}
+
+}  // namespace
+}  // namespace game
