@@ -22,7 +22,8 @@ class OnlineGarageTest : public test::ProfileTest {
       "each": {
         "stinger": {"id": "stinger", "vehicleName": "Stinger", "vehiclePrefab": "racing/cars/stinger",
                     "customizations": ["online/items/paints/StingerRed"]},
-        "rocket": {"id": "rocket", "vehicleName": "Rocket", "vehiclePrefab": "racing/cars/stinger"}}})");
+        "rocket": {"id": "rocket", "vehicleName": "Rocket", "vehiclePrefab": "racing/cars/stinger"},
+        "racer": {"id": "racer", "vehicleName": "Racer", "vehiclePrefab": "racing/cars/racer"}}})");
     ProfileTest::Boot();
     AddFile("assets/online/items/pass", R"({"type": "BattlePass", "each": {"Experience": {
       "id": "racingpass01", "levels": [
