@@ -2,6 +2,7 @@
 
 #include "engine/content/load.h"
 #include "online/battle_pass/battle_pass.h"
+#include "modes/pickups/random_powerup_weights.h"
 #include "online/items/vehicle_definition.h"
 #include "racing/bots/personality.h"
 
@@ -34,6 +35,8 @@ void GameInfo::Describe(Schema<GameInfo>& schema) {
   schema.Required("playerTimeAttackResultFloaterPrefab",
                   &GameInfo::playerTimeAttackResultFloaterPrefab);
   schema.Field("gameModes", &GameInfo::gameModes);
+  schema.Field("randomPowerupWeights", &GameInfo::randomPowerupWeights);
+  schema.Field("shieldEffectPrefab", &GameInfo::shieldEffectPrefab);
 }
 
 void GameInfo::OnLoad() {

@@ -6,6 +6,7 @@
 namespace game {
 
 class Personality;
+class RandomPowerupWeights;
 class PlayerProfile;
 class VehicleDefinition;
 
@@ -69,7 +70,10 @@ class GameInfo : public Asset {
   Template<> playerTimeAttackResultFloaterPrefab;
 
   // TODO(RewardItem): rewardItemVehicle and rewardItemVehicleCustomization.
-  // TODO(Ability): powerups, randomPowerupWeights and the shield effect.
+  /// Which power-up a box hands out, by the picker's place.
+  Ref<RandomPowerupWeights> randomPowerupWeights;
+  /// Shown around a shielded car.
+  Template<> shieldEffectPrefab;
   // TODO(RaceEventDefinition): events and GetRaceEventDefinition.
 };
 

@@ -5,6 +5,8 @@
 #include "engine/physics/rigid_body.h"
 #include "engine/render/effects/particle_system.h"
 #include "engine/render/mesh_renderer.h"
+#include "modes/effects/shield_effect.h"
+#include "modes/effects/stun_effect.h"
 #include "online/items/vehicle_definition.h"
 #include "racing/boosts/drifting.h"
 #include "racing/collisions/collision_event_source.h"
@@ -109,11 +111,13 @@ void VehicleController::OnLateUpdate() {
 
 bool VehicleController::IsDrifting() const { return drifting && drifting->IsDrifting(); }
 
-// TODO(ShieldEffect): whether the body carries one.
-bool VehicleController::HasShieldEffect() const { return false; }
+bool VehicleController::HasShieldEffect() const {
+  return body && body->Object().GetComponent<ShieldEffect>();
+}
 
-// TODO(StunEffect): whether the body carries one.
-bool VehicleController::IsStunned() const { return false; }
+bool VehicleController::IsStunned() const {
+  return body && body->Object().GetComponent<StunEffect>();
+}
 
 float VehicleController::WorldSuspensionDistance() const {
   return suspensionDistance.Value() * body->Object().WorldScale().y;

@@ -5,7 +5,7 @@
 #include "engine/render/effects/particle_system.h"
 #include "engine/scene/scene_object.h"
 #include "engine/ui/graphics/image.h"
-#include "racing/controls/player_vehicle_controller.h"
+#include "modes/hero/hero.h"
 #include "racing/entry/race_controller.h"
 
 namespace game {
@@ -23,11 +23,8 @@ void RacingRewardUI::Describe(Schema<RacingRewardUI>& schema) {
 
 void RacingRewardUI::OnTriggerEnter(Collider& other) {
   if (collected) return;
-  // TODO(Hero): the Hero of the car, whose owner is the local human player. Only a human's car has
-  // this driver.
-  const Ref<PlayerVehicleController> driver =
-      other.Object().GetComponentInParent<PlayerVehicleController>();
-  if (!driver || !driver->IsLocalHumanPlayer()) return;
+  const Ref<Hero> hero = other.Object().GetComponentInParent<Hero>();
+  if (!hero || !hero->IsLocalHumanPlayer()) return;
   // A car has several colliders, and the pickup stays a second for its effect.
   collected = true;
   log::Info("{} Collided with PLAYER", Object().Name());
