@@ -41,7 +41,8 @@ void PowerupFreeze::CastBeam() {
   if (!vehicle || !vehicle->body) return;
   const RigidBody& own = *vehicle->body;
   const Vec3 forward = own.Rotation() * kForward;
-  const Vec3 origin = own.Position() + forward * kBeamStart;
+  // From the middle of the car, not from the pivot at its floor, so that the rays meet cars.
+  const Vec3 origin = own.WorldCenterOfMass() + forward * kBeamStart;
   for (const float turn : {-kBeamSpread, 0.0f, kBeamSpread}) {
     const Vec3 direction = FromEuler({0, turn, 0}) * forward;
     for (const engine::RaycastHit& hit :
