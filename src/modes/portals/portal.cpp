@@ -179,7 +179,10 @@ void RigidBodyCapturer::Capture(RigidBody& body) {
     seeThrough->OnTargetVisible();
   }
   SceneObject& object = body.Object();
-  body.SetPosition(myBody->Position() + captureOffset);
+  // Each further car hangs higher, so that two let go at once do not end up inside each other.
+  constexpr float kStackGap = 2.5f;
+  const Vec3 stacked = captureOffset + kUp * (kStackGap * static_cast<float>(CapturedBodies()));
+  body.SetPosition(myBody->Position() + stacked);
   body.SetRotation(myBody->Rotation());
   const Ref<engine::HingeJoint> joint = object.AddComponent<engine::HingeJoint>([&](auto& hinge) {
     hinge.connectedBody = myBody;
@@ -202,7 +205,18 @@ void RigidBodyCapturer::OnUpdate() {
 }
 
 void RigidBodyCapturer::OnDestroy() {
-  for (Held& held : bodies) ReleaseBody(held);
+  // Those let go together are set down side by side, or they would land inside each other.
+  constexpr float kSpread = 4;
+  const float middle = (static_cast<float>(bodies.size()) - 1) / 2;
+  const Vec3 across = myBody ? myBody->Rotation() * kRight : kRight;
+  for (size_t i = 0; i < bodies.size(); ++i) {
+    Held& held = bodies[i];
+    if (held.joint && held.body) {
+      held.body->SetPosition(held.body->Position() +
+                             across * (kSpread * (static_cast<float>(i) - middle)));
+    }
+    ReleaseBody(held);
+  }
 }
 
 void RigidBodyCapturer::ReleaseBody(Held& entry) const {
