@@ -24,6 +24,8 @@ constexpr float STUCK_MOVE_THRESHOLD = 0.005f;
 constexpr float STUCK_TIME_THRESHOLD = 2;
 constexpr float kOnRoofUpY = -0.9f;
 constexpr float kResetHeight = 5;
+/// A car this far below where it last had its wheels down has fallen through the world.
+constexpr float kFallenBelowGround = 50;
 
 }  // namespace
 
@@ -149,7 +151,9 @@ void VehicleController::CheckStuck() {
   const float moved = Distance(position, std::exchange(previousPosition, position));
   stuckTime = moved < STUCK_MOVE_THRESHOLD ? stuckTime + Time::Delta() : 0;
   const bool isOnRoof = (body->Rotation() * kUp).y < kOnRoofUpY;
-  if (isOnRoof || stuckTime > STUCK_TIME_THRESHOLD) ResetVehicle();
+  // Falling keeps it moving, so the stuck test alone would never bring it back.
+  const bool hasFallen = position.y < lastGroundPosition.y - kFallenBelowGround;
+  if (isOnRoof || hasFallen || stuckTime > STUCK_TIME_THRESHOLD) ResetVehicle();
 }
 
 void VehicleController::ResetVehicle() {
