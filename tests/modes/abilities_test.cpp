@@ -6,7 +6,9 @@
 #include "modes/effects/stun_effect.h"
 #include "modes/forces/gravity_field.h"
 #include "modes/forces/wrecking_ball.h"
+#include "modes/health/destroyable_object.h"
 #include "modes/hero/hero.h"
+#include "modes/pickups/random_powerup_weights.h"
 #include "modes/portals/portal.h"
 #include "modes/projectiles/missile.h"
 #include "modes/snow/snowball.h"
@@ -255,6 +257,101 @@ TEST_P(EveryAbility, GivesBackWhatItTookWhenItsCarIsDestroyedMidway) {
   for (size_t i = 0; i < others.size(); ++i) {
     if (others[i]) ExpectSame(CarState::Of(*others[i]), before[i], others[i]->Object().Name());
   }
+}
+
+TEST_F(AbilitiesTest, EveryOnlineCarTakesAFullLockTurnAtFullThrottleWithoutTipping) {
+  for (size_t i = 0; i < kCars.size(); ++i) {
+    SCOPED_TRACE(kCars[i]);
+    const Ref<VehicleController> car =
+        Spawn(static_cast<net::PlayerId>(kBot + 10 + i), kCars[i], {30.0f * i - 60, 0.3f, -60});
+    RunFor(1);
+    car->throttle = 1;
+    car->steer = 1;
+    float lowest = 1;
+    for (int frame = 0; frame < 6 * 60; ++frame) {
+      RunFrames(1);
+      lowest = std::min(lowest, (car->body->Rotation() * kUp).y);
+    }
+    EXPECT_GT(lowest, 0.8f);
+    EXPECT_GT(car->currentSpeed, 4) << "it drives round, and does not only slide";
+  }
+}
+
+TEST_F(AbilitiesTest, AnUltimateWaitsForItsChargeAndTakesOneTriggerAtATime) {
+  SpawnAll("stinger");
+  const Ref<Ability> minify = human->GetComponent<Hero>()->ultimate;
+  EXPECT_FALSE(minify->Trigger()) << "not charged at first";
+  minify->cooldownPhase = 1;
+  EXPECT_TRUE(minify->Trigger());
+  EXPECT_FALSE(minify->Trigger()) << "its countdown runs";
+  RunFor(minify->triggerDelay + 0.1);
+  EXPECT_TRUE(minify->IsEffectActive());
+  EXPECT_FALSE(minify->Trigger()) << "its effect runs";
+  RunFor(minify->effectDuration);
+  EXPECT_FALSE(minify->IsEffectActive());
+  EXPECT_LT(minify->cooldownPhase, 0.1f);
+  EXPECT_FALSE(targets[0]->GetComponent<Hero>()->ultimate->Trigger()) << "not ours to trigger";
+}
+
+TEST_F(AbilitiesTest, APowerupHeldIsReplacedByTheNextAndOneTriggeredRunsOnWithoutItsSlot) {
+  SpawnAll("stinger");
+  const Ref<Hero> hero = human->GetComponent<Hero>();
+  const Ref<Ability> first = Give("freeze");
+  const Ref<Ability> second = Give("mega");
+  RunFrames(1);
+  EXPECT_FALSE(first);
+  EXPECT_EQ(hero->Powerup(), second);
+  hero->UsePowerup();
+  EXPECT_FALSE(hero->HoldsPowerup());
+  RunFor(1);
+  EXPECT_TRUE(second->IsEffectActive());
+  const Ref<Ability> third = Give("boost");
+  RunFrames(1);
+  EXPECT_TRUE(second) << "a triggered one is no longer in the slot";
+  EXPECT_EQ(hero->Powerup(), third);
+}
+
+TEST_F(AbilitiesTest, TheWeightTableDrawsFromTheRowOfThePlaceAndClampsBeyondIt) {
+  AddFile("assets/test_weights", R"({"type": "RandomPowerupWeights", "weights": [
+      {"powerupWeights": [{"powerup": "powerups/boost", "weight": 1}]},
+      {"powerupWeights": [{"powerup": "powerups/mega", "weight": 0}, {"powerup": "powerups/freeze", "weight": 5}]},
+      {"powerupWeights": [{"powerup": "powerups/missile", "weight": 3}]}]})");
+  const Ref<RandomPowerupWeights> table = engine::LoadAsset<RandomPowerupWeights>("test_weights");
+  const auto name = [&](int standing) { return table->GetPowerup(standing)->Object().Name(); };
+  EXPECT_EQ(name(-2), "Boost");
+  EXPECT_EQ(name(1), "Boost");
+  EXPECT_EQ(name(2), "Freeze");
+  EXPECT_EQ(name(5), "MissilePowerup");
+
+  AddFile("assets/twice", R"({"type": "RandomPowerupWeights", "weights": [{"powerupWeights": [
+      {"powerup": "powerups/boost", "weight": 1}, {"powerup": "powerups/boost", "weight": 2}]}]})");
+  engine::LoadAsset<RandomPowerupWeights>("twice");
+  const std::vector<std::string> errors = TakeEngineErrors();
+  ASSERT_EQ(errors.size(), 1u);
+  EXPECT_THAT(errors[0], testing::HasSubstr("twice in one row"));
+}
+
+TEST_F(AbilitiesTest, ArmorTakesDamageFirstAndNoHealthKnocksOutUntilRepaired) {
+  SpawnAll("stinger");
+  DestroyableObject& health = *human->body->Object().GetComponent<DestroyableObject>();
+  health.armor = 20;
+  health.TakeDamage(30);
+  EXPECT_FLOAT_EQ(health.armor, 0);
+  EXPECT_FLOAT_EQ(health.health, 90);
+
+  health.TakeDamage(90);
+  EXPECT_TRUE(health.IsKnockedOut());
+  EXPECT_TRUE(human->IsStunned());
+  health.TakeDamage(10);
+  EXPECT_FLOAT_EQ(health.health, 0) << "a knocked-out car takes no more";
+  RunFor(health.repairDelayKO.Value() + 0.1);
+  EXPECT_FALSE(health.IsKnockedOut());
+  EXPECT_FLOAT_EQ(health.health, 100);
+  EXPECT_FALSE(human->IsStunned());
+
+  human->body->Object().AddComponent<ShieldEffect>();
+  health.TakeDamage(50);
+  EXPECT_FLOAT_EQ(health.health, 100) << "a shield keeps it off";
 }
 
 /// A car of another peer, sent by `peer` as its network scene would: owned by `owner`.
