@@ -2,15 +2,16 @@
 
 #include "engine/content/type_registry.h"
 #include "modes/attachments/attachment_handler.h"
+#include "modes/effects/body_scale.h"
 #include "modes/effects/freeze_effect.h"
 #include "modes/effects/shield_effect.h"
 #include "modes/effects/stun_effect.h"
-#include "modes/effects/body_scale.h"
 #include "modes/forces/gravity_field.h"
 #include "modes/forces/wrecking_ball.h"
 #include "modes/hazards/shockwave_target.h"
 #include "modes/health/destroyable_object.h"
 #include "modes/hero/hero.h"
+#include "modes/loading/level_loader.h"
 #include "modes/pickups/collectible.h"
 #include "modes/pickups/random_powerup_weights.h"
 #include "modes/portals/portal.h"
@@ -21,11 +22,10 @@
 #include "modes/powerups/powerup_shockwave.h"
 #include "modes/powerups/powerup_throwable.h"
 #include "modes/projectiles/missile.h"
-#include "modes/snow/snowball.h"
-#include "modes/ultimates/ultimates.h"
-#include "modes/loading/level_loader.h"
 #include "modes/racing/finish_overlay.h"
 #include "modes/racing/racing_game_mode.h"
+#include "modes/snow/snowball.h"
+#include "modes/ultimates/ultimates.h"
 
 namespace game {
 

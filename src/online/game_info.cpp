@@ -1,8 +1,8 @@
 #include "online/game_info.h"
 
 #include "engine/content/load.h"
-#include "online/battle_pass/battle_pass.h"
 #include "modes/pickups/random_powerup_weights.h"
+#include "online/battle_pass/battle_pass.h"
 #include "online/items/vehicle_definition.h"
 #include "racing/bots/personality.h"
 

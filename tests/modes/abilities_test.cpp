@@ -32,10 +32,19 @@ struct CarState {
   static CarState Of(const VehicleController& car) {
     const RigidBody& body = *car.body;
     const SceneObject& object = body.Object();
-    return {car.maxSpeed.Value(), car.acceleration.Value(), car.wheelFriction.Value(), body.mass,
-            body.drag, body.angularDrag, object.LocalScale(), car.downforce, object.Layer(),
-            car.enableEngine.Value(), car.enableSteering.Value(),
-            bool(object.GetComponent<ShieldEffect>()), bool(object.GetComponent<StunEffect>()),
+    return {car.maxSpeed.Value(),
+            car.acceleration.Value(),
+            car.wheelFriction.Value(),
+            body.mass,
+            body.drag,
+            body.angularDrag,
+            object.LocalScale(),
+            car.downforce,
+            object.Layer(),
+            car.enableEngine.Value(),
+            car.enableSteering.Value(),
+            bool(object.GetComponent<ShieldEffect>()),
+            bool(object.GetComponent<StunEffect>()),
             bool(object.GetComponent<FreezeEffect>())};
   }
 };
@@ -79,8 +88,8 @@ class AbilitiesTest : public test::NetworkTest {
   Ref<VehicleController> Spawn(net::PlayerId owner, const std::string& car, Vec3 at) {
     if (owner != *net::Network::playerId) net::Network::AddLocalBot(owner);
     net::NetworkScene& scene = *net::Network::Scene();
-    const Ref<SceneObject> object = scene.Instantiate(
-        owner, engine::LoadTemplate("racing/cars/" + car), {.position = at});
+    const Ref<SceneObject> object =
+        scene.Instantiate(owner, engine::LoadTemplate("racing/cars/" + car), {.position = at});
     scene.SetPlayerObject(owner, object);
     return object->GetComponent<VehicleController>();
   }
@@ -362,7 +371,8 @@ void ReceiveCar(test::TestPeer& peer, net::PlayerId owner, Vec3 at, net::Compone
   const auto components = probe->GetComponentsInChildren<net::NetworkComponent>();
   const auto count = components.size();
   net::NetworkWriter createData;
-  for (const Ref<net::NetworkComponent>& component : components) component->SerializeCreate(createData);
+  for (const Ref<net::NetworkComponent>& component : components)
+    component->SerializeCreate(createData);
   probe->DestroyNow();
   net::CreateObjectPacket packet{.id = first + static_cast<int>(count),
                                  .owner = owner,

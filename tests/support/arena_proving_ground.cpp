@@ -39,7 +39,7 @@ void ArenaProvingGround::OnStart() {
 }
 
 Ref<SceneObject> ArenaProvingGround::SpawnCar(net::PlayerId owner, const engine::Template<>& prefab,
-                                             Ref<SceneObject> place) {
+                                              Ref<SceneObject> place) {
   // Nobody else sees this scene, so the cars are made here alone, as a match's own would be.
   const Ref<net::NetworkScene> scene = net::Network::Scene();
   const Ref<SceneObject> car = engine::Instantiate(prefab, place->Position(), place->Rotation());

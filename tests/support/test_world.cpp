@@ -27,7 +27,9 @@ engine::TypeRegistry TestTypes() {
 
 }  // namespace
 
-void TestWorld::StartWorld() { world = std::make_unique<engine::World>(TestTypes(), TestContent()); }
+void TestWorld::StartWorld() {
+  world = std::make_unique<engine::World>(TestTypes(), TestContent());
+}
 
 void TestWorld::RestartWorld() {
   world.reset();

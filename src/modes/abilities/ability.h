@@ -11,7 +11,8 @@ class VehicleController;
 
 /// A timed effect of one car, started by its driver: every power-up and every ultimate. The owner
 /// alone decides when it starts and ends, and every peer plays the effect from one replicated flag.
-/// Subclasses say what the effect does in `StartEffect` and `EndEffect`, each calling the base first.
+/// Subclasses say what the effect does in `StartEffect` and `EndEffect`, each calling the base
+/// first.
 class Ability : public net::NetworkComponent {
  public:
   enum class Space { World, Self };

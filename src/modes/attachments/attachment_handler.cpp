@@ -43,5 +43,4 @@ void AttachmentHandler::RemoveAllAttachments(std::string_view slotName) const {
   if (const Ref<SceneObject> slot = GetSlot(slotName)) slot->DestroyChildren();
 }
 
-
 }  // namespace game

@@ -14,7 +14,8 @@ namespace {
 Ref<Renderer> ChassisRenderer(VehicleController& vehicle) {
   if (const Ref<AttachmentHandler> handler = vehicle.GetComponent<AttachmentHandler>()) {
     if (const Ref<SceneObject> chassis = handler->GetSlot("Chassis")) {
-      if (const Ref<Renderer> renderer = chassis->GetComponentInChildren<Renderer>()) return renderer;
+      if (const Ref<Renderer> renderer = chassis->GetComponentInChildren<Renderer>())
+        return renderer;
     }
   }
   return vehicle.hull ? vehicle.hull->GetComponentInChildren<Renderer>() : nullptr;

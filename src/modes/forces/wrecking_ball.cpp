@@ -19,7 +19,8 @@ void WreckingBall::OnStart() { ballScale = ball->LocalScale(); }
 
 void WreckingBall::Attach(RigidBody& body) {
   if (const Ref<net::NetworkComponent> car = body.Object().GetComponent<net::NetworkComponent>()) {
-    if (const Ref<DealCollisionDamage> damage = Object().GetComponentInChildren<DealCollisionDamage>()) {
+    if (const Ref<DealCollisionDamage> damage =
+            Object().GetComponentInChildren<DealCollisionDamage>()) {
       damage->immunePlayers.insert(car->owner);
     }
   }

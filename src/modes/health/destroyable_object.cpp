@@ -181,9 +181,8 @@ void DestroyableObject::OnObjectDestroyed() {
   if (IsPlayer()) ShakeMainCamera(1.5f);
   koRepairTimer = repairDelayKO.Value();
   repairTimer = repairDelay.Value();
-  koStunEffect = Object().AddComponent<StunEffect>([&](StunEffect& stun) {
-    stun.stunTime = koRepairTimer;
-  });
+  koStunEffect =
+      Object().AddComponent<StunEffect>([&](StunEffect& stun) { stun.stunTime = koRepairTimer; });
   if (repairIconFloater && repairIconFloater->image) {
     SetShown(repairIconFloater, true);
     const Ref<Image> icon = repairIconFloater->image;

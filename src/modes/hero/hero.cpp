@@ -101,8 +101,8 @@ void Hero::SetPowerup(const Template<Ability>& prefab) {
   if (prefab && vehicle) {
     Ref<SceneObject> object;
     if (scene) {
-      object = scene->Instantiate(vehicle->owner, Template<>(&prefab->Object()),
-                                  {.parent = vehicle});
+      object =
+          scene->Instantiate(vehicle->owner, Template<>(&prefab->Object()), {.parent = vehicle});
     } else {
       object = Instantiate(Template<>(&prefab->Object()), &Object());
     }

@@ -39,7 +39,8 @@ Template<Ability> RandomPowerupWeights::GetPowerup(int standing) const {
   const int last = static_cast<int>(weights.size()) - 1;
   const PositionPowerupWeights& row = weights[std::clamp(standing - 1, 0, last)];
   std::vector<std::pair<Template<Ability>, int>> ranked;
-  for (const PowerupWeight& entry : row.powerupWeights) ranked.emplace_back(entry.powerup, entry.weight);
+  for (const PowerupWeight& entry : row.powerupWeights)
+    ranked.emplace_back(entry.powerup, entry.weight);
   // Lightest first, so that a draw that none takes falls to the heaviest.
   std::ranges::stable_sort(ranked, {}, &std::pair<Template<Ability>, int>::second);
   return WeightedRandomizer(ranked).TakeOne();

@@ -230,7 +230,8 @@ void RigidBodyCapturer::ReleaseBody(Held& entry) const {
     }
     vehicle->SetEnabled(true);
     if (setGhostModeInEnd) {
-      if (const Ref<SpawnHandler> ghost = vehicle->Object().GetComponentInChildren<SpawnHandler>()) {
+      if (const Ref<SpawnHandler> ghost =
+              vehicle->Object().GetComponentInChildren<SpawnHandler>()) {
         ghost->BeginGhost(-1);
       }
     }
@@ -250,8 +251,8 @@ void RigidBodyCapturer::ReleaseBody(Held& entry) const {
                    random.Range(endVelocityMin.y, endVelocityMax.y),
                    random.Range(endVelocityMin.z, endVelocityMax.z)};
   const Vec3 travel = myBody->Velocity();
-  const engine::Quat frame = Length(travel) > 0 ? LookRotation(glm::normalize(travel), kUp)
-                                                : engine::Quat{};
+  const engine::Quat frame =
+      Length(travel) > 0 ? LookRotation(glm::normalize(travel), kUp) : engine::Quat{};
   body.SetVelocity(frame * local);
 }
 

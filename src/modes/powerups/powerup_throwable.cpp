@@ -30,11 +30,11 @@ void PowerupThrowable::StartEffect() {
   }
   // A missile is every peer's own once thrown, so no late joiner is told of it.
   const bool isMissile = bool(throwable->GetComponentInChildren<Missile>(Inactive::Include));
-  scene->Instantiate(owner, throwable,
-                     {.position = at,
-                      .rotation = heading,
-                      .flags = isMissile ? net::GameObjectFlag::CreateAndForget
-                                         : net::GameObjectFlag::None});
+  scene->Instantiate(
+      owner, throwable,
+      {.position = at,
+       .rotation = heading,
+       .flags = isMissile ? net::GameObjectFlag::CreateAndForget : net::GameObjectFlag::None});
 }
 
 }  // namespace game

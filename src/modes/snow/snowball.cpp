@@ -182,7 +182,9 @@ void Snowball::CapturePlayer(SceneObject& playerRoot, RigidBody& playerBody) {
 }
 
 void Snowball::OnReceiveCaptureStateChangedEvent(const CaptureStateChangedEvent& packet) {
-  if (packet.componentId != id || std::ranges::find(capturedPlayerIds, packet.playerId) != capturedPlayerIds.end()) return;
+  if (packet.componentId != id ||
+      std::ranges::find(capturedPlayerIds, packet.playerId) != capturedPlayerIds.end())
+    return;
   const Ref<net::NetworkScene> scene = net::Network::Scene();
   const auto player = scene ? scene->Players().find(packet.playerId) : scene->Players().end();
   if (!scene || player == scene->Players().end() || !player->second) return;
@@ -294,7 +296,8 @@ void Snowplow::OnStart() {
 }
 
 void Snowplow::Attach(RigidBody& carBody) {
-  if (const Ref<DealCollisionDamage> damage = Object().GetComponentInChildren<DealCollisionDamage>()) {
+  if (const Ref<DealCollisionDamage> damage =
+          Object().GetComponentInChildren<DealCollisionDamage>()) {
     if (const Ref<NetworkComponent> car = carBody.Object().GetComponent<NetworkComponent>()) {
       damage->immunePlayers.insert(car->owner);
     }
@@ -438,7 +441,8 @@ void SnowballDriveable::OnUpdate() {
                       n.z * force * m * dt * k - c.z * steering});
   constexpr float kPressDown = 100;
   ballBody->AddForce(-kUp * kPressDown, ForceMode::Acceleration);
-  if (ballObject) snowball->captureSphereRadius = ballObject->LocalScale().x * snowball->ColliderRadius();
+  if (ballObject)
+    snowball->captureSphereRadius = ballObject->LocalScale().x * snowball->ColliderRadius();
   lifeTime += dt;
   if (lifeTime > captureTime - 0.5f) {
     snowball->FreeAllPlayers();

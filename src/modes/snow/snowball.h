@@ -48,8 +48,7 @@ class Snowball : public Throwable {
   void Melt();
   void AddTrail();
   void RemoveForAll();
-  Routine ResetOrientation(Ref<SceneObject> model, Ref<RigidBody> body, Vec3 position,
-                           float angle);
+  Routine ResetOrientation(Ref<SceneObject> model, Ref<RigidBody> body, Vec3 position, float angle);
 
   Ref<RigidBody> body;
   Ref<engine::SphereCollider> sphereCollider;

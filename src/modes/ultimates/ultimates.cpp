@@ -25,8 +25,8 @@ Ref<SceneObject> SpawnForAll(net::PlayerId owner, const Template<>& prefab, Vec3
                              engine::Quat rotation,
                              const net::Creation::OnBeforeSerializeDelegate& adjust = {}) {
   if (const Ref<net::NetworkScene> scene = net::Network::Scene()) {
-    return scene->Instantiate(owner, prefab,
-                              {.position = position, .rotation = rotation, .onBeforeSerialize = adjust});
+    return scene->Instantiate(
+        owner, prefab, {.position = position, .rotation = rotation, .onBeforeSerialize = adjust});
   }
   const Ref<SceneObject> object = Instantiate(prefab, position, rotation);
   if (adjust) adjust(*object);
@@ -170,9 +170,8 @@ Vec3 UltimatePhasing::GetEndPosition() const {
   Vec3 candidate = playerBody->Position();
   for (int i = 0; i <= kSteps; ++i) {
     candidate = playerBody->Position() + ahead * (1 - 0.1f * i) * distance;
-    const auto ground =
-        engine::physics::Raycast(candidate + kUp * kRayStart, -kUp, kRayLength, yPositionLayerMask,
-                                 engine::Triggers::Ignore);
+    const auto ground = engine::physics::Raycast(candidate + kUp * kRayStart, -kUp, kRayLength,
+                                                 yPositionLayerMask, engine::Triggers::Ignore);
     if (ground && ground->collider && ground->collider->Object().Layer() == staticBlockedLayer) {
       continue;
     }
