@@ -188,7 +188,8 @@ void RigidBodyCapturer::Capture(RigidBody& body) {
     hinge.connectedBody = myBody;
     hinge.anchor = object.PointToLocal(myBody->Position());
     hinge.axis = rotationAxis;
-    hinge.connectedMassScale = 0.1f;
+    // A spinning car must not tip the one that holds it, which has no way back onto its wheels.
+    hinge.connectedMassScale = 0.01f;
     hinge.motorForce = 1'000'000;
     hinge.motorSpeed = rotationSpeed;
   });
