@@ -207,7 +207,7 @@ void RigidBodyCapturer::OnUpdate() {
 
 void RigidBodyCapturer::OnDestroy() {
   // Those let go together are set down side by side, or they would land inside each other.
-  constexpr float kSpread = 4;
+  constexpr float kSpread = 6;
   const float middle = (static_cast<float>(bodies.size()) - 1) / 2;
   const Vec3 across = myBody ? myBody->Rotation() * kRight : kRight;
   for (size_t i = 0; i < bodies.size(); ++i) {
