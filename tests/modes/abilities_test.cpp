@@ -6,8 +6,10 @@
 #include "modes/effects/stun_effect.h"
 #include "modes/forces/gravity_field.h"
 #include "modes/forces/wrecking_ball.h"
+#include "modes/hazards/shockwave_target.h"
 #include "modes/health/destroyable_object.h"
 #include "modes/hero/hero.h"
+#include "modes/pickups/collectible.h"
 #include "modes/pickups/random_powerup_weights.h"
 #include "modes/portals/portal.h"
 #include "modes/projectiles/missile.h"
@@ -361,6 +363,60 @@ TEST_F(AbilitiesTest, ArmorTakesDamageFirstAndNoHealthKnocksOutUntilRepaired) {
   human->body->Object().AddComponent<ShieldEffect>();
   health.TakeDamage(50);
   EXPECT_FLOAT_EQ(health.health, 100) << "a shield keeps it off";
+}
+
+TEST_F(AbilitiesTest, ABoxHandsOurCarAPowerupByItsPlaceAndComesBack) {
+  SpawnAll("stinger");
+  const Ref<Collectible> box =
+      engine::Instantiate(engine::LoadTemplate("arena/powerup_box"), {0, 0, 6}, {})
+          ->GetComponent<Collectible>();
+  RunFrames(2);
+  EXPECT_EQ(box->GetState(), Collectible::State::Ready);
+  human->throttle = 1;
+  human->brake = 0;
+  RunUntil([&] { return human->GetComponent<Hero>()->HoldsPowerup(); }, 3);
+  EXPECT_EQ(box->GetState(), Collectible::State::WaitingForRespawn);
+  EXPECT_EQ(box->owner, *net::Network::playerId);
+  RunFor(box->respawnDelay + 0.1);
+  EXPECT_EQ(box->GetState(), Collectible::State::Ready);
+}
+
+TEST_F(AbilitiesTest, APropSlowsACarThatKnocksItFlatUnlessShieldedAndStandsUpAgain) {
+  SpawnAll("stinger");
+  // The car's speed in the frame that it knocks a prop over, from a run up at 20 m/s.
+  const auto knock = [&](float x) {
+    const Ref<DestroyableLevelObject> prop =
+        engine::Instantiate(engine::LoadTemplate("arena/knockable"), {x, 0, 20}, {})
+            ->GetComponent<DestroyableLevelObject>();
+    human->body->SetPosition({x, 0.3f, 14});
+    human->body->SetRotation({});
+    human->body->SetVelocity({0, 0, 20});
+    human->throttle = 1;
+    human->brake = 0;
+    RunUntil([&] { return prop->IsDestroyed(); }, 2);
+    return std::pair(prop, human->body->Velocity().z);
+  };
+  const auto [plain, slowed] = knock(-20);
+  EXPECT_FLOAT_EQ(plain->Object().LocalScale().z, 20);
+  human->body->Object().AddComponent<ShieldEffect>();
+  const auto [other, kept] = knock(20);
+  EXPECT_LT(slowed, kept * 0.8f) << "a shield keeps the speed";
+  RunFor(4.2);
+  EXPECT_FALSE(plain->IsDestroyed());
+  EXPECT_FLOAT_EQ(plain->Object().LocalScale().z, 100);
+}
+
+TEST_F(AbilitiesTest, GrassDragsACarOnlyWhileItIsInside) {
+  SpawnAll("stinger");
+  const Ref<Grass> grass = engine::Instantiate(engine::LoadTemplate("arena/grass"), {0, 0, 0}, {})
+                               ->GetComponent<Grass>();
+  const float drag = human->body->drag;
+  RunFrames(3);
+  EXPECT_GT(human->body->drag, drag);
+  human->body->SetPosition({40, 0.3f, 0});
+  RunFrames(3);
+  EXPECT_FLOAT_EQ(human->body->drag, drag);
+  EXPECT_LT(grass->Height(), 1) << "pressed down while the car stood in it";
 }
 
 /// A car of another peer, sent by `peer` as its network scene would: owned by `owner`.
