@@ -39,6 +39,9 @@ void Hero::OnStart() {
   if (const Ref<GameModeBase> mode = GameModeBase::Instance)
     matchPlayer = mode->Match().FindPlayer(owner);
   AddNameFloater();
+  // TODO(ScoreFloater): for the local human, with the mode's showPlayerScoreFloaters, the score
+  // floater (Points) or the lap-time floater (TimeAttack), fed by UpdatePlayerScore and
+  // UpdatePlayerTimeAttackFloater.
 }
 
 void Hero::AddNameFloater() {
