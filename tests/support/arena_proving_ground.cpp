@@ -3,6 +3,7 @@
 #include "engine/content/schema.h"
 #include "engine/physics/rigid_body.h"
 #include "modes/abilities/ability.h"
+#include "modes/health/destroyable_object.h"
 #include "modes/hero/hero.h"
 #include "net/bodies/sync_transform.h"
 #include "net/scene/network_scene.h"
@@ -24,6 +25,7 @@ void ArenaProvingGround::Describe(engine::Schema<ArenaProvingGround>& schema) {
   schema.Action("Give", &ArenaProvingGround::Give);
   schema.Action("ChargeUltimate", &ArenaProvingGround::ChargeUltimate);
   schema.Action("NextCar", &ArenaProvingGround::NextCar);
+  schema.Action("HurtTargets", &ArenaProvingGround::HurtTargets);
 }
 
 // Before the network looks at the new scene, so that it makes this client the host of a local one.
@@ -72,6 +74,15 @@ void ArenaProvingGround::Give(int index) {
 void ArenaProvingGround::ChargeUltimate() {
   const Ref<game::Hero> hero = HumanHero();
   if (hero && hero->ultimate) hero->ultimate->cooldownPhase = 1;
+}
+
+void ArenaProvingGround::HurtTargets() {
+  constexpr float kHurt = 45;
+  for (const Ref<SceneObject>& target : targets) {
+    const Ref<game::DestroyableObject> health =
+        target ? target->GetComponentInChildren<game::DestroyableObject>() : nullptr;
+    if (health) health->TakeDamage(kHurt);
+  }
 }
 
 void ArenaProvingGround::NextCar() {

@@ -24,6 +24,8 @@ class ArenaProvingGround : public engine::Component {
   /// Hands the human the power-up of that place in `powerups`.
   void Give(int index);
   void ChargeUltimate();
+  /// Takes some health off every target car, to show their bars.
+  void HurtTargets();
   /// The human's next car of `vehicles`, with its own ultimate.
   void NextCar();
 

@@ -22,8 +22,9 @@ constexpr float kBarSeconds = 0.1f;
 constexpr float kKnockUp = 10;
 constexpr double kExplosionLifetime = 4;
 
+// The renderer shows a floater whenever its car is on screen, so what is hidden is what it holds.
 void SetShown(const Ref<FloaterImage>& floater, bool shown) {
-  if (floater) floater->Object().SetActive(shown);
+  if (floater && floater->Object().ChildCount() > 0) floater->Object().Child(0).SetActive(shown);
 }
 
 void Fill(const Ref<FloaterImage>& floater, float value) {
