@@ -322,6 +322,24 @@ TEST_F(AbilitiesTest, APowerupHeldIsReplacedByTheNextAndOneTriggeredRunsOnWithou
   EXPECT_EQ(hero->Powerup(), third);
 }
 
+TEST_F(AbilitiesTest, ASecondMegaGivesTheFirstAFullDurationAndGoesWithoutGrowingTheCarAgain) {
+  SpawnAll("stinger");
+  const Ref<Hero> hero = human->GetComponent<Hero>();
+  const Ref<Ability> first = Give("mega");
+  hero->UsePowerup();
+  RunFor(first->effectDuration - 1);
+  const Ref<Ability> second = Give("mega");
+  hero->UsePowerup();
+  RunFor(1);
+  EXPECT_FALSE(second);
+  EXPECT_TRUE(first->IsEffectActive()) << "its time starts again";
+  EXPECT_FLOAT_EQ(human->body->Object().LocalScale().x, 2);
+  EXPECT_FLOAT_EQ(human->body->mass, 40'000);
+  RunFor(first->effectDuration + 1);
+  EXPECT_FLOAT_EQ(human->body->Object().LocalScale().x, 1);
+  EXPECT_FLOAT_EQ(human->body->mass, 1000);
+}
+
 TEST_F(AbilitiesTest, TheWeightTableDrawsFromTheRowOfThePlaceAndClampsBeyondIt) {
   AddFile("assets/test_weights", R"({"type": "RandomPowerupWeights", "weights": [
       {"powerupWeights": [{"powerup": "powerups/boost", "weight": 1}]},
