@@ -7,6 +7,7 @@
 #include "engine/physics/rigid_body.h"
 #include "engine/render/effects/particle_system.h"
 #include "engine/render/renderer.h"
+#include "modes/abilities/owner_check.h"
 #include "modes/effects/shield_effect.h"
 #include "modes/forces/gravity_field.h"
 #include "net/scene/network_scene.h"
@@ -253,8 +254,12 @@ void UltimatePhasing::Serialize(net::NetworkWriter& writer) {
 }
 
 void UltimatePhasing::Deserialize(net::NetworkReader& reader, net::PlayerId sender) {
-  endPosition = net::NetworkUtils::GetCompressedVector3(reader);
-  phaseRotation = net::NetworkUtils::GetNormalizedQuaternion(reader);
+  const Vec3 target = net::NetworkUtils::GetCompressedVector3(reader);
+  const engine::Quat turn = net::NetworkUtils::GetNormalizedQuaternion(reader);
+  if (IsSentByOwner(owner, sender)) {
+    endPosition = target;
+    phaseRotation = turn;
+  }
   Ability::Deserialize(reader, sender);
 }
 
