@@ -151,6 +151,25 @@ TEST_F(InAppShopTest, ACancelledOrDeclinedPurchaseGrantsNothingAndSaysWhy) {
   }
 }
 
+TEST_F(InAppShopTest, ARestoreHandsBackWhatWasBoughtForGoodAndNoGems) {
+  Buy(IAPProduct::iapGems1);
+  Buy(IAPProduct::iapFinanceManager);
+  Ui().DismissAll();
+  LetPopupsSettle();
+  // As on a device where the game's own record of the manager was lost.
+  SaveStore().SetData(DataType::FinanceManagerActive, "false", GameState::GlobalData);
+  const double gems = Balance(CurrencyType::Gems);
+  const int events = saleEvents;
+
+  IAPController::instance->RestorePurchases();
+  RunFor(0.2);
+
+  EXPECT_TRUE(Flag(DataType::FinanceManagerActive));
+  EXPECT_EQ(Balance(CurrencyType::Gems), gems);
+  EXPECT_EQ(saleEvents - events, 1);
+  EXPECT_EQ(TimesRecorded(IAPProduct::iapGems1), 1);
+}
+
 TEST_F(InAppShopTest, AManagerBoughtAwayFromTheCityIsThereWhenItLoads) {
   Flow().LoadRacing("Racing_SunnyHills");
   FinishLoading();
