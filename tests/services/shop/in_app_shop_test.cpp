@@ -1,4 +1,5 @@
 #include "engine/content/load.h"
+#include "engine/ui/controls/button.h"
 #include "engine/ui/graphics/text.h"
 #include "platform/storage/preferences.h"
 #include "services/shop/iap_controller.h"
@@ -126,6 +127,17 @@ TEST_F(InAppShopTest, AManagerBoughtForGoodCannotBeBoughtTwice) {
   RunFor(0.2);
   EXPECT_FALSE(Sheet());
   EXPECT_EQ(TimesRecorded(IAPProduct::iapFinanceManager), 1);
+
+  // The store's row says so, and takes no taps.
+  const Ref<UIPopup> store = Ui().Popup(PopupType::IAPStore);
+  RunFor(0.5);
+  Ref<SceneObject> buy;
+  for (const Ref<IAPUI>& row : store->Object().GetComponentsInChildren<IAPUI>()) {
+    if (row->Object().Name() == "FinanceManager") buy = row->Object().Find("Line/Buy");
+  }
+  ASSERT_TRUE(buy);
+  EXPECT_EQ(buy->Find("Face/Label")->GetComponent<Text>()->GetText(), "Purchased");
+  EXPECT_FALSE(buy->GetComponent<Button>()->IsInteractable());
 }
 
 TEST_F(InAppShopTest, ACancelledOrDeclinedPurchaseGrantsNothingAndSaysWhy) {
