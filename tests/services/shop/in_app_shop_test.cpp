@@ -182,7 +182,7 @@ TEST_F(InAppShopTest, ARestoreHandsBackWhatWasBoughtForGoodAndNoGems) {
   EXPECT_EQ(TimesRecorded(IAPProduct::iapGems1), 1);
 }
 
-TEST_F(InAppShopTest, AManagerBoughtAwayFromTheCityIsThereWhenItLoads) {
+TEST_F(InAppShopTest, WhatIsBoughtDuringARaceIsThereWhenTheCityLoads) {
   Flow().LoadRacing("Racing_SunnyHills");
   FinishLoading();
   ASSERT_FALSE(LevelSettings::instance);
@@ -190,8 +190,15 @@ TEST_F(InAppShopTest, AManagerBoughtAwayFromTheCityIsThereWhenItLoads) {
       {.productId = IAPController::ProductId(IAPProduct::iapSuperGarageManager)});
   EXPECT_TRUE(GarageController::SuperManagerPurchased());
   EXPECT_EQ(TimesRecorded(IAPProduct::iapSuperGarageManager), 1);
+  const double gems = Balance(CurrencyType::Gems);
+  IAPController::instance->ProcessPurchase(
+      {.productId = IAPController::ProductId(IAPProduct::iapGems2)});
+  EXPECT_EQ(Balance(CurrencyType::Gems), gems + 300);
+  EXPECT_EQ(TimesRecorded(IAPProduct::iapGems2), 1);
+  RunFor(1);
 
   EnterCity();
+  EXPECT_EQ(Balance(CurrencyType::Gems), gems + 300);
   EXPECT_TRUE(Manager().Object().Find("Figures/Super")->IsActive());
 }
 
