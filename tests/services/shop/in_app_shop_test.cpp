@@ -164,10 +164,12 @@ TEST_F(InAppShopTest, ACancelledOrDeclinedPurchaseGrantsNothingAndSaysWhy) {
 }
 
 TEST_F(InAppShopTest, ARestoreHandsBackWhatWasBoughtForGoodAndNoGems) {
-  Buy(IAPProduct::iapGems1);
-  Buy(IAPProduct::iapFinanceManager);
-  Ui().DismissAll();
-  LetPopupsSettle();
+  for (const IAPProduct product :
+       {IAPProduct::iapGems1, IAPProduct::iapLaunchReward, IAPProduct::iapFinanceManager}) {
+    Buy(product);
+    Ui().DismissAll();
+    LetPopupsSettle();
+  }
   // As on a device where the game's own record of the manager was lost.
   SaveStore().SetData(DataType::FinanceManagerActive, "false", GameState::GlobalData);
   const double gems = Balance(CurrencyType::Gems);
@@ -178,8 +180,13 @@ TEST_F(InAppShopTest, ARestoreHandsBackWhatWasBoughtForGoodAndNoGems) {
 
   EXPECT_TRUE(Flag(DataType::FinanceManagerActive));
   EXPECT_EQ(Balance(CurrencyType::Gems), gems);
-  EXPECT_EQ(saleEvents - events, 1);
+  EXPECT_EQ(saleEvents - events, 2);
   EXPECT_EQ(TimesRecorded(IAPProduct::iapGems1), 1);
+  // The launch look is not given a second time to a player who has it.
+  const Ref<CarCustomizationAsset> paint =
+      engine::LoadAsset<CarCustomizationAsset>("customizations/cars/stinger/Epic-galactic");
+  ASSERT_TRUE(paint);
+  EXPECT_EQ(PlayerInventoryController::instance->GetCustomizationData(*paint)->amount, 1);
 }
 
 TEST_F(InAppShopTest, WhatIsBoughtDuringARaceIsThereWhenTheCityLoads) {
