@@ -81,6 +81,7 @@ class RacingGameMode : public GameModeBase {
 
   void PlayerFinishedRace(const MatchInfo::Player& player, float finishTime);
   bool HasRaceResult(net::PlayerId playerId) const;
+  /// The last-placed human who is still in the session; none when only bots race.
   const MatchPlayerInfo* GetLastHumanPlayer() const;
   /// The results screen's button calls it.
   void ExitRace();
