@@ -50,8 +50,10 @@ bool IsFinite(Quat rotation) {
   return IsFinite(Vec3(rotation.x, rotation.y, rotation.z)) && std::isfinite(rotation.w);
 }
 
+// Animators turn many limbs a frame this way: the axes need no normalising.
 Quat FromEuler(Vec3 degrees) {
-  return AngleAxis(degrees.y, kUp) * AngleAxis(degrees.x, kRight) * AngleAxis(degrees.z, kForward);
+  return glm::angleAxis(Radians(degrees.y), kUp) * glm::angleAxis(Radians(degrees.x), kRight) *
+         glm::angleAxis(Radians(degrees.z), kForward);
 }
 
 Vec3 ToEuler(Quat rotation) {
