@@ -94,6 +94,8 @@ void LeaderboardController::Initialize() {
   apiEndpoint = platform::Settings::Get().Address(kAddress);
   if (!apiEndpoint.empty() && !apiEndpoint.ends_with('/')) apiEndpoint += '/';
   myEnergy->LoadEnergy();
+  // A first load that fails is repeated as the one at the countdown's end is.
+  ticksSinceReload = 0;
   LoadOnlineStatus();
   initialized = true;
 }
