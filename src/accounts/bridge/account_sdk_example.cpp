@@ -102,7 +102,7 @@ void AccountSDKExample::AddLog(std::string_view text, bool newline) {
   log += text;
   if (log.size() > kLogLimit) log.erase(0, log.find('\n', log.size() - kLogLimit) + 1);
   m_logOutput->SetText(log);
-  m_logScrollArea->SetNormalizedPosition(0);
+  m_logScrollArea->SetNormalizedPosition(1);
 }
 
 void AccountSDKExample::Initialise() {

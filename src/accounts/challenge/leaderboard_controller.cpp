@@ -1,5 +1,8 @@
 #include "accounts/challenge/leaderboard_controller.h"
 
+#include <algorithm>
+#include <climits>
+
 #include "engine/content/schema.h"
 #include "engine/core/strings.h"
 #include "engine/input/input.h"
@@ -22,6 +25,11 @@ constexpr std::string_view kAddress = "challengeApi";
 constexpr float kGateSeconds = 60;
 constexpr int kTries = 2;
 constexpr size_t kShortestNick = 3, kLongestNick = 20;
+
+/// Whole seconds, cut to what an int holds: a server may send any number.
+int WholeSeconds(float seconds) {
+  return static_cast<int>(std::clamp<double>(seconds, INT_MIN, INT_MAX));
+}
 
 /// In code units of UTF-16.
 size_t NickLength(std::string_view nick) { return platform::ToUtf16(nick).size() / 2; }
@@ -86,6 +94,8 @@ void LeaderboardController::Initialize() {
   apiEndpoint = platform::Settings::Get().Address(kAddress);
   if (!apiEndpoint.empty() && !apiEndpoint.ends_with('/')) apiEndpoint += '/';
   myEnergy->LoadEnergy();
+  // A first load that fails is repeated as the one at the countdown's end is.
+  ticksSinceReload = 0;
   LoadOnlineStatus();
   initialized = true;
 }
@@ -251,7 +261,7 @@ bool LeaderboardController::OnRaceDataRetrieved(const std::string& json) {
   }
   currentOnlineRaceInfo = *reply;
   currentMap = (*tracks)[reply->index - 1];
-  challengeTimer = static_cast<int>(reply->timeLeft);
+  challengeTimer = WholeSeconds(reply->timeLeft);
   ticksSinceReload.reset();
   RefillEnergyOnDailyChange(reply->id);
   SafeUIInfoEvent(stateInfo::infoReceived, currentMap);

@@ -38,11 +38,13 @@ Friends Relisted(const Friends& known, const std::vector<std::string>& guids) {
 Friends MergeFacebookFriends(Friends friends, const Friends& fromFacebook) {
   Friends newcomers;
   for (const AccountSystemFriend& one : fromFacebook) {
-    if (const auto known = FindFriend(friends, one.GlobalGuid); known != friends.end()) {
-      known->FacebookID = one.FacebookID;
-    } else {
-      newcomers.push_back(one);
+    bool isKnown = false;
+    for (AccountSystemFriend& known : friends) {
+      if (known.GlobalGuid != one.GlobalGuid) continue;
+      known.FacebookID = one.FacebookID;
+      isKnown = true;
     }
+    if (!isKnown) newcomers.push_back(one);
   }
   friends.insert(friends.end(), newcomers.begin(), newcomers.end());
   return friends;

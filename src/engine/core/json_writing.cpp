@@ -63,12 +63,22 @@ class TextWriter {
         text += {'\\', kEscapes[escape]};
       } else if (static_cast<unsigned char>(rest[0]) < ' ') {
         Put(fmt::format("\\u{:04x}", static_cast<int>(rest[0])));
+      } else if (const char* escape = LineBreakEscape(rest.substr(0, length))) {
+        Put(escape);
       } else {
         Put(rest.substr(0, length));
       }
       rest.remove_prefix(std::max<size_t>(length, 1));
     }
     text += '"';
+  }
+
+  /// The line breaks beyond ASCII, which some readers of JSON take for the end of a line.
+  static const char* LineBreakEscape(std::string_view character) {
+    if (character == "\u0085") return "\\u0085";
+    if (character == "\u2028") return "\\u2028";
+    if (character == "\u2029") return "\\u2029";
+    return nullptr;
   }
 
   /// The length of the well-formed UTF-8 sequence at the front, or 0.

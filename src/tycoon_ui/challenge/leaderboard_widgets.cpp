@@ -1,6 +1,7 @@
 #include "tycoon_ui/challenge/leaderboard_widgets.h"
 
 #include "engine/content/schema.h"
+#include "engine/core/unicode.h"
 #include "engine/ui/graphics/image.h"
 #include "engine/ui/graphics/text.h"
 #include "framework/assets/icon_collection.h"
@@ -23,13 +24,13 @@ std::optional<RaceRanking> RankingIn(const LeaderboardController::Package& packa
 
 /// Keeps letters, digits and underscores of any script, white space and "-".
 std::string NickShown(std::string_view nick) {
+  namespace unicode = engine::unicode;
   std::string shown;
-  for (size_t at = 0; at < nick.size(); ++at) {
-    const unsigned char byte = nick[at];
-    if (byte >= 0x80) {
-      shown += static_cast<char>(byte);
-    } else if (std::isalnum(byte) || byte == '_' || std::isspace(byte) || byte == '-') {
-      shown += static_cast<char>(byte);
+  for (size_t at = 0; at < nick.size();) {
+    const char32_t character = unicode::DecodeNext(nick, at);
+    if (unicode::IsLetterOrDigit(character) || unicode::IsWhiteSpace(character) ||
+        character == U'_' || character == U'-') {
+      shown += unicode::Encode(character);
     }
   }
   return shown;

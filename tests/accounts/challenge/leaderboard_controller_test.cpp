@@ -100,6 +100,22 @@ TEST_F(LeaderboardControllerTest, TheDaysRaceComesWithItsCountdownAndRefillsTheE
   EXPECT_EQ(SaveStore().GetData(DataType::LastRaceID, "global"), "day two");
 }
 
+TEST_F(LeaderboardControllerTest, AChallengeThatCouldNotBeLoadedAtTheStartIsAskedForAgain) {
+  api.Answer("getChallengeId", "the server is starting");
+  EnterCity();
+  RunFor(30);
+  EXPECT_FALSE(Client().IsOnline());
+  api.Answer("getChallengeId", R"({"id":"day one","index":1,"timeLeft":500})");
+  RunUntil([] { return Client().IsOnline(); }, 62);
+  EXPECT_LE(Client().challengeTimer, 500);
+}
+
+TEST_F(LeaderboardControllerTest, ACountdownBeyondWhatCanBeCountedIsCutToTheLongest) {
+  api.Answer("getChallengeId", R"({"id":"day one","index":1,"timeLeft":1e39})");
+  GoOnline();
+  EXPECT_EQ(Client().challengeTimer, INT_MAX);
+}
+
 TEST_F(LeaderboardControllerTest, AReplyThatCannotBeUsedChangesNothingAndEndsItsChain) {
   for (const char* reply : {"garbage", "[1]", R"({"id":"","index":1})", R"({"id":"x","index":0})",
                             R"({"id":"x","index":4})", R"({"index":"1"})"}) {

@@ -10,7 +10,7 @@ using testing::ThrowsMessage;
 
 TEST(JsonTest, TextKeepsMemberOrderAndExactNumbers) {
   const std::string text =
-      R"({"z":1,"a":[true,null,0.1,1e+300,2.0],"ticks":638400000000000001,"é":"a\"\n\u0001"})";
+      R"({"z":1,"a":[true,null,0.1,1e+300,2.0],"ticks":638400000000000001,"é":"a\"\n\u0001\u0085\u2028\u2029"})";
   EXPECT_EQ(Json::Parse(text).Dump(), text);
   EXPECT_EQ(Json::Parse(Json::Parse(text).Dump(2)), Json::Parse(text));
   EXPECT_EQ(Json(0.1f).Dump(), "0.1");

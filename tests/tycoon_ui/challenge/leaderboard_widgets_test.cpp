@@ -16,7 +16,7 @@ class LeaderboardWidgetsTest : public test::InCityTest {
 TEST_F(LeaderboardWidgetsTest, ABoardRowShowsItsPlaceTheNickWithoutMarksAndTheTimeToATenth) {
   const Ref<LeaderboardItemUI> row =
       Spawn<LeaderboardItemUI>(R"({"template": "challenge/board_row"})");
-  row->SetInfo(LeaderboardItemNew("Zoë! J.-Lee_1 <b>", 12.34f), 3);
+  row->SetInfo(LeaderboardItemNew("¡Zoë! J.-Lee_1 <b>★", 12.34f), 3);
   const Ref<SceneObject> line = row->Object().Find("Line");
   EXPECT_EQ(TextOf(line, "Position"), "3");
   EXPECT_EQ(TextOf(line, "Nick"), "Zoë J-Lee_1 b");
