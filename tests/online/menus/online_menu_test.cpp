@@ -1,0 +1,87 @@
+#include "accounts/profile/player_profile.h"
+#include "app/local_servers.h"
+#include "engine/scene/find.h"
+#include "framework/flow/game_controller.h"
+#include "online/game_info.h"
+#include "online/items/item_asset.h"
+#include "online/menus/menu_companions.h"
+#include "online/menus/menu_manager.h"
+#include "online/widgets/connecting_popup.h"
+#include "platform/storage/preferences.h"
+#include "support/game_test.h"
+
+namespace game {
+namespace {
+
+using test::Label;
+
+class OnlineMenuTest : public test::GameTest {
+ protected:
+  void SetUp() override {
+    GameTest::SetUp();
+    Play("include parts/into_city.play\nwait 1\ntap \"Online\"\nuntil \"RACE!\" 20\nwait 2");
+  }
+
+  static MenuManager& Menu() { return *MenuManager::Instance; }
+  static int OfflinePopups() {
+    return static_cast<int>(engine::FindComponents<ConnectingPopup>().size());
+  }
+};
+
+TEST_F(OnlineMenuTest, TheOfflinePopupShowsOnceWhileTheServerIsDownAndTheWayHomeStillWorks) {
+  EXPECT_EQ(OfflinePopups(), 0);
+  EXPECT_TRUE(PlayerProfile::local().nameUpdatedToServer) << "the name went to the server";
+
+  app::LocalServers::Get().Stop();
+  Play("until \"Offline\" 10\nwait 3");
+  EXPECT_EQ(OfflinePopups(), 1);
+  Menu().ConnectionStatusChanged(net::NetworkConnectionStatus::NotConnected);
+  EXPECT_EQ(OfflinePopups(), 1) << "one popup for one outage";
+
+  app::LocalServers::Get().Start();
+  Play("until \"RACE!\" 30\nwait 2");
+  RunUntil([] { return OfflinePopups() == 0; }, 30);
+  EXPECT_EQ(OfflinePopups(), 0) << "the menu recovers when the server returns";
+
+  app::LocalServers::Get().Stop();
+  Play("until \"Offline\" 10\nwait 1");
+  Play("tap \"City\"\nuntil \"Online\" 30");
+  EXPECT_EQ(GameController::instance->currentGameMode, GameController::Mode::Tycoon);
+}
+
+TEST_F(OnlineMenuTest, InfoTextsRiseFadeAndGo) {
+  Menu().ShowInfoText("Not connected to server");
+  Menu().ShowInfoText("Second");
+  EXPECT_EQ(Menu().InfoTextCount(), 2);
+  RunFor(1);
+  Expect(Label("Second"));
+  RunFor(1.2);
+  EXPECT_EQ(Menu().InfoTextCount(), 0);
+}
+
+TEST_F(OnlineMenuTest, TheTenthTapOfTheHiddenButtonSwitchesTheNetworkStats) {
+  const Ref<HiddenDebugButton> button = engine::FindComponent<HiddenDebugButton>();
+  for (int i = 0; i < 9; ++i) button->OnClick();
+  EXPECT_EQ(platform::Preferences::Get().GetInt("networkStats"), 0);
+  button->OnClick();
+  EXPECT_EQ(platform::Preferences::Get().GetInt("networkStats"), 1);
+  Expect(Label("Network stats: ON"));
+  for (int i = 0; i < 10; ++i) button->OnClick();
+  EXPECT_EQ(platform::Preferences::Get().GetInt("networkStats"), 0);
+}
+
+TEST_F(OnlineMenuTest, ANameFullOfTagsShowsAsItWasTyped) {
+  PlayerProfile::local().Name = "<b><color=#f00>Ace</b><size=900%>";
+  Play("tap \"City\"\nuntil \"Online\" 30\nwait 5\ntap \"Online\"\nuntil \"RACE!\" 20");
+  Expect(Label("<b><color=#f00>Ace</b><size=900%>"));
+}
+
+TEST_F(OnlineMenuTest, LeavingTheMenuKeepsWhatWasGrantedInIt) {
+  GameInfo::Instance().coinAsset->AddToInventory(PlayerProfile::local().Inventory, 70);
+  Play("tap \"City\"\nuntil \"Online\" 30");
+  Restart();
+  EXPECT_EQ(GameInfo::Instance().coinAsset->Count(PlayerProfile::local().Inventory), 70);
+}
+
+}  // namespace
+}  // namespace game
