@@ -50,9 +50,8 @@ void MenuManager::Describe(Schema<MenuManager>& schema) {
   schema.Action("Play", &MenuManager::Play);
   schema.Action("CheckForEndedEvents", &MenuManager::CheckForEndedEvents);
   schema.Action("GoBack", &MenuManager::GoBack);
-  schema.ActionWith<std::string>("ShowInfoText", [](MenuManager& menu, const std::string& text) {
-    menu.ShowInfoText(text);
-  });
+  schema.ActionWith<std::string>(
+      "ShowInfoText", [](MenuManager& menu, const std::string& text) { menu.ShowInfoText(text); });
 }
 
 void MenuManager::OnCreate() {

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "net/session/connection_status.h"
 #include "engine/content/bindable_event.h"
 #include "framework/engine_names.h"
+#include "net/session/connection_status.h"
 
 namespace game {
 

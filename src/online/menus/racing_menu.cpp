@@ -56,7 +56,8 @@ void RacingMenu::Describe(Schema<RacingMenu>& schema) {
   schema.Required("raceInfoItemPrefab", &RacingMenu::raceInfoItemPrefab);
   schema.Required("playButton", &RacingMenu::playButton);
   schema.Required("raceEventLeaderboard", &RacingMenu::raceEventLeaderboard);
-  schema.Readout("currentRace", [](const RacingMenu& menu) { return menu.currentRace().trackName; });
+  schema.Readout("currentRace",
+                 [](const RacingMenu& menu) { return menu.currentRace().trackName; });
   schema.Action("StartRace", &RacingMenu::StartRace);
   schema.Action("NextTrack", &RacingMenu::NextTrack);
   schema.Action("PreviousTrack", &RacingMenu::PreviousTrack);
@@ -168,7 +169,8 @@ void RacingMenu::UpdateCurrentEvent() {
   raceEventItems.clear();
   const std::vector<RaceDefinition>& races = event.definition->races;
   for (size_t i = 0; i < races.size(); ++i) {
-    const Ref<RaceEventItem> row = Instantiate(raceItemPrefab, raceList)->GetComponent<RaceEventItem>();
+    const Ref<RaceEventItem> row =
+        Instantiate(raceItemPrefab, raceList)->GetComponent<RaceEventItem>();
     row->raceEvent = event;
     row->race = races[i];
     if (row->title) row->title->SetText(races[i].trackDisplayName);
