@@ -7,8 +7,11 @@
 #include "online/menus/menu_companions.h"
 #include "online/menus/menu_manager.h"
 #include "online/widgets/connecting_popup.h"
+#include "online/widgets/popup.h"
 #include "platform/storage/preferences.h"
+#include "platform/storage/settings.h"
 #include "support/game_test.h"
+#include "support/interface_check.h"
 
 namespace game {
 namespace {
@@ -47,6 +50,22 @@ TEST_F(OnlineMenuTest, TheOfflinePopupShowsOnceWhileTheServerIsDownAndTheWayHome
   Play("until \"Offline\" 10\nwait 1");
   Play("tap \"City\"\nuntil \"Online\" 30");
   EXPECT_EQ(GameController::instance->currentGameMode, GameController::Mode::Tycoon);
+}
+
+TEST_F(OnlineMenuTest, EveryPageAndPopupFitsEveryScreen) {
+  SceneObject& menu = *engine::FindObject("OnlineMenu/Menu");
+  EXPECT_THAT(test::InterfaceProblemsOnAnyScreen(menu), testing::IsEmpty());
+  platform::Settings::Get().SetDebug(true);
+  for (const std::string popup : {"Options", "Leaderboard", "Debug"}) {
+    const Ref<Popup> shown =
+        engine::FindObject("OnlineMenu/Menu/Overlay/" + popup, engine::Inactive::Include)
+            ->GetComponent<Popup>();
+    shown->Open();
+    RunFor(1);
+    EXPECT_THAT(test::InterfaceProblemsOnAnyScreen(shown->Object()), testing::IsEmpty()) << popup;
+    shown->Close();
+    RunFor(1);
+  }
 }
 
 TEST_F(OnlineMenuTest, InfoTextsRiseFadeAndGo) {
