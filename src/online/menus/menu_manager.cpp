@@ -16,6 +16,7 @@
 #include "net/link/server_api.h"
 #include "net/session/network.h"
 #include "online/widgets/complex_carousel.h"
+#include "online/widgets/options_screen.h"
 #include "online/widgets/popup.h"
 #include "platform/storage/settings.h"
 #include "services/audio/audio_controller.h"
@@ -71,6 +72,7 @@ void MenuManager::OnEnable() {
 
 void MenuManager::OnStart() {
   started = true;
+  OptionsScreen::ApplyFrameRate();
   StartRoutine(CheckOffline());
   levelLoader = FindComponent<LevelLoader>();
   if (!platform::Settings::Get().IsDebug()) settingsButton->SetActive(false);

@@ -1,5 +1,9 @@
 #include "accounts/profile/player_profile.h"
 #include "app/local_servers.h"
+#include "engine/audio/audio_mixer.h"
+#include "engine/audio/synth/waveform.h"
+#include "engine/content/load.h"
+#include "engine/render/graphics.h"
 #include "engine/scene/find.h"
 #include "framework/flow/game_controller.h"
 #include "online/game_info.h"
@@ -66,6 +70,22 @@ TEST_F(OnlineMenuTest, EveryPageAndPopupFitsEveryScreen) {
     shown->Close();
     RunFor(1);
   }
+}
+
+TEST_F(OnlineMenuTest, TheOptionsTakeEffectAtOnceAndAreKept) {
+  Play("tap TopBar/Options\nwait 1\ntap Fps/Line/Value\nwait 0.5");
+  Expect(Label("30 FPS"));
+  EXPECT_EQ(engine::Graphics::Get().drawEvery, 2);
+  const float music = engine::LoadAsset<AudioMixer>("mixers/game")->Decibels("musicVolume");
+  Play("tap Music/Line/Switch\nwait 0.5");
+  EXPECT_EQ(engine::LoadAsset<AudioMixer>("mixers/game")->Decibels("musicVolume"),
+            engine::kSilentDecibels);
+  Play("tap Music/Line/Switch\nwait 0.5");
+  EXPECT_EQ(engine::LoadAsset<AudioMixer>("mixers/game")->Decibels("musicVolume"), music);
+  Play("tap Music/Line/Switch\nwait 0.5");
+  Restart();
+  EXPECT_TRUE(PlayerProfile::local().lowFps);
+  EXPECT_TRUE(PlayerProfile::local().musicMuted);
 }
 
 TEST_F(OnlineMenuTest, InfoTextsRiseFadeAndGo) {
