@@ -6,6 +6,7 @@
 #include "engine/render/graphics.h"
 #include "engine/scene/find.h"
 #include "framework/flow/game_controller.h"
+#include "net/session/network.h"
 #include "online/game_info.h"
 #include "online/items/item_asset.h"
 #include "online/menus/menu_companions.h"
@@ -86,6 +87,16 @@ TEST_F(OnlineMenuTest, TheOptionsTakeEffectAtOnceAndAreKept) {
   Restart();
   EXPECT_TRUE(PlayerProfile::local().lowFps);
   EXPECT_TRUE(PlayerProfile::local().musicMuted);
+}
+
+TEST_F(OnlineMenuTest, DoubleExperienceShowsItsTimeLeftWhileItLasts) {
+  ExpectAbsent(Label("2× XP"));
+  PlayerProfile::local().doubleXpTime = net::Network::Time() + 300;
+  RunFrames(2);
+  Expect(Label("6 min"));  // Whole minutes, one added.
+  GoAway(301);
+  RunFrames(2);
+  ExpectAbsent(Label("2× XP"));
 }
 
 TEST_F(OnlineMenuTest, InfoTextsRiseFadeAndGo) {
