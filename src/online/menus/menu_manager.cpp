@@ -113,6 +113,15 @@ void MenuManager::GoBack() {
   if (GameController::instance) GameController::instance->LoadLastCity();
 }
 
+void MenuManager::GoBackOrClose() {
+  std::vector<Ref<Popup>> open = overlayCanvas->GetComponentsInChildren<Popup>();
+  std::erase_if(open, [&](const Ref<Popup>& popup) {
+    return !popup->IsOpen() || popup.Get() == offlinePopup.Get();
+  });
+  if (open.empty()) return GoBack();
+  open.back()->Close();
+}
+
 void MenuManager::ConnectionStatusChanged(NetworkConnectionStatus status) {
   if (status != NetworkConnectionStatus::Connected) {
     if (offlinePopup) return;

@@ -99,6 +99,15 @@ TEST_F(OnlineMenuTest, DoubleExperienceShowsItsTimeLeftWhileItLasts) {
   ExpectAbsent(Label("2× XP"));
 }
 
+TEST_F(OnlineMenuTest, TheBackButtonClosesThePopupInFrontAndThenGoesHome) {
+  Play("tap TopBar/Options\nwait 1\nkey Escape\nwait 1");
+  ExpectAbsent(Label("Frame rate"));
+  EXPECT_EQ(GameController::instance->currentGameMode, GameController::Mode::Racing);
+  Play("key Escape\nuntil \"Online\" 30");
+  EXPECT_EQ(GameController::instance->currentGameMode, GameController::Mode::Tycoon);
+  ExpectAbsent(Label("Quit game?"));
+}
+
 TEST_F(OnlineMenuTest, InfoTextsRiseFadeAndGo) {
   Menu().ShowInfoText("Not connected to server");
   Menu().ShowInfoText("Second");
