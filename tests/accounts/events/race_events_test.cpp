@@ -92,8 +92,15 @@ TEST_F(RaceEventsTest, AnEventRaceKeepsItsBestAndPostsTheTotalWhenItRises) {
 }
 
 TEST_F(RaceEventsTest, AStatusStoredWithFewerSlotsGetsOneForEachRace) {
-  const RaceEvent event = RaceEventManager::currentEvent();
-  Profile().currentEvents = {{.id = event.id(), .races = {RaceStatus{.score = 2}}}};
+  RaceEvent event = RaceEventManager::currentEvent();
+  Profile().currentEvents = {{.id = event.id(),
+                              .eventDefinitionId = event.definition->guid,
+                              .races = {RaceStatus{.score = 2}}}};
+  PlayerProfile::Save();
+  RestartGame();
+  event = RaceEventManager::currentEvent();
+  EXPECT_EQ(Status().races.size(), event.definition->races.size()) << "mended as it loads";
+  Status().races.resize(1);
   const RaceDefinition& last = event.definition->races.back();
   RaceEventManager::RaceFinished(Profile(), event, last, 6);
   EXPECT_EQ(Status().races.size(), event.definition->races.size());
