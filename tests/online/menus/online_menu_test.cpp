@@ -7,6 +7,7 @@
 #include "engine/scene/find.h"
 #include "framework/flow/game_controller.h"
 #include "net/session/network.h"
+#include "online/debug/debug_settings.h"
 #include "online/game_info.h"
 #include "online/items/item_asset.h"
 #include "online/menus/menu_companions.h"
@@ -106,6 +107,29 @@ TEST_F(OnlineMenuTest, TheBackButtonClosesThePopupInFrontAndThenGoesHome) {
   Play("key Escape\nuntil \"Online\" 30");
   EXPECT_EQ(GameController::instance->currentGameMode, GameController::Mode::Tycoon);
   ExpectAbsent(Label("Quit game?"));
+}
+
+TEST_F(OnlineMenuTest, TheDebugPanelGrantsAndTellsWhatItDid) {
+  DebugSettings& debug = *engine::FindComponent<DebugSettings>(engine::Inactive::Include);
+  PlayerProfile& profile = PlayerProfile::local();
+  const GameInfo& info = GameInfo::Instance();
+  debug.UnlockAvatars();
+  Expect(Label(fmt::format("{} avatars unlocked", info.avatarAssets.size())));
+  for (const Ref<ItemAsset>& avatar : info.avatarAssets)
+    EXPECT_EQ(avatar->Count(profile.Inventory), 1);
+  debug.UnlockAvatars();
+  EXPECT_EQ(info.avatarAssets.back()->Count(profile.Inventory), 1) << "none twice";
+
+  debug.AddCoins(250);
+  EXPECT_EQ(info.coinAsset->Count(profile.Inventory), 250);
+  debug.CompleteChallenge();
+  Expect(Label("No challenges"));
+
+  const int players = info.maxPlayers;
+  debug.ModifyMaxPlayers(-100);
+  EXPECT_EQ(GameInfo::Instance().maxPlayers, 1);
+  debug.ModifyMaxPlayers(players - 1);
+  EXPECT_EQ(GameInfo::Instance().maxPlayers, players);
 }
 
 TEST_F(OnlineMenuTest, InfoTextsRiseFadeAndGo) {
