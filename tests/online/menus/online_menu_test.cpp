@@ -14,6 +14,7 @@
 #include "online/menus/menu_manager.h"
 #include "online/widgets/connecting_popup.h"
 #include "online/widgets/popup.h"
+#include "online/widgets/tab_view.h"
 #include "platform/storage/preferences.h"
 #include "platform/storage/settings.h"
 #include "support/game_test.h"
@@ -130,6 +131,16 @@ TEST_F(OnlineMenuTest, TheDebugPanelGrantsAndTellsWhatItDid) {
   EXPECT_EQ(GameInfo::Instance().maxPlayers, 1);
   debug.ModifyMaxPlayers(players - 1);
   EXPECT_EQ(GameInfo::Instance().maxPlayers, players);
+}
+
+TEST_F(OnlineMenuTest, ASwipeAnywhereOnThePagesTurnsToTheNext) {
+  const Ref<TabView> tabs = engine::FindComponent<TabView>();
+  Play("drag 600 400 150 400\nwait 1");
+  EXPECT_EQ(tabs->selected(), 1) << "over the showcase";
+  Play("drag 600 700 150 700\nwait 1");
+  EXPECT_EQ(tabs->selected(), 2) << "over the list of races";
+  Play("tap \"Race\"\nwait 1");
+  EXPECT_EQ(tabs->selected(), 0);
 }
 
 TEST_F(OnlineMenuTest, InfoTextsRiseFadeAndGo) {
