@@ -6,6 +6,7 @@
 #include "engine/content/schema.h"
 #include "engine/scene/world.h"
 #include "engine/ui/graphics/text.h"
+#include "framework/util/saved_json.h"
 #include "net/link/server_api.h"
 #include "net/link/server_link.h"
 #include "net/session/network.h"
@@ -18,7 +19,6 @@
 #include "online/quests/quest_token.h"
 #include "online/rewards/reward_view.h"
 #include "platform/crypto/guid.h"
-#include "framework/util/saved_json.h"
 #include "platform/storage/settings.h"
 
 namespace game {
@@ -59,8 +59,7 @@ void DebugSettings::Describe(Schema<DebugSettings>& schema) {
   schema.Action("ModifyMaxPlayers", &DebugSettings::ModifyMaxPlayers);
   schema.Action("DisconnectServerLink", &DebugSettings::DisconnectServerLink);
   schema.Action("DisconnectRelay", &DebugSettings::DisconnectRelay);
-  schema.Action("GenerateEventLeaderboardResults",
-                &DebugSettings::GenerateEventLeaderboardResults);
+  schema.Action("GenerateEventLeaderboardResults", &DebugSettings::GenerateEventLeaderboardResults);
   schema.Action("SendRandomPlayerScore", &DebugSettings::SendRandomPlayerScore);
   schema.Action("FetchEventLeaderboardTop", &DebugSettings::FetchEventLeaderboardTop);
   schema.Action("FetchPlayerPosition", &DebugSettings::FetchPlayerPosition);
@@ -132,8 +131,7 @@ void DebugSettings::CompleteChallenge() {
   if (held.empty()) return Tell("No challenges");
   for (const Ref<QuestToken>& token : held) {
     const Ref<Quest> quest = token->QuestAsset();
-    if (token->IsReady() || token->progress.empty() || !quest ||
-        quest->successConditions.empty()) {
+    if (token->IsReady() || token->progress.empty() || !quest || quest->successConditions.empty()) {
       continue;
     }
     token->progress.front() = quest->successConditions.front().RequiredEventCount;
@@ -168,7 +166,8 @@ void DebugSettings::GenerateEventLeaderboardResults(int num) {
     const std::string name = fmt::format("Player {}", i);
     const int score = Random::Shared().Range(1, 2000);
     const int avatars = std::max(static_cast<int>(info.avatarAssets.size()) - 1, 1);
-    const PlayerPublicData data{.avatarId = info.avatarAssets[Random::Shared().Range(0, avatars)]->id};
+    const PlayerPublicData data{.avatarId =
+                                    info.avatarAssets[Random::Shared().Range(0, avatars)]->id};
     net::ServerAPI::Instance->UpdatePlayerName(id, name, [=](const Json&) {
       net::ServerAPI& api = *net::ServerAPI::Instance;
       api.SendLeaderboardScore(board, id, score, [name](const Json&) {
@@ -187,19 +186,20 @@ void DebugSettings::SendRandomPlayerScore() {
   net::ServerAPI::Instance->UpdatePlayerName(id, profile.Name, [](const Json& reply) {
     log::Info("Player name update: {}", reply.Dump());
   });
-  net::ServerAPI::Instance->SendLeaderboardScore(CurrentBoard(), id, score, [id, score](const Json&) {
-    log::Info("Player ({}) leaderboard score sent: {}", id, score);
-  });
+  net::ServerAPI::Instance->SendLeaderboardScore(
+      CurrentBoard(), id, score,
+      [id, score](const Json&) { log::Info("Player ({}) leaderboard score sent: {}", id, score); });
 }
 
 void DebugSettings::FetchEventLeaderboardTop() {
   if (!net::ServerAPI::Instance) return;
-  net::ServerAPI::Instance->FetchLeaderboard(CurrentBoard(), 0, kTopEntries, true, [](const Json& reply) {
-    if (!reply["Lb"].IsArray()) return;
-    for (const Json& row : reply["Lb"].AsArray()) {
-      log::Info("{}. {}: {}", row["position"].Dump(), row["name"].Dump(), row["score"].Dump());
-    }
-  });
+  net::ServerAPI::Instance->FetchLeaderboard(
+      CurrentBoard(), 0, kTopEntries, true, [](const Json& reply) {
+        if (!reply["Lb"].IsArray()) return;
+        for (const Json& row : reply["Lb"].AsArray()) {
+          log::Info("{}. {}: {}", row["position"].Dump(), row["name"].Dump(), row["score"].Dump());
+        }
+      });
 }
 
 void DebugSettings::FetchPlayerPosition() {

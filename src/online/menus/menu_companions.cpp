@@ -29,7 +29,8 @@ void HiddenDebugButton::OnClick() {
   platform::Preferences& preferences = platform::Preferences::Get();
   const bool wasOn = preferences.GetInt(kNetworkStatsKey, 0) > 0;
   preferences.SetInt(kNetworkStatsKey, wasOn ? 0 : 1);
-  if (menuManager) menuManager->ShowInfoText(fmt::format("Network stats: {}", wasOn ? "OFF" : "ON"));
+  if (menuManager)
+    menuManager->ShowInfoText(fmt::format("Network stats: {}", wasOn ? "OFF" : "ON"));
   clickCount = 0;
   preferences.Save();
 }

@@ -17,6 +17,7 @@
 #include "net/session/network.h"
 #include "online/rewards/reward_view.h"
 #include "online/widgets/complex_carousel.h"
+#include "online/widgets/options_screen.h"
 #include "online/widgets/popup.h"
 #include "platform/storage/settings.h"
 #include "services/audio/audio_controller.h"
@@ -52,9 +53,8 @@ void MenuManager::Describe(Schema<MenuManager>& schema) {
   schema.Action("Play", &MenuManager::Play);
   schema.Action("CheckForEndedEvents", &MenuManager::CheckForEndedEvents);
   schema.Action("GoBack", &MenuManager::GoBack);
-  schema.ActionWith<std::string>("ShowInfoText", [](MenuManager& menu, const std::string& text) {
-    menu.ShowInfoText(text);
-  });
+  schema.ActionWith<std::string>(
+      "ShowInfoText", [](MenuManager& menu, const std::string& text) { menu.ShowInfoText(text); });
 }
 
 void MenuManager::OnCreate() {
@@ -74,6 +74,7 @@ void MenuManager::OnEnable() {
 
 void MenuManager::OnStart() {
   started = true;
+  OptionsScreen::ApplyFrameRate();
   StartRoutine(CheckOffline());
   levelLoader = FindComponent<LevelLoader>();
   if (!platform::Settings::Get().IsDebug()) settingsButton->SetActive(false);
@@ -112,6 +113,15 @@ void MenuManager::Play() {
 
 void MenuManager::GoBack() {
   if (GameController::instance) GameController::instance->LoadLastCity();
+}
+
+void MenuManager::GoBackOrClose() {
+  std::vector<Ref<Popup>> open = overlayCanvas->GetComponentsInChildren<Popup>();
+  std::erase_if(open, [&](const Ref<Popup>& popup) {
+    return !popup->IsOpen() || popup.Get() == offlinePopup.Get();
+  });
+  if (open.empty()) return GoBack();
+  open.back()->Close();
 }
 
 void MenuManager::ConnectionStatusChanged(NetworkConnectionStatus status) {

@@ -8,10 +8,12 @@
 #include "engine/animation/tween.h"
 #include "engine/content/schema.h"
 #include "engine/input/input.h"
+#include "engine/ui/controls/scroll_view.h"
 #include "engine/ui/controls/slider.h"
 #include "engine/ui/fade_group.h"
 #include "engine/ui/graphics/image.h"
 #include "engine/ui/graphics/text.h"
+#include "engine/ui/ui_rect.h"
 #include "engine/ui/ui_tweens.h"
 #include "framework/util/arena_utils.h"
 #include "modes/loading/level_loader.h"
@@ -56,7 +58,8 @@ void RacingMenu::Describe(Schema<RacingMenu>& schema) {
   schema.Required("raceInfoItemPrefab", &RacingMenu::raceInfoItemPrefab);
   schema.Required("playButton", &RacingMenu::playButton);
   schema.Required("raceEventLeaderboard", &RacingMenu::raceEventLeaderboard);
-  schema.Readout("currentRace", [](const RacingMenu& menu) { return menu.currentRace().trackName; });
+  schema.Readout("currentRace",
+                 [](const RacingMenu& menu) { return menu.currentRace().trackName; });
   schema.Action("StartRace", &RacingMenu::StartRace);
   schema.Action("NextTrack", &RacingMenu::NextTrack);
   schema.Action("PreviousTrack", &RacingMenu::PreviousTrack);
@@ -168,7 +171,8 @@ void RacingMenu::UpdateCurrentEvent() {
   raceEventItems.clear();
   const std::vector<RaceDefinition>& races = event.definition->races;
   for (size_t i = 0; i < races.size(); ++i) {
-    const Ref<RaceEventItem> row = Instantiate(raceItemPrefab, raceList)->GetComponent<RaceEventItem>();
+    const Ref<RaceEventItem> row =
+        Instantiate(raceItemPrefab, raceList)->GetComponent<RaceEventItem>();
     row->raceEvent = event;
     row->race = races[i];
     if (row->title) row->title->SetText(races[i].trackDisplayName);
@@ -180,6 +184,7 @@ void RacingMenu::UpdateCurrentEvent() {
     }
     row->highlight->SetActive(races[i].IsSameRace(currentRace()));
     raceEventItems.push_back(row);
+    if (row->highlight->IsActive()) RevealRow(*row);
   }
   eventTitle->SetText(event.definition->title);
 }
@@ -217,12 +222,19 @@ void RacingMenu::UpdateCurrentEventRace() {
       });
     } else if (!highlight->IsActive() && isCurrent) {
       highlight->SetActive(true);
+      RevealRow(*row);
       const Ref<FadeGroup> glow = FadeOf(*highlight);
       glow->alpha = 0;
       tween::FadeAll(glow, 1, 0.5f);
       tween::PunchScale(highlight, Vec3{0.1f}, 2, 0, 1).Delay(0.2f);
     }
   }
+}
+
+void RacingMenu::RevealRow(RaceEventItem& row) const {
+  const Ref<engine::ScrollView> scroll = raceList->GetComponentInParent<engine::ScrollView>();
+  const Ref<UiRect> rect = row.Object().GetComponent<UiRect>();
+  if (scroll && rect) scroll->Reveal(*rect);
 }
 
 void RacingMenu::UpdateRaceScore(const RaceDefinition& race, int score) {

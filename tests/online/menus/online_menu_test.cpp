@@ -1,0 +1,181 @@
+#include "accounts/profile/player_profile.h"
+#include "app/local_servers.h"
+#include "engine/audio/audio_mixer.h"
+#include "engine/audio/synth/waveform.h"
+#include "engine/content/load.h"
+#include "engine/render/graphics.h"
+#include "engine/scene/find.h"
+#include "framework/flow/game_controller.h"
+#include "net/session/network.h"
+#include "online/debug/debug_settings.h"
+#include "online/game_info.h"
+#include "online/items/item_asset.h"
+#include "online/menus/menu_companions.h"
+#include "online/menus/menu_manager.h"
+#include "online/widgets/connecting_popup.h"
+#include "online/widgets/popup.h"
+#include "online/widgets/tab_view.h"
+#include "platform/storage/preferences.h"
+#include "platform/storage/settings.h"
+#include "support/game_test.h"
+#include "support/interface_check.h"
+
+namespace game {
+namespace {
+
+using test::Label;
+
+class OnlineMenuTest : public test::GameTest {
+ protected:
+  void SetUp() override {
+    GameTest::SetUp();
+    Play("include parts/into_city.play\nwait 1\ntap \"Online\"\nuntil \"RACE!\" 20\nwait 2");
+  }
+
+  static MenuManager& Menu() { return *MenuManager::Instance; }
+  static int OfflinePopups() {
+    return static_cast<int>(engine::FindComponents<ConnectingPopup>().size());
+  }
+};
+
+TEST_F(OnlineMenuTest, TheOfflinePopupShowsOnceWhileTheServerIsDownAndTheWayHomeStillWorks) {
+  EXPECT_EQ(OfflinePopups(), 0);
+  EXPECT_TRUE(PlayerProfile::local().nameUpdatedToServer) << "the name went to the server";
+
+  app::LocalServers::Get().Stop();
+  Play("until \"Offline\" 10\nwait 3");
+  EXPECT_EQ(OfflinePopups(), 1);
+  Menu().ConnectionStatusChanged(net::NetworkConnectionStatus::NotConnected);
+  EXPECT_EQ(OfflinePopups(), 1) << "one popup for one outage";
+
+  app::LocalServers::Get().Start();
+  Play("until \"RACE!\" 30\nwait 2");
+  RunUntil([] { return OfflinePopups() == 0; }, 30);
+  EXPECT_EQ(OfflinePopups(), 0) << "the menu recovers when the server returns";
+
+  app::LocalServers::Get().Stop();
+  Play("until \"Offline\" 10\nwait 1");
+  Play("tap \"City\"\nuntil \"Online\" 30");
+  EXPECT_EQ(GameController::instance->currentGameMode, GameController::Mode::Tycoon);
+}
+
+TEST_F(OnlineMenuTest, EveryPageAndPopupFitsEveryScreen) {
+  SceneObject& menu = *engine::FindObject("OnlineMenu/Menu");
+  EXPECT_THAT(test::InterfaceProblemsOnAnyScreen(menu), testing::IsEmpty());
+  platform::Settings::Get().SetDebug(true);
+  for (const std::string popup : {"Options", "Leaderboard", "Debug"}) {
+    const Ref<Popup> shown =
+        engine::FindObject("OnlineMenu/Menu/Overlay/" + popup, engine::Inactive::Include)
+            ->GetComponent<Popup>();
+    shown->Open();
+    RunFor(1);
+    EXPECT_THAT(test::InterfaceProblemsOnAnyScreen(shown->Object()), testing::IsEmpty()) << popup;
+    shown->Close();
+    RunFor(1);
+  }
+}
+
+TEST_F(OnlineMenuTest, TheOptionsTakeEffectAtOnceAndAreKept) {
+  Play("tap TopBar/Options\nwait 1\ntap Fps/Line/Value\nwait 0.5");
+  Expect(Label("30 FPS"));
+  EXPECT_EQ(engine::Graphics::Get().drawEvery, 2);
+  const float music = engine::LoadAsset<AudioMixer>("mixers/game")->Decibels("musicVolume");
+  Play("tap Music/Line/Switch\nwait 0.5");
+  EXPECT_EQ(engine::LoadAsset<AudioMixer>("mixers/game")->Decibels("musicVolume"),
+            engine::kSilentDecibels);
+  Play("tap Music/Line/Switch\nwait 0.5");
+  EXPECT_EQ(engine::LoadAsset<AudioMixer>("mixers/game")->Decibels("musicVolume"), music);
+  Play("tap Music/Line/Switch\nwait 0.5");
+  Restart();
+  EXPECT_TRUE(PlayerProfile::local().lowFps);
+  EXPECT_TRUE(PlayerProfile::local().musicMuted);
+}
+
+TEST_F(OnlineMenuTest, DoubleExperienceShowsItsTimeLeftWhileItLasts) {
+  ExpectAbsent(Label("2× XP"));
+  PlayerProfile::local().doubleXpTime = net::Network::Time() + 300;
+  RunFrames(2);
+  Expect(Label("6 min"));  // Whole minutes, one added.
+  GoAway(301);
+  RunFrames(2);
+  ExpectAbsent(Label("2× XP"));
+}
+
+TEST_F(OnlineMenuTest, TheBackButtonClosesThePopupInFrontAndThenGoesHome) {
+  Play("tap TopBar/Options\nwait 1\nkey Escape\nwait 1");
+  ExpectAbsent(Label("Frame rate"));
+  EXPECT_EQ(GameController::instance->currentGameMode, GameController::Mode::Racing);
+  Play("key Escape\nuntil \"Online\" 30");
+  EXPECT_EQ(GameController::instance->currentGameMode, GameController::Mode::Tycoon);
+  ExpectAbsent(Label("Quit game?"));
+}
+
+TEST_F(OnlineMenuTest, TheDebugPanelGrantsAndTellsWhatItDid) {
+  DebugSettings& debug = *engine::FindComponent<DebugSettings>(engine::Inactive::Include);
+  PlayerProfile& profile = PlayerProfile::local();
+  const GameInfo& info = GameInfo::Instance();
+  debug.UnlockAvatars();
+  Expect(Label(fmt::format("{} avatars unlocked", info.avatarAssets.size())));
+  for (const Ref<ItemAsset>& avatar : info.avatarAssets)
+    EXPECT_EQ(avatar->Count(profile.Inventory), 1);
+  debug.UnlockAvatars();
+  EXPECT_EQ(info.avatarAssets.back()->Count(profile.Inventory), 1) << "none twice";
+
+  debug.AddCoins(250);
+  EXPECT_EQ(info.coinAsset->Count(profile.Inventory), 250);
+  debug.CompleteChallenge();
+  Expect(Label("No challenges"));
+
+  const int players = info.maxPlayers;
+  debug.ModifyMaxPlayers(-100);
+  EXPECT_EQ(GameInfo::Instance().maxPlayers, 1);
+  debug.ModifyMaxPlayers(players - 1);
+  EXPECT_EQ(GameInfo::Instance().maxPlayers, players);
+}
+
+TEST_F(OnlineMenuTest, ASwipeAnywhereOnThePagesTurnsToTheNext) {
+  const Ref<TabView> tabs = engine::FindComponent<TabView>();
+  Play("drag 600 400 150 400\nwait 1");
+  EXPECT_EQ(tabs->selected(), 1) << "over the showcase";
+  Play("drag 600 700 150 700\nwait 1");
+  EXPECT_EQ(tabs->selected(), 2) << "over the list of races";
+  Play("tap \"Race\"\nwait 1");
+  EXPECT_EQ(tabs->selected(), 0);
+}
+
+TEST_F(OnlineMenuTest, InfoTextsRiseFadeAndGo) {
+  Menu().ShowInfoText("Not connected to server");
+  Menu().ShowInfoText("Second");
+  EXPECT_EQ(Menu().InfoTextCount(), 2);
+  RunFor(1);
+  Expect(Label("Second"));
+  RunFor(1.2);
+  EXPECT_EQ(Menu().InfoTextCount(), 0);
+}
+
+TEST_F(OnlineMenuTest, TheTenthTapOfTheHiddenButtonSwitchesTheNetworkStats) {
+  const Ref<HiddenDebugButton> button = engine::FindComponent<HiddenDebugButton>();
+  for (int i = 0; i < 9; ++i) button->OnClick();
+  EXPECT_EQ(platform::Preferences::Get().GetInt("networkStats"), 0);
+  button->OnClick();
+  EXPECT_EQ(platform::Preferences::Get().GetInt("networkStats"), 1);
+  Expect(Label("Network stats: ON"));
+  for (int i = 0; i < 10; ++i) button->OnClick();
+  EXPECT_EQ(platform::Preferences::Get().GetInt("networkStats"), 0);
+}
+
+TEST_F(OnlineMenuTest, ANameFullOfTagsShowsAsItWasTyped) {
+  PlayerProfile::local().Name = "<b><color=#f00>Ace</b><size=900%>";
+  Play("tap \"City\"\nuntil \"Online\" 30\nwait 5\ntap \"Online\"\nuntil \"RACE!\" 20");
+  Expect(Label("<b><color=#f00>Ace</b><size=900%>"));
+}
+
+TEST_F(OnlineMenuTest, LeavingTheMenuKeepsWhatWasGrantedInIt) {
+  GameInfo::Instance().coinAsset->AddToInventory(PlayerProfile::local().Inventory, 70);
+  Play("tap \"City\"\nuntil \"Online\" 30");
+  Restart();
+  EXPECT_EQ(GameInfo::Instance().coinAsset->Count(PlayerProfile::local().Inventory), 70);
+}
+
+}  // namespace
+}  // namespace game
