@@ -2,6 +2,7 @@
 
 #include "accounts/events/race_event_definition.h"
 #include "engine/content/load.h"
+#include "modes/pickups/random_powerup_weights.h"
 #include "online/battle_pass/battle_pass.h"
 #include "online/items/vehicle_customization.h"
 #include "online/items/vehicle_definition.h"
@@ -39,6 +40,8 @@ void GameInfo::Describe(Schema<GameInfo>& schema) {
   schema.Field("gameModes", &GameInfo::gameModes);
   schema.Field("rewardItemVehicle", &GameInfo::rewardItemVehicle);
   schema.Field("rewardItemVehicleCustomization", &GameInfo::rewardItemVehicleCustomization);
+  schema.Field("randomPowerupWeights", &GameInfo::randomPowerupWeights);
+  schema.Field("shieldEffectPrefab", &GameInfo::shieldEffectPrefab);
 }
 
 void GameInfo::OnLoad() {

@@ -7,6 +7,7 @@ namespace game {
 
 class Personality;
 class RaceEventDefinition;
+class RandomPowerupWeights;
 class PlayerProfile;
 class VehicleDefinition;
 
@@ -76,8 +77,10 @@ class GameInfo : public Asset {
   /// The reward visuals of vehicles and paints that name none of their own.
   Template<> rewardItemVehicle;
   Template<> rewardItemVehicleCustomization;
-
-  // TODO(Ability): powerups, randomPowerupWeights and the shield effect.
+  /// Which power-up a box hands out, by the picker's place.
+  Ref<RandomPowerupWeights> randomPowerupWeights;
+  /// Shown around a shielded car.
+  Template<> shieldEffectPrefab;
 };
 
 }  // namespace game

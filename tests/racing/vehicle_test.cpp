@@ -54,6 +54,14 @@ TEST_F(VehicleTest, IsResetWhenStuckOrOverturnedButOnlyInARunningRace) {
   RunFrames(2);
   EXPECT_EQ(resets, 2);
   EXPECT_GT((car.body->Rotation() * kUp).y, 0.99f);
+
+  // Through the ground: falling, it never stands still.
+  RunFor(3);
+  car.body->SetPosition(car.body->Position() - kUp * 80.0f);
+  car.body->SetVelocity({0, -30, 0});
+  RunFrames(2);
+  EXPECT_EQ(resets, 3);
+  EXPECT_GT(car.body->Position().y, 0);
 }
 
 TEST_F(VehicleTest, StaysAGhostUntilTheLastPeriodHasEndedAndItIsClear) {

@@ -1,6 +1,8 @@
 #include "support/test_world.h"
 
 #include "app/register_types.h"
+#include "engine/content/type_registry.h"
+#include "support/arena_proving_ground.h"
 
 namespace test {
 
@@ -14,8 +16,19 @@ ContentFiles TestContent() {
   return files;
 }
 
+namespace {
+
+/// The game's, and those that only the scenes of tests/content use.
+engine::TypeRegistry TestTypes() {
+  engine::TypeRegistry types = app::AllTypes();
+  types.Add<ArenaProvingGround>();
+  return types;
+}
+
+}  // namespace
+
 void TestWorld::StartWorld() {
-  world = std::make_unique<engine::World>(app::AllTypes(), TestContent());
+  world = std::make_unique<engine::World>(TestTypes(), TestContent());
 }
 
 void TestWorld::RestartWorld() {

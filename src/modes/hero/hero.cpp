@@ -3,7 +3,11 @@
 #include "engine/content/schema.h"
 #include "engine/render/renderer.h"
 #include "framework/flow/game_controller.h"
+#include "modes/abilities/ability.h"
+#include "modes/abilities/owner_check.h"
 #include "modes/game_mode_base.h"
+#include "net/scene/network_scene.h"
+#include "net/session/network.h"
 #include "online/floaters/floater_renderer.h"
 #include "online/floaters/floater_text.h"
 #include "online/game_info.h"
@@ -17,11 +21,17 @@ constexpr std::int32_t kNoPowerup = -1;
 
 }  // namespace
 
-void Hero::Describe(Schema<Hero>& schema) { schema.Extends<net::NetworkComponent>(); }
+void Hero::Describe(Schema<Hero>& schema) {
+  schema.Extends<net::NetworkComponent>();
+  schema.Field("ultimatePrefab", &Hero::ultimatePrefab);
+}
 
 void Hero::OnCreate() {
   vehicle = GetComponent<VehicleController>();
-  // TODO(Ability): an instance of ultimatePrefab under the vehicle's bodySyncTransform.
+  // Made while the car is, so that the network scene counts it among the car's components.
+  if (ultimatePrefab && vehicle && vehicle->bodySyncTransform) {
+    ultimate = Instantiate(ultimatePrefab, vehicle->bodySyncTransform);
+  }
 }
 
 void Hero::OnStart() {
@@ -48,6 +58,17 @@ void Hero::AddNameFloater() {
   AddResultFloaters(kUp * height);
 }
 
+void Hero::OnUpdate() { ResolvePowerup(); }
+
+void Hero::ResolvePowerup() {
+  if (powerupId == kNoPowerup || powerup) return;
+  if (const Ref<net::NetworkScene> scene = net::Network::Scene()) {
+    powerup = scene->GetNetworkComponentById(powerupId).As<Ability>();
+  }
+}
+
+Ref<Ability> Hero::Powerup() const { return powerup; }
+
 void Hero::OnDestroy() {
   if (nameFloater) FloaterRenderer::RemoveFloater(nameFloater);
   RemoveResultFloaters();
@@ -55,23 +76,54 @@ void Hero::OnDestroy() {
   if (mode && vehicle) mode->OnPlayerDestroyed(vehicle->owner);
 }
 
-// TODO(Ability): trigger the held power-up, and empty the slot when it took.
-void Hero::UsePowerup() {}
+void Hero::UsePowerup() {
+  if (!powerup || powerup->IsEffectStarted()) return;
+  // It runs on by itself, and removes itself after its effect.
+  if (powerup->Trigger()) {
+    powerup = nullptr;
+    powerupId = kNoPowerup;
+  }
+}
 
-// TODO(Ability): trigger the ultimate unless its effect has started.
-void Hero::UseUltimate() {}
+void Hero::UseUltimate() {
+  if (ultimate && !ultimate->IsEffectStarted()) ultimate->Trigger();
+}
 
-// TODO(Ability): whether a power-up is held.
-bool Hero::HoldsPowerup() const { return false; }
+void Hero::SetPowerup(const Template<Ability>& prefab) {
+  const Ref<net::NetworkScene> scene = net::Network::Scene();
+  if (powerup) {
+    if (scene) {
+      scene->DestroyNetworkObject(&powerup->Object());
+    } else {
+      powerup->Object().Destroy();
+    }
+  }
+  powerup = nullptr;
+  powerupId = kNoPowerup;
+  if (prefab && vehicle) {
+    Ref<SceneObject> object;
+    if (scene) {
+      object =
+          scene->Instantiate(vehicle->owner, Template<>(&prefab->Object()), {.parent = vehicle});
+    } else {
+      object = Instantiate(Template<>(&prefab->Object()), &Object());
+    }
+    if (object) powerup = object->GetComponent<Ability>();
+    if (powerup) powerupId = powerup->id;
+  }
+  networkBitsDirty = 1;
+}
 
-// TODO(Ability): whether the car has an ultimate.
-bool Hero::HasUltimate() const { return false; }
+void Hero::Serialize(net::NetworkWriter& writer) {
+  writer.Put<std::int32_t>(powerup ? powerup->id : powerupId);
+}
 
-void Hero::Serialize(net::NetworkWriter& writer) { writer.Put<std::int32_t>(kNoPowerup); }
-
-// TODO(Ability): the id resolves the held power-up through the scene.
-void Hero::Deserialize(net::NetworkReader& reader, net::PlayerId /*sender*/) {
-  reader.Get<std::int32_t>();
+void Hero::Deserialize(net::NetworkReader& reader, net::PlayerId sender) {
+  const std::int32_t id = reader.Get<std::int32_t>();
+  if (!IsSentByOwner(owner, sender)) return;
+  powerupId = id;
+  powerup = nullptr;
+  ResolvePowerup();
 }
 
 }  // namespace game

@@ -5,9 +5,8 @@
 
 namespace game {
 
+class Ability;
 class FloaterText;
-class ScoreFloater;
-
 class VehicleController;
 
 /// What a car of a match holds: its picked-up power-up and its own ultimate. The drivers act only
@@ -20,14 +19,19 @@ class Hero : public net::NetworkComponent {
 
   void OnCreate() override;
   void OnStart() override;
+  void OnUpdate() override;
   void OnDestroy() override;
   void Serialize(net::NetworkWriter& writer) override;
   void Deserialize(net::NetworkReader& reader, net::PlayerId sender) override;
 
   void UsePowerup();
   void UseUltimate();
-  bool HoldsPowerup() const;
-  bool HasUltimate() const;
+  /// Replaces what is held, which is destroyed unused; none empties the slot.
+  void SetPowerup(const Template<Ability>& powerup);
+  bool HoldsPowerup() const { return bool(Powerup()); }
+  bool HasUltimate() const { return bool(ultimate); }
+  /// The held power-up, once its object has reached this peer.
+  Ref<Ability> Powerup() const;
   /// The roster's score of a player has changed.
   void UpdatePlayerScore(MatchPlayerInfo* player);
   /// A player has passed a checkpoint, or finished a lap.
@@ -38,6 +42,8 @@ class Hero : public net::NetworkComponent {
                                     const std::string& time, const std::string& diff,
                                     float rawDiff);
 
+  Template<Ability> ultimatePrefab;
+  Ref<Ability> ultimate;
   Ref<VehicleController> vehicle;
   /// Its entry in the roster; none outside a match.
   MatchInfo::Player matchPlayer;
@@ -47,11 +53,15 @@ class Hero : public net::NetworkComponent {
   /// The local human's score gains or lap times, by what the mode counts.
   void AddResultFloaters(Vec3 worldOffset);
   void RemoveResultFloaters();
+  void ResolvePowerup();
 
   /// The driver's name over the car.
   Ref<FloaterText> nameFloater;
   Ref<FloaterText> scoreGainFloater;
   Ref<FloaterText> timeAttackFloater;
+  /// The component id of the held power-up, or -1.
+  std::int32_t powerupId = -1;
+  Ref<Ability> powerup;
 };
 
 }  // namespace game

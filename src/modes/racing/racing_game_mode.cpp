@@ -10,6 +10,7 @@
 #include "engine/ui/graphics/text.h"
 #include "framework/assets/scriptable_event.h"
 #include "framework/util/command_line.h"
+#include "modes/attachments/attachment_handler.h"
 #include "modes/loading/race_info.h"
 #include "modes/racing/finish_overlay.h"
 #include "net/scene/network_scene.h"
@@ -303,7 +304,7 @@ Ref<SceneObject> RacingGameMode::CreatePlayer(Vec3 position, Quat rotation,
     vehicle.enableSteering.AddModifier(stopModifier);
     vehicle.enableEngine.AddModifier(stopModifier);
   }
-  // TODO(AttachmentHandler): the record's vehicleCustomization in the slot "Chassis".
+  AttachmentHandler::AttachCustomization(*car, *definition, record->vehicleCustomization);
   if (record->IsBot()) {
     car->AddComponent<VehicleAI>();
     TuneBot(vehicle);

@@ -1,6 +1,7 @@
 #include "engine/animation/spline.h"
 #include "engine/physics/rigid_body.h"
 #include "modes/hero/hero.h"
+#include "modes/pickups/collectible.h"
 #include "racing/bots/behaviour.h"
 #include "racing/bots/personality.h"
 #include "racing/bots/vehicle_ai.h"
@@ -13,8 +14,11 @@ namespace {
 constexpr double kNearestAhead = 0.005;
 constexpr double kFurthestAhead = 0.02;
 
-// TODO(Collectible): whether the one at or below the object is Ready.
-bool IsReady(Ref<SceneObject> powerup) { return powerup && powerup->IsActiveInHierarchy(); }
+bool IsReady(Ref<SceneObject> powerup) {
+  if (!powerup || !powerup->IsActiveInHierarchy()) return false;
+  const Ref<Collectible> box = powerup->GetComponentInChildren<Collectible>();
+  return box && box->GetState() == Collectible::State::Ready;
+}
 
 }  // namespace
 

@@ -4,8 +4,7 @@
 
 namespace game {
 
-/// A component that can be hurt through the colliders of its object.
-// TODO(DestroyableObject): implement it.
+/// A component that can be hurt through the colliders of its object, such as `DestroyableObject`.
 class Damageable {
  public:
   virtual net::PlayerId OwnerId() const = 0;

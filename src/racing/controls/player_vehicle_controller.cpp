@@ -5,6 +5,7 @@
 #include "engine/input/input.h"
 #include "engine/physics/rigid_body.h"
 #include "modes/hero/hero.h"
+#include "modes/racing/racing_game_mode.h"
 #include "racing/controls/control_switch.h"
 #include "racing/controls/move_out.h"
 #include "racing/controls/steering_strip.h"
@@ -68,13 +69,21 @@ void PlayerVehicleController::OnUpdate() {
   networkBitsDirty = controls ^ sentControls;
 }
 
+// A race replaces the stats, modifiers and all. Anywhere else effects must go on changing them, so
+// only their base values are set.
 void PlayerVehicleController::RebuildStats() {
-  const auto boosted = [](float value, bool hasSkill) {
-    return hasSkill ? value * kSkillBoost : value;
+  const bool inRace = bool(RacingGameMode::Instance);
+  const auto set = [inRace](FloatStat& stat, float value, bool hasSkill) {
+    const float base = hasSkill ? value * kSkillBoost : value;
+    if (inRace) {
+      stat = base;
+    } else {
+      stat.baseValue = base;
+    }
   };
-  vehicle->maxSpeed = boosted(carStats->maxSpeed, driverSkillMaxSpeedBoost);
-  vehicle->acceleration = boosted(carStats->acceleration, driverSkillAccelerationBoost);
-  vehicle->wheelFriction = boosted(carStats->grip, driverSkillGripBoost);
+  set(vehicle->maxSpeed, carStats->maxSpeed, driverSkillMaxSpeedBoost);
+  set(vehicle->acceleration, carStats->acceleration, driverSkillAccelerationBoost);
+  set(vehicle->wheelFriction, carStats->grip, driverSkillGripBoost);
 }
 
 std::uint8_t PlayerVehicleController::ReadSteering() const {

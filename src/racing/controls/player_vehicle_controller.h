@@ -49,8 +49,8 @@ class PlayerVehicleController : public net::NetworkComponent {
 
   std::uint8_t Controls() const { return localControls; }
 
-  /// While set, these replace the car's three stats every frame, modifiers and all. A tycoon race
-  /// sets them from the garage car's stats.
+  /// While set, these replace the car's three stats every frame, modifiers and all, in a race; out
+  /// of one they set only the stats' base values. A tycoon race sets them from the garage car's.
   std::optional<CarStats> carStats;
   /// The throttle while nothing is touched or pressed.
   float autoThrottle = 0;

@@ -5,6 +5,8 @@
 #include "engine/physics/rigid_body.h"
 #include "engine/render/effects/particle_system.h"
 #include "engine/render/mesh_renderer.h"
+#include "modes/effects/shield_effect.h"
+#include "modes/effects/stun_effect.h"
 #include "online/items/vehicle_definition.h"
 #include "racing/boosts/drifting.h"
 #include "racing/collisions/collision_event_source.h"
@@ -22,6 +24,8 @@ constexpr float STUCK_MOVE_THRESHOLD = 0.005f;
 constexpr float STUCK_TIME_THRESHOLD = 2;
 constexpr float kOnRoofUpY = -0.9f;
 constexpr float kResetHeight = 5;
+/// A car this far below where it last had its wheels down has fallen through the world.
+constexpr float kFallenBelowGround = 50;
 
 }  // namespace
 
@@ -109,11 +113,13 @@ void VehicleController::OnLateUpdate() {
 
 bool VehicleController::IsDrifting() const { return drifting && drifting->IsDrifting(); }
 
-// TODO(ShieldEffect): whether the body carries one.
-bool VehicleController::HasShieldEffect() const { return false; }
+bool VehicleController::HasShieldEffect() const {
+  return body && body->Object().GetComponent<ShieldEffect>();
+}
 
-// TODO(StunEffect): whether the body carries one.
-bool VehicleController::IsStunned() const { return false; }
+bool VehicleController::IsStunned() const {
+  return body && body->Object().GetComponent<StunEffect>();
+}
 
 float VehicleController::WorldSuspensionDistance() const {
   return suspensionDistance.Value() * body->Object().WorldScale().y;
@@ -145,7 +151,9 @@ void VehicleController::CheckStuck() {
   const float moved = Distance(position, std::exchange(previousPosition, position));
   stuckTime = moved < STUCK_MOVE_THRESHOLD ? stuckTime + Time::Delta() : 0;
   const bool isOnRoof = (body->Rotation() * kUp).y < kOnRoofUpY;
-  if (isOnRoof || stuckTime > STUCK_TIME_THRESHOLD) ResetVehicle();
+  // Falling keeps it moving, so the stuck test alone would never bring it back.
+  const bool hasFallen = position.y < lastGroundPosition.y - kFallenBelowGround;
+  if (isOnRoof || hasFallen || stuckTime > STUCK_TIME_THRESHOLD) ResetVehicle();
 }
 
 void VehicleController::ResetVehicle() {

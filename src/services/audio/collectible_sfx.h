@@ -9,7 +9,7 @@ class CollectibleSfx : public Component {
  public:
   static void Describe(Schema<CollectibleSfx>& schema);
 
-  // TODO(Collectible): in OnCreate, give the three sources to the one among the parent's children.
+  void OnCreate() override;
 
   Ref<AudioSource> activeSfx;
   Ref<AudioSource> collectSfx;

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "framework/util/modifiable_stat.h"
+
+namespace game {
+
+class VehicleController;
+
+/// Holds a car's engine and steering off for a while. Stuns overlap, each with its own modifier.
+class StunEffect : public Component {
+ public:
+  static void Describe(Schema<StunEffect>& schema);
+
+  void OnStart() override;
+  void OnUpdate() override;
+  void OnDestroy() override;
+
+  /// Nothing for no time at all.
+  void ApplyStun(float duration);
+
+  float stunTime = 2;
+  Color color{0, 0, 0, 0.7f};
+
+ private:
+  Ref<VehicleController> vehicle;
+  Ref<Renderer> vehicleRenderer;
+  BoolStatSet disableEngine{false};
+  bool applied = false;
+};
+
+}  // namespace game

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "modes/abilities/ability.h"
+#include "modes/effects/body_scale.h"
+
+namespace game {
+
+class ShieldEffect;
+
+/// Twice the size, forty times the weight, and shielded. A second one extends the first.
+class PowerupMega : public Ability {
+ public:
+  static void Describe(Schema<PowerupMega>& schema);
+
+  void StartEffect() override;
+  void EndEffect() override;
+  void OnDestroy() override;
+
+ private:
+  bool ExtendsAnother();
+
+  static constexpr float kGrowth = 2;
+  static constexpr float kMassFactor = 40;
+  static constexpr float kScaleSeconds = 0.3f;
+
+  Ref<ShieldEffect> shield;
+  Ref<BodyScale> bodyScale;
+  BodyScale::Handle scaleHandle = 0;
+  /// Set from the start until the shrink has been handed over.
+  bool applied = false;
+};
+
+}  // namespace game

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "modes/abilities/ability.h"
+
+namespace game {
+
+/// Throws an object, once, from a little ahead of the car.
+class PowerupThrowable : public Ability {
+ public:
+  static void Describe(Schema<PowerupThrowable>& schema);
+
+  void StartEffect() override;
+
+ private:
+  Template<> throwable;
+  float spawnOffset = 4;
+  /// A height in the world.
+  float spawnPosY = 4.5f;
+};
+
+}  // namespace game

@@ -1,0 +1,534 @@
+#include "engine/content/load.h"
+#include "engine/physics/rigid_body.h"
+#include "modes/abilities/ability.h"
+#include "modes/effects/freeze_effect.h"
+#include "modes/effects/shield_effect.h"
+#include "modes/effects/stun_effect.h"
+#include "modes/forces/gravity_field.h"
+#include "modes/forces/wrecking_ball.h"
+#include "modes/hazards/shockwave_target.h"
+#include "modes/health/destroyable_object.h"
+#include "modes/hero/hero.h"
+#include "modes/pickups/collectible.h"
+#include "modes/pickups/random_powerup_weights.h"
+#include "modes/portals/portal.h"
+#include "modes/projectiles/missile.h"
+#include "modes/snow/snowball.h"
+#include "racing/boosts/boost_effect.h"
+#include "racing/vehicle/vehicle_controller.h"
+#include "support/network_fixture.h"
+
+namespace game {
+namespace {
+
+using engine::Ref;
+using engine::SceneObject;
+
+/// What an effect may change on a car, and must give back.
+struct CarState {
+  float maxSpeed, acceleration, wheelFriction, mass, drag, angularDrag;
+  Vec3 scale, downforce;
+  int layer;
+  bool engine, steering, shielded, stunned, frozen;
+
+  static CarState Of(const VehicleController& car) {
+    const RigidBody& body = *car.body;
+    const SceneObject& object = body.Object();
+    return {car.maxSpeed.Value(),
+            car.acceleration.Value(),
+            car.wheelFriction.Value(),
+            body.mass,
+            body.drag,
+            body.angularDrag,
+            object.LocalScale(),
+            car.downforce,
+            object.Layer(),
+            car.enableEngine.Value(),
+            car.enableSteering.Value(),
+            bool(object.GetComponent<ShieldEffect>()),
+            bool(object.GetComponent<StunEffect>()),
+            bool(object.GetComponent<FreezeEffect>())};
+  }
+};
+
+void ExpectSame(const CarState& now, const CarState& before, const std::string& car) {
+  SCOPED_TRACE(car);
+  EXPECT_FLOAT_EQ(now.maxSpeed, before.maxSpeed);
+  EXPECT_FLOAT_EQ(now.acceleration, before.acceleration);
+  EXPECT_FLOAT_EQ(now.wheelFriction, before.wheelFriction);
+  EXPECT_FLOAT_EQ(now.mass, before.mass);
+  EXPECT_FLOAT_EQ(now.drag, before.drag);
+  EXPECT_FLOAT_EQ(now.angularDrag, before.angularDrag);
+  EXPECT_EQ(now.scale, before.scale);
+  EXPECT_EQ(now.downforce, before.downforce);
+  EXPECT_EQ(now.layer, before.layer);
+  EXPECT_EQ(now.engine, before.engine);
+  EXPECT_EQ(now.steering, before.steering);
+  EXPECT_FALSE(now.shielded);
+  EXPECT_FALSE(now.stunned);
+  EXPECT_FALSE(now.frozen);
+}
+
+/// A flat yard with the local human's car and two cars of local bots parked ahead of it.
+class AbilitiesTest : public test::NetworkTest {
+ protected:
+  static constexpr net::PlayerId kBot = 30;
+  static inline const std::vector<std::string> kCars = {"stinger", "pebble", "coupe", "hatch",
+                                                        "van"};
+
+  AbilitiesTest() {
+    for (const std::string& car : kCars) {
+      net::Network::Prefabs().RegisterPrefab(engine::LoadTemplate("racing/cars/" + car));
+    }
+    LoadTrack(R"({"name": "Yard", "layer": "Ground", "components": [
+        {"type": "BoxCollider", "size": [300, 2, 300], "center": [0, -1, 0]}]},
+      {"name": "Crate", "layer": "StaticBlocked", "position": [0, 0, 14],
+       "components": [{"type": "BoxCollider", "size": [3, 3, 3], "center": [0, 1.5, 0]}]})");
+    JoinSession();
+  }
+
+  Ref<VehicleController> Spawn(net::PlayerId owner, const std::string& car, Vec3 at) {
+    if (owner != *net::Network::playerId) net::Network::AddLocalBot(owner);
+    net::NetworkScene& scene = *net::Network::Scene();
+    const Ref<SceneObject> object =
+        scene.Instantiate(owner, engine::LoadTemplate("racing/cars/" + car), {.position = at});
+    scene.SetPlayerObject(owner, object);
+    return object->GetComponent<VehicleController>();
+  }
+
+  void SpawnAll(const std::string& car) {
+    human = Spawn(*net::Network::playerId, car, {0, 0.3f, 0});
+    targets = {Spawn(kBot, "stinger", {-3, 0.3f, 9}), Spawn(kBot + 1, "pebble", {3, 0.3f, 9})};
+    RunFor(3);  // settled on their wheels, and solid again after their spawn
+  }
+
+  std::vector<Ref<VehicleController>> Cars() const {
+    std::vector<Ref<VehicleController>> cars = targets;
+    cars.push_back(human);
+    return cars;
+  }
+
+  std::vector<CarState> States() const {
+    std::vector<CarState> states;
+    for (const Ref<VehicleController>& car : Cars()) states.push_back(CarState::Of(*car));
+    return states;
+  }
+
+  void ExpectAsBefore(const std::vector<CarState>& before) const {
+    const std::vector<Ref<VehicleController>> cars = Cars();
+    for (size_t i = 0; i < cars.size(); ++i) {
+      if (cars[i]) ExpectSame(CarState::Of(*cars[i]), before[i], cars[i]->Object().Name());
+    }
+  }
+
+  Ref<Ability> Give(const std::string& powerup) {
+    const Ref<Hero> hero = human->GetComponent<Hero>();
+    hero->SetPowerup(engine::LoadTemplate<Ability>("powerups/" + powerup));
+    return hero->Powerup();
+  }
+
+  Ref<Ability> Ultimate() const {
+    const Ref<Hero> hero = human->GetComponent<Hero>();
+    hero->ultimate->cooldownPhase = 1;
+    return hero->ultimate;
+  }
+
+  Ref<VehicleController> human;
+  std::vector<Ref<VehicleController>> targets;
+};
+
+struct Case {
+  const char* name;
+  /// A power-up's template, or empty for the car's own ultimate.
+  const char* powerup;
+  const char* car;
+  /// Seconds after the trigger at which the effect shows.
+  double after;
+  std::function<void(AbilitiesTest&, const VehicleController& human,
+                     const std::vector<Ref<VehicleController>>& targets)>
+      check;
+};
+
+const Case kCases[] = {
+    {"boost", "boost", "stinger", 0.5,
+     [](auto&, const VehicleController& human, auto&) {
+       EXPECT_GT(human.maxSpeed.Value(), 28);
+       EXPECT_GT(human.acceleration.Value(), 25);
+       EXPECT_GT(human.currentSpeed, 1);
+     }},
+    {"portal boost", "portal_boost", "stinger", 2.6,
+     [](auto&, auto&, auto&) {
+       const std::vector<Ref<Portal>> portals = engine::FindComponents<Portal>();
+       ASSERT_EQ(portals.size(), 2u);
+       EXPECT_EQ(portals[0]->Partner(), portals[1]);
+       EXPECT_EQ(portals[1]->Partner(), portals[0]);
+     }},
+    {"capture boost", "capture_boost", "stinger", 1,
+     [](auto&, const VehicleController& human, auto&) { EXPECT_TRUE(human.HasShieldEffect()); }},
+    {"freeze", "freeze", "stinger", 0.6,
+     [](auto&, auto&, const std::vector<Ref<VehicleController>>& targets) {
+       for (const Ref<VehicleController>& target : targets) {
+         EXPECT_TRUE(target->body->Object().GetComponent<FreezeEffect>());
+         EXPECT_FLOAT_EQ(target->maxSpeed.Value(), 28 * 0.02f);
+       }
+     }},
+    {"mega", "mega", "stinger", 1,
+     [](auto&, const VehicleController& human, auto&) {
+       EXPECT_FLOAT_EQ(human.body->Object().LocalScale().x, 2);
+       EXPECT_FLOAT_EQ(human.body->mass, 40'000);
+       EXPECT_TRUE(human.HasShieldEffect());
+     }},
+    {"shockwave", "shockwave", "stinger", 0.35,
+     [](auto&, auto&, const std::vector<Ref<VehicleController>>& targets) {
+       for (const Ref<VehicleController>& target : targets) {
+         EXPECT_TRUE(target->IsStunned());
+         EXPECT_GT(Length(target->body->Velocity()), 5);
+       }
+     }},
+    {"wrecking ball", "wrecking_ball", "stinger", 1,
+     [](auto&, auto&, auto&) { EXPECT_TRUE(engine::FindComponent<WreckingBall>()); }},
+    {"missile", "missile", "stinger", 0.3,
+     [](auto&, auto&, auto&) { EXPECT_TRUE(engine::FindComponent<Missile>()); }},
+    {"snowball", "snowball", "stinger", 0.5,
+     [](auto&, auto&, auto&) { EXPECT_TRUE(engine::FindComponent<Snowball>()); }},
+    {"minify", "", "stinger", 1.2,
+     [](auto&, const VehicleController& human, const std::vector<Ref<VehicleController>>& targets) {
+       EXPECT_TRUE(human.HasShieldEffect());
+       for (const Ref<VehicleController>& target : targets) {
+         EXPECT_FLOAT_EQ(target->body->Object().LocalScale().y, 0.5f);
+         EXPECT_FLOAT_EQ(target->maxSpeed.Value(), 28 * 0.4f);
+       }
+     }},
+    {"snowplow", "", "pebble", 0.6,
+     [](auto&, const VehicleController& human, auto&) {
+       EXPECT_TRUE(engine::FindComponent<Snowplow>());
+       EXPECT_GT(human.maxSpeed.Value(), 28);
+     }},
+    {"phasing", "", "coupe", 0.5,
+     [](auto&, const VehicleController& human, auto&) {
+       EXPECT_EQ(human.body->Object().Layer(), LayerNamed("PhasingVehicle"));
+     }},
+    {"gravity field", "", "hatch", 1.5,
+     [](auto&, auto&, const std::vector<Ref<VehicleController>>& targets) {
+       ASSERT_TRUE(engine::FindComponent<GravityField>());
+       for (const Ref<VehicleController>& target : targets) EXPECT_GT(target->body->drag, 0.5f);
+     }},
+    {"snowball ride", "", "van", 1,
+     [](auto&, const VehicleController& human, auto&) {
+       EXPECT_TRUE(human.Object().GetComponentInParent<SnowballDriveable>());
+       EXPECT_TRUE(human.body->IsKinematic());
+     }},
+};
+
+class EveryAbility : public AbilitiesTest, public testing::WithParamInterface<Case> {
+ protected:
+  Ref<Ability> Trigger() {
+    const Case& c = GetParam();
+    const Ref<Ability> ability = *c.powerup ? Give(c.powerup) : Ultimate();
+    EXPECT_TRUE(ability->Trigger());
+    return ability;
+  }
+};
+
+TEST_P(EveryAbility, ShowsAndThenLeavesEveryCarAsItWas) {
+  SpawnAll(GetParam().car);
+  const std::vector<CarState> before = States();
+  const float seconds = Trigger()->effectDuration;
+  RunFor(GetParam().after);
+  GetParam().check(*this, *human, targets);
+  RunFor(seconds + 8);
+  ExpectAsBefore(before);
+}
+
+TEST_P(EveryAbility, OverlapsAMegaAndAMinifyOnTheSameCars) {
+  SpawnAll(GetParam().car);
+  const std::vector<CarState> before = States();
+  // Another car's minify and a mega of the target's own, both on top of this ability.
+  const float seconds = Trigger()->effectDuration;
+  RunFor(0.2);
+  const Ref<VehicleController> other = targets[1];
+  other->GetComponent<Hero>()->SetPowerup(engine::LoadTemplate<Ability>("powerups/mega"));
+  other->GetComponent<Hero>()->UsePowerup();
+  const Ref<Ability> minify = targets[0]->GetComponent<Hero>()->ultimate;
+  minify->cooldownPhase = 1;
+  minify->Trigger();
+  RunFor(seconds + 10);
+  ExpectAsBefore(before);
+}
+
+TEST_P(EveryAbility, GivesBackWhatItTookWhenItsCarIsDestroyedMidway) {
+  SpawnAll(GetParam().car);
+  const std::vector<Ref<VehicleController>> others = targets;
+  std::vector<CarState> before;
+  for (const Ref<VehicleController>& car : others) before.push_back(CarState::Of(*car));
+  Trigger();
+  RunFor(GetParam().after);
+  net::Network::Scene()->DestroyNetworkObject(&human->Object());
+  RunFor(10);
+  for (size_t i = 0; i < others.size(); ++i) {
+    if (others[i]) ExpectSame(CarState::Of(*others[i]), before[i], others[i]->Object().Name());
+  }
+}
+
+TEST_F(AbilitiesTest, EveryOnlineCarTakesAFullLockTurnAtFullThrottleWithoutTipping) {
+  for (size_t i = 0; i < kCars.size(); ++i) {
+    SCOPED_TRACE(kCars[i]);
+    const Ref<VehicleController> car =
+        Spawn(static_cast<net::PlayerId>(kBot + 10 + i), kCars[i], {30.0f * i - 60, 0.3f, -60});
+    RunFor(1);
+    car->throttle = 1;
+    car->steer = 1;
+    float lowest = 1;
+    for (int frame = 0; frame < 6 * 60; ++frame) {
+      RunFrames(1);
+      lowest = std::min(lowest, (car->body->Rotation() * kUp).y);
+    }
+    EXPECT_GT(lowest, 0.8f);
+    EXPECT_GT(car->currentSpeed, 4) << "it drives round, and does not only slide";
+  }
+}
+
+TEST_F(AbilitiesTest, AnUltimateWaitsForItsChargeAndTakesOneTriggerAtATime) {
+  SpawnAll("stinger");
+  const Ref<Ability> minify = human->GetComponent<Hero>()->ultimate;
+  EXPECT_FALSE(minify->Trigger()) << "not charged at first";
+  minify->cooldownPhase = 1;
+  EXPECT_TRUE(minify->Trigger());
+  EXPECT_FALSE(minify->Trigger()) << "its countdown runs";
+  RunFor(minify->triggerDelay + 0.1);
+  EXPECT_TRUE(minify->IsEffectActive());
+  EXPECT_FALSE(minify->Trigger()) << "its effect runs";
+  RunFor(minify->effectDuration);
+  EXPECT_FALSE(minify->IsEffectActive());
+  EXPECT_LT(minify->cooldownPhase, 0.1f);
+  EXPECT_FALSE(targets[0]->GetComponent<Hero>()->ultimate->Trigger()) << "not ours to trigger";
+}
+
+TEST_F(AbilitiesTest, APowerupHeldIsReplacedByTheNextAndOneTriggeredRunsOnWithoutItsSlot) {
+  SpawnAll("stinger");
+  const Ref<Hero> hero = human->GetComponent<Hero>();
+  const Ref<Ability> first = Give("freeze");
+  const Ref<Ability> second = Give("mega");
+  RunFrames(1);
+  EXPECT_FALSE(first);
+  EXPECT_EQ(hero->Powerup(), second);
+  hero->UsePowerup();
+  EXPECT_FALSE(hero->HoldsPowerup());
+  RunFor(1);
+  EXPECT_TRUE(second->IsEffectActive());
+  const Ref<Ability> third = Give("boost");
+  RunFrames(1);
+  EXPECT_TRUE(second) << "a triggered one is no longer in the slot";
+  EXPECT_EQ(hero->Powerup(), third);
+}
+
+TEST_F(AbilitiesTest, ASecondMegaGivesTheFirstAFullDurationAndGoesWithoutGrowingTheCarAgain) {
+  SpawnAll("stinger");
+  const Ref<Hero> hero = human->GetComponent<Hero>();
+  const Ref<Ability> first = Give("mega");
+  hero->UsePowerup();
+  RunFor(first->effectDuration - 1);
+  const Ref<Ability> second = Give("mega");
+  hero->UsePowerup();
+  RunFor(1);
+  EXPECT_FALSE(second);
+  EXPECT_TRUE(first->IsEffectActive()) << "its time starts again";
+  EXPECT_FLOAT_EQ(human->body->Object().LocalScale().x, 2);
+  EXPECT_FLOAT_EQ(human->body->mass, 40'000);
+  RunFor(first->effectDuration + 1);
+  EXPECT_FLOAT_EQ(human->body->Object().LocalScale().x, 1);
+  EXPECT_FLOAT_EQ(human->body->mass, 1000);
+}
+
+TEST_F(AbilitiesTest, TheWeightTableDrawsFromTheRowOfThePlaceAndClampsBeyondIt) {
+  AddFile("assets/test_weights", R"({"type": "RandomPowerupWeights", "weights": [
+      {"powerupWeights": [{"powerup": "powerups/boost", "weight": 1}]},
+      {"powerupWeights": [{"powerup": "powerups/mega", "weight": 0}, {"powerup": "powerups/freeze", "weight": 5}]},
+      {"powerupWeights": [{"powerup": "powerups/missile", "weight": 3}]}]})");
+  const Ref<RandomPowerupWeights> table = engine::LoadAsset<RandomPowerupWeights>("test_weights");
+  const auto name = [&](int standing) { return table->GetPowerup(standing)->Object().Name(); };
+  EXPECT_EQ(name(-2), "Boost");
+  EXPECT_EQ(name(1), "Boost");
+  EXPECT_EQ(name(2), "Freeze");
+  EXPECT_EQ(name(5), "MissilePowerup");
+
+  AddFile("assets/twice", R"({"type": "RandomPowerupWeights", "weights": [{"powerupWeights": [
+      {"powerup": "powerups/boost", "weight": 1}, {"powerup": "powerups/boost", "weight": 2}]}]})");
+  engine::LoadAsset<RandomPowerupWeights>("twice");
+  const std::vector<std::string> errors = TakeEngineErrors();
+  ASSERT_EQ(errors.size(), 1u);
+  EXPECT_THAT(errors[0], testing::HasSubstr("twice in one row"));
+}
+
+TEST_F(AbilitiesTest, ArmorTakesDamageFirstAndNoHealthKnocksOutUntilRepaired) {
+  SpawnAll("stinger");
+  DestroyableObject& health = *human->body->Object().GetComponent<DestroyableObject>();
+  health.armor = 20;
+  health.TakeDamage(30);
+  EXPECT_FLOAT_EQ(health.armor, 0);
+  EXPECT_FLOAT_EQ(health.health, 90);
+
+  health.TakeDamage(90);
+  EXPECT_TRUE(health.IsKnockedOut());
+  EXPECT_TRUE(human->IsStunned());
+  health.TakeDamage(10);
+  EXPECT_FLOAT_EQ(health.health, 0) << "a knocked-out car takes no more";
+  RunFor(health.repairDelayKO.Value() + 0.1);
+  EXPECT_FALSE(health.IsKnockedOut());
+  EXPECT_FLOAT_EQ(health.health, 100);
+  EXPECT_FALSE(human->IsStunned());
+
+  human->body->Object().AddComponent<ShieldEffect>();
+  health.TakeDamage(50);
+  EXPECT_FLOAT_EQ(health.health, 100) << "a shield keeps it off";
+}
+
+TEST_F(AbilitiesTest, ABoxHandsOurCarAPowerupByItsPlaceAndComesBack) {
+  SpawnAll("stinger");
+  const Ref<Collectible> box =
+      engine::Instantiate(engine::LoadTemplate("arena/powerup_box"), {0, 0, 6}, {})
+          ->GetComponent<Collectible>();
+  RunFrames(2);
+  EXPECT_EQ(box->GetState(), Collectible::State::Ready);
+  human->throttle = 1;
+  human->brake = 0;
+  RunUntil([&] { return human->GetComponent<Hero>()->HoldsPowerup(); }, 3);
+  EXPECT_EQ(box->GetState(), Collectible::State::WaitingForRespawn);
+  EXPECT_EQ(box->owner, *net::Network::playerId);
+  RunFor(box->respawnDelay + 0.1);
+  EXPECT_EQ(box->GetState(), Collectible::State::Ready);
+}
+
+TEST_F(AbilitiesTest, APropSlowsACarThatKnocksItFlatUnlessShieldedAndStandsUpAgain) {
+  SpawnAll("stinger");
+  // The car's speed in the frame that it knocks a prop over, from a run up at 20 m/s.
+  const auto knock = [&](float x) {
+    const Ref<DestroyableLevelObject> prop =
+        engine::Instantiate(engine::LoadTemplate("arena/knockable"), {x, 0, 20}, {})
+            ->GetComponent<DestroyableLevelObject>();
+    human->body->SetPosition({x, 0.3f, 14});
+    human->body->SetRotation({});
+    human->body->SetVelocity({0, 0, 20});
+    human->throttle = 1;
+    human->brake = 0;
+    RunUntil([&] { return prop->IsDestroyed(); }, 2);
+    return std::pair(prop, human->body->Velocity().z);
+  };
+  const auto [plain, slowed] = knock(-20);
+  EXPECT_FLOAT_EQ(plain->Object().LocalScale().z, 20);
+  human->body->Object().AddComponent<ShieldEffect>();
+  const auto [other, kept] = knock(20);
+  EXPECT_LT(slowed, kept * 0.8f) << "a shield keeps the speed";
+  RunFor(4.2);
+  EXPECT_FALSE(plain->IsDestroyed());
+  EXPECT_FLOAT_EQ(plain->Object().LocalScale().z, 100);
+}
+
+TEST_F(AbilitiesTest, GrassDragsACarOnlyWhileItIsInside) {
+  SpawnAll("stinger");
+  const Ref<Grass> grass = engine::Instantiate(engine::LoadTemplate("arena/grass"), {0, 0, 0}, {})
+                               ->GetComponent<Grass>();
+  const float drag = human->body->drag;
+  RunFrames(3);
+  EXPECT_GT(human->body->drag, drag);
+  human->body->SetPosition({40, 0.3f, 0});
+  RunFrames(3);
+  EXPECT_FLOAT_EQ(human->body->drag, drag);
+  EXPECT_LT(grass->Height(), 1) << "pressed down while the car stood in it";
+}
+
+/// A car of another peer, sent by `peer` as its network scene would: owned by `owner`.
+void ReceiveCar(test::TestPeer& peer, net::PlayerId owner, Vec3 at, net::ComponentId first) {
+  const engine::Template<> prefab = engine::LoadTemplate("racing/cars/stinger");
+  // A copy of our own tells how many components it has, and what they would send as they are made.
+  const Ref<SceneObject> probe = engine::Instantiate(prefab);
+  const auto components = probe->GetComponentsInChildren<net::NetworkComponent>();
+  const auto count = components.size();
+  net::NetworkWriter createData;
+  for (const Ref<net::NetworkComponent>& component : components)
+    component->SerializeCreate(createData);
+  probe->DestroyNow();
+  net::CreateObjectPacket packet{.id = first + static_cast<int>(count),
+                                 .owner = owner,
+                                 .prefab = net::Network::Prefabs().GetPrefabId(prefab),
+                                 .position = at,
+                                 .data = createData.Data()};
+  for (size_t i = 0; i < count; ++i) packet.componentIds.push_back(first + static_cast<int>(i));
+  peer.Send(packet);
+}
+
+Ref<VehicleController> CarWithId(net::ComponentId id) {
+  return net::Network::Scene()->GetNetworkComponentById(id).As<VehicleController>();
+}
+
+TEST_F(AbilitiesTest, AnotherPeersUltimatePlaysHereFromItsFlagAndOnlyFromItsOwner) {
+  SpawnAll("stinger");
+  test::TestPeer& peer = AddPeer();
+  const net::ComponentId first = peer.playerId << 24 | 0x100;
+  ReceiveCar(peer, peer.playerId, {0, 0.3f, -12}, first);
+  // Someone else's, which the peer may not speak for.
+  ReceiveCar(peer, 77, {8, 0.3f, -12}, first + 0x1000);
+  Deliver();
+  const Ref<VehicleController> theirs = CarWithId(first);
+  ASSERT_TRUE(theirs);
+  const Ref<Ability> minify = theirs->GetComponent<Hero>()->ultimate;
+  ASSERT_TRUE(minify);
+  const Vec3 size = human->body->Object().LocalScale();
+
+  peer.SendUpdate(minify->id, engine::Bytes{1}, net::DeliveryMethod::ReliableOrdered);
+  Deliver();
+  RunFor(minify->triggerDelay + 0.8);
+  EXPECT_TRUE(minify->IsEffectActive());
+  EXPECT_FLOAT_EQ(human->body->Object().LocalScale().x, size.x * 0.5f);
+  peer.SendUpdate(minify->id, engine::Bytes{0}, net::DeliveryMethod::ReliableOrdered);
+  Deliver();
+  RunFor(1);
+  EXPECT_FALSE(minify->IsEffectActive());
+  EXPECT_EQ(human->body->Object().LocalScale(), size);
+
+  // A start and its end that come before the trigger delay is out still start and end it.
+  peer.SendUpdate(minify->id, engine::Bytes{1}, net::DeliveryMethod::ReliableOrdered);
+  peer.SendUpdate(minify->id, engine::Bytes{0}, net::DeliveryMethod::ReliableOrdered);
+  Deliver();
+  RunFor(2);
+  EXPECT_FALSE(minify->IsEffectActive());
+  EXPECT_EQ(human->body->Object().LocalScale(), size);
+
+  const Ref<VehicleController> foreign = CarWithId(first + 0x1000);
+  ASSERT_TRUE(foreign);
+  const Ref<Ability> spoofed = foreign->GetComponent<Hero>()->ultimate;
+  peer.SendUpdate(spoofed->id, engine::Bytes{1}, net::DeliveryMethod::ReliableOrdered);
+  Deliver();
+  RunFor(1);
+  EXPECT_FALSE(spoofed->IsEffectActive());
+}
+
+TEST_F(AbilitiesTest, OurPowerupReachesTheOtherPeer) {
+  SpawnAll("stinger");
+  test::TestPeer& peer = AddPeer();
+  const Ref<Ability> boost = Give("boost");
+  Deliver();
+  const auto boostPrefab =
+      net::Network::Prefabs().GetPrefabId(engine::LoadTemplate("powerups/boost"));
+  const auto created = peer.Received<net::CreateObjectPacket>();
+  EXPECT_TRUE(std::ranges::any_of(created, [&](const net::CreateObjectPacket& packet) {
+    return packet.prefab == boostPrefab && packet.owner == *net::Network::playerId;
+  }));
+  const size_t updates = peer.Received<net::SceneUpdatePacket>().size();
+  human->GetComponent<Hero>()->UsePowerup();
+  Deliver();
+  EXPECT_GT(peer.Received<net::SceneUpdatePacket>().size(), updates);
+  RunFor(boost->effectDuration + 1);
+  Deliver();
+  EXPECT_FALSE(boost);
+  EXPECT_FALSE(peer.Received<net::DestroyObjectPacket>().empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(, EveryAbility, testing::ValuesIn(kCases), [](const auto& info) {
+  std::string name = info.param.name;
+  std::ranges::replace(name, ' ', '_');
+  return name;
+});
+
+}  // namespace
+}  // namespace game
