@@ -9,9 +9,13 @@
 #include "net/session/network.h"
 #include "online/debug/debug_settings.h"
 #include "online/game_info.h"
+#include "online/garage/paint_list.h"
 #include "online/items/item_asset.h"
 #include "online/menus/menu_companions.h"
+#include "online/quests/quest.h"
+#include "online/quests/quest_token.h"
 #include "online/menus/menu_manager.h"
+#include "online/rewards/reward_view.h"
 #include "online/widgets/connecting_popup.h"
 #include "online/widgets/popup.h"
 #include "online/widgets/tab_view.h"
@@ -60,10 +64,21 @@ TEST_F(OnlineMenuTest, TheOfflinePopupShowsOnceWhileTheServerIsDownAndTheWayHome
 }
 
 TEST_F(OnlineMenuTest, EveryPageAndPopupFitsEveryScreen) {
-  SceneObject& menu = *engine::FindObject("OnlineMenu/Menu");
-  EXPECT_THAT(test::InterfaceProblemsOnAnyScreen(menu), testing::IsEmpty());
+  // Each page is looked at while it is the one shown, since the others wait clipped beside it.
+  const Ref<TabView> tabs = engine::FindComponent<TabView>();
+  for (int page = 0; page < static_cast<int>(tabs->tabs.size()); ++page) {
+    tabs->Select(page);
+    RunFor(1);
+    for (SceneObject* part : {tabs->tabs[page].page.Get(), engine::FindObject("MainMenu/TopBar").Get(),
+                              engine::FindObject("MainMenu/Tabs").Get()}) {
+      EXPECT_THAT(test::InterfaceProblemsOnAnyScreen(*part), testing::IsEmpty())
+          << tabs->tabs[page].tabId;
+    }
+  }
+  tabs->Select(0);
   platform::Settings::Get().SetDebug(true);
-  for (const std::string popup : {"Options", "Leaderboard", "Debug"}) {
+  for (const std::string popup : {"Options", "Leaderboard", "Debug", "CustomizationView",
+                                  "BattlePassView", "RewardPopup"}) {
     const Ref<Popup> shown =
         engine::FindObject("OnlineMenu/Menu/Overlay/" + popup, engine::Inactive::Include)
             ->GetComponent<Popup>();
@@ -73,6 +88,17 @@ TEST_F(OnlineMenuTest, EveryPageAndPopupFitsEveryScreen) {
     shown->Close();
     RunFor(1);
   }
+  const Ref<RewardView> rewards = engine::FindComponent<RewardView>(engine::Inactive::Include);
+  rewards->AddXP(PlayerProfile::local(), 300);
+  RunFor(1);
+  EXPECT_THAT(test::InterfaceProblemsOnAnyScreen(rewards->Object()), testing::IsEmpty());
+  rewards->Close();
+  RunFor(1);
+  const Ref<PaintList> paints = engine::FindComponent<PaintList>();
+  paints->Open();
+  RunFor(1);
+  EXPECT_THAT(test::InterfaceProblemsOnAnyScreen(*engine::FindObject("Overlay/PaintPanel")),
+              testing::IsEmpty());
 }
 
 TEST_F(OnlineMenuTest, TheOptionsTakeEffectAtOnceAndAreKept) {
@@ -123,6 +149,17 @@ TEST_F(OnlineMenuTest, TheDebugPanelGrantsAndTellsWhatItDid) {
 
   debug.AddCoins(250);
   EXPECT_EQ(info.coinAsset->Count(profile.Inventory), 250);
+  // The challenges' page drew the day's three as the menu started.
+  const std::vector<Ref<QuestToken>> held = profile.Inventory.GetItems<QuestToken>();
+  ASSERT_EQ(held.size(), 3U);
+  for (const Ref<QuestToken>& token : held) {
+    debug.CompleteChallenge();
+    Expect(Label("Challenge completed"));
+    EXPECT_TRUE(token->IsReady());
+  }
+  debug.CompleteChallenge();
+  Expect(Label("Challenges already completed"));
+  for (const Ref<QuestToken>& token : held) token->QuestAsset()->SubtractFromInventory(profile.Inventory, 1);
   debug.CompleteChallenge();
   Expect(Label("No challenges"));
 
