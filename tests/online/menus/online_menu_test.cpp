@@ -12,9 +12,9 @@
 #include "online/garage/paint_list.h"
 #include "online/items/item_asset.h"
 #include "online/menus/menu_companions.h"
+#include "online/menus/menu_manager.h"
 #include "online/quests/quest.h"
 #include "online/quests/quest_token.h"
-#include "online/menus/menu_manager.h"
 #include "online/rewards/reward_view.h"
 #include "online/widgets/connecting_popup.h"
 #include "online/widgets/popup.h"
@@ -69,16 +69,17 @@ TEST_F(OnlineMenuTest, EveryPageAndPopupFitsEveryScreen) {
   for (int page = 0; page < static_cast<int>(tabs->tabs.size()); ++page) {
     tabs->Select(page);
     RunFor(1);
-    for (SceneObject* part : {tabs->tabs[page].page.Get(), engine::FindObject("MainMenu/TopBar").Get(),
-                              engine::FindObject("MainMenu/Tabs").Get()}) {
+    for (SceneObject* part :
+         {tabs->tabs[page].page.Get(), engine::FindObject("MainMenu/TopBar").Get(),
+          engine::FindObject("MainMenu/Tabs").Get()}) {
       EXPECT_THAT(test::InterfaceProblemsOnAnyScreen(*part), testing::IsEmpty())
           << tabs->tabs[page].tabId;
     }
   }
   tabs->Select(0);
   platform::Settings::Get().SetDebug(true);
-  for (const std::string popup : {"Options", "Leaderboard", "Debug", "CustomizationView",
-                                  "BattlePassView", "RewardPopup"}) {
+  for (const std::string popup :
+       {"Options", "Leaderboard", "Debug", "CustomizationView", "BattlePassView", "RewardPopup"}) {
     const Ref<Popup> shown =
         engine::FindObject("OnlineMenu/Menu/Overlay/" + popup, engine::Inactive::Include)
             ->GetComponent<Popup>();
@@ -159,7 +160,8 @@ TEST_F(OnlineMenuTest, TheDebugPanelGrantsAndTellsWhatItDid) {
   }
   debug.CompleteChallenge();
   Expect(Label("Challenges already completed"));
-  for (const Ref<QuestToken>& token : held) token->QuestAsset()->SubtractFromInventory(profile.Inventory, 1);
+  for (const Ref<QuestToken>& token : held)
+    token->QuestAsset()->SubtractFromInventory(profile.Inventory, 1);
   debug.CompleteChallenge();
   Expect(Label("No challenges"));
 
