@@ -5,6 +5,7 @@
 #include "engine/content/load.h"
 #include "engine/render/graphics.h"
 #include "engine/scene/find.h"
+#include "engine/ui/graphics/graphic.h"
 #include "framework/flow/game_controller.h"
 #include "net/session/network.h"
 #include "online/debug/debug_settings.h"
@@ -16,6 +17,7 @@
 #include "online/quests/quest.h"
 #include "online/quests/quest_token.h"
 #include "online/rewards/reward_view.h"
+#include "online/widgets/complex_carousel.h"
 #include "online/widgets/connecting_popup.h"
 #include "online/widgets/popup.h"
 #include "online/widgets/tab_view.h"
@@ -180,6 +182,28 @@ TEST_F(OnlineMenuTest, ASwipeAnywhereOnThePagesTurnsToTheNext) {
   EXPECT_EQ(tabs->selected(), 2) << "over the list of races";
   Play("tap \"Race\"\nwait 1");
   EXPECT_EQ(tabs->selected(), 0);
+}
+
+TEST_F(OnlineMenuTest, TheRacePageShowsTheVehicleToRaceWithAndDimsPlayForALockedOne) {
+  const Ref<ComplexCarousel> racers =
+      engine::FindObject("Backdrop/Racers")->GetComponent<ComplexCarousel>();
+  const Ref<engine::Graphic> play = Menu().playButton->GetComponent<engine::Graphic>();
+  Expect(Label("Stinger"));
+  EXPECT_EQ(play->color.a, 1);
+
+  racers->RotateLeft();  // To a vehicle that is not owned.
+  RunFor(0.5);
+  EXPECT_LT(play->color.a, 1);
+  EXPECT_EQ(PlayerProfile::local().SelectedVehicleId, "stinger") << "only looked at";
+  engine::FindComponent<PaintList>()->Open();
+  RunFor(0.5);
+  Expect(Label("Vehicle locked!"));
+
+  racers->RotateRight();
+  RunFor(0.5);
+  EXPECT_EQ(play->color.a, 1);
+  Play("tap RacePage/Showroom\nwait 1");
+  EXPECT_EQ(engine::FindComponent<TabView>()->selected(), 1) << "a tap on it opens the garage";
 }
 
 TEST_F(OnlineMenuTest, InfoTextsRiseFadeAndGo) {
