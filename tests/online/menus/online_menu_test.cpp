@@ -7,6 +7,7 @@
 #include "engine/scene/find.h"
 #include "engine/ui/graphics/graphic.h"
 #include "framework/flow/game_controller.h"
+#include "modes/racing/racing_game_mode.h"
 #include "net/session/network.h"
 #include "online/debug/debug_settings.h"
 #include "online/game_info.h"
@@ -204,6 +205,15 @@ TEST_F(OnlineMenuTest, TheRacePageShowsTheVehicleToRaceWithAndDimsPlayForALocked
   EXPECT_EQ(play->color.a, 1);
   Play("tap RacePage/Showroom\nwait 1");
   EXPECT_EQ(engine::FindComponent<TabView>()->selected(), 1) << "a tap on it opens the garage";
+}
+
+TEST_F(OnlineMenuTest, AnEventRaceThatNobodyElseJoinsRacesTheBots) {
+  Play("tap \"RACE!\"\nuntil \"Race the bots\" 10");
+  const Ref<RacingGameMode> mode = RacingGameMode::Instance;
+  EXPECT_EQ(mode->vehicles.size(), 1U) << "alone while the session waits for others";
+  Play("until \"GO!\" 30");
+  EXPECT_EQ(static_cast<int>(mode->vehicles.size()), GameInfo::Instance().maxPlayers);
+  ExpectAbsent(Label("Race the bots"));
 }
 
 TEST_F(OnlineMenuTest, InfoTextsRiseFadeAndGo) {
