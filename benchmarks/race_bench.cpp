@@ -6,6 +6,7 @@
 #include "engine/render/gpu/context.h"
 #include "engine/render/graphics.h"
 #include "engine/render/screen.h"
+#include "support/allocation_counter.h"
 #include "support/race_track_test.h"
 
 namespace game {
@@ -38,6 +39,13 @@ class FullRace : public test::RaceTrackTest {
 
   const test::TestRace::Car& Human() const { return race->cars.back(); }
 
+  /// Of one more physics step of every car's own.
+  std::int64_t StepAllocations() {
+    return test::CountAllocations([&] {
+      for (const test::TestRace::Car& car : race->cars) car.vehicle->OnPhysicsStep();
+    });
+  }
+
   double loadMilliseconds = 0;
 
  private:
@@ -51,6 +59,8 @@ void RaceSimulation(benchmark::State& state) {
   const double processorSeconds = static_cast<double>(std::clock() - start) / CLOCKS_PER_SEC;
   state.counters["race_simulation game-s/cpu-s"] = kSimulatedSeconds / processorSeconds;
   state.counters["race_track_load ms"] = race.loadMilliseconds;
+  state.counters["race_physics_step_allocations count"] =
+      static_cast<double>(race.StepAllocations());
 }
 BENCHMARK(RaceSimulation)->Name("race_simulation")->Iterations(1);
 

@@ -24,8 +24,8 @@
 #include "modes/projectiles/missile.h"
 #include "modes/racing/finish_overlay.h"
 #include "modes/racing/racing_game_mode.h"
-#include "modes/tag/crown_attachment.h"
 #include "modes/snow/snowball.h"
+#include "modes/tag/crown_attachment.h"
 #include "modes/ultimates/ultimates.h"
 
 namespace game {

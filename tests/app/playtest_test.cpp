@@ -86,6 +86,16 @@ TEST_F(PlaytestTest, GesturesReachTheControls) {
             "    Second [UiRect, Panel]\n");
 }
 
+TEST_F(PlaytestTest, DismissTapsOnlyWhatIsThere) {
+  EXPECT_EQ(Play(R"(
+    dismiss Board/Nothing Here
+    absent Lamp
+    dismiss Board/Light Switch
+    expect Lamp
+  )"),
+            "");
+}
+
 TEST_F(PlaytestTest, KeptNumbersCheckWhatChanged) {
   EXPECT_EQ(Play(R"(
     keep before Witness.keyFrames

@@ -6,7 +6,7 @@
 
 #include "engine/content/content_files.h"
 #include "platform/sockets/endpoint.h"
-#include "racer.h"
+#include "support/racer.h"
 #include "support/temporary_folder.h"
 
 namespace game {

@@ -5,6 +5,8 @@
 #include "modes/tag/crown_attachment.h"
 #include "net/wire/network_reader.h"
 #include "net/wire/network_writer.h"
+#include "online/game_info.h"
+#include "online/items/vehicle_definition.h"
 #include "online/results/race_results.h"
 #include "race_mode_test.h"
 #include "racing/bots/vehicle_ai.h"
@@ -232,6 +234,38 @@ TEST_F(RaceFromTheCityTest, AFasterTimeThatArrivesLaterTakesThePlaceAhead) {
   EXPECT_EQ(mode->raceResults[1].position, 2);
   EXPECT_EQ(mode->raceResults[1].positionTrophyCount, 44);
   EXPECT_FLOAT_EQ(other->finishTime, 68.5f);
+}
+
+// Online, the one who leaves keeps a record that stands still; the bots race those who stay.
+TEST_F(RaceFromTheCityTest, AHumanWhoLeavesMidRaceKeepsTheRecordButHoldsNoBotBack) {
+  EnterTrack("Racing_SunnyHills");
+  const net::PlayerId leaverId = 5;
+  ASSERT_FALSE(net::Network::IsLocalPlayer(leaverId));
+  MatchPlayerInfo leaver;
+  leaver.playerId = leaverId;
+  leaver.name = "Leaver";
+  leaver.vehicle = GameInfo::Instance().defaultVehicle->id;
+  const SceneObject& grid = LocalCar()->Object();
+  net::Network::Scene()->Instantiate(
+      leaverId, net::Network::PlayerPrefabId(),
+      {.position = grid.Position() - grid.Forward() * 12.0f,
+       .rotation = grid.Rotation(),
+       .serializeParameters = [&](net::NetworkWriter& writer) { leaver.Serialize(writer); }});
+  StartRace();
+  RunUntil([&] { return mode->gameState == RacingGameMode::GameState::Running; }, 4);
+  HoldScreen();
+  RunFor(15);
+
+  const MatchInfo::Player left = mode->Match().FindPlayer(leaverId);
+  const MatchInfo::Player local = mode->Match().LocalPlayer();
+  ASSERT_TRUE(left && local);
+  ASSERT_LT(left->racePosition + 0.1, local->racePosition);
+  EXPECT_EQ(MatchContext::CurrentRace()->lastHumanPosition, left->racePosition);
+
+  net::Network::Scene()->PlayerDisconnected(leaverId);
+  RunFor(5);
+  EXPECT_EQ(mode->Match().FindPlayer(leaverId), left);
+  EXPECT_EQ(MatchContext::CurrentRace()->lastHumanPosition, local->racePosition);
 }
 
 TEST(RacingGameModeRulesTest, TrophiesAndColours) {

@@ -41,6 +41,7 @@ class ProgramRun {
   /// Its exit status, or 128 and the signal that ended it. Nothing if it is still running after a
   /// long wait.
   std::optional<int> Wait();
+  pid_t Id() const { return id; }
 
  private:
   bool HasEnded();

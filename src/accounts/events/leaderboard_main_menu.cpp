@@ -54,7 +54,7 @@ void LeaderboardMainMenu::ConnectionStatusChanged(net::NetworkConnectionStatus s
 
 void LeaderboardMainMenu::Fetch() {
   const std::string playerId = PlayerProfile::local().PlayerId;
-  log::Info("Fetch leaderboard pos for player: {}", playerId);
+  log::Info("Fetch leaderboard pos for player: {}", PlayerProfile::LoggedId(playerId));
   if (!net::ServerAPI::Instance) return;
   net::ServerAPI::Instance->FetchLeaderboardPosition(
       RaceEventManager::currentEvent().id(), playerId, true, WhileAlive([this](const Json& reply) {

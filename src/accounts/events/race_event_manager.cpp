@@ -29,7 +29,8 @@ void PostTotal(const std::string& eventId, int total) {
   if (!net::ServerAPI::Instance) return log::Warning("No game server to post the score to");
   net::ServerAPI::Instance->SendLeaderboardScore(
       eventId, playerId, total, [playerId, total](const Json&) {
-        log::Info("Player ({}) leaderboard score sent: {}", playerId, total);
+        log::Info("Player ({}) leaderboard score sent: {}", PlayerProfile::LoggedId(playerId),
+                  total);
       });
 }
 

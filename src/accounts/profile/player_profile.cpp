@@ -46,13 +46,18 @@ void PlayerProfile::StartAfresh(const Shared& profile) {
   Adopt(profile);
 }
 
+std::string PlayerProfile::LoggedId(std::string_view id) {
+  constexpr std::size_t kShown = 4;
+  return id.size() <= kShown ? std::string(id) : fmt::format("{}...", id.substr(0, kShown));
+}
+
 void PlayerProfile::SetLocalPlayer(const Shared& myProfile) {
   if (myProfile->PlayerId != LocalID()) {
-    log::Warning("Local player NOT set as {}", myProfile->PlayerId);
+    log::Warning("Local player NOT set as {}", LoggedId(myProfile->PlayerId));
     return;
   }
   *localProfile = myProfile;
-  log::Info("Local player set as {}", myProfile->PlayerId);
+  log::Info("Local player set as {}", LoggedId(myProfile->PlayerId));
 }
 
 void PlayerProfile::Adopt(const Shared& profile) {

@@ -22,6 +22,8 @@ class PlayerProfile {
   static bool IsLocalLoaded() { return *localProfile != nullptr; }
   /// Made up on first use.
   static std::string LocalID();
+  /// Enough of an id to tell two apart in the log; the whole of it lets anyone write as the player.
+  static std::string LoggedId(std::string_view id);
   static void SetLocalID(std::string_view id);
 
   /// An empty id means the local one.

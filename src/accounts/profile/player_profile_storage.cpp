@@ -63,8 +63,11 @@ void PlayerProfile::Store(const Shared& myProfile, ProfileDelegate callback) {
 }
 
 void PlayerProfile::SaveToPrefs(PlayerProfile& myProfile, const ProfileDelegate& callback) {
-  const std::string text = myProfile.ToJson().Dump(kIndent);
-  log::Info("Saving profile to prefs: {}", text);
+  Json json = myProfile.ToJson();
+  const std::string text = json.Dump(kIndent);
+  // The id is what the game server knows the player by, so the log leaves it out.
+  json.Remove("PlayerId");
+  log::Info("Saving profile to prefs: {}", json.Dump(kIndent));
   Preferences::Get().SetString(myProfile.PlayerId, EncryptionHelper::Encrypt(text, PassPhrase()));
   Preferences::Get().Save();
   if (callback) callback(myProfile);
@@ -101,12 +104,12 @@ void PlayerProfile::ServerSave(const Shared& myProfile, ProfileDelegate callback
   if (!callback) log::Warning("Save callback was set to null.");
   const Json stored = myProfile->ToJson();
   log::Info("Sending profile to server: {}", stored.Dump());
-  net::ServerLink::Instance().SendMessage(net::StoreProfileMessage(myProfile->PlayerId, stored),
-                                          [=](const Json& reply) {
-                                            if (HasFailed(reply)) return;
-                                            log::Info("{} saved to server.", myProfile->PlayerId);
-                                            if (callback) callback(*myProfile);
-                                          });
+  net::ServerLink::Instance().SendMessage(
+      net::StoreProfileMessage(myProfile->PlayerId, stored), [=](const Json& reply) {
+        if (HasFailed(reply)) return;
+        log::Info("{} saved to server.", LoggedId(myProfile->PlayerId));
+        if (callback) callback(*myProfile);
+      });
 }
 
 void PlayerProfile::ServerLoad(const std::string& myId, ProfileDelegate callback) {
@@ -121,7 +124,7 @@ void PlayerProfile::ServerLoad(const std::string& myId, ProfileDelegate callback
       return ServerSave(profile, callback);
     }
     const Shared profile = FromJson(reply["Profile"]);
-    log::Info("{} loaded from server.", profile->PlayerId);
+    log::Info("{} loaded from server.", LoggedId(profile->PlayerId));
     Adopt(profile);
     if (callback) callback(*profile);
   });

@@ -19,6 +19,7 @@ class Spline : public Component {
   float Length() const { return WorldPath().Length(); }
   SplineSample Evaluate(double fraction) const { return WorldPath().Evaluate(fraction); }
   SplineSample Project(Vec3 point) const { return WorldPath().Project(point); }
+  double ProjectFraction(Vec3 point) const { return WorldPath().ProjectFraction(point); }
 
  private:
   SplinePath path;

@@ -1,5 +1,7 @@
 #include "engine/animation/spline_path.h"
 
+#include <array>
+
 namespace engine {
 namespace {
 
@@ -7,6 +9,8 @@ constexpr float kNodeSpacing = 0.5f;
 constexpr float kFewestSteps = 16;
 constexpr float kMostSteps = 256;
 constexpr size_t kSegmentsPerRun = 32;
+/// A projection keeps this many runs' distances on the stack: a path of some 8,000 segments.
+constexpr size_t kMostRunsKept = 256;
 constexpr float kSamePlace = 1e-4f;
 
 std::vector<SplinePoint> WithoutBanking(std::span<const Vec3> positions) {
@@ -135,20 +139,45 @@ SplineSample SplinePath::EvaluateAtDistance(double distance) const {
 
 SplineSample SplinePath::Project(Vec3 point) const {
   if (Length() == 0) return OnlyPoint();
-  const auto toCenter = [point](const Run& run) { return LengthSquared(run.center - point); };
-  const size_t likeliest = std::ranges::min_element(runs, {}, toCenter) - runs.begin();
+  const Nearest nearest = FindNearest(point);
+  SplineSample sample = SampleSegment(nearest.segment, nearest.along);
+  if (closed && sample.fraction >= 1) sample.fraction = 0;
+  return sample;
+}
+
+double SplinePath::ProjectFraction(Vec3 point) const {
+  if (Length() == 0) return OnlyPoint().fraction;
+  const Nearest nearest = FindNearest(point);
+  const double fraction = std::lerp(nodes[nearest.segment].distance,
+                                    nodes[nearest.segment + 1].distance, nearest.along) /
+                          nodes.back().distance;
+  return closed && fraction >= 1 ? 0 : fraction;
+}
+
+// Both passes over the runs need the distance to each one's centre, which is measured once.
+SplinePath::Nearest SplinePath::FindNearest(Vec3 point) const {
+  std::array<float, kMostRunsKept> kept;
+  const bool keeps = runs.size() <= kept.size();
+  if (keeps) {
+    for (size_t run = 0; run < runs.size(); ++run)
+      kept[run] = LengthSquared(runs[run].center - point);
+  }
+  const auto toCenter = [&](size_t run) {
+    return keeps ? kept[run] : LengthSquared(runs[run].center - point);
+  };
+  size_t likeliest = 0;
+  for (size_t run = 1; run < runs.size(); ++run) {
+    if (toCenter(run) < toCenter(likeliest)) likeliest = run;
+  }
   Nearest nearest;
   SearchRun(likeliest, point, nearest);
 
   const float reach = static_cast<float>(std::sqrt(nearest.distanceSquared));
   for (size_t run = 0; run < runs.size(); ++run) {
     const float limit = reach + runs[run].radius;
-    if (run != likeliest && toCenter(runs[run]) <= limit * limit) SearchRun(run, point, nearest);
+    if (run != likeliest && toCenter(run) <= limit * limit) SearchRun(run, point, nearest);
   }
-
-  SplineSample sample = SampleSegment(nearest.segment, nearest.along);
-  if (closed && sample.fraction >= 1) sample.fraction = 0;
-  return sample;
+  return nearest;
 }
 
 void SplinePath::SearchRun(size_t run, Vec3 point, Nearest& nearest) const {

@@ -54,6 +54,8 @@ class SplinePath {
   SplineSample EvaluateAtDistance(double distance) const;
   /// The nearest place on the whole path.
   SplineSample Project(Vec3 point) const;
+  /// The fraction of that place, which is all that most callers want of it.
+  double ProjectFraction(Vec3 point) const;
 
   /// This path after it went through `matrix`.
   SplinePath Transformed(const Mat4& matrix) const;
@@ -81,6 +83,7 @@ class SplinePath {
 
   void AddSpan(std::span<const SplinePoint> points, int index, Shape shape);
   void Measure();
+  Nearest FindNearest(Vec3 point) const;
   void SearchRun(size_t run, Vec3 point, Nearest& nearest) const;
   SplineSample SampleSegment(size_t segment, double along) const;
   SplineSample OnlyPoint() const;

@@ -20,7 +20,7 @@ void TrackedDolly::Roll(Ref<SceneObject> target, float closing) {
   if (length == 0) return;
   const SplinePath& path = spline->WorldPath();
   if (autoDolly && target) {
-    const double gap = path.Project(target->Position()).fraction * length + lead - distance;
+    const double gap = path.ProjectFraction(target->Position()) * length + lead - distance;
     distance += (path.IsClosed() ? std::remainder(gap, length) : gap) * closing;
   }
   const SplineSample place = path.EvaluateAtDistance(distance);

@@ -8,6 +8,8 @@
 
 namespace engine {
 
+class ContactListener;
+
 /// What a type's `static void Describe(Schema<T>& schema)` fills in: the fields that content sets
 /// and `Instantiate` copies, and the actions that content binds and messages reach.
 template <class T>
@@ -104,7 +106,8 @@ class Schema {
       type.hooks = {.start = !std::same_as<decltype(&T::OnStart), Inherited>,
                     .physicsStep = !std::same_as<decltype(&T::OnPhysicsStep), Inherited>,
                     .update = !std::same_as<decltype(&T::OnUpdate), Inherited>,
-                    .lateUpdate = !std::same_as<decltype(&T::OnLateUpdate), Inherited>};
+                    .lateUpdate = !std::same_as<decltype(&T::OnLateUpdate), Inherited>,
+                    .contacts = std::is_base_of_v<ContactListener, T>};
       if constexpr (!std::same_as<decltype(&T::Describe), decltype(&Component::Describe)>) {
         Schema(type).template Extends<Component>();
       }

@@ -81,6 +81,9 @@ struct TypeInfo {
     bool physicsStep = false;
     bool update = false;
     bool lateUpdate = false;
+    /// Whether it may hear contacts: false only for a described type that is no
+    /// `ContactListener`, which physics then need not ask.
+    bool contacts = true;
   };
 
   std::unique_ptr<Entity> Create() const;

@@ -50,8 +50,22 @@ bool IsFinite(Quat rotation) {
   return IsFinite(Vec3(rotation.x, rotation.y, rotation.z)) && std::isfinite(rotation.w);
 }
 
+namespace {
+
+/// About a unit axis. Most limbs turn about one axis only, and a turn by +0 needs no sine, which
+/// would give the same.
+Quat AngleAboutUnitAxis(float degrees, Vec3 axis) {
+  const float radians = Radians(degrees);
+  if (radians == 0 && !std::signbit(radians)) return {1, 0, 0, 0};
+  return glm::angleAxis(radians, axis);
+}
+
+}  // namespace
+
+// Animators turn many limbs a frame this way.
 Quat FromEuler(Vec3 degrees) {
-  return AngleAxis(degrees.y, kUp) * AngleAxis(degrees.x, kRight) * AngleAxis(degrees.z, kForward);
+  return AngleAboutUnitAxis(degrees.y, kUp) * AngleAboutUnitAxis(degrees.x, kRight) *
+         AngleAboutUnitAxis(degrees.z, kForward);
 }
 
 Vec3 ToEuler(Quat rotation) {

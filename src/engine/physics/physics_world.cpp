@@ -119,10 +119,12 @@ void PhysicsWorld::Deliver(const Touch& touch) {
 
 void PhysicsWorld::Tell(const Ref<Collider>& own, const Ref<Collider>& other, const Touch& touch) {
   if (!own || !other) return;
+  // Most components hear nothing, and asking each whether it does is the dearest part.
+  const auto mayListen = [](const TypeInfo& type) { return type.hooks.contacts; };
   listeners.clear();
-  own->Object().AppendComponents(listeners);
+  own->Object().AppendComponents(listeners, mayListen);
   if (const Ref<RigidBody> body = own->AttachedBody(); body && &body->Object() != &own->Object()) {
-    body->Object().AppendComponents(listeners);
+    body->Object().AppendComponents(listeners, mayListen);
   }
   const Collision collision{other, other->AttachedBody(), own, touch.impulse,
                             std::span(touch.points).first(touch.pointCount)};

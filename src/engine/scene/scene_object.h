@@ -163,6 +163,17 @@ class SceneObject final : public Entity {
     }
   }
 
+  /// As `AppendComponents`, but casts only those whose type `mayBe` allows.
+  template <class T, class TypeTest>
+  void AppendComponents(std::vector<Ref<T>>& found, TypeTest mayBe) const {
+    for (const std::unique_ptr<Entity>& component : components) {
+      if (!mayBe(component->GetTypeInfo())) continue;
+      if (T* one = dynamic_cast<T*>(component.get())) {
+        found.emplace_back(one, component->GetEntityId());
+      }
+    }
+  }
+
   /// Looks at this object first.
   template <class T>
   Ref<T> GetComponentInChildren(Inactive inactive = Inactive::Skip) {

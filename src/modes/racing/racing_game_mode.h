@@ -85,6 +85,7 @@ class RacingGameMode : public GameModeBase {
   /// A local finish in a race of an event counts for the event.
   void RecordEventRace(const RaceResult& result);
   bool HasRaceResult(net::PlayerId playerId) const;
+  /// The last-placed human who is still in the session; none when only bots race.
   const MatchPlayerInfo* GetLastHumanPlayer() const;
   /// The results screen's button calls it.
   void ExitRace();

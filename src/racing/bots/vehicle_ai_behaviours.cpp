@@ -83,8 +83,7 @@ Ref<SceneObject> VehicleAI::NearestPowerup(bool onlyJustAhead) const {
   if (onlyJustAhead && !roadSpline) return nullptr;
   const Vec3 position = vehicle->body->Position();
   const auto isJustAhead = [&](Vec3 point) {
-    const double lead =
-        roadSpline->Project(point).fraction - roadSpline->Project(position).fraction;
+    const double lead = roadSpline->ProjectFraction(point) - roadSpline->ProjectFraction(position);
     return lead > kNearestAhead && lead < kFurthestAhead;
   };
 

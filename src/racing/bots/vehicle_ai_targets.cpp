@@ -40,7 +40,7 @@ void VehicleAI::UpdateTarget() {
 }
 
 void VehicleAI::PickSplineTarget() {
-  const double here = roadSpline->Project(vehicle->body->Position()).fraction;
+  const double here = roadSpline->ProjectFraction(vehicle->body->Position());
   const engine::SplineSample ahead = roadSpline->Evaluate(here + kLookAlong / roadSpline->Length());
   agent->SetDestination(roadSpline->Project(ahead.position + ahead.forward * kLookBeyond).position);
 }

@@ -151,7 +151,7 @@ float PlayerVehicleController::GetAutoDriveSteer() const {
   const double lookAhead = autoSteerProjectionDistance * (pace > 1 ? 1 : pace + kStandingLookAhead);
 
   const RigidBody& body = *vehicle->body;
-  const double here = roadSpline->Project(body.Position()).fraction;
+  const double here = roadSpline->ProjectFraction(body.Position());
   const Vec3 toRoad =
       roadSpline->Evaluate(here + lookAhead / roadSpline->Length()).position - body.Position();
   const Vec3 nose = body.Rotation() * kForward;

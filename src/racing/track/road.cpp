@@ -9,6 +9,6 @@ void Road::OnCreate() {
   splineComputer = GetComponent<Spline>();
 }
 
-double Road::ProjectToRoad(Vec3 point) const { return splineComputer->Project(point).fraction; }
+double Road::ProjectToRoad(Vec3 point) const { return splineComputer->ProjectFraction(point); }
 
 }  // namespace game

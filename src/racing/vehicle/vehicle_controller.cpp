@@ -126,7 +126,7 @@ float VehicleController::WorldSuspensionDistance() const {
 }
 
 double VehicleController::GetCurrentSplinePosition() const {
-  return roadSpline ? roadSpline->Project(body->Position()).fraction : 0;
+  return roadSpline ? roadSpline->ProjectFraction(body->Position()) : 0;
 }
 
 void VehicleController::Push(float power) const {

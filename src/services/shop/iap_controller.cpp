@@ -224,7 +224,11 @@ void IAPController::Grant(IAPProduct product) {
       return Tell(fmt::format("{} <sprite=3>{}", ScriptLocalization::Shop::SpecialOffer(), gems));
     }
     case IAPProduct::iapLaunchReward:
-      if (!launchReward || !PlayerInventoryController::instance) return;
+      // A restore hands the reward over again; the look is given once per player record.
+      if (!launchReward || !PlayerInventoryController::instance ||
+          PlayerController::instance->IsIAPBought(ProductId(product))) {
+        return;
+      }
       PlayerInventoryController::instance->AddCustomizationToInventory(*launchReward, 1);
       return Tell(ScriptLocalization::Shop::LaunchReward());
     case IAPProduct::iapLaunchOffer:

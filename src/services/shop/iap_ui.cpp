@@ -5,6 +5,7 @@
 #include "engine/ui/graphics/image.h"
 #include "engine/ui/graphics/text.h"
 #include "framework/save/game_state_controller.h"
+#include "framework/text/script_localization.h"
 #include "platform/services/local/local_store.h"
 #include "services/shop/iap_controller.h"
 #include "services/shop/iap_data.h"
@@ -32,7 +33,10 @@ void IAPUI::UpdateUI() {
   const std::optional<platform::StoreProduct> product = IAPController::Product(data->Id());
   if (!product) return;
   if (title && !data->title.empty()) title->SetText(data->title);
-  price->SetText(product->priceText);
+  // What is owned for good cannot be bought again, so its button says so instead of closing the
+  // store for nothing.
+  price->SetText(product->owned ? ScriptLocalization::General::Purchased() : product->priceText);
+  IAPButton->SetInteractable(!product->owned);
   if (description) description->SetText(product->description);
 }
 

@@ -321,6 +321,7 @@ void LeaderboardViewUI::Describe(Schema<LeaderboardViewUI>& schema) {
 
 void LeaderboardViewUI::OnEnable() {
   ListenWhileEnabled(LeaderboardController::UIInfoEvent, &LeaderboardViewUI::UpdateUI);
+  boardReceived = false;
   statusText->Object().SetActive(true);
   statusText->SetTerm({"General/FetchingLeaderboards"});
   personalScore->Object().SetActive(false);
@@ -344,8 +345,12 @@ void LeaderboardViewUI::UpdateUI(stateInfo info, const LeaderboardController::Pa
 }
 
 void LeaderboardViewUI::UpdateLeaderBoard(const std::vector<LeaderboardItemNew>* items) {
-  statusText->Object().SetActive(false);
-  leaderBoard->SetActive(true);
+  // A board that nobody has raced on yet says so, in place of an empty list.
+  if (items) boardReceived = true;
+  const bool empty = boardReceived && (items ? items->empty() : leaderboardUIItems.empty());
+  statusText->Object().SetActive(empty);
+  if (empty) statusText->SetTerm({"Challenge/NoTimesYet"});
+  leaderBoard->SetActive(!empty);
   if (!items) return;
   leaderBoardContentParent->DestroyChildren();
   leaderboardUIItems.clear();

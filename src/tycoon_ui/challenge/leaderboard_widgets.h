@@ -131,6 +131,8 @@ class LeaderboardViewUI : public Component {
 
  private:
   std::vector<Ref<LeaderboardItemUI>> leaderboardUIItems;
+  /// Whether a list of rows has come since the board was opened.
+  bool boardReceived = false;
   Ref<Text> statusText;
   Ref<SceneObject> leaderBoard;
   Ref<LeaderboardItemUI> personalScore;

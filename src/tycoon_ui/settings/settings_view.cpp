@@ -61,6 +61,7 @@ std::string SupportEmailLink(std::string_view address, std::string_view subject,
 void SettingsView::Describe(Schema<SettingsView>& schema) {
   schema.Required("versionText", &SettingsView::versionText);
   schema.Field("ACSFacebookLoginStatus", &SettingsView::ACSFacebookLoginStatus);
+  schema.Field("cloudSaveButtonLabel", &SettingsView::cloudSaveButtonLabel);
   schema.Field("ACSFacebookConnectionImage", &SettingsView::ACSFacebookConnectionImage);
   schema.Field("connectedBG", &SettingsView::connectedBG);
   schema.Field("disconnectedBG", &SettingsView::disconnectedBG);
@@ -114,6 +115,9 @@ void SettingsView::UpdateUI() {
     if (ACSFacebookLoginStatus) {
       namespace general = ScriptLocalization::General;
       ACSFacebookLoginStatus->SetText(connected ? general::Last_saved() : general::Not_connected());
+    }
+    if (cloudSaveButtonLabel) {
+      cloudSaveButtonLabel->SetTerm({connected ? "Settings/SignOut" : "Settings/SignIn"});
     }
   }
   versionText->SetText(

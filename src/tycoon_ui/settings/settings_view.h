@@ -60,6 +60,8 @@ class SettingsView : public Component {
 
   Ref<Text> versionText;
   Ref<Text> ACSFacebookLoginStatus;
+  /// The cloud save's button, which signs out while signed in, says which it will do.
+  Ref<Text> cloudSaveButtonLabel;
   Ref<Image> ACSFacebookConnectionImage;
   Sprite connectedBG;
   Sprite disconnectedBG;

@@ -1,10 +1,13 @@
+#include <atomic>
 #include <filesystem>
 
 #include "accounts/bridge/account_system_controller.h"
 #include "accounts/library/account_system.h"
 #include "app/local_servers.h"
 #include "app/server_settings.h"
+#include "backend/http/http_server.h"
 #include "framework/player/currency.h"
+#include "platform/storage/settings.h"
 #include "support/in_city_test.h"
 #include "support/interface_check.h"
 #include "support/temporary_folder.h"
@@ -163,6 +166,61 @@ TEST_F(CloudSaveTest, AnAccountServerThatFailsLeavesTheSaveAndTheCopyAlone) {
   EXPECT_NEAR(ThePlayer().GetPlayer().timePlayed, 400, 30);
   EXPECT_EQ(ThePlayer().GetCurrency(CurrencyType::Gems), 43);
   app::LocalServers::Get().Start();
+  EXPECT_EQ(CloudCopy(), copy);
+}
+
+/// An account server that answers every request with one reply, or fails with 500.
+class MisbehavingServer {
+ public:
+  explicit MisbehavingServer(std::optional<std::string> reply)
+      : server(platform::Endpoint{std::string(platform::kLoopbackHost), 0}, backend::Certificate{},
+               backend::HttpServer::Handler([this, reply](const std::string&, const std::string&) {
+                 ++asked;
+                 if (!reply) throw std::runtime_error("down");
+                 return *reply;
+               })) {}
+
+  std::string Url() const { return server.Url(); }
+  int Asked() const { return asked; }
+
+ private:
+  std::atomic<int> asked = 0;
+  backend::HttpServer server;
+};
+
+TEST_F(CloudSaveTest, AnAccountServerThatAnswersWrongLeavesTheSaveAndTheCopyAlone) {
+  SignInAs("ada");
+  Play(300, 42);
+  PushNow();
+  const std::string copy = CloudCopy();
+  const std::string realServer = platform::Settings::Get().Address("accountServer");
+
+  struct ReplyCase {
+    const char* name;
+    std::optional<std::string> reply;
+  };
+  float timePlayed = 300;
+  for (const ReplyCase& row : {ReplyCase{"500", std::nullopt}, ReplyCase{"garbage", "garbage"},
+                               ReplyCase{"not an object", "[1]"},
+                               ReplyCase{"a slot that is no save", R"({"p_data_0":"not a save"})"},
+                               ReplyCase{"the wrong types", R"({"p_data_0":7,"token":[]})"}}) {
+    SCOPED_TRACE(row.name);
+    const MisbehavingServer wrong(row.reply);
+    platform::Settings::Get().SetAddress("accountServer", wrong.Url());
+    timePlayed += 100;
+    Play(timePlayed, 43);
+    clock.Advance(engine::TimeSpan::FromSeconds(60));
+    SaveStore().SaveGame();
+    RunFor(3);
+    Bridge().FetchPrivateDataAll();
+    RunFor(3);
+    EXPECT_GE(wrong.Asked(), 2);
+    EXPECT_NEAR(ThePlayer().GetPlayer().timePlayed, timePlayed, 30);
+    EXPECT_EQ(ThePlayer().GetCurrency(CurrencyType::Gems), 43);
+    EXPECT_NEAR(SavedRecord().player.timePlayed, timePlayed, 30);
+    platform::Settings::Get().SetAddress("accountServer", realServer);
+  }
+  EXPECT_TRUE(Accounts().IsLoggedIn());
   EXPECT_EQ(CloudCopy(), copy);
 }
 

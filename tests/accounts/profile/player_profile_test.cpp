@@ -21,6 +21,9 @@ TEST_F(PlayerProfileTest, WhatWasSavedComesBackAndDefaultUnlocksAreGivenOnce) {
   PlayerProfile::Save();
   Json before = Profile().ToJson();
   EXPECT_THAT(ReadFile("prefs.json"), testing::Not(testing::HasSubstr("stinger")));
+  // The game server knows the player by that id: the log shows the rest.
+  EXPECT_THAT(ReadFile("log.txt"), testing::HasSubstr("Saving profile to prefs"));
+  EXPECT_THAT(ReadFile("log.txt"), testing::Not(testing::HasSubstr(Profile().PlayerId)));
 
   RestartGame();
   before.Set("doubleXpTimeLeft", Profile().DoubleXpTimeLeft());

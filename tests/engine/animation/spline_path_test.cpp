@@ -69,6 +69,14 @@ TEST(SplinePathTest, StraightPathKeepsItsCorners) {
   EXPECT_DOUBLE_EQ(path.Project({-5, 0, 1}).fraction, 0.25);
 }
 
+TEST(SplinePathTest, TheFractionAloneIsThatOfTheWholeProjection) {
+  const SplinePath circle = Circle(50, 30);
+  for (const Vec3 point : {Vec3(0), Vec3(50, 3, 0), Vec3(-80, 0, 1), Vec3(0, 0, -50)}) {
+    EXPECT_EQ(circle.ProjectFraction(point), circle.Project(point).fraction);
+  }
+  EXPECT_EQ(SplinePath().ProjectFraction(kUp), 0);
+}
+
 TEST(SplinePathTest, DegeneratePathsAndQueriesStayFinite) {
   const Vec3 a{1, 2, 3};
   const std::vector<std::vector<Vec3>> cases = {{}, {a}, {a, a}, {a, a + kUp}, {a, a, -a, a}};

@@ -57,6 +57,36 @@ TEST_F(QueriesTest, MasksAndTriggersChooseWhatIsSeen) {
   EXPECT_EQ(physics::OverlapSphere({0, 50, 0}, 20).size(), 100u);
 }
 
+// Spheres against spheres, boxes and triangles are measured directly, the rest searched for.
+TEST_F(QueriesTest, OverlapsHoldToTheSurfaceOfEveryKindOfShape) {
+  Spawn<Collider>(
+      R"({"position": [0, 0, 10], "components": [{"type": "SphereCollider", "radius": 1}]})");
+  const Ref<Collider> box = Spawn<Collider>(
+      R"({"position": [10, 0, 0], "rotation": [0, 30, 0], "components": [{"type": "BoxCollider", "size": [2, 2, 2]}]})");
+  Spawn<Collider>(
+      R"({"position": [-20, 0, 0], "components": [{"type": "MeshCollider", "model": "ground/chequers"}]})");
+  const Vec3 beside = box->Object().Position() - box->Object().Right() * 3.0f;
+  struct Case {
+    Vec3 center;
+    float radius;
+    size_t found;
+  };
+  for (const Case& probe : std::vector<Case>{{{0, 0, 7}, 1.95f, 0},
+                                             {{0, 0, 7}, 2.05f, 1},
+                                             {beside, 1.95f, 0},
+                                             {beside, 2.05f, 1},
+                                             {{-20, 1, 0}, 0.9f, 0},
+                                             {{-20, 1, 0}, 1.1f, 1},
+                                             {{-14, 0.5f, 0}, 1.05f, 0},
+                                             {{-14, 0.5f, 0}, 1.2f, 1}}) {
+    SCOPED_TRACE(
+        fmt::format("{} {} {} r {}", probe.center.x, probe.center.y, probe.center.z, probe.radius));
+    EXPECT_EQ(physics::OverlapSphere(probe.center, probe.radius).size(), probe.found);
+  }
+  EXPECT_EQ(physics::OverlapBox({0, 0, 7}, {1, 1, 1.95f}, Quat()).size(), 0u);
+  EXPECT_EQ(physics::OverlapBox({0, 0, 7}, {1, 1, 2.05f}, Quat()).size(), 1u);
+}
+
 TEST_F(QueriesTest, SweepsAndBoxCastsFindTheMeshBelow) {
   test::AddMeshGround();
   const Ref<RigidBody> body = AddFloatingBox({3.3f, 10, 7});

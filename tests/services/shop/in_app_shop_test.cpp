@@ -1,4 +1,5 @@
 #include "engine/content/load.h"
+#include "engine/ui/controls/button.h"
 #include "engine/ui/graphics/text.h"
 #include "platform/storage/preferences.h"
 #include "services/shop/iap_controller.h"
@@ -126,6 +127,17 @@ TEST_F(InAppShopTest, AManagerBoughtForGoodCannotBeBoughtTwice) {
   RunFor(0.2);
   EXPECT_FALSE(Sheet());
   EXPECT_EQ(TimesRecorded(IAPProduct::iapFinanceManager), 1);
+
+  // The store's row says so, and takes no taps.
+  const Ref<UIPopup> store = Ui().Popup(PopupType::IAPStore);
+  RunFor(0.5);
+  Ref<SceneObject> buy;
+  for (const Ref<IAPUI>& row : store->Object().GetComponentsInChildren<IAPUI>()) {
+    if (row->Object().Name() == "FinanceManager") buy = row->Object().Find("Line/Buy");
+  }
+  ASSERT_TRUE(buy);
+  EXPECT_EQ(buy->Find("Face/Label")->GetComponent<Text>()->GetText(), "Purchased");
+  EXPECT_FALSE(buy->GetComponent<Button>()->IsInteractable());
 }
 
 TEST_F(InAppShopTest, ACancelledOrDeclinedPurchaseGrantsNothingAndSaysWhy) {
@@ -151,7 +163,33 @@ TEST_F(InAppShopTest, ACancelledOrDeclinedPurchaseGrantsNothingAndSaysWhy) {
   }
 }
 
-TEST_F(InAppShopTest, AManagerBoughtAwayFromTheCityIsThereWhenItLoads) {
+TEST_F(InAppShopTest, ARestoreHandsBackWhatWasBoughtForGoodAndNoGems) {
+  for (const IAPProduct product :
+       {IAPProduct::iapGems1, IAPProduct::iapLaunchReward, IAPProduct::iapFinanceManager}) {
+    Buy(product);
+    Ui().DismissAll();
+    LetPopupsSettle();
+  }
+  // As on a device where the game's own record of the manager was lost.
+  SaveStore().SetData(DataType::FinanceManagerActive, "false", GameState::GlobalData);
+  const double gems = Balance(CurrencyType::Gems);
+  const int events = saleEvents;
+
+  IAPController::instance->RestorePurchases();
+  RunFor(0.2);
+
+  EXPECT_TRUE(Flag(DataType::FinanceManagerActive));
+  EXPECT_EQ(Balance(CurrencyType::Gems), gems);
+  EXPECT_EQ(saleEvents - events, 2);
+  EXPECT_EQ(TimesRecorded(IAPProduct::iapGems1), 1);
+  // The launch look is not given a second time to a player who has it.
+  const Ref<CarCustomizationAsset> paint =
+      engine::LoadAsset<CarCustomizationAsset>("customizations/cars/stinger/Epic-galactic");
+  ASSERT_TRUE(paint);
+  EXPECT_EQ(PlayerInventoryController::instance->GetCustomizationData(*paint)->amount, 1);
+}
+
+TEST_F(InAppShopTest, WhatIsBoughtDuringARaceIsThereWhenTheCityLoads) {
   Flow().LoadRacing("Racing_SunnyHills");
   FinishLoading();
   ASSERT_FALSE(LevelSettings::instance);
@@ -159,8 +197,15 @@ TEST_F(InAppShopTest, AManagerBoughtAwayFromTheCityIsThereWhenItLoads) {
       {.productId = IAPController::ProductId(IAPProduct::iapSuperGarageManager)});
   EXPECT_TRUE(GarageController::SuperManagerPurchased());
   EXPECT_EQ(TimesRecorded(IAPProduct::iapSuperGarageManager), 1);
+  const double gems = Balance(CurrencyType::Gems);
+  IAPController::instance->ProcessPurchase(
+      {.productId = IAPController::ProductId(IAPProduct::iapGems2)});
+  EXPECT_EQ(Balance(CurrencyType::Gems), gems + 300);
+  EXPECT_EQ(TimesRecorded(IAPProduct::iapGems2), 1);
+  RunFor(1);
 
   EnterCity();
+  EXPECT_EQ(Balance(CurrencyType::Gems), gems + 300);
   EXPECT_TRUE(Manager().Object().Find("Figures/Super")->IsActive());
 }
 

@@ -90,13 +90,13 @@ void ScriptRunner::RequireNoEngineErrors() {
 bool ScriptRunner::Execute(ScriptLine line) {
   using Self = ScriptRunner;
   static const std::map<std::string_view, void (Self::*)(ScriptLine&)> kCommands = {
-      {"wait", &Self::Wait},       {"until", &Self::Until}, {"expect", &Self::Expect},
-      {"absent", &Self::Absent},   {"tap", &Self::Tap},     {"hold", &Self::Hold},
-      {"drag", &Self::Drag},       {"key", &Self::Key},     {"type", &Self::Type},
-      {"texts", &Self::Texts},     {"tree", &Self::Tree},   {"get", &Self::Get},
-      {"keep", &Self::Keep},       {"check", &Self::Check}, {"call", &Self::Call},
-      {"shot", &Self::Shot},       {"away", &Self::Away},   {"restart", &Self::Restart},
-      {"include", &Self::Include},
+      {"wait", &Self::Wait},       {"until", &Self::Until},     {"expect", &Self::Expect},
+      {"absent", &Self::Absent},   {"tap", &Self::Tap},         {"hold", &Self::Hold},
+      {"drag", &Self::Drag},       {"key", &Self::Key},         {"type", &Self::Type},
+      {"texts", &Self::Texts},     {"tree", &Self::Tree},       {"get", &Self::Get},
+      {"keep", &Self::Keep},       {"check", &Self::Check},     {"call", &Self::Call},
+      {"shot", &Self::Shot},       {"away", &Self::Away},       {"restart", &Self::Restart},
+      {"include", &Self::Include}, {"dismiss", &Self::Dismiss},
   };
   if (line.IsEmpty()) return true;
   const std::string name = line.Take("the command").text;
@@ -127,6 +127,15 @@ void ScriptRunner::Expect(ScriptLine& line) { game.Expect(TakeTarget(line)); }
 void ScriptRunner::Absent(ScriptLine& line) { game.ExpectAbsent(TakeTarget(line)); }
 
 void ScriptRunner::Tap(ScriptLine& line) { game.Tap(TakeTarget(line)); }
+
+void ScriptRunner::Dismiss(ScriptLine& line) {
+  const Target target = TakeTarget(line);
+  if (!target.IsPresent()) return;
+  game.Tap(target);
+  // Long enough for a toast or a popup to slide away.
+  constexpr double kLeaving = 1;
+  game.RunFor(kLeaving);
+}
 
 void ScriptRunner::Hold(ScriptLine& line) {
   const double seconds = CheckedSeconds(line.TakeTrailingNumber());

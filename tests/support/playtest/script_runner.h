@@ -39,6 +39,8 @@ class ScriptRunner {
   void Expect(ScriptLine& line);
   void Absent(ScriptLine& line);
   void Tap(ScriptLine& line);
+  /// Taps what may or may not have come, such as a toast, and lets it leave.
+  void Dismiss(ScriptLine& line);
   void Hold(ScriptLine& line);
   void Drag(ScriptLine& line);
   void Key(ScriptLine& line);

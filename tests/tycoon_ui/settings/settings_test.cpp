@@ -86,10 +86,12 @@ TEST_F(SettingsTest, TheSignInButtonSignsInThroughTheSheetAndThenOut) {
   Tap(test::Label("Sign in"));
   RunUntil([&] { return bridge.loggedInFacebook; });
   Expect(test::Label("Last saved"));
+  Expect(test::Label("Sign out"));
 
   Tap("SignIn");
   RunUntil([&] { return !bridge.loggedInFacebook; });
   Expect(test::Label("Not connected"));
+  Expect(test::Label("Sign in"));
   ExpectAbsent("SignInSheet/Content/Frame/Name");
 }
 

@@ -13,6 +13,8 @@ namespace {
 /// A cast has arrived when this little is left between the shapes.
 constexpr float kCastTolerance = 0.001f;
 constexpr int kMaxCastRounds = 32;
+/// Far more than the iterative search's error, in metres per metre of the shapes' reach.
+constexpr double kOverlapDoubt = 1e-3;
 
 /// The gap between two convex shapes, with the point of `b` nearest to `a` and its normal there.
 /// Nothing when they overlap.
@@ -27,6 +29,73 @@ std::optional<Impact> Gap(const Placed& a, const Placed& b) {
   if (gap <= 0) return std::nullopt;
   const Vec3 normal = FromBullet(placeA.getBasis() * cores.normal);
   return Impact{gap, FromBullet(cores.witnesses[1]) + normal * b.geometry.getMargin(), normal};
+}
+
+/// The nearest point of a triangle to `point`.
+glm::dvec3 ClosestOnTriangle(glm::dvec3 point, glm::dvec3 a, glm::dvec3 b, glm::dvec3 c) {
+  const glm::dvec3 ab = b - a, ac = c - a, ap = point - a;
+  const double d1 = glm::dot(ab, ap), d2 = glm::dot(ac, ap);
+  if (d1 <= 0 && d2 <= 0) return a;
+  const glm::dvec3 bp = point - b;
+  const double d3 = glm::dot(ab, bp), d4 = glm::dot(ac, bp);
+  if (d3 >= 0 && d4 <= d3) return b;
+  const double vc = d1 * d4 - d3 * d2;
+  if (vc <= 0 && d1 >= 0 && d3 <= 0) return a + ab * (d1 / (d1 - d3));
+  const glm::dvec3 cp = point - c;
+  const double d5 = glm::dot(ab, cp), d6 = glm::dot(ac, cp);
+  if (d6 >= 0 && d5 <= d6) return c;
+  const double vb = d5 * d2 - d1 * d6;
+  if (vb <= 0 && d2 >= 0 && d6 <= 0) return a + ac * (d2 / (d2 - d6));
+  const double va = d3 * d6 - d5 * d4;
+  if (va <= 0 && d4 - d3 >= 0 && d5 - d6 >= 0) {
+    return b + (c - b) * ((d4 - d3) / ((d4 - d3) + (d5 - d6)));
+  }
+  const double denominator = 1 / (va + vb + vc);
+  return a + ab * (vb * denominator) + ac * (vc * denominator);
+}
+
+/// How far the centre of a sphere is from the core of a sphere, a box or a triangle: the shape less
+/// its margin, which is what the iterative search measures. Nothing for other shapes.
+std::optional<double> CoreDistance(Vec3 center, const Placed& other) {
+  const glm::dvec3 local(other.pose.ToLocal(center));
+  switch (other.geometry.getShapeType()) {
+    case SPHERE_SHAPE_PROXYTYPE:
+      return glm::length(local);
+    case BOX_SHAPE_PROXYTYPE: {
+      const auto& box = static_cast<const btBoxShape&>(other.geometry);
+      const glm::dvec3 half(FromBullet(box.getHalfExtentsWithoutMargin()));
+      return glm::length(local - glm::clamp(local, -half, half));
+    }
+    case TRIANGLE_SHAPE_PROXYTYPE: {
+      const auto& triangle = static_cast<const btTriangleShape&>(other.geometry);
+      const auto corner = [&](int i) { return glm::dvec3(FromBullet(triangle.m_vertices1[i])); };
+      return glm::length(local - ClosestOnTriangle(local, corner(0), corner(1), corner(2)));
+    }
+    default:
+      return std::nullopt;
+  }
+}
+
+/// Whether a sphere and a sphere, box or triangle overlap, where that is clear by more than the
+/// error of `Gap`'s iterative search, which then need not run. Nothing where it is not clear.
+std::optional<bool> ClearlyOverlap(const Placed& a, const Placed& b) {
+  const bool isSphere = a.geometry.getShapeType() == SPHERE_SHAPE_PROXYTYPE;
+  if (!isSphere) {
+    return b.geometry.getShapeType() == SPHERE_SHAPE_PROXYTYPE ? ClearlyOverlap(b, a)
+                                                               : std::nullopt;
+  }
+  const std::optional<double> distance = CoreDistance(a.pose.position, b);
+  if (!distance) return std::nullopt;
+  const double reach = a.geometry.getMargin() + b.geometry.getMargin();
+  const double doubt = kOverlapDoubt * (1 + reach);
+  if (*distance < reach - doubt) return true;
+  if (*distance > reach + doubt) return false;
+  return std::nullopt;
+}
+
+bool Overlaps(const Placed& a, const Placed& b) {
+  const std::optional<bool> clearly = ClearlyOverlap(a, b);
+  return clearly ? *clearly : !Gap(a, b);
 }
 
 /// Calls `visit` with a convex shape itself, or with each triangle of a mesh near `region`.
@@ -119,7 +188,7 @@ bool Overlap(const Placed& a, const Placed& b) {
   if (!a.geometry.isConvex()) return b.geometry.isConvex() && Overlap(b, a);
   bool found = false;
   ForEachConvexPiece(b, BoundsOf(a.geometry, a.pose),
-                     [&](const Placed& piece) { found = found || !Gap(a, piece); });
+                     [&](const Placed& piece) { found = found || Overlaps(a, piece); });
   return found;
 }
 

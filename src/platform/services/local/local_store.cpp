@@ -112,7 +112,15 @@ void LocalStore::DeliverPending() {
 }
 
 void LocalStore::RestoreTransactions(std::function<void(bool result)> onDone) {
-  if (onDone) onDone(false);
+  if (!listener) {
+    if (onDone) onDone(false);
+    return;
+  }
+  for (const std::string& id : SavedList(kOwnedKey)) {
+    if (!listener) break;
+    if (products.contains(id)) Deliver(id);
+  }
+  if (onDone) onDone(listener != nullptr);
 }
 
 bool LocalStore::IsOwned(const std::string& id) const {

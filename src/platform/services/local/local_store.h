@@ -25,7 +25,8 @@ class LocalStore : public StoreService {
   std::optional<StoreProduct> Product(const std::string& id) const override;
   void InitiatePurchase(const std::string& id) override;
   void ConfirmPendingPurchase(const std::string& productId) override;
-  bool CanRestore() const override { return false; }
+  bool CanRestore() const override { return true; }
+  /// Hands over again every product bought for good; consumables are gone once granted.
   void RestoreTransactions(std::function<void(bool result)> onDone) override;
 
   /// While there is none, every purchase fails.

@@ -1,4 +1,4 @@
-#include "racer.h"
+#include "support/racer.h"
 
 #include <iostream>
 #include <sstream>
