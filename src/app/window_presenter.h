@@ -1,5 +1,7 @@
 #pragma once
 
+#include <algorithm>
+
 #include "engine/render/graphics.h"
 #include "engine/scene/phase.h"
 
@@ -11,9 +13,13 @@ class WindowPresenter {
   explicit WindowPresenter(engine::Window& window) : window(window) {}
 
  private:
-  void Draw() const { engine::Graphics::Get().DrawToWindow(window); }
+  void Draw() {
+    engine::Graphics& graphics = engine::Graphics::Get();
+    if (++frames % std::max(graphics.drawEvery, 1) == 0) graphics.DrawToWindow(window);
+  }
 
   engine::Window& window;
+  int frames = 0;
   engine::Subscription drawing = engine::OnPhase(engine::Phase::Draw).Subscribe([this] { Draw(); });
 };
 

@@ -1,5 +1,6 @@
 #include "engine/scene/world.h"
 #include "framework/text/script_localization.h"
+#include "online/menus/menu_manager.h"
 #include "tycoon_ui/leagues/league_prestige.h"
 #include "tycoon_ui/popups/ui_popup.h"
 #include "tycoon_ui/ui_controller.h"
@@ -102,6 +103,10 @@ void UIController::RemovePopup(PopupType type) {
 
 void UIController::GoBack() {
   log::Info("Escape pressed");
+  // The online menu, while it shows, has a way back of its own.
+  const Ref<MenuManager> menu = MenuManager::Instance;
+  if (openPopups.empty() && menu && menu->Object().IsActiveInHierarchy())
+    return menu->GoBackOrClose();
   if (openPopups.empty()) return AskToQuit();
   const Ref<UIPopup> top = openPopups.back();
   if (!top->disableBackButton) top->Hide();

@@ -56,8 +56,8 @@ void EventResults::OpenEvent(const RaceEventStatus& raceEvent) {
   (*openPopups)[eventId] = this;
 
   eventNameText->SetText(definition->title);
-  if (!net::ServerAPI::Instance) return log::Warning("No game server to ask for the place");
   awaitingReply = true;
+  if (!net::ServerAPI::Instance) return log::Warning("No game server to ask for the place");
   net::ServerAPI::Instance->FetchLeaderboardPosition(
       eventId, PlayerProfile::local().PlayerId, true, WhileAlive([this](const Json& reply) {
         log::Info("LB pos response {}", reply.Dump());

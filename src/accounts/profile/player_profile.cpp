@@ -1,5 +1,6 @@
 #include "accounts/profile/player_profile.h"
 
+#include "accounts/events/race_event_definition.h"
 #include "net/session/network.h"
 #include "online/game_info.h"
 #include "online/items/vehicle_definition.h"
@@ -74,6 +75,14 @@ void PlayerProfile::Init() {
   }
   if (!info.GetVehicleById(SelectedVehicleId)) SelectedVehicleId = info.defaultVehicle->id;
   if (currentAvatarId.empty()) currentAvatarId = info.avatarAssets.front()->id;
+  // An event whose races grew since its status was stored has a slot for each of them.
+  for (RaceEventStatus& status : currentEvents) {
+    const Ref<RaceEventDefinition> definition =
+        info.GetRaceEventDefinition(status.eventDefinitionId);
+    if (definition && status.races.size() < definition->races.size()) {
+      status.races.resize(definition->races.size());
+    }
+  }
   ApplyGraphicsSettings();
   log::Info("Events");
 }

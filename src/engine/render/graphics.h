@@ -45,6 +45,9 @@ class Graphics {
   DrawCounts Counts() const;
 
   Quality quality = Quality::High;
+  /// The window shows only every so many frames, which saves a phone's battery; the game's own
+  /// frames go on at their rate.
+  int drawEvery = 1;
   /// Raised after the cameras have drawn, with the target bound to `Screen::Viewport`.
   Event<> OnDrawInterface;
 

@@ -458,6 +458,12 @@ void RacingGameMode::StartLocalRace(bool addBots) {
 
 void RacingGameMode::SessionReady() {
   if (gameState != GameState::WaitingForPlayers) return;
+  // Online, a session that nobody else joined in time races the bots, as a local race would.
+  const Ref<net::NetworkScene> scene = net::Network::Scene();
+  if (net::Network::Mode() != net::NetworkMode::Local && !IsBatchMode() && scene &&
+      scene->RemotePlayerCount() == 0) {
+    FillSessionWithBots();
+  }
   log::Info("Starting countdown with {} players", vehicles.size());
   if (cameraBrain) cameraBrain->Object().SetActive(false);
   if (raceCamera) raceCamera->SetActive(true);

@@ -30,9 +30,9 @@ void BattlePassProgressView::Describe(Schema<BattlePassProgressView>& schema) {
   schema.Required("progresBar", &BattlePassProgressView::progresBar);
   schema.Required("levelText", &BattlePassProgressView::levelText);
   schema.Required("progressText", &BattlePassProgressView::progressText);
-  schema.Required("nextReward", &BattlePassProgressView::nextReward);
+  schema.Field("nextReward", &BattlePassProgressView::nextReward);
   schema.Required("trophyIcon", &BattlePassProgressView::trophyIcon);
-  schema.Required("rewardPopup", &BattlePassProgressView::rewardPopup);
+  schema.Field("rewardPopup", &BattlePassProgressView::rewardPopup);
   schema.Readout("animatedProgress", &BattlePassProgressView::animatedProgress);
 }
 
@@ -49,6 +49,7 @@ void BattlePassProgressView::OnStart() {
 }
 
 void BattlePassProgressView::UpdateNextRewardIcon(int level) {
+  if (!nextReward) return;
   const std::vector<BattleReward> rewards = battlePass->GetRewards(level, level + 1);
   nextReward->Object().SetActive(!rewards.empty());
   if (!rewards.empty()) nextReward->SetReward(rewards.front());
@@ -141,6 +142,8 @@ void BattlePassProgressView::AnimateLevelProgress(int xp, int level, bool levelU
 }
 
 engine::TweenSequence BattlePassProgressView::AddLevelUpRewards(int newLevel) {
+  // A bar without a popup only shows the pass; another bar hands the levels out.
+  if (!rewardPopup) return {};
   PlayerProfile& profile = PlayerProfile::local();
   const Ref<BattlePassItemToken> token =
       profile.Inventory.GetItem<BattlePassItemToken>(battlePass->id);
@@ -163,7 +166,8 @@ engine::TweenSequence BattlePassProgressView::AddLevelUpRewards(int newLevel) {
     PlayerProfile& owner = PlayerProfile::local();
     const Ref<BattlePass> pass = self->battlePass;
     const int claimed = pass->GetLastClaimedLevel(owner);
-    InventoryUpdateInfo info{.sourcePosition = self->nextReward->Object().Position()};
+    const SceneObject& source = self->nextReward ? self->nextReward->Object() : *self->trophyIcon;
+    InventoryUpdateInfo info{.sourcePosition = source.Position()};
     for (const BattleReward& reward : pass->GetRewards(claimed, newLevel)) {
       reward.AddToInventory(owner.Inventory, &info);
     }

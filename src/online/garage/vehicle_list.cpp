@@ -30,6 +30,7 @@ void VehicleList::Describe(Schema<VehicleList>& schema) {
   schema.Field("meshFitter", &VehicleList::meshFitter);
   schema.Required("vehicleName", &VehicleList::vehicleName);
   schema.Field("vehicleChanged", &VehicleList::vehicleChanged);
+  schema.Action("UpdateVehicleList", &VehicleList::UpdateVehicleList);
 }
 
 void VehicleList::UpdateVehicleList() {
@@ -52,6 +53,7 @@ void VehicleList::UpdateVehicleList() {
 }
 
 void VehicleList::OnUpdate() {
+  FollowPlayerVehicle();
   if (carousel->selected == selected) return;
   selected = carousel->selected;
   const std::vector<Ref<VehicleDefinition>>& vehicles = GameInfo::Instance().vehicles;
@@ -62,6 +64,19 @@ void VehicleList::OnUpdate() {
   if (unlocked) profile.SelectedVehicleId = id;
   vehicleChanged.Raise(unlocked);
   UpdateSelectedVehicleInfo();
+}
+
+void VehicleList::FollowPlayerVehicle() {
+  const std::vector<Ref<VehicleDefinition>>& vehicles = GameInfo::Instance().vehicles;
+  const PlayerProfile& profile = PlayerProfile::local();
+  if (selected < 0 || selected >= static_cast<int>(vehicles.size()) ||
+      vehicles[selected]->id == profile.SelectedVehicleId ||
+      !profile.Inventory.HasItem(vehicles[selected]->id)) {
+    return;
+  }
+  for (size_t i = 0; i < vehicles.size(); ++i) {
+    if (vehicles[i]->id == profile.SelectedVehicleId) carousel->Select(static_cast<int>(i), false);
+  }
 }
 
 void VehicleList::UpdateSelectedVehicleInfo() {

@@ -29,6 +29,9 @@ class VehicleList : public Component {
   int selected = -1;
 
  private:
+  /// An owned vehicle chosen elsewhere, in the garage, is the one shown here too.
+  void FollowPlayerVehicle();
+
   Ref<ComplexCarousel> carousel;
   Ref<ChildMeshFitter> meshFitter;
   Ref<Text> vehicleName;

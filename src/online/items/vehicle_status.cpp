@@ -21,4 +21,10 @@ Ref<VehicleCustomization> VehicleStatus::SelectedCustomization() const {
   return AssetCollection::FindAssetByType<VehicleCustomization>(SelectedCustomizationId);
 }
 
+void VehicleStatus::SelectRandomCustomization() {
+  if (!Definition || Definition->customizations.empty()) return;
+  SelectedCustomizationId = Definition->GetRandomCustomization();
+  log::Info("Custom: {}", SelectedCustomizationId);
+}
+
 }  // namespace game

@@ -24,6 +24,8 @@ class VehicleStatus final : public StoredItem<VehicleStatus> {
 
   /// Null for the unpainted vehicle.
   Ref<VehicleCustomization> SelectedCustomization() const;
+  /// One of the definition's paints, drawn at random; none without a definition or paints.
+  void SelectRandomCustomization();
 
   int Level = 1;
   int Xp = 0;

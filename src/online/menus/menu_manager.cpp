@@ -8,15 +8,18 @@
 #include "engine/animation/tween.h"
 #include "engine/audio/sound.h"
 #include "engine/content/schema.h"
-#include "engine/ui/graphics/image.h"
+#include "engine/scene/find.h"
+#include "engine/ui/graphics/graphic.h"
 #include "engine/ui/graphics/text.h"
 #include "engine/ui/ui_tweens.h"
 #include "framework/flow/game_controller.h"
 #include "modes/loading/level_loader.h"
 #include "net/link/server_api.h"
 #include "net/session/network.h"
+#include "online/garage/vehicle_list.h"
 #include "online/rewards/reward_view.h"
 #include "online/widgets/complex_carousel.h"
+#include "online/widgets/options_screen.h"
 #include "online/widgets/popup.h"
 #include "platform/storage/settings.h"
 #include "services/audio/audio_controller.h"
@@ -73,9 +76,16 @@ void MenuManager::OnEnable() {
 
 void MenuManager::OnStart() {
   started = true;
+  OptionsScreen::ApplyFrameRate();
   StartRoutine(CheckOffline());
   levelLoader = FindComponent<LevelLoader>();
   if (!platform::Settings::Get().IsDebug()) settingsButton->SetActive(false);
+  // The pickers' change carries the vehicle's place too, which content cannot bind.
+  for (const Ref<VehicleList>& list : engine::FindComponents<VehicleList>()) {
+    ListenWhileAlive(list->vehicleChanged, [this, list](bool unlocked) {
+      OnSelectedVehicleChanged(unlocked, list ? list->selected : -1);
+    });
+  }
   if (net::Network::ConnectionStatus() == NetworkConnectionStatus::Connected) {
     ConnectionStatusChanged(NetworkConnectionStatus::Connected);
   }
@@ -111,6 +121,15 @@ void MenuManager::Play() {
 
 void MenuManager::GoBack() {
   if (GameController::instance) GameController::instance->LoadLastCity();
+}
+
+void MenuManager::GoBackOrClose() {
+  std::vector<Ref<Popup>> open = overlayCanvas->GetComponentsInChildren<Popup>();
+  std::erase_if(open, [&](const Ref<Popup>& popup) {
+    return !popup->IsOpen() || popup.Get() == offlinePopup.Get();
+  });
+  if (open.empty()) return GoBack();
+  open.back()->Close();
 }
 
 void MenuManager::ConnectionStatusChanged(NetworkConnectionStatus status) {
@@ -184,8 +203,8 @@ void MenuManager::OpenResults(const std::string& eventId) {
 }
 
 void MenuManager::OnSelectedVehicleChanged(bool vehicleUnlocked, int /*vehicleIndex*/) {
-  if (const Ref<Image> image = playButton->GetComponent<Image>()) {
-    image->color = engine::kWhite.WithAlpha(vehicleUnlocked ? 1 : kLockedAlpha);
+  if (const Ref<engine::Graphic> face = playButton->GetComponent<engine::Graphic>()) {
+    face->color = face->color.WithAlpha(vehicleUnlocked ? 1 : kLockedAlpha);
   }
 }
 

@@ -38,6 +38,8 @@ class MenuManager : public Component {
   void OnSelectedVehicleChanged(bool vehicleUnlocked, int vehicleIndex);
   /// Back to the city that the player came from.
   void GoBack();
+  /// The back button: it closes the popup in front, or else goes back to the city.
+  void GoBackOrClose();
 
   int InfoTextCount() const { return static_cast<int>(infoTextList.size()); }
 

@@ -8,10 +8,12 @@
 #include "engine/animation/tween.h"
 #include "engine/content/schema.h"
 #include "engine/input/input.h"
+#include "engine/ui/controls/scroll_view.h"
 #include "engine/ui/controls/slider.h"
 #include "engine/ui/fade_group.h"
 #include "engine/ui/graphics/image.h"
 #include "engine/ui/graphics/text.h"
+#include "engine/ui/ui_rect.h"
 #include "engine/ui/ui_tweens.h"
 #include "framework/util/arena_utils.h"
 #include "modes/loading/level_loader.h"
@@ -182,6 +184,7 @@ void RacingMenu::UpdateCurrentEvent() {
     }
     row->highlight->SetActive(races[i].IsSameRace(currentRace()));
     raceEventItems.push_back(row);
+    if (row->highlight->IsActive()) RevealRow(*row);
   }
   eventTitle->SetText(event.definition->title);
 }
@@ -219,12 +222,19 @@ void RacingMenu::UpdateCurrentEventRace() {
       });
     } else if (!highlight->IsActive() && isCurrent) {
       highlight->SetActive(true);
+      RevealRow(*row);
       const Ref<FadeGroup> glow = FadeOf(*highlight);
       glow->alpha = 0;
       tween::FadeAll(glow, 1, 0.5f);
       tween::PunchScale(highlight, Vec3{0.1f}, 2, 0, 1).Delay(0.2f);
     }
   }
+}
+
+void RacingMenu::RevealRow(RaceEventItem& row) const {
+  const Ref<engine::ScrollView> scroll = raceList->GetComponentInParent<engine::ScrollView>();
+  const Ref<UiRect> rect = row.Object().GetComponent<UiRect>();
+  if (scroll && rect) scroll->Reveal(*rect);
 }
 
 void RacingMenu::UpdateRaceScore(const RaceDefinition& race, int score) {

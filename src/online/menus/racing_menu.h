@@ -53,6 +53,8 @@ class RacingMenu : public Component {
  private:
   Routine UpdateNextTrack(float delay, float interval);
   void AnimateTrophies(Text& label, Vec3 source, Vec3 target, int count);
+  /// Scrolls the list of races as far as it takes to show the row.
+  void RevealRow(RaceEventItem& row) const;
   void ShowNewBest();
   Routine HideNewBest();
 

@@ -14,7 +14,7 @@ namespace {
 using net::NetworkConnectionStatus;
 
 std::string StorePage() {
-  return platform::Settings::Get().Address("appStore", "https://play.google.com") +
+  return platform::Settings::Get().Address("appStore", "https://store.pistonpark.example") +
          "/store/apps/details?id=" + platform::DeviceInfo::Get().bundleIdentifier;
 }
 

@@ -35,6 +35,10 @@ void OptionsScreen::OnStart() {
   UpdateSettings();
 }
 
+void OptionsScreen::ApplyFrameRate() {
+  engine::Graphics::Get().drawEvery = PlayerProfile::local().lowFps ? 2 : 1;
+}
+
 void OptionsScreen::UpdateSettings() {
   const PlayerProfile& profile = PlayerProfile::local();
   musicToggle->SetActive(!profile.musicMuted);
@@ -72,6 +76,7 @@ void OptionsScreen::ToggleFPS() {
   PlayerProfile& profile = PlayerProfile::local();
   profile.lowFps = !profile.lowFps;
   profile.ApplyGraphicsSettings();
+  ApplyFrameRate();
   UpdateSettings();
   PlayerProfile::Save();
 }

@@ -12,6 +12,9 @@ class OptionsScreen : public Popup {
 
   void OnStart() override;
 
+  /// The local profile's frame rate: every second frame left undrawn for 30 a second.
+  static void ApplyFrameRate();
+
   void UpdateSettings();
   void ToggleMusic();
   void ToggleEffects();

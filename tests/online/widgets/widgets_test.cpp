@@ -1,6 +1,7 @@
 #include "engine/ui/fade_group.h"
 #include "engine/ui/ui_rect.h"
 #include "online/widgets/complex_carousel.h"
+#include "online/widgets/create_carousel.h"
 #include "online/widgets/popup.h"
 #include "online/widgets/tab_button.h"
 #include "online/widgets/tab_page.h"
@@ -196,6 +197,20 @@ TEST_F(CarouselTest, AShortOrSlowDragSnapsAndAQuickOneSteps) {
   ring->OnEndDrag({.position = {340, 0}});
   RunFor(0.5);
   EXPECT_EQ(ring->position, 1) << "slow: snapped to the nearest step";
+}
+
+TEST_F(CarouselTest, TheShowcaseRingTurnsOneObjectEveryThreeSeconds) {
+  const Ref<CreateCarousel> ring = Spawn<CreateCarousel>(R"({"name": "Show", "children": [
+    {"name": "A"}, {"name": "B"}, {"name": "C"}, {"name": "D"},
+    {"name": "Ring", "components": [{"type": "CreateCarousel", "carouselObjects": ["../A", "../B", "../C", "../D"]}]}]})");
+  RunFrames(2);
+  EXPECT_FLOAT_EQ(ring->Angle, 90);
+  EXPECT_EQ(ring->ChosenObject, 3) << "the first turn comes at once, one back from the first";
+  EXPECT_NEAR(Distance(ring->carouselObjects[0]->Position(), ring->Object().Position()), 10, 0.001);
+  RunFor(3);
+  EXPECT_EQ(ring->ChosenObject, 2);
+  RunFor(2);
+  EXPECT_NEAR(std::remainder(ring->Object().Euler().y - ring->newAngle, 360.0f), 0, 0.5f);
 }
 
 }  // namespace

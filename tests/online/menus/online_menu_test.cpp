@@ -1,0 +1,254 @@
+#include "accounts/profile/player_profile.h"
+#include "app/local_servers.h"
+#include "engine/audio/audio_mixer.h"
+#include "engine/audio/synth/waveform.h"
+#include "engine/content/load.h"
+#include "engine/render/graphics.h"
+#include "engine/scene/find.h"
+#include "engine/ui/graphics/graphic.h"
+#include "framework/flow/game_controller.h"
+#include "modes/racing/racing_game_mode.h"
+#include "net/session/network.h"
+#include "online/debug/debug_settings.h"
+#include "online/game_info.h"
+#include "online/garage/paint_list.h"
+#include "online/items/item_asset.h"
+#include "online/menus/menu_companions.h"
+#include "online/menus/menu_manager.h"
+#include "online/quests/quest.h"
+#include "online/quests/quest_token.h"
+#include "online/rewards/reward_view.h"
+#include "online/widgets/complex_carousel.h"
+#include "online/widgets/connecting_popup.h"
+#include "online/widgets/popup.h"
+#include "online/widgets/tab_view.h"
+#include "platform/storage/preferences.h"
+#include "platform/storage/settings.h"
+#include "support/game_test.h"
+#include "support/interface_check.h"
+
+namespace game {
+namespace {
+
+using test::Label;
+
+class OnlineMenuTest : public test::GameTest {
+ protected:
+  void SetUp() override {
+    GameTest::SetUp();
+    Play("include parts/into_city.play\nwait 1\ntap \"Online\"\nuntil \"RACE!\" 20\nwait 2");
+  }
+
+  static MenuManager& Menu() { return *MenuManager::Instance; }
+  static int OfflinePopups() {
+    return static_cast<int>(engine::FindComponents<ConnectingPopup>().size());
+  }
+};
+
+TEST_F(OnlineMenuTest, TheOfflinePopupShowsOnceWhileTheServerIsDownAndTheWayHomeStillWorks) {
+  EXPECT_EQ(OfflinePopups(), 0);
+  EXPECT_TRUE(PlayerProfile::local().nameUpdatedToServer) << "the name went to the server";
+
+  app::LocalServers::Get().Stop();
+  Play("until \"Offline\" 10\nwait 3");
+  EXPECT_EQ(OfflinePopups(), 1);
+  Menu().ConnectionStatusChanged(net::NetworkConnectionStatus::NotConnected);
+  EXPECT_EQ(OfflinePopups(), 1) << "one popup for one outage";
+
+  app::LocalServers::Get().Start();
+  Play("until \"RACE!\" 30\nwait 2");
+  RunUntil([] { return OfflinePopups() == 0; }, 30);
+  EXPECT_EQ(OfflinePopups(), 0) << "the menu recovers when the server returns";
+
+  app::LocalServers::Get().Stop();
+  Play("until \"Offline\" 10\nwait 1");
+  Play("tap \"City\"\nuntil \"Online\" 30");
+  EXPECT_EQ(GameController::instance->currentGameMode, GameController::Mode::Tycoon);
+}
+
+TEST_F(OnlineMenuTest, EveryPageAndPopupFitsEveryScreen) {
+  // Each page is looked at while it is the one shown, since the others wait clipped beside it.
+  const Ref<TabView> tabs = engine::FindComponent<TabView>();
+  for (int page = 0; page < static_cast<int>(tabs->tabs.size()); ++page) {
+    tabs->Select(page);
+    RunFor(1);
+    for (SceneObject* part :
+         {tabs->tabs[page].page.Get(), engine::FindObject("MainMenu/TopBar").Get(),
+          engine::FindObject("MainMenu/Tabs").Get()}) {
+      EXPECT_THAT(test::InterfaceProblemsOnAnyScreen(*part), testing::IsEmpty())
+          << tabs->tabs[page].tabId;
+    }
+  }
+  tabs->Select(0);
+  platform::Settings::Get().SetDebug(true);
+  for (const std::string popup :
+       {"Options", "Leaderboard", "Debug", "CustomizationView", "BattlePassView", "RewardPopup"}) {
+    const Ref<Popup> shown =
+        engine::FindObject("OnlineMenu/Menu/Overlay/" + popup, engine::Inactive::Include)
+            ->GetComponent<Popup>();
+    shown->Open();
+    RunFor(1);
+    EXPECT_THAT(test::InterfaceProblemsOnAnyScreen(shown->Object()), testing::IsEmpty()) << popup;
+    shown->Close();
+    RunFor(1);
+  }
+  const Ref<RewardView> rewards = engine::FindComponent<RewardView>(engine::Inactive::Include);
+  rewards->AddXP(PlayerProfile::local(), 300);
+  RunFor(1);
+  EXPECT_THAT(test::InterfaceProblemsOnAnyScreen(rewards->Object()), testing::IsEmpty());
+  rewards->Close();
+  RunFor(1);
+  const Ref<PaintList> paints = engine::FindComponent<PaintList>();
+  paints->Open();
+  RunFor(1);
+  EXPECT_THAT(test::InterfaceProblemsOnAnyScreen(*engine::FindObject("Overlay/PaintPanel")),
+              testing::IsEmpty());
+}
+
+TEST_F(OnlineMenuTest, TheOptionsTakeEffectAtOnceAndAreKept) {
+  Play("tap TopBar/Options\nwait 1\ntap Fps/Line/Value\nwait 0.5");
+  Expect(Label("30 FPS"));
+  EXPECT_EQ(engine::Graphics::Get().drawEvery, 2);
+  const float music = engine::LoadAsset<AudioMixer>("mixers/game")->Decibels("musicVolume");
+  Play("tap Music/Line/Switch\nwait 0.5");
+  EXPECT_EQ(engine::LoadAsset<AudioMixer>("mixers/game")->Decibels("musicVolume"),
+            engine::kSilentDecibels);
+  Play("tap Music/Line/Switch\nwait 0.5");
+  EXPECT_EQ(engine::LoadAsset<AudioMixer>("mixers/game")->Decibels("musicVolume"), music);
+  Play("tap Music/Line/Switch\nwait 0.5");
+  Restart();
+  EXPECT_TRUE(PlayerProfile::local().lowFps);
+  EXPECT_TRUE(PlayerProfile::local().musicMuted);
+}
+
+TEST_F(OnlineMenuTest, DoubleExperienceShowsItsTimeLeftWhileItLasts) {
+  ExpectAbsent(Label("2× XP"));
+  PlayerProfile::local().doubleXpTime = net::Network::Time() + 300;
+  RunFrames(2);
+  Expect(Label("6 min"));  // Whole minutes, one added.
+  GoAway(301);
+  RunFrames(2);
+  ExpectAbsent(Label("2× XP"));
+}
+
+TEST_F(OnlineMenuTest, TheBackButtonClosesThePopupInFrontAndThenGoesHome) {
+  Play("tap TopBar/Options\nwait 1\nkey Escape\nwait 1");
+  ExpectAbsent(Label("Frame rate"));
+  EXPECT_EQ(GameController::instance->currentGameMode, GameController::Mode::Racing);
+  Play("key Escape\nuntil \"Online\" 30");
+  EXPECT_EQ(GameController::instance->currentGameMode, GameController::Mode::Tycoon);
+  ExpectAbsent(Label("Quit game?"));
+}
+
+TEST_F(OnlineMenuTest, TheDebugPanelGrantsAndTellsWhatItDid) {
+  DebugSettings& debug = *engine::FindComponent<DebugSettings>(engine::Inactive::Include);
+  PlayerProfile& profile = PlayerProfile::local();
+  const GameInfo& info = GameInfo::Instance();
+  debug.UnlockAvatars();
+  Expect(Label(fmt::format("{} avatars unlocked", info.avatarAssets.size())));
+  for (const Ref<ItemAsset>& avatar : info.avatarAssets)
+    EXPECT_EQ(avatar->Count(profile.Inventory), 1);
+  debug.UnlockAvatars();
+  EXPECT_EQ(info.avatarAssets.back()->Count(profile.Inventory), 1) << "none twice";
+
+  debug.AddCoins(250);
+  EXPECT_EQ(info.coinAsset->Count(profile.Inventory), 250);
+  // The challenges' page drew the day's three as the menu started.
+  const std::vector<Ref<QuestToken>> held = profile.Inventory.GetItems<QuestToken>();
+  ASSERT_EQ(held.size(), 3U);
+  for (const Ref<QuestToken>& token : held) {
+    debug.CompleteChallenge();
+    Expect(Label("Challenge completed"));
+    EXPECT_TRUE(token->IsReady());
+  }
+  debug.CompleteChallenge();
+  Expect(Label("Challenges already completed"));
+  for (const Ref<QuestToken>& token : held)
+    token->QuestAsset()->SubtractFromInventory(profile.Inventory, 1);
+  debug.CompleteChallenge();
+  Expect(Label("No challenges"));
+
+  const int players = info.maxPlayers;
+  debug.ModifyMaxPlayers(-100);
+  EXPECT_EQ(GameInfo::Instance().maxPlayers, 1);
+  debug.ModifyMaxPlayers(players - 1);
+  EXPECT_EQ(GameInfo::Instance().maxPlayers, players);
+}
+
+TEST_F(OnlineMenuTest, ASwipeAnywhereOnThePagesTurnsToTheNext) {
+  const Ref<TabView> tabs = engine::FindComponent<TabView>();
+  Play("drag 600 400 150 400\nwait 1");
+  EXPECT_EQ(tabs->selected(), 1) << "over the showcase";
+  Play("drag 600 700 150 700\nwait 1");
+  EXPECT_EQ(tabs->selected(), 2) << "over the list of races";
+  Play("tap \"Race\"\nwait 1");
+  EXPECT_EQ(tabs->selected(), 0);
+}
+
+TEST_F(OnlineMenuTest, TheRacePageShowsTheVehicleToRaceWithAndDimsPlayForALockedOne) {
+  const Ref<ComplexCarousel> racers =
+      engine::FindObject("Backdrop/Racers")->GetComponent<ComplexCarousel>();
+  const Ref<engine::Graphic> play = Menu().playButton->GetComponent<engine::Graphic>();
+  Expect(Label("Stinger"));
+  EXPECT_EQ(play->color.a, 1);
+
+  racers->RotateLeft();  // To a vehicle that is not owned.
+  RunFor(0.5);
+  EXPECT_LT(play->color.a, 1);
+  EXPECT_EQ(PlayerProfile::local().SelectedVehicleId, "stinger") << "only looked at";
+  engine::FindComponent<PaintList>()->Open();
+  RunFor(0.5);
+  Expect(Label("Vehicle locked!"));
+
+  racers->RotateRight();
+  RunFor(0.5);
+  EXPECT_EQ(play->color.a, 1);
+  Play("tap RacePage/Showroom\nwait 1");
+  EXPECT_EQ(engine::FindComponent<TabView>()->selected(), 1) << "a tap on it opens the garage";
+}
+
+TEST_F(OnlineMenuTest, AnEventRaceThatNobodyElseJoinsRacesTheBots) {
+  Play("tap \"RACE!\"\nuntil \"Race the bots\" 10");
+  const Ref<RacingGameMode> mode = RacingGameMode::Instance;
+  EXPECT_EQ(mode->vehicles.size(), 1U) << "alone while the session waits for others";
+  Play("until \"GO!\" 30");
+  EXPECT_EQ(static_cast<int>(mode->vehicles.size()), GameInfo::Instance().maxPlayers);
+  ExpectAbsent(Label("Race the bots"));
+}
+
+TEST_F(OnlineMenuTest, InfoTextsRiseFadeAndGo) {
+  Menu().ShowInfoText("Not connected to server");
+  Menu().ShowInfoText("Second");
+  EXPECT_EQ(Menu().InfoTextCount(), 2);
+  RunFor(1);
+  Expect(Label("Second"));
+  RunFor(1.2);
+  EXPECT_EQ(Menu().InfoTextCount(), 0);
+}
+
+TEST_F(OnlineMenuTest, TheTenthTapOfTheHiddenButtonSwitchesTheNetworkStats) {
+  const Ref<HiddenDebugButton> button = engine::FindComponent<HiddenDebugButton>();
+  for (int i = 0; i < 9; ++i) button->OnClick();
+  EXPECT_EQ(platform::Preferences::Get().GetInt("networkStats"), 0);
+  button->OnClick();
+  EXPECT_EQ(platform::Preferences::Get().GetInt("networkStats"), 1);
+  Expect(Label("Network stats: ON"));
+  for (int i = 0; i < 10; ++i) button->OnClick();
+  EXPECT_EQ(platform::Preferences::Get().GetInt("networkStats"), 0);
+}
+
+TEST_F(OnlineMenuTest, ANameFullOfTagsShowsAsItWasTyped) {
+  PlayerProfile::local().Name = "<b><color=#f00>Ace</b><size=900%>";
+  Play("tap \"City\"\nuntil \"Online\" 30\nwait 5\ntap \"Online\"\nuntil \"RACE!\" 20");
+  Expect(Label("<b><color=#f00>Ace</b><size=900%>"));
+}
+
+TEST_F(OnlineMenuTest, LeavingTheMenuKeepsWhatWasGrantedInIt) {
+  GameInfo::Instance().coinAsset->AddToInventory(PlayerProfile::local().Inventory, 70);
+  Play("tap \"City\"\nuntil \"Online\" 30");
+  Restart();
+  EXPECT_EQ(GameInfo::Instance().coinAsset->Count(PlayerProfile::local().Inventory), 70);
+}
+
+}  // namespace
+}  // namespace game
