@@ -172,8 +172,8 @@ TEST_F(PopupsTest, AScreenOpenedOverABubbleThatIsCoveredComesToTheFront) {
   Ui().Notify("Mission complete");
   Ui().Popup(PopupType::IdleCoins, {.cancelEvent = [] {}, .disableBackButton = true});
   Ui().Popup(PopupType::IAPStore);
-  EXPECT_THAT(OpenTypes(), ElementsAre(PopupType::CharacterDialogue, PopupType::IdleCoins,
-                                       PopupType::IAPStore));
+  EXPECT_THAT(OpenTypes(),
+              ElementsAre(PopupType::CharacterDialogue, PopupType::IdleCoins, PopupType::IAPStore));
   LetPopupsSettle();
   Tap(test::Target("IAPStore/Content/Close"));
   LetPopupsSettle();
