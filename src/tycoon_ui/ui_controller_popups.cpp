@@ -56,10 +56,12 @@ Ref<UIPopup> UIController::Popup(PopupType type, const PopupOptions& options) {
 
 // A screen that a line of dialogue opens, or one that opens while somebody speaks, goes under the
 // speech bubble, or it would cover the "GO" that the player has yet to tap. What must be answered
-// before anything else still comes to the front.
+// before anything else still comes to the front, and so does a screen opened while a bubble waits
+// under such a one: below the bubble it would be covered too.
 void UIController::KeepDialogueOnTop(const Ref<UIPopup>& popup) {
   const Ref<UIPopup> dialogue = FindPopup(PopupType::CharacterDialogue);
-  if (!dialogue || popup->type == PopupType::CharacterDialogue || popup->disableBackButton) {
+  const bool bubbleInFront = dialogue && openPopups.back() == dialogue;
+  if (!bubbleInFront || popup->type == PopupType::CharacterDialogue || popup->disableBackButton) {
     openPopups.push_back(popup);
     return;
   }

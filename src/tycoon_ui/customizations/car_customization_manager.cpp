@@ -93,7 +93,11 @@ void CarCustomizationManager::Initialize(const std::string& carId) {
   for (size_t i = 0; i < initializedUIObjects.size(); ++i) {
     initializedUIObjects[i]->Object().SetSiblingIndex(static_cast<int>(i));
   }
+  // A worn look that the game does not ship shows as the default, which the car wears then.
   currentlyPreviewedAsset = catalog->Find(Inventory().GetActiveCustomisationId(carId), carId);
+  if (!currentlyPreviewedAsset) {
+    currentlyPreviewedAsset = catalog->Find(Player::kDefaultCustomization, carId);
+  }
   UpdateInfo();
 }
 

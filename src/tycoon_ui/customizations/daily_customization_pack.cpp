@@ -60,9 +60,4 @@ void DailyCustomizationPack::Buy() const {
 
 std::string DailyCustomizationPack::CarTitle() const { return TitleOfCar(carId); }
 
-std::string DailyCustomizationPack::Title() const {
-  return fmt::format("<color={}>{}<color=#fff>({})<br>{}", asset->rarity->textColor.ToHex(),
-                     asset->displayName, TitleOfCar(carId), asset->StatBoostText(1));
-}
-
 }  // namespace game

@@ -16,8 +16,6 @@ struct DailyCustomizationPack {
 
   /// Adds the duplicates to the inventory.
   void Buy() const;
-  /// "Galactic (Stinger)" with the boosts, in the rarity's colour.
-  std::string Title() const;
   /// The title of the pack's car in the garage, or its id.
   std::string CarTitle() const;
 

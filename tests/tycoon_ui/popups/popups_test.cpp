@@ -167,6 +167,19 @@ TEST_F(PopupsTest, AScreenThatOpensWhileSomebodySpeaksStaysUnderTheSpeechBubble)
               ElementsAre(PopupType::LeaguePrestige, PopupType::Settings, PopupType::TrackUpgrade));
 }
 
+// The idle earnings come over the manager's line; their gem offer, short of gems, opens the shop.
+TEST_F(PopupsTest, AScreenOpenedOverABubbleThatIsCoveredComesToTheFront) {
+  Ui().Notify("Mission complete");
+  Ui().Popup(PopupType::IdleCoins, {.cancelEvent = [] {}, .disableBackButton = true});
+  Ui().Popup(PopupType::IAPStore);
+  EXPECT_THAT(OpenTypes(),
+              ElementsAre(PopupType::CharacterDialogue, PopupType::IdleCoins, PopupType::IAPStore));
+  LetPopupsSettle();
+  Tap(test::Target("IAPStore/Content/Close"));
+  LetPopupsSettle();
+  EXPECT_THAT(OpenTypes(), ElementsAre(PopupType::CharacterDialogue, PopupType::IdleCoins));
+}
+
 TEST_F(PopupsTest, HidingAllLeavesOpenWhatTheirClosingOpens) {
   Ui().Notify("One");
   Ui().Notify("Two");

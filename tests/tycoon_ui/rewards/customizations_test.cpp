@@ -59,6 +59,14 @@ TEST_F(CustomizationsTest, OwnedLooksComeFirstAndAHiddenOneOnlyOnceOwned) {
   EXPECT_EQ(panel->Tiles().size(), 2);
   EXPECT_EQ(panel->Tiles()[1]->asset->id, kGalactic);
   Galactic()->hidden = false;
+
+  // A worn look that the game does not ship is previewed as the default that the car then wears.
+  Inventory().SetActiveMaterial("stinger", "nothing-such");
+  panel->Initialize("bull");
+  panel->Initialize("stinger");
+  ASSERT_TRUE(panel->Previewed());
+  EXPECT_EQ(panel->Previewed()->id, Player::kDefaultCustomization);
+  EXPECT_EQ(TextOf("Top/Info/Name"), "Factory Yellow");
 }
 
 TEST_F(CustomizationsTest, ALockedLookIsOnlyPreviewedAndAnOwnedOneIsWornByTheGarageCar) {
