@@ -175,6 +175,20 @@ TEST_F(OnlineMenuTest, TheDebugPanelGrantsAndTellsWhatItDid) {
   EXPECT_EQ(GameInfo::Instance().maxPlayers, players);
 }
 
+TEST_F(OnlineMenuTest, TheDebugPanelsBoardLinesTellTheScoresButNotThePlayersWholeId) {
+  DebugSettings& debug = *engine::FindComponent<DebugSettings>(engine::Inactive::Include);
+  const log::Recorder logged;
+  debug.SendRandomPlayerScore();
+  RunUntil([&] { return logged.Contains("leaderboard score sent"); }, 10);
+  debug.FetchPlayerPosition();
+  RunUntil([&] { return logged.Contains("Player leaderboard position: 0"); }, 10);
+  debug.FetchEventLeaderboardTop();
+  const std::string row = fmt::format("0. {}: ", PlayerProfile::local().Name);
+  RunUntil([&] { return logged.Contains(row); }, 10);
+  EXPECT_TRUE(logged.Contains(row)) << "the rows read as place, name and score";
+  EXPECT_FALSE(logged.Contains(PlayerProfile::local().PlayerId));
+}
+
 TEST_F(OnlineMenuTest, ASwipeAnywhereOnThePagesTurnsToTheNext) {
   const Ref<TabView> tabs = engine::FindComponent<TabView>();
   Play("drag 600 400 150 400\nwait 1");
