@@ -187,8 +187,7 @@ void DebugSettings::SendRandomPlayerScore() {
     log::Info("Player name update: {}", reply.Dump());
   });
   net::ServerAPI::Instance->SendLeaderboardScore(
-      CurrentBoard(), id, score,
-      [id, score](const Json&) {
+      CurrentBoard(), id, score, [id, score](const Json&) {
         log::Info("Player ({}) leaderboard score sent: {}", PlayerProfile::LoggedId(id), score);
       });
 }
@@ -212,8 +211,7 @@ void DebugSettings::FetchPlayerPosition() {
   if (!net::ServerAPI::Instance) return;
   const std::string id = PlayerProfile::local().PlayerId;
   const std::string board = CurrentBoard();
-  log::Info("Fetching LB position for player: {} in board: {}", PlayerProfile::LoggedId(id),
-            board);
+  log::Info("Fetching LB position for player: {} in board: {}", PlayerProfile::LoggedId(id), board);
   net::ServerAPI::Instance->FetchLeaderboardPosition(board, id, true, [](const Json& reply) {
     if (!reply["Position"].IsNumber()) return;
     PlayerProfile::local().leaderboardPosition = reply["Position"].AsInt();
