@@ -58,6 +58,7 @@ void RacingMenu::Describe(Schema<RacingMenu>& schema) {
   schema.Required("raceInfoItemPrefab", &RacingMenu::raceInfoItemPrefab);
   schema.Required("playButton", &RacingMenu::playButton);
   schema.Required("raceEventLeaderboard", &RacingMenu::raceEventLeaderboard);
+  schema.Field("onRaceStarted", &RacingMenu::onRaceStarted);
   schema.Readout("currentRace",
                  [](const RacingMenu& menu) { return menu.currentRace().trackName; });
   schema.Action("StartRace", &RacingMenu::StartRace);
@@ -115,6 +116,7 @@ Routine RacingMenu::UpdateNextTrack(float delay, float interval) {
 
 void RacingMenu::StartRace() {
   if (net::Network::ConnectionStatus() != net::NetworkConnectionStatus::Connected) return;
+  onRaceStarted.Raise();
   RaceInfo race{.race = currentRace(), .raceEvent = currentEvent()};
   const Ref<LevelLoader> loader = levelLoader;
   const auto start = [loader, race] {

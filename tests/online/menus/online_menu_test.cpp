@@ -6,6 +6,7 @@
 #include "engine/render/graphics.h"
 #include "engine/scene/find.h"
 #include "engine/ui/graphics/graphic.h"
+#include "framework/assets/scriptable_event.h"
 #include "framework/flow/game_controller.h"
 #include "modes/racing/racing_game_mode.h"
 #include "net/session/network.h"
@@ -228,6 +229,23 @@ TEST_F(OnlineMenuTest, AnEventRaceThatNobodyElseJoinsRacesTheBots) {
   Play("until \"GO!\" 30");
   EXPECT_EQ(static_cast<int>(mode->vehicles.size()), GameInfo::Instance().maxPlayers);
   ExpectAbsent(Label("Race the bots"));
+}
+
+TEST_F(OnlineMenuTest, OnlyARaceThatStartsCountsForTheChallenges) {
+  int started = 0;
+  const Subscription counting =
+      engine::LoadAsset<ScriptableEvent>("online/quest_events/race_started")
+          ->Event.Subscribe([&](int) { ++started; });
+  app::LocalServers::Get().Stop();
+  Play("until \"Offline\" 10\nwait 1");
+  Play("tap \"RACE!\"\nwait 0.5");
+  Expect(Label("Not connected to server"));
+  EXPECT_EQ(started, 0) << "a tap while offline starts no race";
+
+  app::LocalServers::Get().Start();
+  RunUntil([] { return OfflinePopups() == 0; }, 30);
+  Play("tap \"RACE!\"\nuntil \"Race the bots\" 10");
+  EXPECT_EQ(started, 1);
 }
 
 TEST_F(OnlineMenuTest, InfoTextsRiseFadeAndGo) {
