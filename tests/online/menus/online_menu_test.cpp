@@ -6,6 +6,7 @@
 #include "engine/render/graphics.h"
 #include "engine/scene/find.h"
 #include "engine/ui/graphics/graphic.h"
+#include "engine/ui/graphics/text.h"
 #include "framework/assets/scriptable_event.h"
 #include "framework/flow/game_controller.h"
 #include "modes/racing/racing_game_mode.h"
@@ -273,6 +274,16 @@ TEST_F(OnlineMenuTest, ANameFullOfTagsShowsAsItWasTyped) {
   PlayerProfile::local().Name = "<b><color=#f00>Ace</b><size=900%>";
   Play("tap \"City\"\nuntil \"Online\" 30\nwait 5\ntap \"Online\"\nuntil \"RACE!\" 20");
   Expect(Label("<b><color=#f00>Ace</b><size=900%>"));
+
+  // Other drivers' names, over their cars and on the results.
+  const std::pair<const char*, const char*> shown[] = {{"racing/floaters/name", "Name"},
+                                                       {"results/results_row", "Line/Name"}};
+  for (const auto& [where, label] : shown) {
+    const Ref<Text> name =
+        Instantiate(engine::LoadTemplate(where))->Find(label)->GetComponent<Text>();
+    name->SetText("<b>Ace</b>");
+    EXPECT_EQ(name->PlainText(), "<b>Ace</b>") << where;
+  }
 }
 
 TEST_F(OnlineMenuTest, LeavingTheMenuKeepsWhatWasGrantedInIt) {
