@@ -56,6 +56,7 @@ class RacingMenu : public Component {
 
  private:
   Routine UpdateNextTrack(float delay, float interval);
+  void StepFromShownRace() const;
   void AnimateTrophies(Text& label, Vec3 source, Vec3 target, int count);
   /// Scrolls the list of races as far as it takes to show the row.
   void RevealRow(RaceEventItem& row) const;

@@ -1,3 +1,4 @@
+#include "accounts/events/race_event_definition.h"
 #include "accounts/profile/player_profile.h"
 #include "app/local_servers.h"
 #include "engine/audio/audio_mixer.h"
@@ -17,6 +18,7 @@
 #include "online/items/item_asset.h"
 #include "online/menus/menu_companions.h"
 #include "online/menus/menu_manager.h"
+#include "online/menus/racing_menu.h"
 #include "online/quests/quest.h"
 #include "online/quests/quest_token.h"
 #include "online/rewards/reward_view.h"
@@ -247,6 +249,21 @@ TEST_F(OnlineMenuTest, OnlyARaceThatStartsCountsForTheChallenges) {
   RunUntil([] { return OfflinePopups() == 0; }, 30);
   Play("tap \"RACE!\"\nuntil \"Race the bots\" 10");
   EXPECT_EQ(started, 1);
+}
+
+TEST_F(OnlineMenuTest, TheArrowsStepFromTheRaceOnShowRoundTheList) {
+  RacingMenu& menu = *engine::FindComponent<RacingMenu>();
+  const RaceEventDefinition& definition = *RacingMenu::currentEvent().definition;
+  const auto shown = [&] { return definition.IndexOfRace(menu.currentRace()); };
+  const int count = static_cast<int>(definition.races.size());
+  ASSERT_GT(count, 1);
+  const int start = shown();
+  menu.NextTrack();
+  EXPECT_EQ(shown(), (start + 1) % count) << "the first step starts from the scheduled race";
+  for (int back = 0; back <= count; ++back) {
+    EXPECT_EQ(shown(), (start + 1 - back + count * 2) % count) << back << " steps back";
+    menu.PreviousTrack();
+  }
 }
 
 TEST_F(OnlineMenuTest, InfoTextsRiseFadeAndGo) {
