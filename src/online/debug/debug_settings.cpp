@@ -187,8 +187,9 @@ void DebugSettings::SendRandomPlayerScore() {
     log::Info("Player name update: {}", reply.Dump());
   });
   net::ServerAPI::Instance->SendLeaderboardScore(
-      CurrentBoard(), id, score,
-      [id, score](const Json&) { log::Info("Player ({}) leaderboard score sent: {}", id, score); });
+      CurrentBoard(), id, score, [id, score](const Json&) {
+        log::Info("Player ({}) leaderboard score sent: {}", PlayerProfile::LoggedId(id), score);
+      });
 }
 
 void DebugSettings::FetchEventLeaderboardTop() {
@@ -197,7 +198,11 @@ void DebugSettings::FetchEventLeaderboardTop() {
       CurrentBoard(), 0, kTopEntries, true, [](const Json& reply) {
         if (!reply["Lb"].IsArray()) return;
         for (const Json& row : reply["Lb"].AsArray()) {
-          log::Info("{}. {}: {}", row["position"].Dump(), row["name"].Dump(), row["score"].Dump());
+          if (!row["position"].IsNumber() || !row["name"].IsString() || !row["score"].IsNumber()) {
+            continue;
+          }
+          log::Info("{}. {}: {}", row["position"].AsInt(), row["name"].AsString(),
+                    row["score"].AsInt());
         }
       });
 }
@@ -206,7 +211,7 @@ void DebugSettings::FetchPlayerPosition() {
   if (!net::ServerAPI::Instance) return;
   const std::string id = PlayerProfile::local().PlayerId;
   const std::string board = CurrentBoard();
-  log::Info("Fetching LB position for player: {} in board: {}", id, board);
+  log::Info("Fetching LB position for player: {} in board: {}", PlayerProfile::LoggedId(id), board);
   net::ServerAPI::Instance->FetchLeaderboardPosition(board, id, true, [](const Json& reply) {
     if (!reply["Position"].IsNumber()) return;
     PlayerProfile::local().leaderboardPosition = reply["Position"].AsInt();

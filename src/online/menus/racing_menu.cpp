@@ -58,6 +58,7 @@ void RacingMenu::Describe(Schema<RacingMenu>& schema) {
   schema.Required("raceInfoItemPrefab", &RacingMenu::raceInfoItemPrefab);
   schema.Required("playButton", &RacingMenu::playButton);
   schema.Required("raceEventLeaderboard", &RacingMenu::raceEventLeaderboard);
+  schema.Field("onRaceStarted", &RacingMenu::onRaceStarted);
   schema.Readout("currentRace",
                  [](const RacingMenu& menu) { return menu.currentRace().trackName; });
   schema.Action("StartRace", &RacingMenu::StartRace);
@@ -115,6 +116,7 @@ Routine RacingMenu::UpdateNextTrack(float delay, float interval) {
 
 void RacingMenu::StartRace() {
   if (net::Network::ConnectionStatus() != net::NetworkConnectionStatus::Connected) return;
+  onRaceStarted.Raise();
   RaceInfo race{.race = currentRace(), .raceEvent = currentEvent()};
   const Ref<LevelLoader> loader = levelLoader;
   const auto start = [loader, race] {
@@ -128,13 +130,27 @@ void RacingMenu::StartRace() {
 }
 
 void RacingMenu::NextTrack() {
-  if (levelLoader) levelLoader->NextTrack();
+  if (levelLoader) {
+    StepFromShownRace();
+    levelLoader->NextTrack();
+  }
   DoUpdateNextTrack();
 }
 
 void RacingMenu::PreviousTrack() {
-  if (levelLoader) levelLoader->PreviousTrack();
+  if (levelLoader) {
+    StepFromShownRace();
+    levelLoader->PreviousTrack();
+  }
   DoUpdateNextTrack();
+}
+
+void RacingMenu::StepFromShownRace() const {
+  // An arrow steps from the race on show, which the schedule may have chosen. The index stays a
+  // whole lap above 0, so that stepping back never wraps by the loader's own count instead.
+  const RaceEventDefinition& definition = *currentEvent().definition;
+  const int shown = std::max(definition.IndexOfRace(currentRace()), 0);
+  levelLoader->trackIndex = shown + static_cast<int>(definition.races.size());
 }
 
 void RacingMenu::OnRaceFinished(PlayerProfile& /*profile*/, const RaceEvent& /*raceEvent*/,

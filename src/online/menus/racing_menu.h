@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/content/bindable_event.h"
 #include "modes/loading/race_info.h"
 
 namespace game {
@@ -50,8 +51,12 @@ class RacingMenu : public Component {
   /// The text of a race's time left: the timer glyph, then minutes and seconds.
   static std::string RaceTimerText(int secondsLeft);
 
+  /// When a race really starts, which a tap while offline does not.
+  BindableEvent<> onRaceStarted;
+
  private:
   Routine UpdateNextTrack(float delay, float interval);
+  void StepFromShownRace() const;
   void AnimateTrophies(Text& label, Vec3 source, Vec3 target, int count);
   /// Scrolls the list of races as far as it takes to show the row.
   void RevealRow(RaceEventItem& row) const;

@@ -1,3 +1,4 @@
+#include "accounts/events/race_event_definition.h"
 #include "accounts/profile/player_profile.h"
 #include "app/local_servers.h"
 #include "engine/audio/audio_mixer.h"
@@ -6,6 +7,8 @@
 #include "engine/render/graphics.h"
 #include "engine/scene/find.h"
 #include "engine/ui/graphics/graphic.h"
+#include "engine/ui/graphics/text.h"
+#include "framework/assets/scriptable_event.h"
 #include "framework/flow/game_controller.h"
 #include "modes/racing/racing_game_mode.h"
 #include "net/session/network.h"
@@ -15,6 +18,7 @@
 #include "online/items/item_asset.h"
 #include "online/menus/menu_companions.h"
 #include "online/menus/menu_manager.h"
+#include "online/menus/racing_menu.h"
 #include "online/quests/quest.h"
 #include "online/quests/quest_token.h"
 #include "online/rewards/reward_view.h"
@@ -175,6 +179,20 @@ TEST_F(OnlineMenuTest, TheDebugPanelGrantsAndTellsWhatItDid) {
   EXPECT_EQ(GameInfo::Instance().maxPlayers, players);
 }
 
+TEST_F(OnlineMenuTest, TheDebugPanelsBoardLinesTellTheScoresButNotThePlayersWholeId) {
+  DebugSettings& debug = *engine::FindComponent<DebugSettings>(engine::Inactive::Include);
+  const log::Recorder logged;
+  debug.SendRandomPlayerScore();
+  RunUntil([&] { return logged.Contains("leaderboard score sent"); }, 10);
+  debug.FetchPlayerPosition();
+  RunUntil([&] { return logged.Contains("Player leaderboard position: 0"); }, 10);
+  debug.FetchEventLeaderboardTop();
+  const std::string row = fmt::format("0. {}: ", PlayerProfile::local().Name);
+  RunUntil([&] { return logged.Contains(row); }, 10);
+  EXPECT_TRUE(logged.Contains(row)) << "the rows read as place, name and score";
+  EXPECT_FALSE(logged.Contains(PlayerProfile::local().PlayerId));
+}
+
 TEST_F(OnlineMenuTest, ASwipeAnywhereOnThePagesTurnsToTheNext) {
   const Ref<TabView> tabs = engine::FindComponent<TabView>();
   Play("drag 600 400 150 400\nwait 1");
@@ -216,6 +234,38 @@ TEST_F(OnlineMenuTest, AnEventRaceThatNobodyElseJoinsRacesTheBots) {
   ExpectAbsent(Label("Race the bots"));
 }
 
+TEST_F(OnlineMenuTest, OnlyARaceThatStartsCountsForTheChallenges) {
+  int started = 0;
+  const Subscription counting =
+      engine::LoadAsset<ScriptableEvent>("online/quest_events/race_started")
+          ->Event.Subscribe([&](int) { ++started; });
+  app::LocalServers::Get().Stop();
+  Play("until \"Offline\" 10\nwait 1");
+  Play("tap \"RACE!\"\nwait 0.5");
+  Expect(Label("Not connected to server"));
+  EXPECT_EQ(started, 0) << "a tap while offline starts no race";
+
+  app::LocalServers::Get().Start();
+  RunUntil([] { return OfflinePopups() == 0; }, 30);
+  Play("tap \"RACE!\"\nuntil \"Race the bots\" 10");
+  EXPECT_EQ(started, 1);
+}
+
+TEST_F(OnlineMenuTest, TheArrowsStepFromTheRaceOnShowRoundTheList) {
+  RacingMenu& menu = *engine::FindComponent<RacingMenu>();
+  const RaceEventDefinition& definition = *RacingMenu::currentEvent().definition;
+  const auto shown = [&] { return definition.IndexOfRace(menu.currentRace()); };
+  const int count = static_cast<int>(definition.races.size());
+  ASSERT_GT(count, 1);
+  const int start = shown();
+  menu.NextTrack();
+  EXPECT_EQ(shown(), (start + 1) % count) << "the first step starts from the scheduled race";
+  for (int back = 0; back <= count; ++back) {
+    EXPECT_EQ(shown(), (start + 1 - back + count * 2) % count) << back << " steps back";
+    menu.PreviousTrack();
+  }
+}
+
 TEST_F(OnlineMenuTest, InfoTextsRiseFadeAndGo) {
   Menu().ShowInfoText("Not connected to server");
   Menu().ShowInfoText("Second");
@@ -241,6 +291,16 @@ TEST_F(OnlineMenuTest, ANameFullOfTagsShowsAsItWasTyped) {
   PlayerProfile::local().Name = "<b><color=#f00>Ace</b><size=900%>";
   Play("tap \"City\"\nuntil \"Online\" 30\nwait 5\ntap \"Online\"\nuntil \"RACE!\" 20");
   Expect(Label("<b><color=#f00>Ace</b><size=900%>"));
+
+  // Other drivers' names, over their cars and on the results.
+  const std::pair<const char*, const char*> shown[] = {{"racing/floaters/name", "Name"},
+                                                       {"results/results_row", "Line/Name"}};
+  for (const auto& [where, label] : shown) {
+    const Ref<Text> name =
+        Instantiate(engine::LoadTemplate(where))->Find(label)->GetComponent<Text>();
+    name->SetText("<b>Ace</b>");
+    EXPECT_EQ(name->PlainText(), "<b>Ace</b>") << where;
+  }
 }
 
 TEST_F(OnlineMenuTest, LeavingTheMenuKeepsWhatWasGrantedInIt) {
