@@ -93,6 +93,9 @@ bool NavMeshAgent::HasPath() { return IsOnNavMesh() && route->HasWay(); }
 bool NavMeshAgent::SetDestination(Vec3 target) { return IsOnNavMesh() && route->Plan(target); }
 Vec3 NavMeshAgent::Destination() { return HasPath() ? route->End() : NextPosition(); }
 float NavMeshAgent::RemainingDistance() { return HasPath() ? route->RemainingDistance() : 0; }
+bool NavMeshAgent::RemainsAtLeast(float distance) {
+  return HasPath() ? route->RemainsAtLeast(distance) : 0 >= distance;
+}
 Vec3 NavMeshAgent::NextPosition() {
   return IsOnNavMesh() ? route->Position() : Object().Position();
 }
@@ -102,7 +105,7 @@ void NavMeshAgent::ResetPath() {
 }
 
 Vec3 NavMeshAgent::SteeringTarget() {
-  return HasPath() && !route->Corners().empty() ? route->Corners().front() : Destination();
+  return HasPath() && !route->NearCorners().empty() ? route->NearCorners().front() : Destination();
 }
 
 std::vector<Vec3> NavMeshAgent::PathCorners() {
@@ -127,12 +130,12 @@ void NavMeshAgent::SetAreas(std::vector<NavArea> value) {
 
 void NavMeshAgent::Advance(float dt, std::span<const Neighbour> neighbours) {
   if (!route || !updatePosition) return;
-  if (route->Corners().empty()) {
+  if (route->NearCorners().empty()) {
     velocity = Vec3(0);
     return;
   }
   const Vec3 from = route->Position();
-  const Vec3 toTurn = Flat(route->Corners().front() - from);
+  const Vec3 toTurn = Flat(route->NearCorners().front() - from);
   const Vec3 heading = Normalized(toTurn);
   Steer(Normalized(heading + Sidestep(heading, neighbours)), Length(toTurn), dt);
 
@@ -160,16 +163,19 @@ Vec3 NavMeshAgent::Sidestep(Vec3 heading, std::span<const Neighbour> neighbours)
     push -=
         Sign(beside) * Clamp01(1.25f - std::abs(beside) / room) * (1 - Length(offset) / sight) * 2;
   }
-  const float freedom =
-      InverseLerp(radius, radius * kLookAheadRadii, Distance(position, route->Corners().front()));
+  const float freedom = InverseLerp(radius, radius * kLookAheadRadii,
+                                    Distance(position, route->NearCorners().front()));
   return right * (std::clamp(push, -kStrongestSidestep, kStrongestSidestep) * freedom);
 }
 
 void NavMeshAgent::Steer(Vec3 heading, float distanceToTurn, float dt) {
-  const float brakingSpeed = std::sqrt(2 * acceleration * route->RemainingDistance());
   const float current = Length(velocity);
   float next = MoveTowards(current, speed, acceleration * dt);
-  if (autoBraking) next = std::min(next, brakingSpeed);
+  // Far from the end, the whole way need not be measured to know that there is room to brake.
+  const auto brakingSpeed = [&](float distance) { return std::sqrt(2 * acceleration * distance); };
+  if (autoBraking && !(brakingSpeed(route->LeastRemainingDistance()) >= next)) {
+    next = std::min(next, brakingSpeed(route->RemainingDistance()));
+  }
 
   // The turn tightens as its point comes near, so that no agent circles around it.
   const float grip = std::max(kGrip, 2 * current / std::max(distanceToTurn, 0.01f));

@@ -38,6 +38,8 @@ class NavMeshAgent final : public Component {
   Vec3 Destination();
   /// Along the way; 0 without one.
   float RemainingDistance();
+  /// Whether `RemainingDistance` is `distance` or more, mostly told without measuring all of it.
+  bool RemainsAtLeast(float distance);
   /// The next turn of its way; without one, where it is.
   Vec3 SteeringTarget();
   /// Its own place, then the turns ahead.

@@ -87,7 +87,7 @@ void Customer::OnTriggerEnter(Collider& other) {
 
 void Customer::NextMove() {
   if (commandTimer <= commandTimerThreshold) return;
-  if (agent->RemainingDistance() >= actionThreshold) return;
+  if (agent->RemainsAtLeast(actionThreshold)) return;
   commandTimer = 0;
   GarageController::instance->UpdatePosition(id, Object().Position());
   Act();

@@ -28,7 +28,7 @@ void DepartmentManager::OnUpdate() {
 
 void DepartmentManager::NextMove() {
   if (collecting || commandTimer <= commandTimerThreshold) return;
-  if (agent->RemainingDistance() >= actionThreshold) return;
+  if (agent->RemainsAtLeast(actionThreshold)) return;
   Act();
   if (state != State::Collecting) commandTimer = 0;
 }

@@ -52,7 +52,7 @@ void CityCar::Initialize() {
 void CityCar::OnUpdate() {
   if (!initialized) return;
   if (waypointIndex >= std::ssize(waypoints)) return Object().Destroy();
-  if (agent->RemainingDistance() >= waypointThreshold) return;
+  if (agent->RemainsAtLeast(waypointThreshold)) return;
   ++waypointIndex;
   DriveToWaypoint();
 }

@@ -75,6 +75,33 @@ TEST_F(NavigationTest, WayIsKnownAtOnceAndEndsWhereItCanBeReached) {
   EXPECT_EQ(agent->RemainingDistance(), 0);
 }
 
+TEST_F(NavigationTest, AWindingWayIsMeasuredWholeThoughOnlyItsNearTurnsAreSteeredBy) {
+  for (int i = 0; i <= 10; ++i) test::AddBox({-30.0f + 6 * i, 2, i % 2 ? 35.5f : 25.5f}, {1, 4, 9});
+  const Ref<NavMeshAgent> agent = test::AddAgent({-36, 0, 30});
+  ASSERT_TRUE(agent->SetDestination({36, 0, 30}));
+  const auto alongCorners = [&] {
+    const std::vector<Vec3> corners = agent->PathCorners();
+    float length = 0;
+    for (size_t i = 1; i < corners.size(); ++i) length += Distance(corners[i - 1], corners[i]);
+    return length;
+  };
+  EXPECT_GT(agent->PathCorners().size(), 12u);
+  const std::array distances{0.5f, 20.0f, 60.0f, 100.0f, 500.0f};
+  for (int second = 0; second < 20; second += 4) {
+    RunFor(4);
+    std::vector<bool> remains;
+    for (const float distance : distances) remains.push_back(agent->RemainsAtLeast(distance));
+    const float remaining = alongCorners();
+    EXPECT_NEAR(agent->RemainingDistance(), remaining, 0.01f);
+    for (size_t i = 0; i < distances.size(); ++i) {
+      EXPECT_EQ(remains[i], remaining >= distances[i]) << distances[i] << " of " << remaining;
+    }
+  }
+  RunFor(90);
+  EXPECT_LT(DistanceTo(agent, {36, 0, 30}), 0.1f);
+  EXPECT_FALSE(agent->RemainsAtLeast(0.05f));
+}
+
 TEST_F(NavigationTest, AgentKeepsOutOfAreasNotInItsMask) {
   test::AddBox({0, 0, 30}, {2, 0.3f, 20})->Object().AddComponent<NavAreaMarker>()->area =
       NavArea::Sand;

@@ -99,6 +99,14 @@ TEST_F(QueriesTest, SweepsAndBoxCastsFindTheMeshBelow) {
   EXPECT_EQ(physics::BoxCast({4, 20, 7}, Vec3(1), Quat(), -kUp)->body, body);
   body->SetDetectCollisions(false);
   EXPECT_NEAR(physics::BoxCast({4, 20, 7}, Vec3(1), Quat(), -kUp)->distance, 19, 0.005f);
+
+  // From below, turned, and skimming just past: the floor's plane tells nothing apart.
+  EXPECT_NEAR(physics::BoxCast({4, -5, 7}, Vec3(1), Quat(), kUp)->distance, 4, 0.005f);
+  const Quat tilted = FromEuler({0, 0, 45});
+  // The edge sits sqrt(2) below the centre, less the rounding of the collision margin.
+  EXPECT_NEAR(physics::BoxCast({4, 5, 7}, Vec3(1), tilted, -kUp)->distance, 3.6f, 0.005f);
+  EXPECT_FALSE(physics::BoxCast({4, 1.05f, 7}, Vec3(1), Quat(), kForward, 10));
+  EXPECT_TRUE(physics::BoxCast({4, 1.05f, 7}, Vec3(1), Quat(), Normalized({0, -1, 1}), 10));
 }
 
 }  // namespace

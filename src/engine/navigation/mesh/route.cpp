@@ -10,6 +10,9 @@ constexpr float kDestinationRange = 64;
 constexpr float kShortcutRange = 30;
 /// The view ahead hardly changes from frame to frame, and looking is half the cost of a step.
 constexpr float kShortcutSpacing = 0.5f;
+/// How much shorter than the whole way the straight line on from the near turns may come out, by
+/// rounding alone.
+constexpr float kRoundingDoubt = 1e-4f;
 /// A way over sand must be this much shorter to be preferred.
 constexpr float kSandCost = 3;
 
@@ -56,7 +59,28 @@ void Route::Clear() {
   corridor.reset(corridor.getFirstPoly(), &position.x);
   destination.reset();
   cornerCount = 0;
+  knowsAllCorners = true;
   remainingDistance = 0;
+}
+
+std::span<const Vec3> Route::Corners() {
+  if (!knowsAllCorners) FindCorners(corners.size());
+  return NearCorners();
+}
+
+float Route::RemainingDistance() {
+  if (!knowsAllCorners) FindCorners(corners.size());
+  return remainingDistance;
+}
+
+// The way on from the last near turn is no shorter than the straight line to its end.
+float Route::LeastRemainingDistance() const {
+  return knowsAllCorners ? remainingDistance
+                         : remainingDistance * (1 - kRoundingDoubt) - kRoundingDoubt;
+}
+
+bool Route::RemainsAtLeast(float distance) {
+  return LeastRemainingDistance() >= distance || RemainingDistance() >= distance;
 }
 
 void Route::Slide(Vec3 point) {
@@ -86,14 +110,18 @@ void Route::TakeShortcut(Vec3 towards) {
   FindCorners();
 }
 
-void Route::FindCorners() {
+void Route::FindCorners(size_t most) {
   std::array<unsigned char, std::tuple_size_v<decltype(corners)>> flags;
   std::array<dtPolyRef, flags.size()> polygons;
   cornerCount = corridor.findCorners(&corners[0].x, flags.data(), polygons.data(),
-                                     static_cast<int>(corners.size()), &mesh.Query(), &filter);
+                                     static_cast<int>(most), &mesh.Query(), &filter);
+  knowsAllCorners = most == corners.size() ||
+                    (cornerCount > 0 && (flags[cornerCount - 1] & DT_STRAIGHTPATH_END) != 0);
+  // Turns too near to count are dropped, and may have left none of the near ones.
+  if (cornerCount == 0 && !knowsAllCorners) return FindCorners(corners.size());
   remainingDistance = 0;
   Vec3 from = Position();
-  for (const Vec3& corner : Corners())
+  for (const Vec3& corner : NearCorners())
     remainingDistance += Distance(std::exchange(from, corner), corner);
   remainingDistance += Distance(from, End());
 }

@@ -30,14 +30,23 @@ class Route {
   bool HasWay() const { return destination.has_value(); }
   Vec3 End() const { return ToVec3(corridor.getTarget()); }
   /// The turns ahead, the last being the end unless the way is very long. Empty on arrival.
-  std::span<const Vec3> Corners() const { return {corners.data(), cornerCount}; }
-  float RemainingDistance() const { return remainingDistance; }
+  std::span<const Vec3> Corners();
+  /// The first few of `Corners`, all that a walker steers by.
+  std::span<const Vec3> NearCorners() const { return {corners.data(), cornerCount}; }
+  float RemainingDistance();
+  /// At most `RemainingDistance`, and the same once every turn is known; known without looking
+  /// past the near turns.
+  float LeastRemainingDistance() const;
+  bool RemainsAtLeast(float distance);
 
  private:
   static Vec3 ToVec3(const float* xyz) { return {xyz[0], xyz[1], xyz[2]}; }
 
   void TakeShortcut(Vec3 towards);
-  void FindCorners();
+  /// Looks for no more than `most` turns: each frame only the near ones, and the rest when asked.
+  void FindCorners(size_t most = kNearCornerCount);
+
+  static constexpr size_t kNearCornerCount = 4;
 
   NavMesh& mesh;
   dtQueryFilter filter;
@@ -45,6 +54,7 @@ class Route {
   std::optional<Vec3> destination;
   std::array<Vec3, 64> corners;
   size_t cornerCount = 0;
+  bool knowsAllCorners = true;
   float remainingDistance = 0;
   Vec3 lastShortcutFrom{0};
 };

@@ -13,6 +13,9 @@ namespace {
 /// A cast has arrived when this little is left between the shapes.
 constexpr float kCastTolerance = 0.001f;
 constexpr int kMaxCastRounds = 32;
+/// Far more than the iterative search's error: a shape kept this far from a triangle's plane all
+/// along its motion is never cast at it.
+constexpr float kClearOfPlane = 0.01f;
 /// Far more than the iterative search's error, in metres per metre of the shapes' reach.
 constexpr double kOverlapDoubt = 1e-3;
 
@@ -128,6 +131,34 @@ std::optional<Impact> CastConvex(const Placed& moving, Vec3 direction, float len
   return impact;
 }
 
+/// Whether a convex shape moved by `motion` stays on one side of a triangle's plane, well clear of
+/// it: the cheap answer to most casts over a floor, where the shape keeps above it.
+bool StaysClearOfTriangle(const Placed& moving, Vec3 motion, const Placed& target) {
+  const auto& triangle = static_cast<const btTriangleShape&>(target.geometry);
+  const auto corner = [&](int i) {
+    return target.pose.ToWorld(FromBullet(triangle.m_vertices1[i]));
+  };
+  const Vec3 first = corner(0);
+  const Vec3 across = Cross(corner(1) - first, corner(2) - first);
+  const float area = Length(across);
+  if (!(area > 1e-9f)) return false;
+  const Vec3 normal = across / area;
+  const auto& convex = AsConvex(moving.geometry);
+  const Quat toLocal = glm::conjugate(moving.pose.rotation);
+  // The height of the shape's core over the plane at its furthest point along `side`.
+  const auto reach = [&](Vec3 side) {
+    const Vec3 local =
+        FromBullet(convex.localGetSupportVertexWithoutMarginNonVirtual(ToBullet(toLocal * side)));
+    return Dot(moving.pose.ToWorld(local) - first, normal);
+  };
+  const float clearance = moving.geometry.getMargin() + kClearOfPlane;
+  const float drift = Dot(motion, normal);
+  const float lowest = reach(-normal);
+  if (std::min(lowest, lowest + drift) > clearance) return true;
+  const float highest = reach(normal);
+  return std::max(highest, highest + drift) < -clearance;
+}
+
 Vec3 HalfSizeOfBox(const btCollisionShape& box) {
   return FromBullet(static_cast<const btBoxShape&>(box).getHalfExtentsWithMargin());
 }
@@ -206,8 +237,10 @@ std::optional<Impact> CastShape(const Placed& moving, Vec3 direction, float leng
   if (!moving.geometry.isConvex()) return std::nullopt;
   std::optional<Impact> first;
   const Bounds region = Swept(BoundsOf(moving.geometry, moving.pose), direction * length);
+  const bool isMesh = !target.geometry.isConvex();
   ForEachConvexPiece(target, region, [&](const Placed& piece) {
     const float limit = first ? first->distance : length;
+    if (isMesh && StaysClearOfTriangle(moving, direction * limit, piece)) return;
     if (const auto impact = CastConvex(moving, direction, limit, piece)) first = impact;
   });
   return first;

@@ -18,6 +18,10 @@ constexpr float kSmallestSize = 8;
 constexpr float kReceivingHeight = 16;
 constexpr float kLargestOutlineCaster = 7;
 constexpr float kShareOfViewForExactShadow = 0.2f;
+/// Stamps are rubbed out in whole tiles of this many texels, so that hundreds of small things
+/// cost a few copies rather than one each.
+constexpr int kRubTile = 64;
+constexpr int kRubTiles = kTexels / kRubTile;
 
 constexpr char kVertexShader[] = R"(
 uniform mat4 worldToTexture;
@@ -111,6 +115,43 @@ Bounds NeededBox(const View& view, float reach, const Bounds& scene, const Mat4&
   return glm::all(glm::lessThanEqual(both.min, both.max)) ? both : Bounds{Vec3(0), Vec3(0)};
 }
 
+/// Rectangles of whole tiles that together cover every one of `areas`.
+std::vector<PixelRect> TilesCovering(std::span<const PixelRect> areas) {
+  std::vector<std::uint64_t> rows(kRubTiles);
+  static_assert(kRubTiles <= 64);
+  for (const PixelRect& area : areas) {
+    const int firstColumn = area.x / kRubTile;
+    const int lastColumn = (area.x + area.width - 1) / kRubTile;
+    const std::uint64_t columns = (~std::uint64_t{0} >> (63 - lastColumn + firstColumn))
+                                  << firstColumn;
+    for (int row = area.y / kRubTile; row <= (area.y + area.height - 1) / kRubTile; ++row) {
+      rows[row] |= columns;
+    }
+  }
+  std::vector<PixelRect> tiles;
+  for (int row = 0; row < kRubTiles; ++row) {
+    for (int column = 0; column < kRubTiles;) {
+      if ((rows[row] >> column & 1) == 0) {
+        ++column;
+        continue;
+      }
+      const int first = column;
+      while (column < kRubTiles && (rows[row] >> column & 1) != 0) ++column;
+      const PixelRect run{first * kRubTile, row * kRubTile, (column - first) * kRubTile, kRubTile};
+      // A run under one of the same width grows it downwards.
+      const auto above = std::ranges::find_if(tiles, [&](const PixelRect& tile) {
+        return tile.x == run.x && tile.width == run.width && tile.y + tile.height == run.y;
+      });
+      if (above != tiles.end()) {
+        above->height += kRubTile;
+      } else {
+        tiles.push_back(run);
+      }
+    }
+  }
+  return tiles;
+}
+
 Vec3 SizeToCover(const Bounds& needed) {
   const Vec3 size = glm::max(needed.Size() * kSlack, kSmallestSize);
   return glm::pow(Vec3(kSizeStep), glm::ceil(glm::log(size) / std::log(kSizeStep)));
@@ -192,7 +233,9 @@ void ShadowMap::DrawStatic(const Stage& stage) {
 }
 
 void ShadowMap::DrawMoving(const Stage& stage) {
-  for (const PixelRect& area : std::exchange(stamped, {})) still.CopyDepthTo(whole, area);
+  for (const PixelRect& tile : TilesCovering(std::exchange(stamped, {}))) {
+    still.CopyDepthTo(whole, tile);
+  }
 
   std::vector<const MeshItem*> exact;
   std::vector<const MeshItem*> outlined;
