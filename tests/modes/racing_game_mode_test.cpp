@@ -2,6 +2,7 @@
 
 #include "engine/render/camera.h"
 #include "framework/flow/game_controller.h"
+#include "modes/attachments/attachment_handler.h"
 #include "modes/tag/crown_attachment.h"
 #include "net/wire/network_reader.h"
 #include "net/wire/network_writer.h"
@@ -61,8 +62,9 @@ TEST_F(RaceFromTheCityTest, ATapStartsARaceAgainstSevenBotsThatEndsWithResultsAn
   const net::PlayerId leader = mode->sortedPlayersByRacePosition.front()->playerId;
   EXPECT_EQ(crown->player, leader);
   const Ref<SceneObject> leaderCar = net::Network::Scene()->Players().at(leader);
-  EXPECT_EQ(crown->Object().Parent().Get(),
-            leaderCar->GetComponent<VehicleController>()->bodySyncTransform.Get());
+  const Ref<AttachmentHandler> slots = leaderCar->GetComponent<AttachmentHandler>();
+  ASSERT_TRUE(slots && slots->GetSlot("Hat"));
+  EXPECT_EQ(crown->Object().Parent().Get(), slots->GetSlot("Hat").Get());
 
   RunUntil([&] { return mode->Match().LocalPlayer()->finished; }, 400);
   RunFor(0.5);

@@ -3,6 +3,7 @@
 #include "accounts/profile/player_profile.h"
 #include "engine/scene/world.h"
 #include "engine/ui/graphics/text.h"
+#include "modes/attachments/attachment_handler.h"
 #include "modes/loading/level_loader.h"
 #include "modes/racing/finish_overlay.h"
 #include "modes/racing/racing_game_mode.h"
@@ -128,7 +129,8 @@ void RacingGameMode::UpdateCrownHolder() {
   if (!vehicle || !vehicle->bodySyncTransform) return;
   crownAttachment->player = leader;
   SceneObject& crown = crownAttachment->Object();
-  // TODO(AttachmentHandler): the leader's slot "Hat", where the car has one.
+  const Ref<AttachmentHandler> slots = car->GetComponent<AttachmentHandler>();
+  if (slots && slots->AttachObjectToSlot(crown, "Hat")) return;
   if (crown.Parent() != vehicle->bodySyncTransform) {
     crown.SetParent(vehicle->bodySyncTransform, Keep::LocalPose);
   }
