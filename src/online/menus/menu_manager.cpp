@@ -102,7 +102,12 @@ void MenuManager::OnApplicationPause(bool paused) {
 
 void MenuManager::OnApplicationQuit() { SaveProfile(); }
 
-void MenuManager::SaveProfile() const {
+void MenuManager::SaveProfile() {
+  // A reward whose popup is still open is granted before the save, so that leaving now loses it
+  // not; closing the popup later grants nothing more.
+  for (const Ref<Popup>& popup : Object().Root().GetComponentsInChildren<Popup>()) {
+    popup->SettlePending();
+  }
   if (PlayerProfile::IsLocalLoaded() && !PlayerProfile::WasCleared()) PlayerProfile::Save();
 }
 

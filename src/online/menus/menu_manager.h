@@ -67,7 +67,7 @@ class MenuManager : public Component {
   Routine CheckOffline();
   Routine RiseAndFade(Ref<SceneObject> infoText, Vec3 offset, float duration);
   void OpenResults(const std::string& eventId);
-  void SaveProfile() const;
+  void SaveProfile();
 
   Ref<LevelLoader> levelLoader;
   Ref<Popup> offlinePopup;

@@ -28,6 +28,10 @@ class Popup : public Component {
   void Open() { Open(Callback{}); }
   void Close() { Close(Callback{}); }
 
+  /// Runs a still waiting `onClose` now, while the popup stays as it is: what it grants must not
+  /// wait for a close that a pause or quit may never let come.
+  void SettlePending() { RunOnClose(); }
+
   bool IsOpen() const { return state == State::Open; }
   bool IsClosing() const { return state == State::Closing; }
 

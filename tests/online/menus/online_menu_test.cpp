@@ -125,6 +125,24 @@ TEST_F(OnlineMenuTest, TheOptionsTakeEffectAtOnceAndAreKept) {
   EXPECT_TRUE(PlayerProfile::local().musicMuted);
 }
 
+TEST_F(OnlineMenuTest, AGiftWhosePopupIsOpenAtQuitIsKeptOnceAfterTheRestart) {
+  const int before = PlayerProfile::local().Inventory.Count("coins");
+  Play("tap Tabs/Shop\nwait 1.5\ntap \"FREE\"\nuntil \"Daily gift\" 5\nwait 0.5");
+  EXPECT_EQ(PlayerProfile::local().Inventory.Count("coins"), before) << "paid as it closes";
+  Restart();
+  EXPECT_EQ(PlayerProfile::local().Inventory.Count("coins"), before + 100);
+  EXPECT_GT(PlayerProfile::local().freeRewardTime, net::Network::Time());
+}
+
+TEST_F(OnlineMenuTest, AGiftSettledByAPauseIsNotPaidAgainByItsClose) {
+  const int before = PlayerProfile::local().Inventory.Count("coins");
+  Play("tap Tabs/Shop\nwait 1.5\ntap \"FREE\"\nuntil \"Daily gift\" 5\nwait 0.5");
+  GoAway(5);
+  EXPECT_EQ(PlayerProfile::local().Inventory.Count("coins"), before + 100);
+  Play("tap \"Collect\"\nwait 2");
+  EXPECT_EQ(PlayerProfile::local().Inventory.Count("coins"), before + 100);
+}
+
 TEST_F(OnlineMenuTest, DoubleExperienceShowsItsTimeLeftWhileItLasts) {
   ExpectAbsent(Label("2× XP"));
   PlayerProfile::local().doubleXpTime = net::Network::Time() + 300;
