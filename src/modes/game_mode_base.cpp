@@ -79,6 +79,8 @@ void GameModeBase::OnStart() {
   preferredNetworkChannel = net::DeliveryMethod::ReliableOrdered;
   match.scoreType = scoreType;
   match.scoreFormat = scoreFormat;
+  // A mode placed in its scene is numbered with it, and finds the scene's network only now.
+  if (!scene) scene = net::Network::Scene();
 
   connectedSubscription = net::Network::OnConnectedToSession.Subscribe(
       [this](bool connected, const std::vector<net::PlayerId>& players) {

@@ -6,6 +6,8 @@
 #include "modes/effects/freeze_effect.h"
 #include "modes/effects/shield_effect.h"
 #include "modes/effects/stun_effect.h"
+#include "modes/football/football.h"
+#include "modes/football/football_game_mode.h"
 #include "modes/forces/gravity_field.h"
 #include "modes/forces/wrecking_ball.h"
 #include "modes/hazards/shockwave_target.h"
@@ -74,6 +76,9 @@ void RegisterModeTypes(TypeRegistry& types) {
   types.Add<SnowTrail>();
   types.Add<SnowballDriveable>();
   types.Add<DestroyableObject>();
+  types.Add<FootballGameMode>();
+  types.Add<Football>();
+  types.Add<GoalZone>();
 }
 
 }  // namespace game

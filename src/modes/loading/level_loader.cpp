@@ -22,6 +22,11 @@ constexpr int kUnknownLevelStatus = 2;
 
 bool IsBatchMode() { return platform::DeviceInfo::Get().isBatchMode; }
 
+/// An arena holds its own mode object, which no scene of the city may be taken for.
+bool IsArenaName(std::string_view name) {
+  return !name.starts_with(kTrackPrefix) && name.find("Tycoon") == std::string_view::npos;
+}
+
 RaceInfo RaceOn(std::string track, GameModeType type) {
   return {
       .race = {.gameMode = type, .track = track, .trackName = track, .trackDisplayName = track}};
@@ -71,7 +76,8 @@ void LevelLoader::StartServerSession() {
 
 void LevelLoader::StartRace(RaceInfo raceInfo) {
   const std::string track = raceInfo.race.trackName;
-  if (GameController::SceneIndexFromName(track) < 0 || !track.starts_with(kTrackPrefix)) {
+  if (GameController::SceneIndexFromName(track) < 0 ||
+      (!track.starts_with(kTrackPrefix) && !IsArenaName(track))) {
     if (IsBatchMode()) {
       log::Error("Don't have the requested scene ({}) to load, going to exit.", track);
       engine::World::Current().RequestQuit(kUnknownLevelStatus);
@@ -105,6 +111,8 @@ void LevelLoader::OnSceneLoaded(engine::Scene& scene) {
 
 void LevelLoader::CreateMode(GameModeType type, engine::Scene& track) {
   if (createdMode && &createdMode->Object().GetScene() == &track) return;
+  // An arena places its mode object in the scene itself.
+  if (IsArenaName(track.Name())) return;
   const GameModeDefinition* definition = GameInfo::Instance().GetGameModeDefinition(type);
   if (!definition) return log::Error("There is no mode of type {}", EnumName(type));
   createdMode = Instantiate(definition->prefab)->GetComponent<GameModeBase>();

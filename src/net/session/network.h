@@ -99,6 +99,11 @@ class Network : public engine::Component {
   static NetworkPrefabs& Prefabs() { return instance->prefabs; }
   static PrefabId PlayerPrefabId() { return instance->playerPrefabId; }
   static void SetPlayerPrefabId(PrefabId id) { instance->playerPrefabId = id; }
+  /// The id of `playerPrefab`, which a generated player template may have replaced since.
+  static PrefabId DefaultPlayerPrefabId() {
+    return instance->playerPrefab ? instance->prefabs.GetPrefabId(instance->playerPrefab)
+                                  : kNoPrefab;
+  }
   static bool EnableSmoothing() { return instance && instance->enableSmoothing; }
 
   // Packets
