@@ -1,0 +1,157 @@
+#include "modes/football/football.h"
+
+#include <gmock/gmock.h>
+
+#include "engine/physics/rigid_body.h"
+#include "engine/scene/find.h"
+#include "engine/ui/graphics/text.h"
+#include "modes/football/football_game_mode.h"
+#include "net/scene/network_scene.h"
+#include "net/session/network.h"
+#include "support/game_test.h"
+#include "support/join_as_peer.h"
+
+namespace game {
+namespace {
+
+using engine::Ref;
+using test::TestPeer;
+
+/// The event's football match, entered from the online menu, alone in its session.
+class FootballTest : public test::GameTest {
+ protected:
+  void SetUp() override {
+    GameTest::SetUp();
+    Play("include parts/into_football.play");
+    mode = FootballGameMode::Instance;
+    ASSERT_TRUE(mode);
+  }
+
+  TestPeer& JoinPeer() {
+    net::FindSession request{.filter = mode->GetSessionKey(), .minPlayers = 1, .maxPlayers = 8};
+    TestPeer& peer = test::JoinAsPeer(request);
+    RunFrames(3);
+    return peer;
+  }
+
+  void SendGoals(TestPeer& peer, std::int32_t goals, std::int32_t ownGoals) {
+    net::NetworkWriter writer;
+    writer.Put<std::int32_t>(goals);
+    writer.Put<std::int32_t>(ownGoals);
+    peer.SendUpdate(mode->id, writer.Data(), net::DeliveryMethod::ReliableOrdered);
+    RunFrames(3);
+  }
+
+  std::string Message() const {
+    return mode->messageText->Object().IsActiveInHierarchy() ? mode->messageText->GetText() : "";
+  }
+
+  static std::vector<Ref<Football>> Balls() { return engine::FindComponents<Football>(); }
+
+  Ref<FootballGameMode> mode;
+};
+
+TEST_F(FootballTest, GoalsCountForTheScorersTeamAndOwnGoalsForTheOther) {
+  const net::PlayerId blue = 3;
+  mode->AddGoal(blue, 0);
+  EXPECT_EQ(mode->GetPlayerStats(blue).goals, 1);
+  EXPECT_EQ(Message(), "GOAL!");
+  mode->AddGoal(blue, 1);
+  EXPECT_EQ(mode->GetPlayerStats(blue).ownGoals, 1);
+  EXPECT_EQ(Message(), "WRONG GOAL!");
+  EXPECT_EQ(mode->GetTeamScore(1), 1);
+  EXPECT_EQ(mode->GetTeamScore(0), 1);
+
+  // A Red own goal alone is a point for Blue.
+  const net::PlayerId red = 4;
+  mode->AddGoal(red, 0);
+  EXPECT_EQ(mode->GetTeamScore(0), 1);
+  EXPECT_EQ(mode->GetTeamScore(1), 2);
+  EXPECT_EQ(mode->scoreText->GetText(),
+            "\uE001<color=#ff4040>1</color> - <color=#0080ff>2</color>\uE001");
+}
+
+TEST_F(FootballTest, APeersGoalsAreAnnouncedForItsTeamAndAnUnchangedCountSaysNothing) {
+  TestPeer& peer = JoinPeer();
+  ASSERT_EQ(peer.playerId, 2);
+  SendGoals(peer, 1, 0);
+  EXPECT_EQ(mode->GetPlayerStats(2).goals, 1);
+  EXPECT_EQ(Message(), "Red scored!");
+  EXPECT_EQ(mode->GetTeamScore(0), 1);
+
+  Play("wait 2");
+  SendGoals(peer, 1, 1);
+  EXPECT_EQ(Message(), "Blue scored!") << "an own goal is the other team's";
+  EXPECT_EQ(mode->GetTeamScore(1), 1);
+
+  Play("wait 2");
+  SendGoals(peer, 1, 1);
+  EXPECT_EQ(Message(), "");
+  EXPECT_EQ(mode->GetPlayerStats(2).goals, 1);
+  EXPECT_EQ(mode->GetPlayerStats(2).ownGoals, 1);
+}
+
+TEST_F(FootballTest, TheShortListHoldsTheTopThreeAndTheLocalPlayerBelowThem) {
+  Play("tap \"PLAY\"\nwait 1");
+  const net::PlayerId local = *net::Network::playerId;
+  for (const net::PlayerId other : {2, 3, 4, 5}) {
+    for (int i = 0; i < other; ++i)
+      mode->AddGoal(other, 1 - FootballGameMode::GetPlayerTeam(other));
+  }
+  mode->UpdateSessionResults();
+  const std::string list = mode->resultText->GetText();
+  EXPECT_THAT(list, testing::StartsWith("<nobr><color=#ffffff>1.<space=1em> (Blue)\t\t5\uE001"));
+  EXPECT_THAT(list, testing::HasSubstr("3.<space=1em> (Blue)\t\t3\uE001"));
+  EXPECT_THAT(list, testing::Not(testing::HasSubstr("4.<space=1em> (Red)")));
+  EXPECT_THAT(list, testing::HasSubstr(
+                        "<color=#ffdf0f>5.<space=1em>Player (Blue)\t\t0\uE001</color></nobr>\n"));
+  EXPECT_EQ(local, 1);
+}
+
+TEST_F(FootballTest, TheClockShowsMinutesAndSecondsAndStopsAtNothing) {
+  EXPECT_EQ(FootballGameMode::FormatClock(299), "04:59");
+  EXPECT_EQ(FootballGameMode::FormatClock(0), "00:00");
+  EXPECT_EQ(FootballGameMode::FormatClock(-12), "00:00");
+}
+
+TEST_F(FootballTest, ABallKickedIntoAGoalScoresAndANewOneStartsOnTheCentreSpot) {
+  Play("tap \"PLAY\"\nwait 1");
+  ASSERT_EQ(Balls().size(), 1u) << "alone in the session, the first ball is there";
+  const Ref<Football> ball = Balls().front();
+  const Ref<engine::RigidBody> body = ball->Object().GetComponentInChildren<engine::RigidBody>();
+  // Towards Red's goal, by the local Blue player.
+  body->SetPosition({0, 0, 38});
+  body->SetVelocity({0, 0, 20});
+  RunUntil([&] { return mode->GetPlayerStats(1).goals == 1; }, 3);
+  EXPECT_EQ(mode->GetTeamScore(1), 1);
+  ASSERT_EQ(Balls().size(), 2u);
+  const Ref<Football> fresh = Balls().back() == ball ? Balls().front() : Balls().back();
+  EXPECT_LT(Length(fresh->Object().GetComponentInChildren<engine::RigidBody>()->Position()), 0.5f);
+  EXPECT_GT(mode->roundStartTime, 0) << "the scorer is held back at the spawn point";
+
+  Play("wait 1.7");
+  EXPECT_FALSE(ball) << "the scored ball goes";
+  EXPECT_EQ(Balls().size(), 1u);
+  Play("until \"GO!\" 6");
+}
+
+TEST_F(FootballTest, TheRelaysSignalEndsTheRoundAndNextPlaysANewOne) {
+  Play("tap \"PLAY\"\nwait 1");
+  mode->AddGoal(1, 0);
+  Play("until \"SESSION OVER!\" 160\nuntil \"NEXT\" 5");
+  EXPECT_FALSE(net::Network::Scene()->LocalPlayer());
+  const Ref<engine::SceneObject> row = mode->AllPlayerStats().at(1).leaderboardItem;
+  EXPECT_THAT(row->GetComponentInChildren<engine::Text>()->GetText(),
+              testing::HasSubstr("1.<space=1em>Player (Blue)\t\t1\uE001"));
+  const int firstSession = net::Network::SessionId();
+
+  Play("tap \"NEXT\"\nuntil \"PLAY\" 20\nwait 1");
+  ASSERT_TRUE(FootballGameMode::Instance);
+  EXPECT_NE(FootballGameMode::Instance, mode);
+  EXPECT_NE(net::Network::SessionId(), firstSession);
+  EXPECT_EQ(FootballGameMode::Instance->GetTeamScore(1), 0);
+  EXPECT_EQ(Balls().size(), 1u);
+}
+
+}  // namespace
+}  // namespace game
