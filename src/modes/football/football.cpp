@@ -51,16 +51,18 @@ void Football::Kick(const Collision& collision) {
   ball->AddForce(away * kickForce.Evaluate(speed), ForceMode::VelocityChange);
 }
 
+// Every copy that goes in is timed out, so that a scored ball goes also when the peer that scored
+// with it leaves before it could remove it.
 void Football::EnterGoal(Collider& other) {
-  if (destroyTimer >= 0 || !SimulatesBall()) return;
+  if (destroyTimer >= 0) return;
   SceneObject& object = other.Object();
   const Ref<GoalZone> goal = object.GetComponent<GoalZone>();
   if (object.Tag() != "Target" || !goal) return;
+  destroyTimer = kScoredBallSeconds;
   const Ref<FootballGameMode> mode = FootballGameMode::Instance;
-  if (!mode) return;
+  if (!mode || !SimulatesBall()) return;
   mode->AddGoal(body->owner, goal->team);
   mode->SpawnBall({});
-  destroyTimer = kScoredBallSeconds;
 }
 
 void Football::OnUpdate() {

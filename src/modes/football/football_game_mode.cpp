@@ -150,6 +150,7 @@ void FootballGameMode::UpdateSessionResults() {
 // Goals and the ball.
 
 void FootballGameMode::AddGoal(net::PlayerId playerId, int goalTeam) {
+  log::Info("Ball of {} into the goal of {}", playerId, GetTeamName(goalTeam));
   PlayerStats& stats = GetPlayerStats(playerId);
   if (goalTeam != GetPlayerTeam(playerId)) {
     ++stats.goals;

@@ -1,0 +1,169 @@
+#include "support/arena_player.h"
+
+#include <iostream>
+
+#include <unistd.h>
+
+#include "engine/core/wall_clock.h"
+#include "engine/physics/rigid_body.h"
+#include "engine/scene/find.h"
+#include "engine/scene/scenes.h"
+#include "framework/flow/game_controller.h"
+#include "framework/save/game_state.h"
+#include "framework/save/game_state_controller.h"
+#include "framework/save/save_file.h"
+#include "modes/football/football.h"
+#include "modes/football/football_game_mode.h"
+#include "modes/loading/level_loader.h"
+#include "net/bodies/network_body.h"
+#include "net/scene/network_scene.h"
+#include "net/session/network.h"
+#include "platform/sockets/socket_handle.h"
+#include "racing/vehicle/vehicle_controller.h"
+#include "support/test_game.h"
+#include "tycoon_ui/ui_controller.h"
+
+namespace game {
+namespace {
+
+using engine::Json;
+using engine::Ref;
+using engine::Vec3;
+using Clock = std::chrono::steady_clock;
+
+/// Red's goal is at +Z and Blue's at -Z; each team scores in the other's.
+constexpr float kGoalLine = 45;
+constexpr float kChargeSpeed = 25;
+constexpr float kPitchLevel = -1;
+
+class ArenaGame : private test::TestGame {
+ public:
+  explicit ArenaGame(const std::string& gameServer) {
+    GameState record;
+    record.player.dataVersionNumber = GameStateController::currentDataVersion;
+    record.data["global"] = {
+        {"TermsAccepted", "true"}, {"GDPRAccepted", "true"}, {"GDPRDate", "1"}};
+    WriteFile(SaveFile::kName, record.ToText());
+    WriteFile("settings.json",
+              Json::Object({{"addresses", Json::Object({{"gameServer", gameServer}})}}).Dump());
+    UseRealTime();
+    clock.Set(engine::SystemClock().UtcNow());
+    Start();
+    RunUntil([] { return IsIdle(); }, 60);
+    GameController::instance->LoadGame();
+    RunUntil([] { return IsIdle(); }, 60);
+  }
+
+  int Run() {
+    while (true) {
+      if (platform::SocketWatch input{STDIN_FILENO}; platform::WaitForSockets({&input, 1}, {})) {
+        std::string line;
+        if (!std::getline(std::cin, line)) return 0;
+        Obey(line);
+        std::cout << View().Dump() + '\n' << std::flush;
+        if (line == "leave") return 0;
+      }
+      RunFrames();
+      if (wantsGoal) ScoreFootballGoal();
+    }
+  }
+
+ private:
+  static bool IsIdle() {
+    const Ref<GameController> flow = GameController::instance;
+    return flow && flow->initialized && !flow->IsLoadingLevel();
+  }
+
+  void Obey(const std::string& line) {
+    if (line.starts_with("enter ")) {
+      UIController::instance->HideTycoonUI();
+      Scenes::UnloadNow(GameController::instance->currentLevel);
+      const std::string scene = line.substr(6);
+      RaceInfo race{
+          .race = {.gameMode = GameModeType::CrownThief, .track = scene, .trackName = scene}};
+      engine::FindComponent<LevelLoader>()->StartRace(race);
+    } else if (line == "play") {
+      if (const Ref<FootballGameMode> mode = FootballGameMode::Instance) mode->OkButtonClicked();
+    } else if (line == "goal") {
+      wantsGoal = true;
+    }
+  }
+
+  static Ref<engine::RigidBody> BallBody(Ref<net::NetworkBody>* networked = nullptr) {
+    for (const Ref<Football>& ball : engine::FindComponents<Football>()) {
+      if (!ball->body || ball->destroyTimer >= 0) continue;
+      if (networked) *networked = ball->body;
+      return ball->body->GetComponent<engine::RigidBody>();
+    }
+    return nullptr;
+  }
+
+  /// Charges the local car into the ball until this peer has taken its body, then sends it over
+  /// the other team's goal line.
+  void ScoreFootballGoal() {
+    const Ref<net::NetworkScene> scene = net::Network::Scene();
+    const Ref<engine::SceneObject> car = scene ? scene->LocalPlayer() : nullptr;
+    Ref<net::NetworkBody> networked;
+    const Ref<engine::RigidBody> ball = BallBody(&networked);
+    if (!car || !ball) return;
+    const float goal = FootballGameMode::GetPlayerTeam(*net::Network::playerId) == 0 ? -1 : 1;
+    if (!networked->IsLocalPlayer()) {
+      const Ref<VehicleController> vehicle = car->GetComponent<VehicleController>();
+      const Vec3 at = ball->Position() + Vec3{0, 0, -4 * goal};
+      vehicle->body->SetPosition({at.x, kPitchLevel, at.z});
+      vehicle->body->SetVelocity({0, 0, kChargeSpeed * goal});
+      return;
+    }
+    ball->SetPosition({0, 0, (kGoalLine - 6) * goal});
+    ball->SetVelocity({0, 0, kChargeSpeed * goal});
+    wantsGoal = false;
+  }
+
+  static Json View() {
+    Json view = Json::Object(
+        {{"online", net::Network::ConnectionStatus() == net::NetworkConnectionStatus::Connected},
+         {"player", net::Network::IsConnectedToSession() ? *net::Network::playerId : 0}});
+    if (const Ref<FootballGameMode> mode = FootballGameMode::Instance) {
+      Ref<net::NetworkBody> networked;
+      BallBody(&networked);
+      view.Set("red", mode->GetTeamScore(0));
+      view.Set("blue", mode->GetTeamScore(1));
+      view.Set("active", mode->sessionActive);
+      view.Set("balls", static_cast<int>(engine::FindComponents<Football>().size()));
+      view.Set("ownsBall", networked && networked->IsLocalPlayer());
+    }
+    return view;
+  }
+
+  bool wantsGoal = false;
+};
+
+}  // namespace
+
+ArenaPlayer::ArenaPlayer(const std::string& gameServer)
+    : process([&] { return ArenaGame(gameServer).Run(); }) {}
+
+ArenaPlayer::~ArenaPlayer() {
+  process.EndInput();
+  process.Wait();
+}
+
+Json ArenaPlayer::Do(const std::string& command) {
+  process.WriteLine(command);
+  while (true) {
+    const std::string line = process.ReadLine();
+    if (line.starts_with('{')) return Json::Parse(line);
+  }
+}
+
+Json ArenaPlayer::Await(const std::function<bool(const Json&)>& condition, double seconds) {
+  const auto deadline = Clock::now() + std::chrono::duration<double>(seconds);
+  while (true) {
+    const Json view = Do();
+    if (condition(view)) return view;
+    if (Clock::now() > deadline) throw std::runtime_error("never came to see it: " + view.Dump());
+    usleep(200'000);
+  }
+}
+
+}  // namespace game
