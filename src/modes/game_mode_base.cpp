@@ -70,6 +70,8 @@ void GameModeBase::OnCreate() {
 }
 
 void GameModeBase::OnStart() {
+  // A mode placed in its scene is created before the network has found that scene.
+  if (!scene) scene = net::Network::Scene();
   smoothPing = net::Network::Ping();
   if (pingText) CallEvery(kPingInterval, kPingInterval, [this] { UpdatePing(); });
   if (platform::Preferences::Get().GetInt("networkStats", 0) > 0 && networkStatsText) {
