@@ -70,6 +70,8 @@ void GameModeBase::OnCreate() {
 }
 
 void GameModeBase::OnStart() {
+  // A mode placed in its scene is created before the network has found that scene.
+  if (!scene) scene = net::Network::Scene();
   smoothPing = net::Network::Ping();
   if (pingText) CallEvery(kPingInterval, kPingInterval, [this] { UpdatePing(); });
   if (platform::Preferences::Get().GetInt("networkStats", 0) > 0 && networkStatsText) {
@@ -79,8 +81,6 @@ void GameModeBase::OnStart() {
   preferredNetworkChannel = net::DeliveryMethod::ReliableOrdered;
   match.scoreType = scoreType;
   match.scoreFormat = scoreFormat;
-  // A mode placed in its scene is numbered with it, and finds the scene's network only now.
-  if (!scene) scene = net::Network::Scene();
 
   connectedSubscription = net::Network::OnConnectedToSession.Subscribe(
       [this](bool connected, const std::vector<net::PlayerId>& players) {

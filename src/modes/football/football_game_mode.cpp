@@ -232,8 +232,7 @@ void FootballGameMode::ConnectedToSession(bool /*connected*/,
 void FootballGameMode::OkButtonClicked() {
   if (!sessionActive) {
     // Another round, on a session of its own.
-    const Ref<LevelLoader> loader = FindComponent<LevelLoader>();
-    if (loader && *RaceInfo::currentRace) return loader->StartRace(**RaceInfo::currentRace);
+    if (const Ref<LevelLoader> loader = FindComponent<LevelLoader>()) return loader->ReloadTrack();
     const std::string active(Scenes::Active().Name());
     Scenes::UnloadNow(active);
     Scenes::Load(active);

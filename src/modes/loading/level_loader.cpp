@@ -17,15 +17,12 @@ namespace game {
 namespace {
 
 constexpr std::string_view kTrackPrefix = "Racing_";
+/// A city, which is never a race's scene.
+constexpr std::string_view kCityMark = "Tycoon";
 /// A match server that cannot host what it was asked for.
 constexpr int kUnknownLevelStatus = 2;
 
 bool IsBatchMode() { return platform::DeviceInfo::Get().isBatchMode; }
-
-/// An arena holds its own mode object, which no scene of the city may be taken for.
-bool IsArenaName(std::string_view name) {
-  return !name.starts_with(kTrackPrefix) && name.find("Tycoon") == std::string_view::npos;
-}
 
 RaceInfo RaceOn(std::string track, GameModeType type) {
   return {
@@ -76,8 +73,9 @@ void LevelLoader::StartServerSession() {
 
 void LevelLoader::StartRace(RaceInfo raceInfo) {
   const std::string track = raceInfo.race.trackName;
-  if (GameController::SceneIndexFromName(track) < 0 ||
-      (!track.starts_with(kTrackPrefix) && !IsArenaName(track))) {
+  // An arena is a scene of its own name, with its mode in it.
+  if (GameController::SceneIndexFromName(track) < 0 || track.find(kCityMark) != std::string::npos ||
+      track == menuScene) {
     if (IsBatchMode()) {
       log::Error("Don't have the requested scene ({}) to load, going to exit.", track);
       engine::World::Current().RequestQuit(kUnknownLevelStatus);
@@ -111,15 +109,24 @@ void LevelLoader::OnSceneLoaded(engine::Scene& scene) {
 
 void LevelLoader::CreateMode(GameModeType type, engine::Scene& track) {
   if (createdMode && &createdMode->Object().GetScene() == &track) return;
-  // An arena places its mode object in the scene itself.
-  if (IsArenaName(track.Name())) return;
+  // An arena's mode is part of the arena.
+  const Ref<GameModeBase> placed = GameModeBase::Instance;
+  if (placed && &placed->Object().GetScene() == &track) return;
   const GameModeDefinition* definition = GameInfo::Instance().GetGameModeDefinition(type);
   if (!definition) return log::Error("There is no mode of type {}", EnumName(type));
   createdMode = Instantiate(definition->prefab)->GetComponent<GameModeBase>();
 }
 
 void LevelLoader::OnSceneUnloaded(const std::string& sceneName) {
-  if (sceneName == loadedTrack) loadedTrack.clear();
+  if (sceneName == loadedTrack && !reloading) loadedTrack.clear();
+}
+
+void LevelLoader::ReloadTrack() {
+  if (loadedTrack.empty() || !GameController::IsSceneLoaded(loadedTrack)) return;
+  reloading = true;
+  Scenes::UnloadNow(loadedTrack);
+  reloading = false;
+  Scenes::Load(loadedTrack);
 }
 
 void LevelLoader::OnActiveSceneChanged(engine::Scene& scene) {

@@ -24,6 +24,8 @@ class LevelLoader : public Component {
   void Initialize();
   /// Refuses a track that is not among the scenes, and in batch mode then quits.
   void StartRace(RaceInfo raceInfo);
+  /// The same track again, for a new match in it.
+  void ReloadTrack();
   /// Back to the city, leaving the track behind.
   void GotoMainMenu();
   void SetMenuActive(bool active);
@@ -47,6 +49,7 @@ class LevelLoader : public Component {
 
   bool subscribed = false;
   bool serverSessionStarted = false;
+  bool reloading = false;
   /// The track that this loader loaded, which it also unloads.
   std::string loadedTrack;
   Ref<GameModeBase> createdMode;
