@@ -110,6 +110,8 @@ class GameModeBase : public net::NetworkComponent, public MatchContext {
   virtual bool WantsSession() const { return true; }
   /// Forgets, without telling anyone, what was spawned before the session was joined.
   virtual void DropPlayersSpawnedBeforeSession();
+  /// The session-end step at once: overtime if the mode needs it, otherwise the end.
+  void EndSessionNow() { SessionOverInternal(); }
 
   MatchInfo match;
 

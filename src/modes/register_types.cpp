@@ -28,6 +28,10 @@
 #include "modes/racing/racing_game_mode.h"
 #include "modes/snow/snowball.h"
 #include "modes/tag/crown_attachment.h"
+#include "modes/tag/tag_drop_zone.h"
+#include "modes/tag/tag_game_mode.h"
+#include "modes/tag/tag_indicator.h"
+#include "modes/tag/vehicle_tag.h"
 #include "modes/ultimates/ultimates.h"
 
 namespace game {
@@ -79,6 +83,10 @@ void RegisterModeTypes(TypeRegistry& types) {
   types.Add<FootballGameMode>();
   types.Add<Football>();
   types.Add<GoalZone>();
+  types.Add<VehicleTag>();
+  types.Add<TagDropZone>();
+  types.Add<TagIndicator>();
+  types.Add<TagGameMode>();
 }
 
 }  // namespace game

@@ -9,6 +9,8 @@
 #include "engine/physics/sphere_collider.h"
 #include "engine/render/effects/particle_system.h"
 #include "modes/abilities/owner_check.h"
+#include "modes/tag/tag_game_mode.h"
+#include "modes/tag/vehicle_tag.h"
 #include "net/bodies/sync_transform.h"
 #include "net/scene/network_scene.h"
 #include "net/session/network.h"
@@ -128,9 +130,17 @@ void Snowball::ScanForCars() {
         networkBitsDirty = 1;
       }
     }
-    // TODO(VehicleTag): a crown on the car is knocked off, and the crown-tag mode makes a free one
-    // at the ball.
+    KnockCrownOff(*root);
   }
+}
+
+// A crown on a car that the ball swallows falls off, free and at once, where the ball is.
+void Snowball::KnockCrownOff(SceneObject& car) {
+  const Ref<VehicleTag> crown = VehicleTag::CrownOf(car);
+  const Ref<TagGameMode> mode = TagGameMode::Instance;
+  if (!crown || !crown->IsCarried() || !mode) return;
+  crown->HandOver();
+  mode->SpawnTagObject(ball->Position(), false);
 }
 
 void Snowball::Melt() {

@@ -45,6 +45,7 @@ class Snowball : public Throwable {
  private:
   void OnReceiveCaptureStateChangedEvent(const CaptureStateChangedEvent& packet);
   void ScanForCars();
+  void KnockCrownOff(SceneObject& car);
   void Melt();
   void AddTrail();
   void RemoveForAll();

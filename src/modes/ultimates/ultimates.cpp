@@ -10,6 +10,8 @@
 #include "modes/abilities/owner_check.h"
 #include "modes/effects/shield_effect.h"
 #include "modes/forces/gravity_field.h"
+#include "modes/tag/tag_game_mode.h"
+#include "modes/tag/vehicle_tag.h"
 #include "net/scene/network_scene.h"
 #include "net/scene/network_utils.h"
 #include "net/session/network.h"
@@ -203,8 +205,29 @@ void UltimatePhasing::OnUpdate() {
   Ability::OnUpdate();
   if (!IsEffectActive() || !playerBody) return;
   if (moveEnabled) Move();
-  // TODO(VehicleTag): a crown carrier of this peer's within the body's box hands the crown over,
-  // through TagGameMode's tagVehicle.
+  TakeCrown();
+}
+
+// The peer of a crown carrier that the phasing car drives through hands the crown to it.
+void UltimatePhasing::TakeCrown() {
+  const Ref<TagGameMode> mode = TagGameMode::Instance;
+  const Ref<net::NetworkScene> scene = net::Network::Scene();
+  if (!mode || !scene || !playerCollider) return;
+  const Ref<NetworkComponent> taker = playerBody->Object().GetComponent<NetworkComponent>();
+  if (!taker) return;
+  for (const Ref<Collider>& collider :
+       engine::physics::OverlapBox(playerBody->Position(), playerCollider->Size() * 0.5f,
+                                   playerBody->Rotation(), captureMask)) {
+    const Ref<RigidBody> other = collider ? collider->AttachedBody() : nullptr;
+    if (!other || other == playerBody) continue;
+    const Ref<SceneObject> root = other->Object().Parent();
+    const Ref<VehicleController> victim = root ? root->GetComponent<VehicleController>() : nullptr;
+    if (!victim || !victim->IsLocalPlayer()) continue;
+    const Ref<VehicleTag> crown = VehicleTag::CrownOf(*root);
+    if (!crown) continue;
+    scene->Instantiate(taker->owner, mode->tagVehicle, {.parent = taker});
+    crown->HandOver();
+  }
 }
 
 void UltimatePhasing::Move() {

@@ -71,6 +71,7 @@ class UltimatePhasing : public Ability {
 
  private:
   bool IsBlocked(Vec3 center, Vec3 halfSize, engine::Quat rotation, int layer) const;
+  void TakeCrown();
   void Move();
 
   LayerMask captureMask;

@@ -4,6 +4,7 @@
 #include "engine/navigation/nav_mesh_agent.h"
 #include "engine/physics/rigid_body.h"
 #include "modes/hero/hero.h"
+#include "modes/tag/vehicle_tag.h"
 #include "online/game_info.h"
 #include "racing/bots/ai_checkpoint.h"
 #include "racing/bots/bot_controls.h"
@@ -70,7 +71,7 @@ void VehicleAI::BecomeDriver() {
     guide.updatePosition = guide.updateRotation = false;
     guide.radius = 2;
   });
-  // TODO(VehicleTag): ListenWhileAlive(VehicleTag::OnObjectTagged, &VehicleAI::OnObjectTagged).
+  ListenWhileAlive(VehicleTag::OnObjectTagged, &VehicleAI::OnObjectTagged);
   PickTarget();
 }
 

@@ -1,6 +1,7 @@
 #include "engine/animation/spline.h"
 #include "engine/navigation/nav_mesh_agent.h"
 #include "engine/physics/rigid_body.h"
+#include "modes/tag/vehicle_tag.h"
 #include "racing/bots/ai_checkpoint.h"
 #include "racing/bots/vehicle_ai.h"
 #include "racing/match_context.h"
@@ -66,8 +67,12 @@ void VehicleAI::PickTarget() {
     if (!checkpoints.empty()) target.Set(CheckpointAhead(1));
   } else if (isTagged) {
     SetTagTarget();
+  } else {
+    // The crown where it lies, or the car that carries it.
+    for (const Ref<VehicleTag>& crown : FindComponents<VehicleTag>()) {
+      if (crown && !crown->IsHandedOver()) return target.Set(&crown->Object().Root());
+    }
   }
-  // TODO(VehicleTag): in CrownThief, without the crown, target the root object of the scene's one.
 }
 
 void VehicleAI::PickTagTarget() {

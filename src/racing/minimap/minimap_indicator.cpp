@@ -5,6 +5,8 @@
 #include "engine/content/schema.h"
 #include "engine/render/camera.h"
 #include "engine/ui/world/sprite_renderer.h"
+#include "modes/tag/tag_game_mode.h"
+#include "modes/tag/vehicle_tag.h"
 #include "net/scene/network_component.h"
 #include "net/session/network.h"
 #include "racing/minimap/minimap_camera_controller.h"
@@ -57,15 +59,19 @@ void MinimapIndicator::OnStart() {
     size *= kSmaller;
   }
   UpdateSprite();
-  // TODO(TagGameMode): while one runs, UpdateSprite on its tagCapturedEvent, tagReturnedEvent and
-  // vehicleTagDestroyEvent.
+  if (const Ref<TagGameMode> mode = TagGameMode::Instance) {
+    ListenWhileAlive(mode->tagCapturedEvent, &MinimapIndicator::UpdateSprite);
+    ListenWhileAlive(mode->tagReturnedEvent, &MinimapIndicator::UpdateSprite);
+    ListenWhileAlive(mode->vehicleTagDestroyEvent, &MinimapIndicator::UpdateSprite);
+  }
 }
 
 void MinimapIndicator::UpdateSprite() {
   if (type != MinimapIndicatorType::PLAYER || !originalParent || !myRenderer) return;
-  // TODO(VehicleTag): taggedSprite and no turning while a crown sits under the owner.
-  myRenderer->SetSprite(isPlayer ? playerSprite : enemySprite);
-  rotate = true;
+  // A crown carrier shows the crown, upright.
+  const bool tagged = bool(VehicleTag::CrownOf(originalParent->Root()));
+  myRenderer->SetSprite(tagged ? taggedSprite : isPlayer ? playerSprite : enemySprite);
+  rotate = !tagged;
 }
 
 void MinimapIndicator::OnUpdate() {
@@ -74,8 +80,11 @@ void MinimapIndicator::OnUpdate() {
     Object().Destroy();
     return;
   }
-  // TODO(VehicleTag): with showOnlyIfTagged, show it only while the local car holds the crown.
-  if (showOnlyIfTagged) return;
+  if (showOnlyIfTagged) {
+    const bool shown = VehicleTag::LocalCarHoldsCrown();
+    if (myRenderer) myRenderer->SetEnabled(shown);
+    if (!shown) return;
+  }
   Place();
 }
 

@@ -8,6 +8,7 @@
 #include "engine/render/camera.h"
 #include "engine/ui/graphics/image.h"
 #include "engine/ui/ui_rect.h"
+#include "modes/tag/vehicle_tag.h"
 #include "net/scene/network_scene.h"
 #include "net/session/network.h"
 #include "racing/minimap/target_info.h"
@@ -31,10 +32,7 @@ void TargetIndicator::OnStart() {
   }
 }
 
-bool TargetIndicator::LocalCarHoldsCrown() const {
-  // TODO(VehicleTag): whether one sits under the local player's car.
-  return false;
-}
+bool TargetIndicator::LocalCarHoldsCrown() const { return VehicleTag::LocalCarHoldsCrown(); }
 
 void TargetIndicator::PickClosestTarget(const std::string& tag) {
   if (!target || tag != currentTargetTag) {

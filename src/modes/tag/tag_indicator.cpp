@@ -1,0 +1,70 @@
+#include "modes/tag/tag_indicator.h"
+
+#include "engine/content/schema.h"
+#include "engine/render/camera.h"
+#include "engine/ui/graphics/image.h"
+#include "engine/ui/ui_rect.h"
+
+namespace game {
+namespace {
+
+constexpr float kAboveTarget = 1.5f;
+constexpr float kOnScreenScale = 0.65f;
+constexpr float kEasing = 30;
+
+}  // namespace
+
+void TagIndicator::Describe(Schema<TagIndicator>& schema) {
+  schema.Field("targetTag", &TagIndicator::targetTag);
+  schema.Field("showOnScreen", &TagIndicator::showOnScreen);
+  schema.Field("showOffScreen", &TagIndicator::showOffScreen);
+}
+
+void TagIndicator::OnStart() {
+  rectTransform = GetComponent<UiRect>();
+  image = GetComponent<Image>();
+}
+
+void TagIndicator::OnLateUpdate() {
+  if (!image) return;
+  if (!target) target = FindObjectWithTag(targetTag);
+  const Ref<Camera> eye = Camera::Main();
+  if (!target || !eye) {
+    image->SetEnabled(false);
+    return;
+  }
+  image->SetEnabled(true);
+  Place(*eye);
+}
+
+void TagIndicator::Place(const Camera& eye) {
+  const Vec3 point = target->Position() + kUp * kAboveTarget;
+  const float depth = eye.Object().PointToLocal(point).z;
+  Vec3 seen = eye.WorldToScreenPoint(point);
+  // Behind the camera the projection comes out mirrored.
+  if (depth < 0) seen = {-seen.x, -seen.y, seen.z};
+  const Vec2 screen = eye.ScreenSize();
+  const Vec2 half = rectTransform ? rectTransform->Size() * 0.5f : Vec2(0);
+  const bool onScreen = seen.x > half.x && seen.y > half.y && seen.x < screen.x - half.x &&
+                        seen.y < screen.y - half.y;
+  const float ease = Clamp01(Time::SmoothDelta() * kEasing);
+  SceneObject& self = Object();
+  const auto scaleTowards = [&](float wanted) {
+    const Vec3 now = self.LocalScale();
+    self.SetLocalScale(now + (Vec3(wanted) - now) * ease);
+  };
+  if (onScreen) {
+    image->SetEnabled(showOnScreen);
+    scaleTowards(kOnScreenScale);
+    self.SetPosition({seen.x, seen.y, 0});
+    return;
+  }
+  const bool fullyOff = seen.x <= -half.x || seen.y <= -half.y || seen.x >= screen.x + half.x ||
+                        seen.y >= screen.y + half.y;
+  image->SetEnabled(showOnScreen ? showOffScreen : showOffScreen && fullyOff);
+  self.SetPosition({std::clamp(seen.x, half.x, screen.x - half.x),
+                    std::clamp(seen.y, half.y, screen.y - half.y), 0});
+  scaleTowards(1);
+}
+
+}  // namespace game
