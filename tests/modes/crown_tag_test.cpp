@@ -1,0 +1,205 @@
+#include <gmock/gmock.h>
+
+#include "engine/physics/collider.h"
+#include "engine/physics/rigid_body.h"
+#include "engine/scene/find.h"
+#include "engine/ui/graphics/text.h"
+#include "modes/effects/shield_effect.h"
+#include "modes/effects/stun_effect.h"
+#include "modes/tag/tag_drop_zone.h"
+#include "modes/tag/tag_game_mode.h"
+#include "modes/tag/vehicle_tag.h"
+#include "net/scene/network_scene.h"
+#include "net/session/network.h"
+#include "racing/vehicle/vehicle_controller.h"
+#include "support/game_test.h"
+
+namespace game {
+namespace {
+
+using engine::Ref;
+using engine::SceneObject;
+
+/// The event's crown-tag match, entered from the online menu, alone in its session.
+class CrownTagTest : public test::GameTest {
+ protected:
+  void SetUp() override {
+    GameTest::SetUp();
+    Play("include parts/into_crown_tag.play");
+    mode = TagGameMode::Instance;
+    ASSERT_TRUE(mode);
+  }
+
+  static std::vector<Ref<VehicleTag>> Crowns() {
+    std::vector<Ref<VehicleTag>> crowns;
+    for (const Ref<VehicleTag>& crown : engine::FindComponents<VehicleTag>()) {
+      if (!crown->IsHandedOver()) crowns.push_back(crown);
+    }
+    return crowns;
+  }
+  static Ref<VehicleTag> FreeCrown() {
+    for (const Ref<VehicleTag>& crown : Crowns()) {
+      if (!crown->IsCarried()) return crown;
+    }
+    return nullptr;
+  }
+  static Ref<SceneObject> Car(net::PlayerId player) {
+    return net::Network::Scene()->Players().at(player);
+  }
+  static net::PlayerId Local() { return *net::Network::playerId; }
+  static engine::Collider& BodyCollider(net::PlayerId player) {
+    return *Car(player)->GetComponent<VehicleController>()->body->GetComponent<engine::Collider>();
+  }
+  int Score(net::PlayerId player) const { return mode->Match().FindPlayer(player)->score; }
+
+  /// Keeps the bots away, which would otherwise steal the crown as they please.
+  void NoBots() { mode->botJoinTimer = 1e9f; }
+  /// One bot, parked in a far corner, where it rams nobody of itself.
+  net::PlayerId ParkedBot() {
+    mode->SpawnBot(0);
+    const net::PlayerId bot = net::Network::LocalBotPlayers().front();
+    const Ref<RigidBody> body = Car(bot)->GetComponent<VehicleController>()->body;
+    body->SetKinematic(true);
+    body->SetPosition({-40, 0.5f, -44});
+    return bot;
+  }
+
+  /// Drives the local car into the free crown once its countdown is over.
+  void TakeFreeCrown(net::PlayerId player) {
+    Play("wait 10.5");
+    const Ref<VehicleTag> crown = FreeCrown();
+    ASSERT_TRUE(crown);
+    crown->HandleCollisionWithCollider(BodyCollider(player));
+    RunFrames(3);
+    ASSERT_TRUE(VehicleTag::CrownOf(*Car(player)));
+  }
+
+  Ref<TagGameMode> mode;
+};
+
+TEST_F(CrownTagTest, ALonePlayerGetsACrownTenSecondsOnAndTwoBotsTenSecondsApart) {
+  ASSERT_EQ(Crowns().size(), 1u);
+  const Ref<VehicleTag> crown = FreeCrown();
+  EXPECT_GT(crown->disableTimer, 8);
+  crown->HandleCollisionWithCollider(BodyCollider(Local()));
+  RunFrames(2);
+  EXPECT_FALSE(VehicleTag::CrownOf(*Car(Local()))) << "not while it counts down";
+  EXPECT_EQ(mode->Match().BotPlayerCount(), 0);
+
+  Play("wait 9.5");
+  EXPECT_EQ(mode->Match().BotPlayerCount(), 1);
+  Play("wait 10");
+  EXPECT_EQ(mode->Match().BotPlayerCount(), 2);
+  Play("wait 12");
+  EXPECT_EQ(mode->Match().BotPlayerCount(), 2) << "no third";
+}
+
+TEST_F(CrownTagTest, TheCarrierIsSlowerEarnsTwiceASecondAndKeepsItWhileShielded) {
+  NoBots();
+  const Ref<VehicleController> car = Car(Local())->GetComponent<VehicleController>();
+  TakeFreeCrown(Local());
+  const Ref<VehicleTag> carried = VehicleTag::CrownOf(*Car(Local()));
+  const float slowed = car->maxSpeed.Value();
+  car->maxSpeed.RemoveModifier(carried->speedMul);
+  EXPECT_FLOAT_EQ(slowed, car->maxSpeed.Value() * 0.7f);
+  car->maxSpeed.AddModifier(carried->speedMul);
+  EXPECT_EQ(Crowns().size(), 1u) << "the free crown went";
+  const int afterCapture = Score(Local());
+  EXPECT_GE(afterCapture, mode->scoreForCapture);
+  Play("wait 1.01");
+  EXPECT_EQ(Score(Local()) - afterCapture, 2 * (mode->scorePerSecond / 2));
+
+  const net::PlayerId bot = ParkedBot();
+  ASSERT_TRUE(car->body->Object().GetComponent<ShieldEffect>());
+  carried->HandleCollisionWithCollider(BodyCollider(bot));
+  RunFrames(2);
+  EXPECT_TRUE(VehicleTag::CrownOf(*Car(Local()))) << "a shielded carrier keeps it";
+
+  Play("wait 3");
+  ASSERT_FALSE(car->body->Object().GetComponent<ShieldEffect>());
+  const Ref<RigidBody> botBody = Car(bot)->GetComponent<VehicleController>()->body;
+  botBody->Object().AddComponent<StunEffect>()->ApplyStun(2);
+  RunFrames(1);
+  carried->HandleCollisionWithCollider(BodyCollider(bot));
+  RunFrames(2);
+  EXPECT_TRUE(VehicleTag::CrownOf(*Car(Local()))) << "a stunned rammer takes nothing";
+
+  Play("wait 2.5");
+  carried->HandleCollisionWithCollider(BodyCollider(bot));
+  carried->HandleCollisionWithCollider(BodyCollider(bot));
+  RunFrames(3);
+  EXPECT_FALSE(VehicleTag::CrownOf(*Car(Local())));
+  EXPECT_TRUE(VehicleTag::CrownOf(*Car(bot)));
+  EXPECT_EQ(Crowns().size(), 1u) << "two rams in one frame make one crown";
+}
+
+TEST_F(CrownTagTest, ADeliveryPaysAndBringsANewCrownWithItsCountdown) {
+  NoBots();
+  TakeFreeCrown(Local());
+  const int before = Score(Local());
+  const Ref<TagDropZone> zone = engine::FindComponent<TagDropZone>();
+  zone->Deliver(BodyCollider(Local()));
+  RunFrames(3);
+  EXPECT_FALSE(VehicleTag::CrownOf(*Car(Local())));
+  EXPECT_GE(Score(Local()) - before, mode->scoreForDrop);
+  ASSERT_EQ(Crowns().size(), 1u);
+  EXPECT_GT(FreeCrown()->disableTimer, 9);
+
+  // Only a fresh delivery is written; the full update for a late joiner carries none.
+  net::NetworkWriter fresh;
+  zone->networkBitsDirty = 1;
+  zone->Serialize(fresh);
+  EXPECT_EQ(fresh.Data(), (engine::Bytes{Local()}));
+  net::NetworkWriter replay;
+  zone->networkBitsDirty = 0;
+  zone->Serialize(replay);
+  EXPECT_EQ(replay.Data(), (engine::Bytes{0}));
+}
+
+TEST_F(CrownTagTest, ACarrierThatFallsIntoThePondComesBackAndTheCrownWithItsCountdown) {
+  NoBots();
+  TakeFreeCrown(Local());
+  mode->DestroyLocalPlayer(Local(), engine::kUp, nullptr, false);
+  RunFrames(2);
+  EXPECT_FALSE(net::Network::Scene()->LocalPlayer());
+  ASSERT_EQ(Crowns().size(), 1u);
+  EXPECT_FALSE(Crowns().front()->IsCarried());
+  EXPECT_GT(Crowns().front()->disableTimer, 9);
+  Play("wait 2.2");
+  EXPECT_TRUE(net::Network::Scene()->LocalPlayer()) << "respawned whatever the caller asked";
+}
+
+TEST_F(CrownTagTest, TimeUpWithTheCrownCarriedIsOvertimeWhichADeliveryEndsTwoSecondsLater) {
+  NoBots();
+  TakeFreeCrown(Local());
+  Play("until \"Overtime!\" 130");
+  EXPECT_TRUE(mode->overtime);
+  EXPECT_TRUE(mode->sessionActive);
+  EXPECT_TRUE(mode->overtimeText->Object().IsActiveInHierarchy());
+  mode->SpawnTagObject({}, false);
+  RunFrames(2);
+  EXPECT_EQ(FreeCrown(), nullptr) << "no new crown in overtime";
+
+  engine::FindComponent<TagDropZone>()->Deliver(BodyCollider(Local()));
+  Play("wait 1.5");
+  EXPECT_TRUE(mode->sessionActive);
+  Play("wait 1");
+  EXPECT_FALSE(mode->sessionActive);
+  Play("until \"Continue\" 6");
+}
+
+TEST_F(CrownTagTest, OvertimeCountsItsLastTenSecondsAndEndsTheMatchAtItsLimit) {
+  NoBots();
+  TakeFreeCrown(Local());
+  Play("until \"Overtime!\" 130");
+  Play("wait " + std::to_string(mode->maxOvertimeLength - 8.5));
+  EXPECT_TRUE(mode->timerText->Object().IsActiveInHierarchy());
+  EXPECT_THAT(mode->timerText->GetText(), testing::MatchesRegex("00:0[0-9]"));
+  Play("until \"Match Over!\" 12");
+  EXPECT_FALSE(mode->sessionActive);
+  EXPECT_TRUE(net::Network::LocalBotPlayers().empty());
+  EXPECT_FALSE(net::Network::Scene()->LocalPlayer());
+}
+
+}  // namespace
+}  // namespace game
