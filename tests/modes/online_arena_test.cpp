@@ -70,5 +70,57 @@ TEST_F(OnlineArenaTest, TwoFootballersAgreeOnTheScoreAndTheBallOutlivesTheOneWho
   red.Do("leave");
 }
 
+auto Carrier(int id) {
+  return [=](const Json& view) { return view["tag"]["carrier"].AsInt() == id; };
+}
+
+TEST_F(OnlineArenaTest, TwoCrownThievesAgreeOnTheScoresAndTheCrownOutlivesTheOneWhoLeavesWithIt) {
+  std::list<ArenaPlayer> players;
+  for (int i = 0; i < 2; ++i) players.emplace_back(backend.gameServer.ToString());
+  ArenaPlayer& first = players.front();
+  ArenaPlayer& second = players.back();
+  for (ArenaPlayer& player : players) {
+    player.Await([](const Json& view) { return view["online"] == Json(true); });
+  }
+  first.Do("enter Arena_CrownTag");
+  ASSERT_EQ(first.Await(InSession)["player"].AsInt(), 1);
+  second.Do("enter Arena_CrownTag");
+  ASSERT_EQ(second.Await(InSession)["player"].AsInt(), 2);
+
+  try {
+    // The second takes the first's crown once it has counted down, and delivers it.
+    second.Do("take");
+    for (ArenaPlayer& player : players) player.Await(Carrier(2), 30);
+    second.Do("deliver");
+    for (ArenaPlayer& player : players) {
+      player.Await([](const Json& view) { return view["tag"]["freeCrowns"].AsInt() == 1; });
+    }
+    // While the next crown counts down nobody earns, and both see the same standings.
+    const Json seenByFirst = first.Do()["tag"]["scores"];
+    const Json seenBySecond = second.Await(
+        [&](const Json& view) { return view["tag"]["scores"] == seenByFirst; })["tag"]["scores"];
+    EXPECT_GT(seenBySecond["2"].AsInt(), seenBySecond["1"].AsInt()) << "the second leads";
+
+    // The second leaves with the next crown; the first finds a new one and plays on with it.
+    second.Do("take");
+    for (ArenaPlayer& player : players) player.Await(Carrier(2), 30);
+    second.Do("leave");
+    players.pop_back();
+    first.Await([](const Json& view) {
+      return view["tag"]["freeCrowns"].AsInt() == 1 && view["tag"]["carrier"].AsInt() == 0;
+    });
+    first.Do("take");
+    const Json after = first.Await(Carrier(1), 20);
+    EXPECT_EQ(after["tag"]["active"], Json(true));
+  } catch (const std::exception& error) {
+    for (ArenaPlayer& player : players) {
+      const std::string output = player.Output();
+      ADD_FAILURE() << output.substr(output.size() > 30000 ? output.size() - 30000 : 0);
+    }
+    FAIL() << error.what();
+  }
+  first.Do("leave");
+}
+
 }  // namespace
 }  // namespace game

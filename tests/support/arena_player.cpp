@@ -15,6 +15,9 @@
 #include "modes/football/football.h"
 #include "modes/football/football_game_mode.h"
 #include "modes/loading/level_loader.h"
+#include "modes/tag/tag_drop_zone.h"
+#include "modes/tag/tag_game_mode.h"
+#include "modes/tag/vehicle_tag.h"
 #include "net/bodies/network_body.h"
 #include "net/scene/network_scene.h"
 #include "net/session/network.h"
@@ -65,6 +68,8 @@ class ArenaGame : private test::TestGame {
       }
       RunFrames();
       if (wantsGoal) ScoreFootballGoal();
+      if (wantsCrown) TakeCrown();
+      if (wantsDelivery) DeliverCrown();
     }
   }
 
@@ -86,6 +91,10 @@ class ArenaGame : private test::TestGame {
       if (const Ref<FootballGameMode> mode = FootballGameMode::Instance) mode->OkButtonClicked();
     } else if (line == "goal") {
       wantsGoal = true;
+    } else if (line == "take") {
+      wantsCrown = true;
+    } else if (line == "deliver") {
+      wantsDelivery = true;
     }
   }
 
@@ -119,6 +128,65 @@ class ArenaGame : private test::TestGame {
     wantsGoal = false;
   }
 
+  static Ref<VehicleController> LocalCar() {
+    const Ref<net::NetworkScene> scene = net::Network::Scene();
+    const Ref<engine::SceneObject> car = scene ? scene->LocalPlayer() : nullptr;
+    return car ? car->GetComponent<VehicleController>() : nullptr;
+  }
+
+  static void PutCarAt(VehicleController& car, Vec3 at) {
+    car.body->SetPosition(at + Vec3{0, 0.5f, 0});
+    car.body->SetVelocity({0, 0, 1});
+  }
+
+  /// Drives onto the crown, wherever it is, until the local car carries it.
+  void TakeCrown() {
+    const Ref<VehicleController> car = LocalCar();
+    if (!car) return;
+    if (VehicleTag::CrownOf(car->Object())) {
+      wantsCrown = false;
+      return;
+    }
+    for (const Ref<VehicleTag>& crown : engine::FindComponents<VehicleTag>()) {
+      if (crown->IsHandedOver() || (!crown->IsCarried() && crown->disableTimer > 0)) continue;
+      PutCarAt(*car,
+               crown->Object().Root().Position() + Vec3{0, 0, crown->IsCarried() ? 3.f : 0.f});
+      return;
+    }
+  }
+
+  void DeliverCrown() {
+    const Ref<VehicleController> car = LocalCar();
+    const Ref<TagDropZone> zone = engine::FindComponent<TagDropZone>();
+    if (!car || !zone) return;
+    if (!VehicleTag::CrownOf(car->Object())) {
+      wantsDelivery = false;
+      return;
+    }
+    PutCarAt(*car, zone->Object().Position());
+  }
+
+  static Json TagView(const TagGameMode& mode) {
+    Json scores = Json::Object();
+    net::PlayerId carrier = 0;
+    for (const auto& player : mode.Match().Players()) {
+      scores.Set(fmt::format("{}", player->playerId), player->score);
+    }
+    if (const Ref<net::NetworkScene> scene = net::Network::Scene()) {
+      for (const auto& [id, object] : scene->Players()) {
+        if (object && VehicleTag::CrownOf(*object)) carrier = id;
+      }
+    }
+    int free = 0;
+    for (const Ref<VehicleTag>& crown : engine::FindComponents<VehicleTag>()) {
+      if (!crown->IsHandedOver() && !crown->IsCarried()) ++free;
+    }
+    return Json::Object({{"scores", scores},
+                         {"carrier", carrier},
+                         {"freeCrowns", free},
+                         {"active", mode.sessionActive}});
+  }
+
   static Json View() {
     Json view = Json::Object(
         {{"online", net::Network::ConnectionStatus() == net::NetworkConnectionStatus::Connected},
@@ -132,10 +200,13 @@ class ArenaGame : private test::TestGame {
       view.Set("balls", static_cast<int>(engine::FindComponents<Football>().size()));
       view.Set("ownsBall", networked && networked->IsLocalPlayer());
     }
+    if (const Ref<TagGameMode> mode = TagGameMode::Instance) view.Set("tag", TagView(*mode));
     return view;
   }
 
   bool wantsGoal = false;
+  bool wantsCrown = false;
+  bool wantsDelivery = false;
 };
 
 }  // namespace

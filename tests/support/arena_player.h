@@ -12,8 +12,10 @@ namespace game {
 ///
 /// Commands: `enter SCENE` (as the online menu does, with no city beneath), `play` (the football
 /// lobby's button), `goal` (football: takes the ball with its car if need be, and puts it into the
-/// other team's goal) and `leave`. The view holds "online", "player", and for football "red",
-/// "blue", "active", "balls" and "ownsBall".
+/// other team's goal), `take` and `deliver` (crown tag: drives onto the crown until it carries it,
+/// and onto a drop zone until it has delivered it) and `leave`. The view holds "online", "player",
+/// for football "red", "blue", "active", "balls" and "ownsBall", and for crown tag "tag": each
+/// record's "scores" by id, the "carrier" (0 for none), the "freeCrowns" and "active".
 class ArenaPlayer {
  public:
   explicit ArenaPlayer(const std::string& gameServer);
