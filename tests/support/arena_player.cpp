@@ -8,6 +8,7 @@
 #include "engine/physics/rigid_body.h"
 #include "engine/scene/find.h"
 #include "engine/scene/scenes.h"
+#include "engine/scene/time.h"
 #include "framework/flow/game_controller.h"
 #include "framework/save/game_state.h"
 #include "framework/save/game_state_controller.h"
@@ -38,6 +39,9 @@ using Clock = std::chrono::steady_clock;
 constexpr float kGoalLine = 45;
 constexpr float kChargeSpeed = 25;
 constexpr float kPitchLevel = -1;
+constexpr float kNudgeSpeed = 3;
+/// Long enough for the other peer to learn who has the ball now.
+constexpr double kHandOverSeconds = 0.5;
 
 class ArenaGame : private test::TestGame {
  public:
@@ -107,8 +111,8 @@ class ArenaGame : private test::TestGame {
     return nullptr;
   }
 
-  /// Charges the local car into the ball until this peer has taken its body, then sends it over
-  /// the other team's goal line.
+  /// Charges the local car into the ball until this peer has taken its body, lets the other peer
+  /// hear of that, then sends the ball over the other team's goal line.
   void ScoreFootballGoal() {
     const Ref<net::NetworkScene> scene = net::Network::Scene();
     const Ref<engine::SceneObject> car = scene ? scene->LocalPlayer() : nullptr;
@@ -116,16 +120,27 @@ class ArenaGame : private test::TestGame {
     const Ref<engine::RigidBody> ball = BallBody(&networked);
     if (!car || !ball) return;
     const float goal = FootballGameMode::GetPlayerTeam(*net::Network::playerId) == 0 ? -1 : 1;
+    const Ref<VehicleController> vehicle = car->GetComponent<VehicleController>();
     if (!networked->IsLocalPlayer()) {
-      const Ref<VehicleController> vehicle = car->GetComponent<VehicleController>();
-      const Vec3 at = ball->Position() + Vec3{0, 0, -4 * goal};
+      // A gentle nudge, which takes the ball without sending it anywhere.
+      ownedSince.reset();
+      if (engine::Time::RealNow() < nextNudge) return;
+      nextNudge = engine::Time::RealNow() + 1;
+      const Vec3 at = ball->Position() + Vec3{0, 0, -3.5f * goal};
       vehicle->body->SetPosition({at.x, kPitchLevel, at.z});
-      vehicle->body->SetVelocity({0, 0, kChargeSpeed * goal});
+      vehicle->body->SetVelocity({0, 0, kNudgeSpeed * goal});
       return;
     }
+    if (!ownedSince) {
+      ownedSince = engine::Time::RealNow();
+      vehicle->body->SetPosition({20, kPitchLevel, -20 * goal});
+      vehicle->body->SetVelocity({});
+    }
+    if (engine::Time::RealNow() - *ownedSince < kHandOverSeconds) return;
     ball->SetPosition({0, 0, (kGoalLine - 6) * goal});
     ball->SetVelocity({0, 0, kChargeSpeed * goal});
     wantsGoal = false;
+    ownedSince.reset();
   }
 
   static Ref<VehicleController> LocalCar() {
@@ -205,6 +220,8 @@ class ArenaGame : private test::TestGame {
   }
 
   bool wantsGoal = false;
+  std::optional<double> ownedSince;
+  double nextNudge = 0;
   bool wantsCrown = false;
   bool wantsDelivery = false;
 };

@@ -25,6 +25,10 @@ void Football::Describe(Schema<Football>& schema) {
 void GoalZone::Describe(Schema<GoalZone>& schema) { schema.Field("team", &GoalZone::team); }
 
 void Football::OnStart() {
+  // A new ball comes only with a goal: whichever ball is still about is the one that went in.
+  for (const Ref<Football>& other : FindComponents<Football>()) {
+    if (other != this && other->destroyTimer < 0) other->destroyTimer = kScoredBallSeconds;
+  }
   body = Object().GetComponentInChildren<net::NetworkBody>();
   if (!body) return log::Error("A football needs a networked body");
   collisionEventSource = body->Object().GetOrAddComponent<CollisionEventSource>();
@@ -52,7 +56,7 @@ void Football::Kick(const Collision& collision) {
 }
 
 // Every copy that goes in is timed out, so that a scored ball goes also when the peer that scored
-// with it leaves before it could remove it.
+// with it leaves before it could remove it; so is one that a new ball replaces.
 void Football::EnterGoal(Collider& other) {
   if (destroyTimer >= 0) return;
   SceneObject& object = other.Object();
