@@ -9,6 +9,7 @@
 #include "engine/physics/sphere_collider.h"
 #include "engine/render/effects/particle_system.h"
 #include "modes/abilities/owner_check.h"
+#include "modes/tag/tag_drop_zone.h"
 #include "modes/tag/tag_game_mode.h"
 #include "modes/tag/vehicle_tag.h"
 #include "net/bodies/sync_transform.h"
@@ -500,5 +501,17 @@ void SnowballDriveable::DestroySelf() {
 }
 
 void SnowballDriveable::OnDestroy() { FreePlayer(); }
+
+// From inside the ball the driver still steals and delivers the crown, as the car itself would.
+void SnowballDriveable::OnTriggerEnter(Collider& other) {
+  if (!playerCaptured || !playerBody) return;
+  const Ref<Collider> car = playerBody->GetComponent<Collider>();
+  if (!car) return;
+  if (const Ref<VehicleTag> crown = VehicleTag::CrownOf(other.Object().Root())) {
+    crown->HandleCollisionWithCollider(*car);
+  } else if (const Ref<TagDropZone> zone = other.Object().GetComponent<TagDropZone>()) {
+    zone->Deliver(*car);
+  }
+}
 
 }  // namespace game

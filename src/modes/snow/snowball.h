@@ -125,6 +125,7 @@ class SnowballDriveable : public Component, public ContactListener {
   void OnStart() override;
   void OnUpdate() override;
   void OnDestroy() override;
+  void OnTriggerEnter(Collider& other) override;
 
   void FreePlayer();
   void DestroySelf();
