@@ -1,11 +1,14 @@
 #include <gmock/gmock.h>
 
+#include "engine/content/load.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/scene/find.h"
 #include "engine/ui/graphics/text.h"
+#include "modes/abilities/ability.h"
 #include "modes/effects/shield_effect.h"
 #include "modes/effects/stun_effect.h"
+#include "modes/hero/hero.h"
 #include "modes/tag/tag_drop_zone.h"
 #include "modes/tag/tag_game_mode.h"
 #include "modes/tag/vehicle_tag.h"
@@ -167,6 +170,28 @@ TEST_F(CrownTagTest, ACarrierThatFallsIntoThePondComesBackAndTheCrownWithItsCoun
   EXPECT_GT(Crowns().front()->disableTimer, 9);
   Play("wait 2.2");
   EXPECT_TRUE(net::Network::Scene()->LocalPlayer()) << "respawned whatever the caller asked";
+}
+
+TEST_F(CrownTagTest, ASnowballThatSwallowsTheCarrierKnocksTheCrownOffFreeAndAtOnce) {
+  NoBots();
+  TakeFreeCrown(Local());
+  const net::PlayerId bot = ParkedBot();
+  const Ref<VehicleController> carrier = Car(Local())->GetComponent<VehicleController>();
+  const Ref<VehicleController> thrower = Car(bot)->GetComponent<VehicleController>();
+  const SceneObject& carrierBody = carrier->body->Object();
+  thrower->body->SetKinematic(false);
+  thrower->body->SetPosition(carrierBody.Position() - carrierBody.Forward() * 12.0f);
+  thrower->body->SetRotation(carrierBody.Rotation());
+  Play("wait 0.5");
+  const Ref<Hero> hero = Car(bot)->GetComponent<Hero>();
+  hero->SetPowerup(engine::LoadTemplate<Ability>("powerups/snowball"));
+  RunFrames(2);
+  hero->UsePowerup();
+  RunUntil([&] { return !VehicleTag::CrownOf(*Car(Local())); }, 5);
+  const Ref<VehicleTag> fallen = FreeCrown();
+  ASSERT_TRUE(fallen);
+  EXPECT_LE(fallen->disableTimer, 0) << "free at once";
+  EXPECT_EQ(Crowns().size(), 1u);
 }
 
 TEST_F(CrownTagTest, TimeUpWithTheCrownCarriedIsOvertimeWhichADeliveryEndsTwoSecondsLater) {
