@@ -9,6 +9,7 @@ void RaceDefinition::Describe(Schema<RaceDefinition>& schema) {
   schema.Field("track", &RaceDefinition::track);
   schema.Required("trackName", &RaceDefinition::trackName);
   schema.Required("trackDisplayName", &RaceDefinition::trackDisplayName);
+  schema.Field("icon", &RaceDefinition::icon);
 }
 
 }  // namespace game

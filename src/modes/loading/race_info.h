@@ -22,6 +22,8 @@ struct RaceDefinition {
   /// The scene that is loaded.
   std::string trackName;
   std::string trackDisplayName;
+  /// Its own picture in the race list, over its mode's: an arena's, whose mode has no entry.
+  Sprite icon;
 };
 
 /// The race being driven, outside a tycoon race.

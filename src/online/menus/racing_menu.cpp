@@ -41,8 +41,9 @@ InventoryUpdateInfo FromPlayButton(const SceneObject& playButton) {
   return {.sourcePosition = playButton.Position()};
 }
 
-Sprite IconOf(GameModeType type) {
-  const GameModeDefinition* mode = GameInfo::Instance().GetGameModeDefinition(type);
+Sprite IconOf(const RaceDefinition& race) {
+  if (race.icon) return race.icon;
+  const GameModeDefinition* mode = GameInfo::Instance().GetGameModeDefinition(race.gameMode);
   return mode ? mode->icon : Sprite{};
 }
 
@@ -192,7 +193,7 @@ void RacingMenu::UpdateCurrentEvent() {
     row->raceEvent = event;
     row->race = races[i];
     if (row->title) row->title->SetText(races[i].trackDisplayName);
-    if (row->gameModeIcon) row->gameModeIcon->sprite = IconOf(races[i].gameMode);
+    if (row->gameModeIcon) row->gameModeIcon->sprite = IconOf(races[i]);
     if (status && i < status->races.size() && status->races[i]) {
       row->SetAnimatedScore(static_cast<float>(status->races[i]->score));
     } else {
@@ -222,7 +223,7 @@ void RacingMenu::UpdateCurrentEventRace() {
   tween::PunchScale(&card, Vec3{0.1f}, 1, 0, 1).Delay(0.5f);
 
   selectedRace->trackTitle->SetText(race.trackDisplayName);
-  if (selectedRace->gameModeIcon) selectedRace->gameModeIcon->sprite = IconOf(race.gameMode);
+  if (selectedRace->gameModeIcon) selectedRace->gameModeIcon->sprite = IconOf(race);
   selectedRace->race = race;
   selectedRace->raceEvent = currentEvent();
   selectedRace->raceEndTimestamp = currentEvent().definition->CurrentRaceEndTime();
