@@ -36,7 +36,6 @@ TEST(HeroTest, ATimeAttackLapOrCheckpointReadsAgainstTheBest) {
   }
 }
 
-
 using HeroNameTest = test::RaceTrackTest;
 
 TEST_F(HeroNameTest, EveryCarsNameStandsJustOverItsRoof) {
