@@ -1,10 +1,14 @@
+#include "engine/content/load.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/scene/scenes.h"
+#include "engine/ui/graphics/image.h"
 #include "engine/ui/graphics/text.h"
 #include "engine/ui/ui_rect.h"
+#include "modes/abilities/ability.h"
 #include "modes/elimination/elimination_checkpoint.h"
 #include "modes/elimination/elimination_game_mode.h"
+#include "modes/hero/hero.h"
 #include "modes/standings/order_objects.h"
 #include "platform/storage/preferences.h"
 #include "racing/vehicle/vehicle_controller.h"
@@ -155,6 +159,21 @@ TEST_F(EliminationTest, ACarThatFallsOffIsAnnouncedAndComesBack) {
   RunFor(2.5);
   EXPECT_TRUE(net::Network::Scene()->LocalPlayer());
   EXPECT_EQ(mode->GetState(), State::Racing);
+}
+
+TEST_F(EliminationTest, TheActionButtonShowsTheHeldPowerupAndNothingOnceItIsUsed) {
+  EnterAndStart();
+  const Ref<Hero> hero = net::Network::Scene()->LocalPlayer()->GetComponent<Hero>();
+  const Ref<SceneObject> holder = mode->actionButton->Parent();
+  hero->SetPowerup(engine::LoadTemplate<Ability>("powerups/freeze"));
+  RunFrames(3);
+  const Ref<SceneObject> icon = holder->Find("Icon");
+  ASSERT_TRUE(icon);
+  EXPECT_EQ(icon->GetComponent<engine::Image>()->sprite, hero->Powerup()->icon);
+
+  hero->SetPowerup({});
+  RunFrames(3);
+  EXPECT_FALSE(holder->Find("Icon"));
 }
 
 /// The rows that show, in their order on the board.

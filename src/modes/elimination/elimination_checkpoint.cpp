@@ -9,6 +9,7 @@
 #include "engine/render/effects/particle_system.h"
 #include "modes/elimination/elimination_game_mode.h"
 #include "racing/minimap/target_info.h"
+#include "racing/track/road.h"
 #include "racing/vehicle/vehicle_controller.h"
 
 namespace game {
@@ -48,10 +49,13 @@ void EliminationPoisonCloud::Describe(Schema<EliminationPoisonCloud>& schema) {
   schema.Field("catchUpTimeOverTime", &EliminationPoisonCloud::catchUpTimeOverTime);
 }
 
-// It rolls along the road, which is the scene's first spline.
+// It rolls along the road, the arena's first spline; the menu's below it are not looked at.
 void EliminationPoisonCloud::OnStart() {
   splineFollower = GetComponent<engine::SplineFollower>();
-  if (splineFollower) splineFollower->spline = FindComponent<Spline>();
+  if (!splineFollower) return;
+  const Ref<Road> road = Road::Instance;
+  splineFollower->spline =
+      road && road->splineComputer ? road->splineComputer : FindComponent<Spline>();
 }
 
 void EliminationPoisonCloud::OnUpdate() {
