@@ -1,3 +1,5 @@
+#include <gmock/gmock.h>
+
 #include "engine/content/load.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/rigid_body.h"
@@ -12,6 +14,7 @@
 #include "modes/standings/order_objects.h"
 #include "platform/storage/preferences.h"
 #include "racing/vehicle/vehicle_controller.h"
+#include "support/interface_check.h"
 #include "support/network_fixture.h"
 
 namespace game {
@@ -174,6 +177,13 @@ TEST_F(EliminationTest, TheActionButtonShowsTheHeldPowerupAndNothingOnceItIsUsed
   hero->SetPowerup({});
   RunFrames(3);
   EXPECT_FALSE(holder->Find("Icon"));
+}
+
+TEST_F(EliminationTest, TheHudAndTheWaitingPanelFitEveryScreen) {
+  Enter(0);
+  RunFor(1);
+  ASSERT_TRUE(mode->waitingPanel->IsActive());
+  EXPECT_THAT(test::InterfaceProblemsOnAnyScreen(*mode->ingameUI), testing::IsEmpty());
 }
 
 /// The rows that show, in their order on the board.
