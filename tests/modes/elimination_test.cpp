@@ -35,10 +35,10 @@ TEST(EliminationClockTest, ShowsMinutesSecondsAndHundredthsWithoutRoundingIntoTh
 /// The quarry, with the bots switched on: the player and three bots, all driven here.
 class EliminationTest : public test::NetworkTest {
  protected:
-  void Enter(int bots = 1) {
+  void Enter(int bots = 1, const char* arena = "Elimination_Quarry") {
     platform::Preferences::Get().SetInt("bots", bots);
     GoOnline();
-    engine::Scenes::LoadNow("Elimination_Quarry");
+    engine::Scenes::LoadNow(arena);
     mode = EliminationGameMode::Instance;
     RunUntil(net::Network::IsConnectedToSession);
     Deliver();
@@ -184,6 +184,20 @@ TEST_F(EliminationTest, TheHudAndTheWaitingPanelFitEveryScreen) {
   RunFor(1);
   ASSERT_TRUE(mode->waitingPanel->IsActive());
   EXPECT_THAT(test::InterfaceProblemsOnAnyScreen(*mode->ingameUI), testing::IsEmpty());
+}
+
+TEST_F(EliminationTest, ByDistanceTheCloudTakesTheCarThatStaysBehind) {
+  Enter(1, "Elimination_Glacier");
+  RunUntil([&] { return mode->GetState() == State::Racing; }, 10);
+  const Ref<EliminationPoisonCloud> cloud = engine::FindComponent<EliminationPoisonCloud>();
+  ASSERT_TRUE(cloud);
+  const float startingSpeed = cloud->minSpeed;
+  // The player never drives off the grid.
+  RunUntil([&] { return mode->GetState() == State::GameOver; }, 20);
+  EXPECT_FALSE(net::Network::Scene()->LocalPlayer());
+  EXPECT_EQ(std::string(mode->messageText->GetText()), "Eliminated!");
+  EXPECT_GE(mode->PlayersAlive().size(), 2u);
+  EXPECT_GT(cloud->minSpeed, startingSpeed);
 }
 
 /// The rows that show, in their order on the board.
