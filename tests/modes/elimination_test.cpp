@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "app/local_servers.h"
 #include "engine/content/load.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/rigid_body.h"
@@ -91,6 +92,26 @@ TEST_F(EliminationTest, WithBotsOnThreeJoinAndTheCountdownRunsThreeTwoOneGo) {
   // A late signal of the relay starts nothing again.
   mode->SessionReady();
   EXPECT_EQ(mode->GetState(), State::Racing);
+}
+
+TEST_F(EliminationTest, NobodyIsOutBeforeTheStartAndALinkThatComesBackStartsNoOtherMatch) {
+  Enter();
+  const net::PlayerId me = *net::Network::playerId;
+  const net::PlayerId bot = net::Network::LocalBotPlayers().front();
+  mode->EliminatePlayer(bot);
+  RunFrames(1);
+  EXPECT_TRUE(net::Network::Scene()->Players().at(bot));
+  RunUntil([&] { return mode->GetState() == State::Racing; }, 10);
+
+  const Ref<SceneObject> car = net::Network::Scene()->LocalPlayer();
+  app::LocalServers::Get().Stop();
+  RunFor(2);
+  app::LocalServers::Get().Start();
+  RunUntil(
+      [] { return net::Network::ConnectionStatus() == net::NetworkConnectionStatus::Connected; });
+  RunFor(2);
+  EXPECT_FALSE(net::Network::IsConnectedToSession());
+  EXPECT_EQ(net::Network::Scene()->Players().at(me), car);
 }
 
 TEST_F(EliminationTest, WithBotsAtTwoNoBotJoinsAndTheMatchWaits) {
