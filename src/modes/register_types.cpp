@@ -6,6 +6,8 @@
 #include "modes/effects/freeze_effect.h"
 #include "modes/effects/shield_effect.h"
 #include "modes/effects/stun_effect.h"
+#include "modes/elimination/elimination_checkpoint.h"
+#include "modes/elimination/elimination_game_mode.h"
 #include "modes/forces/gravity_field.h"
 #include "modes/forces/wrecking_ball.h"
 #include "modes/hazards/shockwave_target.h"
@@ -25,6 +27,7 @@
 #include "modes/racing/finish_overlay.h"
 #include "modes/racing/racing_game_mode.h"
 #include "modes/snow/snowball.h"
+#include "modes/standings/order_objects.h"
 #include "modes/tag/crown_attachment.h"
 #include "modes/ultimates/ultimates.h"
 
@@ -74,6 +77,11 @@ void RegisterModeTypes(TypeRegistry& types) {
   types.Add<SnowTrail>();
   types.Add<SnowballDriveable>();
   types.Add<DestroyableObject>();
+  types.Add<EliminationGameMode>();
+  types.Add<EliminationCheckpoint>();
+  types.Add<EliminationPoisonCloud>();
+  types.Add<OrderScore>();
+  types.Add<OrderObjects>();
 }
 
 }  // namespace game
