@@ -7,7 +7,7 @@ namespace game {
 void GameModeDefinition::Describe(Schema<GameModeDefinition>& schema) {
   schema.Required("type", &GameModeDefinition::type);
   schema.Field("icon", &GameModeDefinition::icon);
-  schema.Required("prefab", &GameModeDefinition::prefab);
+  schema.Field("prefab", &GameModeDefinition::prefab);
 }
 
 }  // namespace game

@@ -5,7 +5,8 @@
 
 namespace game {
 
-/// An entry of the online catalogue: the object that runs a kind of match.
+/// An entry of the online catalogue: the icon of a kind of match and the object that runs it. An
+/// arena's mode is placed in the arena itself, so its entry has no object.
 struct GameModeDefinition {
   static void Describe(Schema<GameModeDefinition>& schema);
 

@@ -8,6 +8,8 @@
 #include "modes/effects/stun_effect.h"
 #include "modes/football/football.h"
 #include "modes/football/football_game_mode.h"
+#include "modes/elimination/elimination_checkpoint.h"
+#include "modes/elimination/elimination_game_mode.h"
 #include "modes/forces/gravity_field.h"
 #include "modes/forces/wrecking_ball.h"
 #include "modes/hazards/shockwave_target.h"
@@ -27,6 +29,7 @@
 #include "modes/racing/finish_overlay.h"
 #include "modes/racing/racing_game_mode.h"
 #include "modes/snow/snowball.h"
+#include "modes/standings/order_objects.h"
 #include "modes/tag/crown_attachment.h"
 #include "modes/tag/tag_drop_zone.h"
 #include "modes/tag/tag_game_mode.h"
@@ -87,6 +90,11 @@ void RegisterModeTypes(TypeRegistry& types) {
   types.Add<TagDropZone>();
   types.Add<TagIndicator>();
   types.Add<TagGameMode>();
+  types.Add<EliminationGameMode>();
+  types.Add<EliminationCheckpoint>();
+  types.Add<EliminationPoisonCloud>();
+  types.Add<OrderScore>();
+  types.Add<OrderObjects>();
 }
 
 }  // namespace game

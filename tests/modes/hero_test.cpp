@@ -2,6 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/render/renderer.h"
+#include "online/floaters/floater_renderer.h"
+#include "online/game_info.h"
+#include "online/items/vehicle_definition.h"
+#include "racing/vehicle/vehicle_controller.h"
+#include "support/race_track_test.h"
+
 namespace game {
 namespace {
 
@@ -26,6 +33,34 @@ TEST(HeroTest, ATimeAttackLapOrCheckpointReadsAgainstTheBest) {
     EXPECT_EQ(
         Hero::TimeAttackText(c.firstResult, c.lapCompleted, c.newBest, "61.20s", diff, c.diff),
         c.text);
+  }
+}
+
+using HeroNameTest = test::RaceTrackTest;
+
+TEST_F(HeroNameTest, EveryCarsNameStandsJustOverItsRoof) {
+  const std::vector<Ref<VehicleDefinition>>& vehicles = GameInfo::Instance().vehicles;
+  std::vector<Ref<VehicleController>> cars;
+  for (size_t i = 0; i < vehicles.size(); ++i) {
+    const Vec3 at{6.0f * static_cast<float>(i) - 15, 0.3f, -40};
+    cars.push_back(engine::Instantiate(vehicles[i]->vehiclePrefab, at, Quat{1, 0, 0, 0})
+                       ->GetComponent<VehicleController>());
+  }
+  RunFor(0.5);
+  for (const Ref<VehicleController>& car : cars) {
+    SCOPED_TRACE(car->Object().Name());
+    const SceneObject& body = *car->bodySyncTransform;
+    float roof = -1000;
+    for (const Ref<engine::Renderer>& part :
+         car->hull->GetComponentsInChildren<engine::Renderer>()) {
+      roof = std::max(roof, part->WorldBounds().max.y - body.Position().y);
+    }
+    const auto name = std::ranges::find_if(FloaterRenderer::Floaters(), [&](const auto& floater) {
+      return floater && floater->target.Get() == &body;
+    });
+    ASSERT_NE(name, FloaterRenderer::Floaters().end());
+    EXPECT_GE((*name)->worldOffset.y, roof);
+    EXPECT_LE((*name)->worldOffset.y, roof + 0.3f) << "hangs high over the car";
   }
 }
 

@@ -3,6 +3,7 @@
 #include "accounts/profile/player_profile.h"
 #include "engine/audio/audio_mixer.h"
 #include "engine/content/schema.h"
+#include "engine/render/camera.h"
 #include "engine/ui/graphics/image.h"
 #include "engine/ui/graphics/text.h"
 #include "engine/ui/ui_tweens.h"
@@ -13,6 +14,7 @@
 #include "modes/racing/racing_game_mode.h"
 #include "net/scene/network_scene.h"
 #include "net/session/network.h"
+#include "online/floaters/floater_renderer.h"
 #include "online/game_info.h"
 #include "online/items/vehicle_definition.h"
 #include "online/items/vehicle_status.h"
@@ -84,6 +86,9 @@ void ArenaGameMode::OnCreate() {
 
 void ArenaGameMode::OnStart() {
   FadeInEngines();
+  // The names over the cars follow the arena's camera.
+  const Ref<FloaterRenderer> floaters = Object().GetComponentInChildren<FloaterRenderer>();
+  if (floaters && !floaters->mainCamera) floaters->mainCamera = Camera::Main();
   if (UIFadeTransition::Instance) UIFadeTransition::Instance->TransitionIn();
   // Arena cars have no auto steer, so they are steered by the two buttons.
   previousScheme = *ControlSwitch::controlSceheme;

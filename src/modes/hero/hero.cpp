@@ -44,14 +44,16 @@ void Hero::OnStart() {
 void Hero::AddNameFloater() {
   const Template<>& prefab = GameInfo::Instance().playerNameFloaterPrefab;
   if (!prefab || !vehicle || !vehicle->bodySyncTransform) return;
-  // Just over the roof.
-  constexpr float kAboveRoof = 1.5f;
-  float height = kAboveRoof;
+  // From the point just over the roof, whatever the car's height, the name stands on it, and
+  // the score or lap time stands on the name.
+  constexpr float kOverRoof = 0.05f;
+  constexpr Vec2 kNameScreenOffset{0, 16};
+  const SceneObject& body = *vehicle->bodySyncTransform;
+  float height = kOverRoof;
   if (const Ref<Renderer> model =
           vehicle->hull ? vehicle->hull->GetComponentInChildren<Renderer>() : nullptr) {
-    height += model->WorldBounds().Size().y;
+    height += model->WorldBounds().max.y - body.Position().y;
   }
-  constexpr Vec2 kNameScreenOffset{0, 48};
   nameFloater = FloaterRenderer::AddFloater<FloaterText>(prefab, vehicle->bodySyncTransform,
                                                          kUp * height, kNameScreenOffset);
   if (nameFloater) nameFloater->SetString(matchPlayer ? matchPlayer->name : std::string());

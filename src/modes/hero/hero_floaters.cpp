@@ -10,8 +10,8 @@
 namespace game {
 namespace {
 
-/// Beside the name, a little higher.
-constexpr Vec2 kResultScreenOffset{-3, 81};
+/// Over the name.
+constexpr Vec2 kResultScreenOffset{0, 64};
 
 Ref<GameModeBase> ModeShowingResults() {
   const Ref<GameModeBase> mode = GameModeBase::Instance;

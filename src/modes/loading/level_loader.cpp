@@ -113,7 +113,9 @@ void LevelLoader::CreateMode(GameModeType type, engine::Scene& track) {
   const Ref<GameModeBase> placed = GameModeBase::Instance;
   if (placed && &placed->Object().GetScene() == &track) return;
   const GameModeDefinition* definition = GameInfo::Instance().GetGameModeDefinition(type);
-  if (!definition) return log::Error("There is no mode of type {}", EnumName(type));
+  if (!definition || !definition->prefab) {
+    return log::Error("There is no mode of type {}", EnumName(type));
+  }
   createdMode = Instantiate(definition->prefab)->GetComponent<GameModeBase>();
 }
 

@@ -44,6 +44,7 @@ void Network::Describe(engine::Schema<Network>& schema) {
   schema.Readout("status", [](Network&) { return ConnectionStatus(); });
   schema.Readout("playerId", [](Network&) { return *playerId; });
   schema.Readout("connectedToSession", &Network::connectedToSession);
+  schema.Readout("localBots", [](Network&) { return static_cast<int>(LocalBotPlayers().size()); });
 }
 
 void Network::OnCreate() {

@@ -22,6 +22,7 @@ namespace {
 constexpr std::string_view kSliceRootName = "SlicedHull";
 constexpr std::string_view kDebrisLayer = "Particle";
 constexpr float kDebrisMass = 200;
+constexpr std::string_view kLockGlyph = "\uE003";
 
 }  // namespace
 
@@ -83,9 +84,10 @@ void VehicleList::UpdateSelectedVehicleInfo() {
   const std::vector<Ref<VehicleDefinition>>& vehicles = GameInfo::Instance().vehicles;
   if (selected < 0 || selected >= static_cast<int>(vehicles.size())) return;
   const VehicleDefinition& vehicle = *vehicles[selected];
+  // A vehicle not owned yet goes by its name too, with the lock, rather than by its asset's.
   vehicleName->SetText(PlayerProfile::local().Inventory.HasItem(vehicle.id)
                            ? vehicle.vehicleName + " "
-                           : vehicle.Name());
+                           : fmt::format("{} {}", vehicle.vehicleName, kLockGlyph));
 }
 
 void VehicleSlicer::Describe(Schema<VehicleSlicer>& schema) {

@@ -32,6 +32,8 @@ constexpr float kSoundFadeOut = 0.5f;
 constexpr float kPunchSeconds = 0.4f;
 constexpr float kScalePunch = 0.5f;
 constexpr float kTurnPunch = 5;
+/// For a best time when no mode is there to say how it is written.
+constexpr std::string_view kTimeFormat = "0.00";
 
 std::vector<MatchInfo::Player> Ordered(const MatchInfo& match, ScoreType type) {
   switch (type) {
@@ -94,9 +96,7 @@ void MatchResultItem::DoAnimation(const MatchPlayerInfo& player, int) {
     animationSfx->Play();
     tween::To(animationSfx, &AudioSource::volume, 1.0f, kSoundFadeIn);
   }
-  const ScoreType type =
-      GameModeBase::Instance ? GameModeBase::Instance->scoreType : ScoreType::Race;
-  if (type == ScoreType::Points) {
+  if (scoreType == ScoreType::Points) {
     const Ref<MatchResultItem> self(this);
     const Ref<AudioSource> sound = animationSfx;
     tween::Value(self, scoreCounter, player.score, kCountSeconds,
@@ -110,8 +110,9 @@ void MatchResultItem::DoAnimation(const MatchPlayerInfo& player, int) {
             if (sound) sound->Stop();
           });
         });
-  } else if (type == ScoreType::BestTime) {
-    scoreText->SetText(FormatNumber(player.bestTime, GameModeBase::Instance->scoreFormat));
+  } else if (scoreType == ScoreType::BestTime) {
+    const Ref<GameModeBase> mode = GameModeBase::Instance;
+    scoreText->SetText(FormatNumber(player.bestTime, mode ? mode->scoreFormat : kTimeFormat));
   }
 }
 
@@ -138,12 +139,14 @@ void MatchResultScreen::ShowResultScreen() {
   resultList->DestroyChildren();
   if (!match && GameModeBase::Instance) match = &GameModeBase::Instance->Match();
   if (!match) return;
-  const std::vector<MatchInfo::Player> players = Ordered(*match, ModeScoreType(*match));
+  const ScoreType type = ModeScoreType(*match);
+  const std::vector<MatchInfo::Player> players = Ordered(*match, type);
   for (int placement = 1; placement <= std::min(kPlacesShown, static_cast<int>(players.size()));
        ++placement) {
     const MatchPlayerInfo& player = *players[placement - 1];
-    Instantiate(itemPrefab, resultList)
-        ->AnimateResult(player, placement, static_cast<float>(placement) * kDelayPerPlace);
+    const Ref<MatchResultItem> line = Instantiate(itemPrefab, resultList);
+    line->scoreType = type;
+    line->AnimateResult(player, placement, static_cast<float>(placement) * kDelayPerPlace);
     if (net::Network::IsLocalHumanPlayer(player.playerId)) TriggerEvents(placement);
   }
   AnimatePageIn();

@@ -19,6 +19,9 @@ class MatchResultItem : public Component {
   void AnimateResult(const MatchPlayerInfo& player, int placement, float delay);
   void DoAnimation(const MatchPlayerInfo& player, int placement);
 
+  /// What the line counts up: what the screen placed it by.
+  ScoreType scoreType = ScoreType::Race;
+
  private:
   Ref<ChildMeshFitter> meshRoot;
   Ref<AudioSource> animationSfx;

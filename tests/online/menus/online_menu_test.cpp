@@ -22,7 +22,6 @@
 #include "online/quests/quest.h"
 #include "online/quests/quest_token.h"
 #include "online/rewards/reward_view.h"
-#include "online/widgets/complex_carousel.h"
 #include "online/widgets/connecting_popup.h"
 #include "online/widgets/popup.h"
 #include "online/widgets/tab_view.h"
@@ -222,22 +221,21 @@ TEST_F(OnlineMenuTest, ASwipeAnywhereOnThePagesTurnsToTheNext) {
 }
 
 TEST_F(OnlineMenuTest, TheRacePageShowsTheVehicleToRaceWithAndDimsPlayForALockedOne) {
-  const Ref<ComplexCarousel> racers =
-      engine::FindObject("Backdrop/Racers")->GetComponent<ComplexCarousel>();
   const Ref<engine::Graphic> play = Menu().playButton->GetComponent<engine::Graphic>();
   Expect(Label("Stinger"));
   EXPECT_EQ(play->color.a, 1);
 
-  racers->RotateLeft();  // To a vehicle that is not owned.
-  RunFor(0.5);
+  Play("tap Showroom/Right\nwait 0.5");  // To a vehicle that is not owned.
+  EXPECT_EQ(engine::FindObject("Showroom/Name")->GetComponent<Text>()->GetText(), "Racer \uE003")
+      << "by its name, with the lock";
   EXPECT_LT(play->color.a, 1);
   EXPECT_EQ(PlayerProfile::local().SelectedVehicleId, "stinger") << "only looked at";
   engine::FindComponent<PaintList>()->Open();
   RunFor(0.5);
   Expect(Label("Vehicle locked!"));
 
-  racers->RotateRight();
-  RunFor(0.5);
+  Play("tap Showroom/Left\nwait 0.5");
+  Expect(Label("Stinger"));
   EXPECT_EQ(play->color.a, 1);
   Play("tap RacePage/Showroom\nwait 1");
   EXPECT_EQ(engine::FindComponent<TabView>()->selected(), 1) << "a tap on it opens the garage";

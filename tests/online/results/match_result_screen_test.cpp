@@ -5,6 +5,7 @@
 #include "net/session/network.h"
 #include "online/battle_pass/battle_pass.h"
 #include "online/results/result_screen.h"
+#include "support/interface_check.h"
 #include "support/profile_test.h"
 
 namespace game {
@@ -12,10 +13,11 @@ namespace {
 
 class MatchResultScreenTest : public test::ProfileTest {
  protected:
-  /// Five players by score; the local human is the one with `localScore`.
-  void Play(int localScore) {
+  /// Five players by score; the local human is the one with `localScore`. The screen opens and
+  /// runs for `seconds`.
+  void Play(int localScore, float sessionLength = 120, double seconds = 1) {
     match.scoreType = ScoreType::Points;
-    match.SessionLength = 120;
+    match.SessionLength = sessionLength;
     const std::vector<int> scores{50, 40, 30, 20, 10};
     for (size_t i = 0; i < scores.size(); ++i) {
       auto player = std::make_shared<MatchPlayerInfo>();
@@ -35,7 +37,7 @@ class MatchResultScreenTest : public test::ProfileTest {
     screen = root->GetComponentInChildren<MatchResultScreen>(engine::Inactive::Include);
     screen->match = &match;
     screen->Object().SetActive(true);
-    RunFor(1);
+    RunFor(seconds);
   }
 
   int Raised(std::string_view name) {
@@ -48,13 +50,15 @@ class MatchResultScreenTest : public test::ProfileTest {
             ->Event.Subscribe([this, name] { ++raised[name]; }));
   }
 
-  static std::vector<std::string> Names() {
-    std::vector<std::string> names;
+  static std::vector<std::string> Column(std::string_view field) {
+    std::vector<std::string> texts;
     for (const Ref<SceneObject>& line : engine::FindObject("Results")->Children()) {
-      names.push_back(line->Find("Line/Object/Name")->GetComponent<Text>()->GetText());
+      texts.push_back(
+          line->Find(fmt::format("Line/Object/{}", field))->GetComponent<Text>()->GetText());
     }
-    return names;
+    return texts;
   }
+  static std::vector<std::string> Names() { return Column("Name"); }
 
   void SetUp() override {
     ProfileTest::SetUp();
@@ -97,6 +101,32 @@ TEST_F(MatchResultScreenTest, AWinnerIsPaidOnceAsTheRewardsPageOpensAndTheNextPr
 
   RestartGame();
   EXPECT_EQ(BattlePass::Current()->GetPlayerExperience(Profile()), 192) << "saved";
+}
+
+TEST_F(MatchResultScreenTest, EachLineCountsItsScoreInItsTurnAndARewardOfNothingIsLeftOut) {
+  // A match of no length earns no experience, only fame. The lines count for 0.2 s each, from
+  // 0.2, 0.4 and 0.6 s.
+  Play(50, 0, 0.15);
+  EXPECT_EQ(Column("Score"), (std::vector<std::string>{"-", "-", "-"}));
+  RunFor(0.3);
+  EXPECT_EQ(Column("Score")[0], "50");
+  EXPECT_EQ(Column("Score")[2], "-");
+  RunFor(0.4);
+  EXPECT_EQ(Column("Score"), (std::vector<std::string>{"50", "40", "30"}));
+
+  screen->NextButtonClicked();
+  RunFor(1.5);
+  EXPECT_EQ(engine::FindObject("Rewards")->ChildCount(), 1);
+  EXPECT_EQ(Profile().Inventory.Count("fame"), 50);
+  EXPECT_EQ(BattlePass::Current()->GetPlayerExperience(Profile()), 0);
+}
+
+TEST_F(MatchResultScreenTest, BothPagesFitEveryScreen) {
+  Play(50);
+  EXPECT_THAT(test::InterfaceProblemsOnAnyScreen(screen->Object()), testing::IsEmpty());
+  screen->NextButtonClicked();
+  RunFor(2);
+  EXPECT_THAT(test::InterfaceProblemsOnAnyScreen(screen->Object()), testing::IsEmpty());
 }
 
 TEST_F(MatchResultScreenTest, TheOlderResultsPagePaysByLengthAndPlaceFromTheOlderPass) {

@@ -1,0 +1,349 @@
+#include "modes/elimination/elimination_game_mode.h"
+
+#include "engine/content/schema.h"
+#include "engine/physics/rigid_body.h"
+#include "engine/scene/scenes.h"
+#include "engine/ui/graphics/text.h"
+#include "modes/elimination/elimination_checkpoint.h"
+#include "modes/loading/level_loader.h"
+#include "net/scene/network_scene.h"
+#include "net/session/network.h"
+#include "platform/crypto/guid.h"
+#include "platform/storage/preferences.h"
+#include "racing/minimap/target_info.h"
+#include "racing/vehicle/vehicle_controller.h"
+
+namespace game {
+namespace {
+
+constexpr std::string_view kBotsPreference = "bots";
+constexpr float kCountdownSeconds = 3;
+constexpr float kResultsDelay = 1;
+/// A car past a checkpoint's plane that missed its trigger stands this far short of it.
+constexpr int kMissedCheckpointPenalty = 10;
+constexpr std::string_view kCheckpointsObject = "Checkpoints";
+
+bool IsDrivenHere(const Ref<SceneObject>& object) {
+  const Ref<VehicleController> vehicle =
+      object ? object->GetComponent<VehicleController>() : nullptr;
+  return vehicle && vehicle->IsLocalPlayer();
+}
+
+}  // namespace
+
+void EliminationGameMode::Describe(Schema<EliminationGameMode>& schema) {
+  schema.Extends<ArenaGameMode>();
+  schema.Field("distanceEliminationPrefab", &EliminationGameMode::distanceEliminationPrefab);
+  schema.Field("eliminationMode", &EliminationGameMode::eliminationMode);
+  schema.Field("waitingPanel", &EliminationGameMode::waitingPanel);
+  schema.Readout("state", [](EliminationGameMode& mode) { return mode.state; });
+  schema.Readout("alive", [](EliminationGameMode& mode) {
+    return static_cast<int>(mode.PlayersAlive().size());
+  });
+  schema.Action("ToggleBotMode", &EliminationGameMode::ToggleBotMode);
+  schema.Action("AddBot", &EliminationGameMode::AddBot);
+}
+
+std::string EliminationGameMode::FormatRaceClock(float seconds) {
+  const auto total = static_cast<std::int64_t>(std::floor(std::max(seconds, 0.0f) * 1000));
+  const std::int64_t minutes = total / 60'000;
+  const std::int64_t wholeSeconds = total / 1000 % 60;
+  // Rounded to the nearest hundredth, but never up into the next second.
+  const std::int64_t hundredths = std::min<std::int64_t>((total % 1000 + 5) / 10, 99);
+  return fmt::format("{:02}:{:02}.{:02}", minutes, wholeSeconds, hundredths);
+}
+
+void EliminationGameMode::OnCreate() {
+  ArenaGameMode::OnCreate();
+  Instance = this;
+  showPlayerScoreFloaters = false;
+  BuildCheckpointChain();
+}
+
+// The chain runs from the start line through every child of "Checkpoints" in order, and measures
+// each one's distance from the origin along it.
+void EliminationGameMode::BuildCheckpointChain() {
+  checkpoints.clear();
+  const Ref<SceneObject> chain = FindObject(kCheckpointsObject, Inactive::Include);
+  if (!chain) return;
+  float total = 0;
+  Vec3 previous{0};
+  for (const Ref<SceneObject>& child : chain->Children()) {
+    const Ref<EliminationCheckpoint> checkpoint =
+        child->GetComponentInChildren<EliminationCheckpoint>(Inactive::Include);
+    if (!checkpoint) continue;
+    checkpoint->isStartLine = total < 0.1f;
+    if (checkpoint->isStartLine && checkpoint->targetInfo) {
+      checkpoint->targetInfo->SetEnabled(false);
+    }
+    checkpoints.push_back(checkpoint);
+    const Vec3 position = checkpoint->Object().Position();
+    total += Length(position - previous);
+    checkpoint->distanceFromStart = total;
+    previous = position;
+  }
+}
+
+void EliminationGameMode::StartMode() {
+  if (messageText) messageText->SetText("Waiting for players");
+  if (timerText) timerText->SetText(FormatRaceClock(0));
+  if (infoMessageText) infoMessageText->Object().SetActive(false);
+  ListenWhileAlive(match.OnScoreUpdated, [this](MatchPlayerInfo* player) {
+    if (player && net::Network::IsLocalPlayer(player->playerId)) networkBitsDirty = 255;
+  });
+  if (eliminationMode == EliminationMode::Distance && distanceEliminationPrefab) {
+    Instantiate(distanceEliminationPrefab);
+  }
+}
+
+std::string EliminationGameMode::GetSessionKey() {
+  // With bots the match is the player's own.
+  if (platform::Preferences::Get().GetInt(kBotsPreference, 0) > 0) {
+    return platform::Guid::New().ToText();
+  }
+  return GameModeBase::GetSessionKey() + std::string(EnumName(eliminationMode));
+}
+
+void EliminationGameMode::ConnectedToSession(bool /*connected*/,
+                                             const std::vector<net::PlayerId>& players) {
+  log::Info("Connected to session with {} players", players.size());
+  if (IsStartUpCall(players)) return;
+  NoteSessionJoined();
+  UpdateLocalMatchPlayer();
+  const Ref<net::NetworkScene> scene = net::Network::Scene();
+  if (!scene) return;
+  if (!scene->LocalPlayer()) {
+    const Ref<SceneObject> place = scene->GetPlayerSpawnPoint(*net::Network::playerId);
+    if (!place) return;
+    SpawnPlayer(match.LocalPlayer(), place->Position(), place->Rotation());
+  }
+  if (match.PlayerCount() >= minNumPlayers ||
+      platform::Preferences::Get().GetInt(kBotsPreference, 0) != 1) {
+    return;
+  }
+  for (int i = 1; i < maxNumPlayers; ++i) AddBot();
+  if (match.PlayerCount() >= minNumPlayers) SessionReady();
+}
+
+void EliminationGameMode::AddBot() {
+  SpawnBot(static_cast<int>(net::Network::LocalBotPlayers().size()));
+}
+
+void EliminationGameMode::SpawnBotRecord(const MatchInfo::Player& record) {
+  const Ref<SceneObject> place = net::Network::Scene()->GetPlayerSpawnPoint(record->playerId);
+  if (!place) return;
+  SpawnPlayer(record, place->Position(), place->Rotation());
+}
+
+void EliminationGameMode::OnPlayerCreated(const MatchPlayerInfo& /*record*/,
+                                          VehicleController& vehicle) {
+  if (state == State::Racing) return;
+  vehicle.enableSteering.AddModifier(stopModifier);
+  vehicle.enableEngine.AddModifier(stopModifier);
+}
+
+// Only from the waiting room: a late signal of the relay must not start a running match again.
+void EliminationGameMode::SessionReady() {
+  if (state != State::Waiting) return;
+  sessionReady = true;
+  state = State::Countdown;
+  raceTimer = kCountdownSeconds;
+}
+
+void EliminationGameMode::OnUpdate() {
+  GameModeBase::OnUpdate();
+  if (!sessionActive) return;
+  if (waitingPanel) waitingPanel->SetActive(state == State::Waiting);
+  UpdateMatchPlayersAlive();
+  if (state == State::Racing) {
+    raceTimer += Time::Delta();
+    if (timerText) timerText->SetText(FormatRaceClock(raceTimer));
+  } else if (state == State::Countdown) {
+    UpdateCountdown();
+  }
+  UpdatePlayerScores();
+  UpdateActionButton();
+}
+
+void EliminationGameMode::UpdateCountdown() {
+  const int before = static_cast<int>(std::floor(raceTimer));
+  raceTimer -= Time::Delta();
+  const int after = static_cast<int>(std::floor(raceTimer));
+  if (before == after) return;
+  ShowMessage(after + 1 > 0 ? fmt::format("{}", after + 1) : std::string("GO!"));
+  if (after + 1 <= 0) StartRacing();
+}
+
+void EliminationGameMode::StartRacing() {
+  const Ref<net::NetworkScene> scene = net::Network::Scene();
+  if (scene) {
+    for (const auto& [id, object] : scene->Players()) {
+      const Ref<VehicleController> vehicle =
+          object ? object->GetComponent<VehicleController>() : nullptr;
+      if (!vehicle) continue;
+      vehicle->enableSteering.RemoveModifier(stopModifier);
+      vehicle->enableEngine.RemoveModifier(stopModifier);
+    }
+  }
+  state = State::Racing;
+  raceTimer = 0;
+}
+
+std::vector<Ref<SceneObject>> EliminationGameMode::PlayersAlive() const {
+  std::vector<Ref<SceneObject>> alive;
+  const Ref<net::NetworkScene> scene = net::Network::Scene();
+  if (!scene) return alive;
+  for (const auto& [id, object] : scene->Players()) {
+    if (object && !object->IsDoomed()) alive.push_back(object);
+  }
+  return alive;
+}
+
+Ref<SceneObject> EliminationGameMode::PlayerObject(net::PlayerId playerId) const {
+  const Ref<net::NetworkScene> scene = net::Network::Scene();
+  if (!scene) return nullptr;
+  const auto found = scene->Players().find(playerId);
+  return found == scene->Players().end() ? nullptr : found->second;
+}
+
+void EliminationGameMode::UpdateMatchPlayersAlive() {
+  matchPlayersAlive.clear();
+  for (const Ref<SceneObject>& object : PlayersAlive()) {
+    const Ref<VehicleController> vehicle = object->GetComponent<VehicleController>();
+    if (!vehicle) continue;
+    if (MatchInfo::Player record = match.FindPlayer(vehicle->owner)) {
+      matchPlayersAlive.push_back(std::move(record));
+    }
+  }
+  std::ranges::stable_sort(matchPlayersAlive, std::greater{}, &MatchPlayerInfo::score);
+}
+
+void EliminationGameMode::UpdatePlayerScores() {
+  if (state != State::Racing) return;
+  const std::vector<Ref<SceneObject>> alive = PlayersAlive();
+  for (const Ref<SceneObject>& object : alive) {
+    if (!IsDrivenHere(object)) continue;
+    const Ref<VehicleController> vehicle = object->GetComponent<VehicleController>();
+    if (const MatchInfo::Player record = match.FindPlayer(vehicle->owner)) {
+      ScorePlayer(*vehicle, *record);
+    }
+  }
+  if (alive.size() == 1) SessionOver();
+}
+
+// The distance driven along the chain: from the last checkpoint entered, or held short of the
+// next one once the car is past its plane without having gone through it.
+void EliminationGameMode::ScorePlayer(const VehicleController& vehicle, MatchPlayerInfo& record) {
+  const Ref<EliminationCheckpoint> previous = GetPreviousCheckpoint(vehicle);
+  const Ref<EliminationCheckpoint> next = GetNextCheckpoint(vehicle);
+  if (!previous || !next || !vehicle.body) return;
+  const Vec3 position = vehicle.body->Position();
+  int score = 0;
+  if (next->Object().PointToLocal(position).x > 0) {
+    score = static_cast<int>(next->distanceFromStart) - kMissedCheckpointPenalty;
+  } else {
+    score = static_cast<int>(Length(position - previous->Object().Position()) +
+                             previous->distanceFromStart);
+  }
+  match.SetPlayerScore(&record, score);
+}
+
+Ref<EliminationCheckpoint> EliminationGameMode::GetPreviousCheckpoint(
+    const VehicleController& vehicle) const {
+  if (checkpoints.empty()) return nullptr;
+  for (size_t i = 0; i + 1 < checkpoints.size(); ++i) {
+    if (!checkpoints[i + 1]->HasEntered(vehicle.owner)) return checkpoints[i];
+  }
+  return checkpoints.front();
+}
+
+Ref<EliminationCheckpoint> EliminationGameMode::GetNextCheckpoint(
+    const VehicleController& vehicle) const {
+  for (const Ref<EliminationCheckpoint>& checkpoint : checkpoints) {
+    if (!checkpoint->HasEntered(vehicle.owner)) return checkpoint;
+  }
+  return nullptr;
+}
+
+void EliminationGameMode::EliminateLastPlayer() {
+  if (state != State::Racing) return;
+  UpdateMatchPlayersAlive();
+  if (matchPlayersAlive.empty()) return;
+  const MatchInfo::Player last = matchPlayersAlive.back();
+  log::Info("Eliminating {}", last->name);
+  EliminatePlayer(last->playerId);
+}
+
+// Only the peer that drives a player eliminates it; the others see its car go.
+void EliminationGameMode::EliminatePlayer(net::PlayerId playerId) {
+  if (state != State::Racing || !net::Network::IsLocalPlayer(playerId)) return;
+  if (net::Network::IsLocalHumanPlayer(playerId)) SessionOver();
+  const Ref<SceneObject> object = PlayerObject(playerId);
+  const Ref<net::NetworkScene> scene = net::Network::Scene();
+  if (!object || !scene) return;
+  const Ref<RigidBody> body = object->GetComponentInChildren<RigidBody>();
+  if (vehicleExplosion && body) {
+    scene->Instantiate(
+        *net::Network::playerId, vehicleExplosion,
+        {.position = body->Position(), .flags = net::GameObjectFlag::CreateAndForget});
+  }
+  scene->DestroyNetworkObject(object);
+  scene->SetPlayerObject(playerId, {});
+}
+
+void EliminationGameMode::SessionOver() {
+  if (state == State::GameOver) return;
+  state = State::GameOver;
+  ShowResults(kResultsDelay);
+  if (PlayersAlive().size() > 1) {
+    ShowMessage("Eliminated!");
+    return;
+  }
+  const std::vector<MatchInfo::Player> standings = match.PlayersByScore();
+  if (!standings.empty() && net::Network::IsLocalHumanPlayer(standings.front()->playerId)) {
+    ShowMessage("Victory!");
+  }
+  for (const net::PlayerId bot : net::Network::LocalBotPlayers()) {
+    log::Info("Destroy bot: {}", bot);
+    net::Network::RemoveLocalBot(bot);
+  }
+  HoldAllCars();
+}
+
+void EliminationGameMode::HoldAllCars() {
+  for (const Ref<SceneObject>& object : PlayersAlive()) {
+    if (const Ref<VehicleController> vehicle = object->GetComponent<VehicleController>()) {
+      vehicle->enableSteering.AddModifier(stopModifier);
+      vehicle->enableEngine.AddModifier(stopModifier);
+    }
+  }
+}
+
+void EliminationGameMode::OnPlayerDestroyed(net::PlayerId playerId) {
+  if (state == State::GameOver) return;
+  const MatchInfo::Player record = match.FindPlayer(playerId);
+  if (!record) return;
+  if (net::Network::IsLocalHumanPlayer(playerId)) {
+    ShowMessage("You were eliminated!");
+  } else {
+    ShowMessage(
+        fmt::format("{} was eliminated!\n{} players left!", record->name, PlayersAlive().size()));
+  }
+}
+
+void EliminationGameMode::ToggleBotMode() {
+  platform::Preferences& preferences = platform::Preferences::Get();
+  preferences.SetInt(kBotsPreference, preferences.GetInt(kBotsPreference, 0) <= 0 ? 1 : 0);
+  ReloadScene();
+}
+
+void EliminationGameMode::LeaveMatch() { ReloadScene(); }
+
+void EliminationGameMode::ReloadScene() {
+  if (const Ref<LevelLoader> loader = FindComponent<LevelLoader>()) return loader->ReloadTrack();
+  const std::string active(Scenes::Active().Name());
+  Scenes::UnloadNow(active);
+  Scenes::Load(active);
+}
+
+}  // namespace game

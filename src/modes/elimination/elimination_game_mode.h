@@ -1,0 +1,78 @@
+#pragma once
+
+#include "framework/util/modifiable_stat.h"
+#include "modes/arena/arena_game_mode.h"
+
+namespace game {
+
+class EliminationCheckpoint;
+
+/// A race along a chain of checkpoints in which players drop out one by one until one is left.
+/// Each peer scores the players it drives by how far along the chain they are, and eliminates only
+/// those: by the checkpoints, the last to reach one; by distance, those that the cloud behind the
+/// field swallows. The last one alive wins, and the result screen leads to a new match.
+class EliminationGameMode : public ArenaGameMode {
+ public:
+  enum class EliminationMode { Checkpoints, Distance, Timer, Count };
+  enum class State { Waiting, Countdown, Racing, GameOver };
+
+  static void Describe(Schema<EliminationGameMode>& schema);
+  /// Minutes, seconds and hundredths: 01:05.07.
+  static std::string FormatRaceClock(float seconds);
+
+  void OnCreate() override;
+  void OnUpdate() override;
+
+  std::string GetSessionKey() override;
+  void ConnectedToSession(bool connected, const std::vector<net::PlayerId>& players) override;
+  void SessionReady() override;
+  void SessionOver() override;
+  bool NeedsOvertime() override { return false; }
+  void OvertimeStarted() override { ShowMessage("Overtime!"); }
+  void OnPlayerDestroyed(net::PlayerId playerId) override;
+
+  /// The player objects that are still there.
+  std::vector<Ref<SceneObject>> PlayersAlive() const;
+  const std::vector<MatchInfo::Player>& MatchPlayersAlive() const { return matchPlayersAlive; }
+  State GetState() const { return state; }
+  void EliminateLastPlayer();
+  void EliminatePlayer(net::PlayerId playerId);
+  void UpdateMatchPlayersAlive();
+  void UpdatePlayerScores();
+  Ref<EliminationCheckpoint> GetNextCheckpoint(const VehicleController& vehicle) const;
+  Ref<EliminationCheckpoint> GetPreviousCheckpoint(const VehicleController& vehicle) const;
+  void AddBot();
+  /// The scene's switch between bots and other players; the scene starts again.
+  void ToggleBotMode();
+
+  static inline Ref<EliminationGameMode> Instance;
+
+  Template<> distanceEliminationPrefab;
+  /// Shown while the match waits for its players, with the way to race the bots instead.
+  Ref<SceneObject> waitingPanel;
+  std::vector<Ref<EliminationCheckpoint>> checkpoints;
+  EliminationMode eliminationMode = EliminationMode::Checkpoints;
+
+ protected:
+  void StartMode() override;
+  void SpawnBotRecord(const MatchInfo::Player& record) override;
+  void OnPlayerCreated(const MatchPlayerInfo& record, VehicleController& vehicle) override;
+  void LeaveMatch() override;
+
+ private:
+  void BuildCheckpointChain();
+  void UpdateCountdown();
+  void StartRacing();
+  void ScorePlayer(const VehicleController& vehicle, MatchPlayerInfo& record);
+  void HoldAllCars();
+  Ref<SceneObject> PlayerObject(net::PlayerId playerId) const;
+  static void ReloadScene();
+
+  std::vector<MatchInfo::Player> matchPlayersAlive;
+  BoolStatSet stopModifier{false};
+  State state = State::Waiting;
+  /// The countdown's seconds left while counting down, the race's seconds while racing.
+  float raceTimer = 0;
+};
+
+}  // namespace game

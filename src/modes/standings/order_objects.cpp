@@ -1,0 +1,156 @@
+#include "modes/standings/order_objects.h"
+
+#include "engine/animation/tween.h"
+#include "engine/content/schema.h"
+#include "engine/ui/graphics/text.h"
+#include "engine/ui/ui_rect.h"
+#include "modes/game_mode_base.h"
+#include "net/session/network.h"
+
+namespace game {
+namespace {
+
+/// The column starts this far left of the board's corner, and each row this much further right.
+constexpr float kColumnInset = 15;
+constexpr float kRowStep = 11;
+constexpr int kShownPlaces = 3;
+constexpr int kLastRow = 4;
+
+}  // namespace
+
+void OrderScore::Describe(Schema<OrderScore>& schema) {
+  schema.Required("scoreText", &OrderScore::scoreText);
+  schema.Required("positionText", &OrderScore::positionText);
+  schema.Required("nameText", &OrderScore::nameText);
+  schema.Field("highlight", &OrderScore::highlight);
+  schema.Readout("order", &OrderScore::order);
+  schema.Readout("score", &OrderScore::score);
+}
+
+void OrderScore::Setup(const MatchPlayerInfo& player) {
+  const Ref<GameModeBase> mode = GameModeBase::Instance;
+  const ScoreType type = mode ? mode->scoreType : ScoreType::Points;
+  if (type == ScoreType::Points) {
+    SetScore(static_cast<float>(player.score));
+  } else if (type == ScoreType::BestTime) {
+    if (player.bestTime > 0) {
+      SetScore(player.bestTime);
+    } else {
+      scoreText->SetText("--");
+    }
+  } else {
+    scoreText->Object().SetActive(false);
+  }
+  nameText->SetText(player.name);
+  if (highlight && net::Network::IsLocalHumanPlayer(player.playerId)) highlight->SetActive(true);
+}
+
+void OrderScore::SetOrder(int value) {
+  order = value;
+  positionText->SetText(fmt::format("{}.", value));
+}
+
+void OrderScore::SetScore(float value) {
+  score = value;
+  const Ref<GameModeBase> mode = GameModeBase::Instance;
+  scoreText->SetText(engine::FormatNumber(value, mode ? mode->scoreFormat : "N0"));
+}
+
+std::string OrderScore::Name() const { return nameText->GetText(); }
+
+void OrderObjects::Describe(Schema<OrderObjects>& schema) {
+  schema.Field("pad", &OrderObjects::pad);
+  schema.Field("orderSpeed", &OrderObjects::orderSpeed);
+  schema.Field("alignment", &OrderObjects::alignment);
+  schema.Field("gameMode", &OrderObjects::gameMode);
+  schema.Required("statRow", &OrderObjects::statRow);
+  schema.Readout("rows",
+                 [](OrderObjects& board) { return static_cast<int>(board.rowCache.size()); });
+}
+
+void OrderObjects::OnStart() {
+  if (!gameMode) gameMode = GameModeBase::Instance;
+  if (!gameMode) return;
+  MatchInfo& match = gameMode->Match();
+  for (MatchInfo::MatchPlayerDelegate* event :
+       {&match.OnPlayerUpdated, &match.OnScoreUpdated, &match.OnBestTimeUpdated,
+        &match.OnRacePositionUpdated}) {
+    ListenWhileAlive(*event, [this](MatchPlayerInfo*) { OrderChilds(); });
+  }
+  ListenWhileAlive(match.OnPlayerLeft, [this] { OrderChilds(); });
+  OrderChilds();
+}
+
+Vec2 OrderObjects::R2S(engine::UiRect& rect) {
+  const engine::Rect screen = rect.ScreenRect();
+  return {screen.min.x, screen.max.y};
+}
+
+engine::Rect OrderObjects::GetScreenSpaceRectFromRendererBounds(const Ref<SceneObject>& object) {
+  const Ref<engine::UiRect> rect = object ? object->GetComponent<engine::UiRect>() : nullptr;
+  return rect ? rect->ScreenRect() : engine::Rect{};
+}
+
+void OrderObjects::OrderChilds() {
+  if (!gameMode) return;
+  const Ref<engine::UiRect> board = GetComponent<engine::UiRect>();
+  if (!board) return;
+  const Vec2 corner = R2S(*board);
+  Vec2 column{corner.x - kColumnInset, corner.y};
+  RemoveDepartedRows();
+
+  std::optional<int> localPlace;
+  int place = 0;
+  std::vector<Ref<OrderScore>> shown;
+  for (const MatchInfo::Player& player : Standings()) {
+    ++place;
+    Ref<OrderScore>& row = rowCache[player->playerId];
+    if (!row) row = Instantiate(statRow, Ref<SceneObject>(&Object()));
+    if (net::Network::IsLocalHumanPlayer(player->playerId)) localPlace = place;
+    const bool visible =
+        place <= kShownPlaces || (place == kLastRow && localPlace) || place == localPlace;
+    row->Object().SetActive(visible);
+    if (!visible) continue;
+    row->Setup(*player);
+    row->SetOrder(place);
+    shown.push_back(row);
+  }
+  for (const Ref<OrderScore>& row : shown) Place(*row, column);
+}
+
+void OrderObjects::RemoveDepartedRows() {
+  for (auto it = rowCache.begin(); it != rowCache.end();) {
+    if (gameMode->Match().FindPlayer(it->first)) {
+      ++it;
+      continue;
+    }
+    log::Info("Player {} left, removing score", it->first);
+    if (it->second) it->second->Object().Destroy();
+    it = rowCache.erase(it);
+  }
+}
+
+std::vector<MatchInfo::Player> OrderObjects::Standings() const {
+  const MatchInfo& match = gameMode->Match();
+  switch (gameMode->scoreType) {
+    case ScoreType::BestTime:
+      return match.PlayersByBestTime();
+    case ScoreType::Race:
+      return match.PlayersByRacePosition();
+    case ScoreType::Points:
+      break;
+  }
+  return match.PlayersByScore();
+}
+
+// Each row hangs below the last, by its own height and `pad`, and steps right.
+void OrderObjects::Place(OrderScore& row, Vec2& column) {
+  const Vec2 size = GetScreenSpaceRectFromRendererBounds(&row.Object()).Size();
+  const float left = alignment == Alignment::Right ? column.x - size.x : column.x;
+  const engine::Rect target = engine::Rect::FromSize({left, column.y - size.y}, size);
+  tween::Move(&row.Object(), Vec3(target.Center(), 0), orderSpeed);
+  column.y = target.min.y - pad;
+  column.x += kRowStep;
+}
+
+}  // namespace game

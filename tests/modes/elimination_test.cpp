@@ -1,0 +1,278 @@
+#include <gmock/gmock.h>
+
+#include "app/local_servers.h"
+#include "engine/content/load.h"
+#include "engine/physics/collider.h"
+#include "engine/physics/rigid_body.h"
+#include "engine/scene/scenes.h"
+#include "engine/ui/graphics/image.h"
+#include "engine/ui/graphics/text.h"
+#include "engine/ui/ui_rect.h"
+#include "modes/abilities/ability.h"
+#include "modes/elimination/elimination_checkpoint.h"
+#include "modes/elimination/elimination_game_mode.h"
+#include "modes/hero/hero.h"
+#include "modes/standings/order_objects.h"
+#include "platform/storage/preferences.h"
+#include "racing/vehicle/vehicle_controller.h"
+#include "support/interface_check.h"
+#include "support/network_fixture.h"
+
+namespace game {
+namespace {
+
+using engine::Ref;
+using engine::SceneObject;
+using State = EliminationGameMode::State;
+
+TEST(EliminationClockTest, ShowsMinutesSecondsAndHundredthsWithoutRoundingIntoTheNextSecond) {
+  const std::pair<float, const char*> kCases[] = {
+      {0, "00:00.00"}, {65.07f, "01:05.07"}, {5.999f, "00:05.99"}, {600.5f, "10:00.50"}};
+  for (const auto& [seconds, text] : kCases) {
+    EXPECT_EQ(EliminationGameMode::FormatRaceClock(seconds), text) << seconds;
+  }
+}
+
+/// The quarry, with the bots switched on: the player and three bots, all driven here.
+class EliminationTest : public test::NetworkTest {
+ protected:
+  void Enter(int bots = 1, const char* arena = "Elimination_Quarry") {
+    platform::Preferences::Get().SetInt("bots", bots);
+    GoOnline();
+    engine::Scenes::LoadNow(arena);
+    mode = EliminationGameMode::Instance;
+    RunUntil(net::Network::IsConnectedToSession);
+    Deliver();
+  }
+
+  void EnterAndStart() {
+    Enter();
+    RunUntil([&] { return mode->GetState() == State::Racing; }, 10);
+  }
+
+  Ref<VehicleController> Car(net::PlayerId player) const {
+    const Ref<SceneObject> object = net::Network::Scene()->Players().at(player);
+    return object ? object->GetComponent<VehicleController>() : nullptr;
+  }
+
+  std::vector<net::PlayerId> Racers() const {
+    std::vector<net::PlayerId> ids;
+    for (const auto& [id, object] : net::Network::Scene()->Players()) {
+      if (object) ids.push_back(id);
+    }
+    return ids;
+  }
+
+  /// As the car's body goes through the checkpoint's trigger.
+  void Enters(EliminationCheckpoint& checkpoint, net::PlayerId player) const {
+    checkpoint.OnTriggerEnter(*Car(player)->body->Object().GetComponent<engine::Collider>());
+  }
+
+  Ref<EliminationGameMode> mode;
+};
+
+TEST_F(EliminationTest, WithBotsOnThreeJoinAndTheCountdownRunsThreeTwoOneGo) {
+  Enter();
+  EXPECT_EQ(net::Network::LocalBotPlayers().size(), 3u);
+  EXPECT_EQ(mode->Match().PlayerCount(), 4);
+  EXPECT_EQ(mode->GetState(), State::Countdown);
+  ASSERT_FALSE(Car(*net::Network::playerId)->enableEngine.Value());
+
+  std::vector<std::string> shown;
+  RunUntil([&] {
+    const std::string text(mode->messageText->GetText());
+    if (mode->messageText->Object().IsActive() && (shown.empty() || shown.back() != text)) {
+      shown.push_back(text);
+    }
+    return mode->GetState() == State::Racing;
+  });
+  EXPECT_EQ(shown, (std::vector<std::string>{"3", "2", "1", "GO!"}));
+  for (const net::PlayerId id : Racers()) EXPECT_TRUE(Car(id)->enableEngine.Value()) << int(id);
+
+  // A late signal of the relay starts nothing again.
+  mode->SessionReady();
+  EXPECT_EQ(mode->GetState(), State::Racing);
+}
+
+TEST_F(EliminationTest, NobodyIsOutBeforeTheStartAndALinkThatComesBackStartsNoOtherMatch) {
+  Enter();
+  const net::PlayerId me = *net::Network::playerId;
+  const net::PlayerId bot = net::Network::LocalBotPlayers().front();
+  mode->EliminatePlayer(bot);
+  RunFrames(1);
+  EXPECT_TRUE(net::Network::Scene()->Players().at(bot));
+  RunUntil([&] { return mode->GetState() == State::Racing; }, 10);
+
+  const Ref<SceneObject> car = net::Network::Scene()->LocalPlayer();
+  app::LocalServers::Get().Stop();
+  RunFor(2);
+  app::LocalServers::Get().Start();
+  RunUntil(
+      [] { return net::Network::ConnectionStatus() == net::NetworkConnectionStatus::Connected; });
+  RunFor(2);
+  EXPECT_FALSE(net::Network::IsConnectedToSession());
+  EXPECT_EQ(net::Network::Scene()->Players().at(me), car);
+}
+
+TEST_F(EliminationTest, WithBotsAtTwoNoBotJoinsAndTheMatchWaits) {
+  Enter(2);
+  RunFor(2);
+  EXPECT_TRUE(net::Network::LocalBotPlayers().empty());
+  EXPECT_EQ(mode->GetState(), State::Waiting);
+  EXPECT_TRUE(mode->waitingPanel->IsActive());
+}
+
+TEST_F(EliminationTest, WhenAllButOneHavePassedACheckpointTheLowestScoredIsOut) {
+  EnterAndStart();
+  RunFor(2);
+  EliminationCheckpoint& first = *mode->checkpoints.at(1);
+  const std::vector<net::PlayerId> racers = Racers();
+  ASSERT_EQ(racers.size(), 4u);
+  mode->UpdateMatchPlayersAlive();
+  const net::PlayerId last = mode->MatchPlayersAlive().back()->playerId;
+  std::vector<net::PlayerId> through;
+  for (const net::PlayerId id : racers) {
+    if (id != last) through.push_back(id);
+  }
+
+  Enters(first, through[0]);
+  Enters(first, through[1]);
+  Enters(first, through[1]);  // a car counts once
+  RunFrames(1);
+  EXPECT_EQ(mode->PlayersAlive().size(), 4u);
+  Enters(first, through[2]);
+  RunFrames(2);
+  EXPECT_EQ(mode->PlayersAlive().size(), 3u);
+  EXPECT_FALSE(net::Network::Scene()->Players().at(last));
+  EXPECT_TRUE(mode->Match().FindPlayer(last));
+}
+
+TEST_F(EliminationTest, TheLastCarLeftWinsAndTheResultsFollow) {
+  EnterAndStart();
+  const net::PlayerId me = *net::Network::playerId;
+  for (const net::PlayerId bot : net::Network::LocalBotPlayers()) {
+    mode->Match().SetPlayerScore(mode->Match().FindPlayer(bot).get(), 1);
+  }
+  mode->Match().SetPlayerScore(mode->Match().FindPlayer(me).get(), 500);
+  for (const net::PlayerId bot : net::Network::LocalBotPlayers()) mode->EliminatePlayer(bot);
+  RunFrames(2);
+  EXPECT_EQ(mode->GetState(), State::GameOver);
+  EXPECT_EQ(std::string(mode->messageText->GetText()), "Victory!");
+  EXPECT_TRUE(net::Network::LocalBotPlayers().empty());
+  EXPECT_FALSE(Car(me)->enableEngine.Value());
+  RunFor(1.5);
+  EXPECT_TRUE(engine::FindObject("MatchResultScreen(Clone)"));
+}
+
+TEST_F(EliminationTest, APlayerOutWithOthersStillRacingSeesEliminated) {
+  EnterAndStart();
+  const net::PlayerId me = *net::Network::playerId;
+  mode->EliminatePlayer(me);
+  RunFrames(1);
+  EXPECT_EQ(mode->GetState(), State::GameOver);
+  EXPECT_EQ(std::string(mode->messageText->GetText()), "Eliminated!");
+  EXPECT_FALSE(net::Network::Scene()->LocalPlayer());
+}
+
+TEST_F(EliminationTest, ACarThatFallsOffIsAnnouncedAndComesBack) {
+  EnterAndStart();
+  const net::PlayerId me = *net::Network::playerId;
+  mode->DestroyLocalPlayer(me, {0, 1, 0}, nullptr, true);
+  RunFrames(1);
+  EXPECT_EQ(std::string(mode->messageText->GetText()), "You were eliminated!");
+  RunFor(2.5);
+  EXPECT_TRUE(net::Network::Scene()->LocalPlayer());
+  EXPECT_EQ(mode->GetState(), State::Racing);
+}
+
+TEST_F(EliminationTest, TheActionButtonShowsTheHeldPowerupAndNothingOnceItIsUsed) {
+  EnterAndStart();
+  const Ref<Hero> hero = net::Network::Scene()->LocalPlayer()->GetComponent<Hero>();
+  const Ref<SceneObject> holder = mode->actionButton->Parent();
+  hero->SetPowerup(engine::LoadTemplate<Ability>("powerups/freeze"));
+  RunFrames(3);
+  const Ref<SceneObject> icon = holder->Find("Icon");
+  ASSERT_TRUE(icon);
+  EXPECT_EQ(icon->GetComponent<engine::Image>()->sprite, hero->Powerup()->icon);
+
+  hero->SetPowerup({});
+  RunFrames(3);
+  EXPECT_FALSE(holder->Find("Icon"));
+}
+
+TEST_F(EliminationTest, TheHudAndTheWaitingPanelFitEveryScreen) {
+  Enter(0);
+  RunFor(1);
+  ASSERT_TRUE(mode->waitingPanel->IsActive());
+  EXPECT_THAT(test::InterfaceProblemsOnAnyScreen(*mode->ingameUI), testing::IsEmpty());
+}
+
+TEST_F(EliminationTest, ByDistanceTheCloudTakesTheCarThatStaysBehind) {
+  Enter(1, "Elimination_Glacier");
+  RunUntil([&] { return mode->GetState() == State::Racing; }, 10);
+  const Ref<EliminationPoisonCloud> cloud = engine::FindComponent<EliminationPoisonCloud>();
+  ASSERT_TRUE(cloud);
+  const float startingSpeed = cloud->minSpeed;
+  // The player never drives off the grid.
+  RunUntil([&] { return mode->GetState() == State::GameOver; }, 20);
+  EXPECT_FALSE(net::Network::Scene()->LocalPlayer());
+  EXPECT_EQ(std::string(mode->messageText->GetText()), "Eliminated!");
+  EXPECT_GE(mode->PlayersAlive().size(), 2u);
+  EXPECT_GT(cloud->minSpeed, startingSpeed);
+}
+
+/// The rows that show, in their order on the board.
+std::vector<Ref<OrderScore>> ShownRows(const OrderObjects& board) {
+  std::vector<Ref<OrderScore>> rows;
+  for (const auto& [id, row] : board.rowCache) {
+    if (row && row->Object().IsActive()) rows.push_back(row);
+  }
+  std::ranges::sort(rows, std::less{}, [](const Ref<OrderScore>& row) { return row->Order(); });
+  return rows;
+}
+
+TEST_F(EliminationTest, TheBoardShowsThreeLeadersAndThenTheFourthOrThePlayersOwnRow) {
+  Enter();
+  MatchInfo& match = mode->Match();
+  for (const net::PlayerId extra : {70, 71}) {
+    auto record = std::make_shared<MatchPlayerInfo>();
+    record->playerId = extra;
+    record->name = fmt::format("Guest {}", extra);
+    record->controller = MatchPlayerInfo::ControllerType::Bot;
+    match.SetPlayer(record);
+  }
+  int score = 600;
+  for (const MatchInfo::Player& player : std::vector(match.Players())) {
+    if (!net::Network::IsLocalHumanPlayer(player->playerId))
+      match.SetPlayerScore(player.get(), score -= 50);
+  }
+  MatchPlayerInfo& me = *match.LocalPlayer();
+  const Ref<OrderObjects> board = engine::FindComponent<OrderObjects>();
+
+  match.SetPlayerScore(&me, 530);  // second
+  std::vector<Ref<OrderScore>> rows = ShownRows(*board);
+  ASSERT_EQ(rows.size(), 4u);
+  EXPECT_EQ(rows[3]->Order(), 4);
+
+  match.SetPlayerScore(&me, 10);  // sixth, shown in the fourth row
+  RunFor(0.5);
+  rows = ShownRows(*board);
+  ASSERT_EQ(rows.size(), 4u);
+  EXPECT_EQ(rows[3]->Order(), 6);
+  EXPECT_EQ(rows[3]->Name(), me.name);
+  const engine::Rect corner = board->GetComponent<engine::UiRect>()->ScreenRect();
+  EXPECT_NEAR(rows[0]->GetComponent<engine::UiRect>()->ScreenRect().min.x, corner.min.x - 15, 0.5);
+  EXPECT_NEAR(rows[0]->GetComponent<engine::UiRect>()->ScreenRect().max.y, corner.max.y, 0.5);
+  for (size_t i = 1; i < rows.size(); ++i) {
+    const engine::Rect above = rows[i - 1]->GetComponent<engine::UiRect>()->ScreenRect();
+    const engine::Rect below = rows[i]->GetComponent<engine::UiRect>()->ScreenRect();
+    EXPECT_NEAR(below.min.x - above.min.x, 11, 0.5);
+    EXPECT_NEAR(above.min.y - below.max.y, board->pad, 0.5);
+  }
+
+  match.RemovePlayer(70);
+  EXPECT_FALSE(board->rowCache.contains(70));
+}
+
+}  // namespace
+}  // namespace game
