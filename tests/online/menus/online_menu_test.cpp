@@ -242,7 +242,9 @@ TEST_F(OnlineMenuTest, TheRacePageShowsTheVehicleToRaceWithAndDimsPlayForALocked
 }
 
 TEST_F(OnlineMenuTest, AnEventRaceThatNobodyElseJoinsRacesTheBots) {
-  Play("tap \"RACE!\"\nuntil \"Race the bots\" 10");
+  // The event shows its first arena; its first race is three steps back.
+  Play("tap Selected/Previous\nwait 1\ntap Selected/Previous\nwait 1\ntap Selected/Previous");
+  Play("wait 1\nuntil \"Dusty Canyon\" 5\ntap \"RACE!\"\nuntil \"Race the bots\" 10");
   const Ref<RacingGameMode> mode = RacingGameMode::Instance;
   EXPECT_EQ(mode->vehicles.size(), 1U) << "alone while the session waits for others";
   Play("until \"GO!\" 30");
