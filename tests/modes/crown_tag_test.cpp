@@ -9,11 +9,13 @@
 #include "modes/effects/shield_effect.h"
 #include "modes/effects/stun_effect.h"
 #include "modes/hero/hero.h"
+#include "modes/match/match_player_info.h"
 #include "modes/tag/tag_drop_zone.h"
 #include "modes/tag/tag_game_mode.h"
 #include "modes/tag/vehicle_tag.h"
 #include "net/scene/network_scene.h"
 #include "net/session/network.h"
+#include "racing/bots/vehicle_ai.h"
 #include "racing/vehicle/vehicle_controller.h"
 #include "support/game_test.h"
 
@@ -191,6 +193,32 @@ TEST_F(CrownTagTest, ASnowballThatSwallowsTheCarrierKnocksTheCrownOffFreeAndAtOn
   const Ref<VehicleTag> fallen = FreeCrown();
   ASSERT_TRUE(fallen);
   EXPECT_LE(fallen->disableTimer, 0) << "free at once";
+  EXPECT_EQ(Crowns().size(), 1u);
+}
+
+TEST_F(CrownTagTest, APhasingCarThatPassesThroughTheCarrierTakesTheCrown) {
+  NoBots();
+  const net::PlayerId carrierId = ParkedBot();
+  TakeFreeCrown(carrierId);
+  // A bot in the Comet, whose ultimate phases it 25 m ahead, right through the carrier.
+  auto record = std::make_shared<MatchPlayerInfo>();
+  record->playerId = mode->BotId(1);
+  record->name = "Phantom";
+  record->vehicle = "coupe";
+  record->controller = MatchPlayerInfo::ControllerType::Bot;
+  record->controllerPlayerId = Local();
+  net::Network::AddLocalBot(record->playerId);
+  const Ref<RigidBody> carrierBody = Car(carrierId)->GetComponent<VehicleController>()->body;
+  carrierBody->SetPosition({0, 0.5f, -20});
+  mode->SpawnPlayer(record, {0, 0.2f, -30}, {});
+  Car(record->playerId)->GetComponent<VehicleAI>()->SetEnabled(false);
+  Play("wait 0.5");
+  const Ref<Hero> phantom = Car(record->playerId)->GetComponent<Hero>();
+  ASSERT_TRUE(phantom->HasUltimate());
+  phantom->ultimate->cooldownPhase = 1;
+  phantom->UseUltimate();
+  RunUntil([&] { return bool(VehicleTag::CrownOf(*Car(record->playerId))); }, 3);
+  EXPECT_FALSE(VehicleTag::CrownOf(*Car(carrierId)));
   EXPECT_EQ(Crowns().size(), 1u);
 }
 
