@@ -3,8 +3,10 @@
 #include "engine/content/load.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/rigid_body.h"
+#include "engine/render/camera.h"
 #include "engine/scene/find.h"
 #include "engine/ui/graphics/text.h"
+#include "engine/ui/ui_rect.h"
 #include "modes/abilities/ability.h"
 #include "modes/effects/shield_effect.h"
 #include "modes/effects/stun_effect.h"
@@ -12,6 +14,7 @@
 #include "modes/match/match_player_info.h"
 #include "modes/tag/tag_drop_zone.h"
 #include "modes/tag/tag_game_mode.h"
+#include "modes/tag/tag_indicator.h"
 #include "modes/tag/vehicle_tag.h"
 #include "net/scene/network_scene.h"
 #include "net/session/network.h"
@@ -220,6 +223,30 @@ TEST_F(CrownTagTest, APhasingCarThatPassesThroughTheCarrierTakesTheCrown) {
   RunUntil([&] { return bool(VehicleTag::CrownOf(*Car(record->playerId))); }, 3);
   EXPECT_FALSE(VehicleTag::CrownOf(*Car(carrierId)));
   EXPECT_EQ(Crowns().size(), 1u);
+}
+
+TEST_F(CrownTagTest, TheCrownsMarkerStandsOverItAndAtTheMirroredEdgeWhenItIsBehind) {
+  NoBots();
+  const Ref<TagIndicator> marker = mode->tagIndicator;
+  const Ref<engine::Camera> eye = engine::Camera::Main();
+  ASSERT_TRUE(marker && eye);
+  SceneObject& crown = FreeCrown()->Object();
+  const SceneObject& camera = eye->Object();
+  const engine::Vec2 screen = eye->ScreenSize();
+
+  crown.SetPosition(camera.Position() + camera.Forward() * 30.0f);
+  Play("wait 0.5");
+  EXPECT_NEAR(marker->Object().Position().x, screen.x / 2, screen.x / 8) << "over it, in view";
+
+  // Behind the camera and to its right: at the right edge, held inside the screen, and never taken
+  // for one in view.
+  crown.SetPosition(camera.Position() - camera.Forward() * 10.0f + camera.Right() * 12.0f);
+  Play("wait 0.5");
+  const engine::Vec3 at = marker->Object().Position();
+  const float half = marker->rectTransform->Size().x / 2;
+  EXPECT_NEAR(at.x, screen.x - half, 1);
+  EXPECT_GE(at.y, 0);
+  EXPECT_LE(at.y, screen.y);
 }
 
 TEST_F(CrownTagTest, TimeUpWithTheCrownCarriedIsOvertimeWhichADeliveryEndsTwoSecondsLater) {

@@ -39,14 +39,15 @@ void TagIndicator::OnLateUpdate() {
 
 void TagIndicator::Place(const Camera& eye) {
   const Vec3 point = target->Position() + kUp * kAboveTarget;
-  const float depth = eye.Object().PointToLocal(point).z;
+  const bool behind = eye.Object().PointToLocal(point).z < 0;
   Vec3 seen = eye.WorldToScreenPoint(point);
-  // Behind the camera the projection comes out mirrored.
-  if (depth < 0) seen = {-seen.x, -seen.y, seen.z};
   const Vec2 screen = eye.ScreenSize();
+  // Behind the camera the projection comes out mirrored round the middle, and is turned back, so
+  // that the marker waits at the edge on the side where the crown is.
+  if (behind) seen = {screen.x - seen.x, screen.y - seen.y, seen.z};
   const Vec2 half = rectTransform ? rectTransform->Size() * 0.5f : Vec2(0);
-  const bool onScreen = seen.x > half.x && seen.y > half.y && seen.x < screen.x - half.x &&
-                        seen.y < screen.y - half.y;
+  const bool onScreen = !behind && seen.x > half.x && seen.y > half.y &&
+                        seen.x < screen.x - half.x && seen.y < screen.y - half.y;
   const float ease = Clamp01(Time::SmoothDelta() * kEasing);
   SceneObject& self = Object();
   const auto scaleTowards = [&](float wanted) {
