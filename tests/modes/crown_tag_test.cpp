@@ -230,6 +230,8 @@ TEST_F(CrownTagTest, TheCrownsMarkerStandsOverItAndAtTheMirroredEdgeWhenItIsBehi
   const Ref<TagIndicator> marker = mode->tagIndicator;
   const Ref<engine::Camera> eye = engine::Camera::Main();
   ASSERT_TRUE(marker && eye);
+  // Off screen the arrow points the way; this test wants the marker there too.
+  marker->showOffScreen = true;
   SceneObject& crown = FreeCrown()->Object();
   const SceneObject& camera = eye->Object();
   const engine::Vec2 screen = eye->ScreenSize();
