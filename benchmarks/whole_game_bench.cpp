@@ -22,11 +22,15 @@ void WholeGameFigures(benchmark::State& state) {
   WholeGame game;
   test::TestPlayer player(game);
   for (auto _ : state) {
-    player.StartNewGame();
-    player.PlayLeagues(6);
-    game.WriteFile("settings.json", R"({"remote": {"EventActive-Xmas2020v3": true, )"
-                                    R"("EventEnd-Xmas2020v3": "2026-01-01T00:00:00"}})");
-    player.PlayEvent();
+    try {
+      player.StartNewGame();
+      player.PlayLeagues(6);
+      game.WriteFile("settings.json", R"({"remote": {"EventActive-Xmas2020v3": true, )"
+                                      R"("EventEnd-Xmas2020v3": "2026-01-01T00:00:00"}})");
+      player.PlayEvent();
+    } catch (const std::exception& failure) {
+      state.SkipWithError(failure.what());
+    }
   }
   double play = 0;
   double days = 0;

@@ -95,7 +95,7 @@ void TestPlayer::StartNewGame() {
   game.RunFor(0.5);
   game.Tap(Label("I agree"));
   game.WaitFor(Target("Loading/Cover"));
-  game.RunUntil([] { return InCity(); }, 60);
+  Await(InCity, 60, "the first city did not open");
   sessionStart = PlayedSeconds();
 }
 
@@ -105,13 +105,25 @@ double TestPlayer::PlayedSeconds() const {
 
 void TestPlayer::Wait(double seconds) { game.RunFor(seconds); }
 
+void TestPlayer::Await(bool (*condition)(), double seconds, std::string_view failure) {
+  const double start = PlayedSeconds();
+  while (!condition()) {
+    if (PlayedSeconds() - start > seconds) {
+      throw PlaytestError(fmt::format("{} within {:.0f} s, in {}", failure, seconds,
+                                      game::GameController::instance->currentLevel));
+    }
+    game.RunFrames();
+  }
+}
+
 void TestPlayer::PlayLeagues(int cities, double playLimitSecondsPerCity) {
   while (static_cast<int>(figures.size()) < cities) PlayCity(playLimitSecondsPerCity, false);
 }
 
 void TestPlayer::PlayCity(double playLimitSeconds, bool toEvent) {
-  game.RunUntil([] { return InCity(); }, 120);
+  Await(InCity, 120, "the city did not open");
   racesShown = false;
+  carUpgradesSinceBossRace = 1;
   game::LeagueController& leagues = *game::LeagueController::Instance;
   const std::string scene = game::GameController::instance->currentLevel;
   CityFigures city{.scene = scene};
@@ -146,7 +158,7 @@ void TestPlayer::PlayEvent(double playLimitSeconds) {
   // The offer to travel comes with the earnings of an absence, once the game has read that the
   // event is open.
   game.Restart();
-  game.RunUntil([] { return InCity(); }, 120);
+  Await(InCity, 120, "the game did not come back to the city");
   const Ref<game::LeagueData> event = game::EventController::instance->eventLeague;
   if (!event) throw PlaytestError("there is no seasonal city");
   TakeABreak();
@@ -238,8 +250,21 @@ void TestPlayer::DriveRace() {
     }
   }
   game.RunFor(2);
-  game.Tap(Target("Results/Panel/Next"));
-  game.RunUntil([] { return InCity(); }, 60);
+  // The results, then back to the city.
+  const double finish = PlayedSeconds();
+  while (!InCity()) {
+    if (PlayedSeconds() - finish > 60) {
+      throw PlaytestError(fmt::format("{} did not lead back to the city",
+                                      game::GameController::instance->currentLevel));
+    }
+    const game::UIController* ui = game::UIController::instance.Get();
+    if (ui && !ui->OpenPopups().empty()) {
+      AnswerPopup();
+    } else if (Target("Results/Panel/Next").IsPresent()) {
+      game.Tap(Target("Results/Panel/Next"));
+    }
+    game.RunFor(kGlance);
+  }
   raceSeconds += PlayedSeconds() - start;
   lastRaceAt = PlayedSeconds();
 }
@@ -254,8 +279,14 @@ bool TestPlayer::FollowMission() {
     lastMissionProgress = progress;
     lastMissionChange = PlayedSeconds();
   } else if (PlayedSeconds() - lastMissionChange > kStuckSeconds) {
-    throw PlaytestError(fmt::format("the mission \"{}\" of {} has not moved for an hour of play",
-                                    data->id, data->sceneId));
+    const game::LeagueController& leagues = *game::LeagueController::Instance;
+    throw PlaytestError(fmt::format(
+        "the mission \"{}\" of {} has not moved for an hour of play (boss races won {}, lost {}; "
+        "racing points {:.0f} of {:.0f}; income {:.3g} of {:.3g})",
+        data->id, data->sceneId, leagues.currentMilestone, figures.back().bossRacesLost,
+        leagues.currentRacingPointProgress,
+        leagues.GetCurrentLeague().data->RacingPointsPerMilestone(), leagues.currentCashProgress,
+        leagues.GetCurrentLeague().data->leagueCashRequirements));
   }
 
   game::GarageController& garage = *game::GarageController::instance;
@@ -370,18 +401,13 @@ bool TestPlayer::BuyBest() {
   game::GarageController& garage = *game::GarageController::instance;
   game::DepartmentManager& manager = *game::LevelSettings::instance->manager;
   const game::EconomyController& economy = *game::EconomyController::instance;
-  // A closed shop that can be afforded is the best buy there is: new customers, new takings.
+  // A new shop that can be afforded is the best buy there is: new customers, new takings. They
+  // stand in the order of their prices.
   for (const Ref<game::Department>& shop : game::LevelSettings::instance->GetDepartments()) {
     if (!shop || !shop->initialized || shop->IsOpen()) continue;
-    if (!game::UnlockMissionType(shop->type)) continue;
-    const Ref<game::MissionData> mission = game::MissionController::instance->ActiveMissionData();
-    // The story opens its shops itself; past the story the player opens them as cash allows.
-    if (mission) break;
-    if (shop->purchaseable->price <= Cash()) {
-      Touch(shop->Object());
-      return true;
-    }
-    break;
+    if (shop->purchaseable->price > Cash()) break;
+    Touch(shop->Object());
+    return true;
   }
   // What the balance meter says: the manager while he carries less than the shops sell.
   const double managerPrice = game::Economy::GetManagerUpgradeCost(manager.level);
@@ -446,7 +472,7 @@ bool TestPlayer::TryBossRace() {
   game::LeagueController& leagues = *game::LeagueController::Instance;
   if (!leagues.IsBossRaceReached() || leagues.IsFinalMilestone()) return false;
   // After a loss the player comes back with a better car, or after a while.
-  if (carUpgradesSinceBossRace == 0 && PlayedSeconds() - lastRaceAt < 600) return false;
+  if (carUpgradesSinceBossRace == 0 && PlayedSeconds() - lastBossRaceAt < 600) return false;
   game::UIController& ui = *game::UIController::instance;
   if (!ui.OpenPopups().empty()) return false;
   const Ref<game::UIPopup> screen = ui.Popup(PopupType::LeaguePrestige);
@@ -458,10 +484,11 @@ bool TestPlayer::TryBossRace() {
     break;
   }
   carUpgradesSinceBossRace = 0;
+  lastBossRaceAt = PlayedSeconds();
   if (!game::GameController::IsRacing() && !game::GameController::instance->IsLoadingLevel()) {
     return true;
   }
-  game.RunUntil([] { return game::GameController::IsRacing(); }, 30);
+  Await(game::GameController::IsRacing, 30, "the race did not start");
   DriveRace();
   game.RunFor(1);
   for (int glance = 0; glance < 20 && AnswerPopup(); ++glance) game.RunFor(kGlance);
@@ -501,20 +528,24 @@ bool TestPlayer::RaceForPoints() {
   if (!game::UIController::instance->OpenPopups().empty()) return false;
   const int turn = static_cast<int>(PlayedSeconds() / 240) % league.tracks->tracks.size();
   game::RaceController::instance->StartRace(league.tracks->tracks[turn]);
-  game.RunUntil([] { return game::GameController::IsRacing(); }, 30);
+  Await(game::GameController::IsRacing, 30, "the race did not start");
   DriveRace();
   return true;
 }
 
 void TestPlayer::TakeABreak() {
   ++sessionsToday;
-  double away = awayBetweenSessions;
-  if (sessionsToday >= sessionsPerDay) {
-    away = awayAtNight;
+  awaySeconds += sessionsToday < sessionsPerDay ? awayBetweenSessions : awayAtNight;
+  if (sessionsToday < sessionsPerDay) {
+    game.GoAway(awayBetweenSessions);
+  } else {
+    // At night the game is closed, and started again in the morning.
     sessionsToday = 0;
+    game.Stop();
+    game.clock.Advance(engine::TimeSpan::FromSeconds(awayAtNight));
+    game.Start();
+    Await(InCity, 120, "the game did not start again in the city");
   }
-  game.GoAway(away);
-  awaySeconds += away;
   sessionStart = PlayedSeconds();
   // The earnings of the absence are offered a moment after the return.
   game.RunFor(2);

@@ -65,6 +65,8 @@ class TestPlayer {
   void TakeABreak();
   void CheckFigures();
   void Wait(double seconds);
+  /// Runs frames until the condition holds, or throws with `failure`.
+  void Await(bool (*condition)(), double seconds, std::string_view failure);
   double PlayedSeconds() const;
 
   TestGame& game;
@@ -76,6 +78,7 @@ class TestPlayer {
   /// When the player last raced or upgraded the car, to judge whether a boss race is worth a go.
   int carUpgradesSinceBossRace = 1;
   double lastRaceAt = -1e9;
+  double lastBossRaceAt = -1e9;
   /// The city's story has come to its races.
   bool racesShown = false;
   std::string lastMission;
