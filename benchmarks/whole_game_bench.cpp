@@ -29,7 +29,9 @@ void WholeGameFigures(benchmark::State& state) {
                                       R"("EventEnd-Xmas2020v3": "2026-01-01T00:00:00"}})");
       player.PlayEvent();
     } catch (const std::exception& failure) {
-      state.SkipWithError(failure.what());
+      const std::string where =
+          player.Figures().empty() ? "" : " in " + player.Figures().back().scene;
+      state.SkipWithError((failure.what() + where).c_str());
     }
   }
   double play = 0;
@@ -38,6 +40,7 @@ void WholeGameFigures(benchmark::State& state) {
     state.counters["whole_game_" + city.scene + "_play min"] = city.playSeconds / 60;
     state.counters["whole_game_" + city.scene + "_days d"] = city.days;
     state.counters["whole_game_" + city.scene + "_boss_races_lost races"] = city.bossRacesLost;
+    state.counters["whole_game_" + city.scene + "_largest_figure cash"] = city.largestPrice;
     play += city.playSeconds;
     days += city.days;
   }

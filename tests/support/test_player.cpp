@@ -60,9 +60,10 @@ double Cash() { return Wallet().GetCurrency(CurrencyType::Cash); }
 
 bool InCity() {
   const game::GameController& flow = *game::GameController::instance;
+  const game::LeagueController* leagues = game::LeagueController::Instance.Get();
   return !flow.IsLoadingLevel() && !game::GameController::IsRacing() &&
          game::LevelSettings::instance && game::LevelSettings::instance->initialized &&
-         game::UIController::instance;
+         game::UIController::instance && leagues && leagues->GetCurrentLeague().data;
 }
 
 std::vector<Ref<game::Department>> OpenShops() {
@@ -128,6 +129,7 @@ void TestPlayer::PlayCity(double playLimitSeconds, bool toEvent) {
   const std::string scene = game::GameController::instance->currentLevel;
   CityFigures city{.scene = scene};
   city.managerLevelOnArrival = game::LevelSettings::instance->manager->level;
+  city.managerCapacityOnArrival = game::LevelSettings::instance->manager->cargoMax;
   city.cashRequirement = leagues.GetCurrentLeague().data->leagueCashRequirements;
   figures.push_back(city);
   const double playStart = PlayedSeconds();
@@ -171,19 +173,32 @@ void TestPlayer::PlayEvent(double playLimitSeconds) {
 }
 
 void TestPlayer::Step() {
-  if (game::GameController::IsRacing()) return DriveRace();
+  if (game::GameController::IsRacing()) return Doing("racing", [&] { DriveRace(); });
   if (!InCity()) return Wait(kGlance);
   CheckFigures();
-  if (AnswerPopup()) return Wait(kGlance);
-  if (PlayedSeconds() - sessionStart > sessionSeconds) return TakeABreak();
-  if (TryLeagueUp()) return Wait(kGlance);
-  bool acted = FollowMission();
-  acted = UpgradeCar() || acted;
-  acted = TryBossRace() || acted;
+  if (Doing("answering", [&] { return AnswerPopup(); })) return Wait(kGlance);
+  if (PlayedSeconds() - sessionStart > sessionSeconds) {
+    return Doing("taking a break", [&] { TakeABreak(); });
+  }
+  if (Doing("leaguing up", [&] { return TryLeagueUp(); })) return Wait(kGlance);
+  bool acted = Doing("following the mission", [&] { return FollowMission(); });
+  acted = Doing("upgrading the car", [&] { return UpgradeCar(); }) || acted;
+  acted = Doing("racing the boss", [&] { return TryBossRace(); }) || acted;
   if (game::GameController::IsRacing() || game::GameController::instance->IsLoadingLevel()) return;
-  acted = BuyBest() || acted;
-  if (!acted && RaceForPoints()) return;
+  acted = Doing("buying", [&] { return BuyBest(); }) || acted;
+  if (!acted && Doing("racing", [&] { return RaceForPoints(); })) return;
   Wait(acted ? kGlance : 2);
+}
+
+template <class Action>
+auto TestPlayer::Doing(std::string_view what, Action action) -> decltype(action()) {
+  try {
+    return action();
+  } catch (const PlaytestError&) {
+    throw;
+  } catch (const std::exception& failure) {
+    throw PlaytestError(fmt::format("{} while {}", failure.what(), what));
+  }
 }
 
 bool TestPlayer::AnswerPopup() {

@@ -15,6 +15,8 @@ struct CityFigures {
   double days = 0;
   /// The manager's level when the player first looked around on arrival.
   int managerLevelOnArrival = 0;
+  /// What he carries then, which no league's income multiplier should raise.
+  double managerCapacityOnArrival = 0;
   /// The most that the city asked or offered in cash, and its league's cash requirement.
   double largestPrice = 0;
   double cashRequirement = 0;
@@ -44,7 +46,8 @@ class TestPlayer {
   /// Minutes of play spent in races, over all cities.
   double RaceSeconds() const { return raceSeconds; }
 
-  /// A session is this much play; then the player is away for a few hours, at night for longer.
+  /// A session is this much play; then the player is away for a few hours, and at night for longer
+  /// with the game closed.
   double sessionSeconds = 20 * 60;
   double awayBetweenSessions = 3 * 3600;
   double awayAtNight = 10 * 3600;
@@ -64,6 +67,9 @@ class TestPlayer {
   bool RaceForPoints();
   void TakeABreak();
   void CheckFigures();
+  /// Runs the action, and says in what it failed.
+  template <class Action>
+  auto Doing(std::string_view what, Action action) -> decltype(action());
   void Wait(double seconds);
   /// Runs frames until the condition holds, or throws with `failure`.
   void Await(bool (*condition)(), double seconds, std::string_view failure);

@@ -29,16 +29,17 @@ TEST_F(WholeGameTest, APlayerWinsTheFirstLeagueAndTheSeasonalCityWithNothingBoug
   EXPECT_EQ(event.scene, "QTV_TycoonHoliday2020");
   for (const test::CityFigures& city : player.Figures()) {
     EXPECT_EQ(city.managerLevelOnArrival, 1) << city.scene;
+    EXPECT_EQ(city.managerCapacityOnArrival, first.managerCapacityOnArrival) << city.scene;
     EXPECT_LT(city.cashRequirement, 1e17) << city.scene;
   }
   // The seasonal league pays and leaves the player in his own league.
   EXPECT_EQ(LeagueController::Instance->GetCurrentLeagueLevel(), 1);
   EXPECT_TRUE(LeagueController::Instance->LeagueRewardClaimed());
   for (const engine::Json& line : AnalyticsEvents()) {
-    const std::string event = line["event"].AsString();
-    EXPECT_NE(event, "AdRequested");
-    EXPECT_NE(event, "AdWatched");
-    EXPECT_NE(event, "soft_purchase");
+    const std::string name = line["event"].AsString();
+    EXPECT_NE(name, "AdRequested");
+    EXPECT_NE(name, "AdWatched");
+    EXPECT_NE(name, "soft_purchase");
   }
 }
 
