@@ -125,12 +125,15 @@ void TestPlayer::PlayCity(double playLimitSeconds, bool toEvent) {
   Await(InCity, 120, "the city did not open");
   racesShown = false;
   carUpgradesSinceBossRace = 1;
-  game::LeagueController& leagues = *game::LeagueController::Instance;
+  // The controllers are made again when the game starts again: the player looks them up each time.
+  const auto leagues = []() -> game::LeagueController& {
+    return *game::LeagueController::Instance;
+  };
   const std::string scene = game::GameController::instance->currentLevel;
   CityFigures city{.scene = scene};
   city.managerLevelOnArrival = game::LevelSettings::instance->manager->level;
   city.managerCapacityOnArrival = game::LevelSettings::instance->manager->cargoMax;
-  city.cashRequirement = leagues.GetCurrentLeague().data->leagueCashRequirements;
+  city.cashRequirement = leagues().GetCurrentLeague().data->leagueCashRequirements;
   figures.push_back(city);
   const double playStart = PlayedSeconds();
   const engine::DateTime dayStart = game.clock.UtcNow();
@@ -142,7 +145,7 @@ void TestPlayer::PlayCity(double playLimitSeconds, bool toEvent) {
   const auto cityWon = [&] {
     if (!InCity()) return false;
     if (game::GameController::instance->currentLevel != scene) return !toEvent;
-    return leagues.LeagueRewardClaimed() && game::UIController::instance->OpenPopups().empty();
+    return leagues().LeagueRewardClaimed() && game::UIController::instance->OpenPopups().empty();
   };
   while (!cityWon()) {
     if (PlayedSeconds() - playStart > playLimitSeconds) {
