@@ -43,7 +43,7 @@ class TestPlayer {
   void PlayEvent(double playLimitSeconds = 6 * 3600.0);
 
   const std::vector<CityFigures>& Figures() const { return figures; }
-  /// Minutes of play spent in races, over all cities.
+  /// Seconds of play spent in races, over all cities.
   double RaceSeconds() const { return raceSeconds; }
 
   /// A session is this much play; then the player is away for a few hours, and at night for longer
