@@ -136,13 +136,14 @@ TEST_F(LeaguesTest, ACityLeftBehindPaysNothingMoreWhenVisitedFromTheMap) {
 }
 
 TEST_F(LeaguesTest, ASavedLevelBeyondTheLadderPlaysTheLastLeague) {
-  SaveStore().SetDataInt(DataType::LeagueLevel, 6, kGlobal);
+  const int last = static_cast<int>(Leagues().Leagues().size()) - 1;
+  SaveStore().SetDataInt(DataType::LeagueLevel, last + 4, kGlobal);
   SaveStore().SaveGame();
   RestartIntoCity();
-  EXPECT_EQ(Leagues().GetCurrentLeagueLevel(), 1);
+  EXPECT_EQ(Leagues().GetCurrentLeagueLevel(), last);
   EXPECT_TRUE(Leagues().GetCurrentLeagueLevelActive());
-  EXPECT_EQ(SaveStore().GetDataInt(DataType::LeagueLevel, kGlobal), 1);
-  EXPECT_EQ(Flow().currentLevel, kSecondCity);
+  EXPECT_EQ(SaveStore().GetDataInt(DataType::LeagueLevel, kGlobal), last);
+  EXPECT_EQ(Flow().currentLevel, Leagues().Leagues().back()->city->sceneName);
   EXPECT_EQ(Leagues().GetNextLeague().data, Leagues().GetCurrentLeague().data);
 }
 
@@ -184,15 +185,19 @@ TEST_F(LeaguesTest, TheMapListsTheLastCityFirstAndOpensThoseReached) {
     const Ref<UIPopup> map = Ui().FindPopup(PopupType::WorldMapView);
     return map->Object().GetComponentsInChildren<WorldMapCityUI>(engine::Inactive::Include);
   };
+  // The map's tiles, from the last city down to the first.
+  const auto tile = [&](int league) { return tiles()[tiles().size() - 1 - league]; };
   Ui().Popup(PopupType::WorldMapView);
   LetPopupsSettle();
-  ASSERT_EQ(tiles().size(), 2u);
-  EXPECT_EQ(tiles()[0]->Object().Name(), kSecondCity);
-  EXPECT_FALSE(tiles()[0]->IsActive());
-  EXPECT_TRUE(tiles()[1]->IsActive());
+  ASSERT_EQ(tiles().size(), Leagues().Leagues().size());
+  EXPECT_EQ(tiles()[0]->Object().Name(), Leagues().Leagues().back()->city->sceneName);
+  EXPECT_EQ(tile(1)->Object().Name(), kSecondCity);
+  EXPECT_FALSE(tile(1)->IsActive());
+  EXPECT_TRUE(tile(0)->IsActive());
 
   // Travelling to a city that is not open is not offered; the one being played only closes the map.
-  Tap("QTV_Tycoon1v2/Go");
+  // The first city's tile lies at the foot of a long list, so its button is pressed here directly.
+  tile(0)->ExecuteAction();
   LetPopupsSettle();
   EXPECT_FALSE(Ui().IsPopupOpen(PopupType::WorldMapView));
   EXPECT_FALSE(Flow().IsLoadingLevel());
@@ -201,9 +206,10 @@ TEST_F(LeaguesTest, TheMapListsTheLastCityFirstAndOpensThoseReached) {
   ClearTheScreen();
   Ui().Popup(PopupType::WorldMapView);
   LetPopupsSettle();
-  EXPECT_TRUE(tiles()[0]->IsActive());
-  EXPECT_TRUE(tiles()[1]->IsActive());
-  Tap("QTV_Tycoon1v2/Go");
+  EXPECT_TRUE(tile(1)->IsActive());
+  EXPECT_TRUE(tile(0)->IsActive());
+  EXPECT_FALSE(tile(2)->IsActive());
+  tile(0)->ExecuteAction();
   FinishLoading();
   EXPECT_EQ(Flow().currentLevel, "QTV_Tycoon1v2");
   EXPECT_FALSE(Leagues().GetCurrentLeagueLevelActive());
