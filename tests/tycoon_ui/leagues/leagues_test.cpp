@@ -196,8 +196,9 @@ TEST_F(LeaguesTest, TheMapListsTheLastCityFirstAndOpensThoseReached) {
   EXPECT_TRUE(tile(0)->IsActive());
 
   // Travelling to a city that is not open is not offered; the one being played only closes the map.
-  // The first city's tile lies at the foot of a long list, so its button is pressed here directly.
-  tile(0)->ExecuteAction();
+  // The map scrolls the city being played into view once its list is laid out.
+  RunFor(1);
+  Tap("QTV_Tycoon1v2/Go");
   LetPopupsSettle();
   EXPECT_FALSE(Ui().IsPopupOpen(PopupType::WorldMapView));
   EXPECT_FALSE(Flow().IsLoadingLevel());
@@ -209,6 +210,8 @@ TEST_F(LeaguesTest, TheMapListsTheLastCityFirstAndOpensThoseReached) {
   EXPECT_TRUE(tile(1)->IsActive());
   EXPECT_TRUE(tile(0)->IsActive());
   EXPECT_FALSE(tile(2)->IsActive());
+  // Now the second city is in view and the first lies below it, where the city's story would soon
+  // speak over the list: its button is pressed directly.
   tile(0)->ExecuteAction();
   FinishLoading();
   EXPECT_EQ(Flow().currentLevel, "QTV_Tycoon1v2");
