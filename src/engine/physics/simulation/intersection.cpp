@@ -6,6 +6,7 @@
 #include <btBulletCollisionCommon.h>
 
 #include "engine/physics/simulation/geometry.h"
+#include "engine/physics/simulation/triangle_mesh.h"
 
 namespace engine::physics {
 namespace {
@@ -196,10 +197,9 @@ std::optional<Impact> CastRayAtMesh(const Path& ray, const btCollisionShape& geo
   } nearest(ToBullet(ray.origin), ToBullet(ray.origin + ray.direction * ray.length),
             btTriangleRaycastCallback::kF_FilterBackfaces);
 
-  // Bullet's ray walk changes nothing, but is not declared const.
-  auto& mesh =
-      const_cast<btBvhTriangleMeshShape&>(static_cast<const btBvhTriangleMeshShape&>(geometry));
-  mesh.performRaycast(&nearest, nearest.m_from, nearest.m_to);
+  // The ray walk changes nothing, but Bullet's is not declared const.
+  auto& mesh = const_cast<TriangleMesh&>(static_cast<const TriangleMesh&>(geometry));
+  mesh.CastRay(nearest, nearest.m_from, nearest.m_to);
   if (!nearest.normal) return std::nullopt;
   return Impact{nearest.m_hitFraction * ray.length, {}, *nearest.normal};
 }
