@@ -58,7 +58,7 @@ std::optional<RaycastHit> FirstHitOf(const Placed& moving, Vec3 direction, float
   std::optional<Path> path = PathFrom(bounds.Center(), direction, maxDistance);
   if (!path) return std::nullopt;
   return FirstHit(*path, bounds.Size() / 2.0f, filter, [&](const Shape& shape) {
-    return CastShape(moving, path->direction, path->length, shape.Here());
+    return CastShape(moving, bounds, path->direction, path->length, shape.Here());
   });
 }
 

@@ -234,9 +234,14 @@ std::optional<Impact> CastRay(const Path& ray, const Placed& target) {
 
 std::optional<Impact> CastShape(const Placed& moving, Vec3 direction, float length,
                                 const Placed& target) {
+  return CastShape(moving, BoundsOf(moving.geometry, moving.pose), direction, length, target);
+}
+
+std::optional<Impact> CastShape(const Placed& moving, const Bounds& bounds, Vec3 direction,
+                                float length, const Placed& target) {
   if (!moving.geometry.isConvex()) return std::nullopt;
   std::optional<Impact> first;
-  const Bounds region = Swept(BoundsOf(moving.geometry, moving.pose), direction * length);
+  const Bounds region = Swept(bounds, direction * length);
   const bool isMesh = !target.geometry.isConvex();
   ForEachConvexPiece(target, region, [&](const Placed& piece) {
     const float limit = first ? first->distance : length;

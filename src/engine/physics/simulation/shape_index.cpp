@@ -43,17 +43,4 @@ float ShapeIndex::FarthestFrom(Vec3 point) const {
   return Length(all.Size());
 }
 
-bool ShapeIndex::Crosses(const Path& path, const Bounds& bounds) {
-  float entry = 0;
-  float exit = path.length;
-  for (int axis = 0; axis < 3; ++axis) {
-    if (std::abs(path.direction[axis]) < 1e-6f) continue;
-    const float toMin = (bounds.min[axis] - path.origin[axis]) / path.direction[axis];
-    const float toMax = (bounds.max[axis] - path.origin[axis]) / path.direction[axis];
-    entry = std::max(entry, std::min(toMin, toMax));
-    exit = std::min(exit, std::max(toMin, toMax));
-  }
-  return entry <= exit;
-}
-
 }  // namespace engine::physics

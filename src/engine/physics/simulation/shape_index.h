@@ -30,16 +30,37 @@ class ShapeIndex {
   void ForEachAlong(const Path& path, Vec3 halfSize, Visit visit) const {
     const Bounds region =
         Swept({path.origin - halfSize, path.origin + halfSize}, path.direction * path.length);
+    const Vec3 inverse = InverseAlong(path.direction);
     ForEach(
         [&](const Bounds& bounds) {
           return Intersect(bounds, region) &&
-                 Crosses(path, {bounds.min - halfSize, bounds.max + halfSize});
+                 Crosses(path, inverse, {bounds.min - halfSize, bounds.max + halfSize});
         },
         visit);
   }
 
  private:
-  static bool Crosses(const Path& path, const Bounds& bounds);
+  /// One over each part of a unit direction, and zero for one too small to bound the path.
+  static Vec3 InverseAlong(Vec3 direction) {
+    Vec3 inverse(0);
+    for (int axis = 0; axis < 3; ++axis) {
+      if (std::abs(direction[axis]) >= 1e-6f) inverse[axis] = 1 / direction[axis];
+    }
+    return inverse;
+  }
+
+  static bool Crosses(const Path& path, Vec3 inverse, const Bounds& bounds) {
+    float entry = 0;
+    float exit = path.length;
+    for (int axis = 0; axis < 3; ++axis) {
+      if (inverse[axis] == 0) continue;
+      const float toMin = (bounds.min[axis] - path.origin[axis]) * inverse[axis];
+      const float toMax = (bounds.max[axis] - path.origin[axis]) * inverse[axis];
+      entry = std::max(entry, std::min(toMin, toMax));
+      exit = std::min(exit, std::max(toMin, toMax));
+    }
+    return entry <= exit;
+  }
 
   static Bounds BoundsOfNode(const btDbvtNode& node) {
     return {FromBullet(node.volume.Mins()), FromBullet(node.volume.Maxs())};

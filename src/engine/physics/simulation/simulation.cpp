@@ -157,11 +157,13 @@ Vec3 Simulation::StopAtScenery(const Shape& shape, Vec3 motion) const {
     return motion;
   }
   const btUniformScalingShape core(static_cast<btConvexShape*>(shape.geometry.get()), kCoreScale);
+  const Placed moving{core, shape.pose};
+  const Bounds coreBounds = BoundsOf(core, shape.pose);
   std::optional<Impact> first;
   index.ForEachIn(Swept(shape.bounds, motion), [&](const Shape& other) {
     if (other.body || other.traits.isTrigger || !MayTouch(shape, other)) return;
     const float limit = first ? first->distance : length;
-    if (const auto impact = CastShape({core, shape.pose}, motion / length, limit, other.Here())) {
+    if (const auto impact = CastShape(moving, coreBounds, motion / length, limit, other.Here())) {
       first = impact;
     }
   });
