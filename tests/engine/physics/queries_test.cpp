@@ -85,6 +85,17 @@ TEST_F(QueriesTest, OverlapsHoldToTheSurfaceOfEveryKindOfShape) {
   }
   EXPECT_EQ(physics::OverlapBox({0, 0, 7}, {1, 1, 1.95f}, Quat()).size(), 0u);
   EXPECT_EQ(physics::OverlapBox({0, 0, 7}, {1, 1, 2.05f}, Quat()).size(), 1u);
+
+  // Boxes against boxes: face to face, and a corner turned towards a face, whose rounding by the
+  // collision margin keeps it 1.69 from the centre.
+  const Quat turned = box->Object().Rotation();
+  const Quat cornerwise = turned * FromEuler({0, 45, 0});
+  const Vec3 center = box->Object().Position(), right = box->Object().Right();
+  EXPECT_TRUE(physics::OverlapBox(center - right * 2.0f, {0.95f, 0.5f, 0.5f}, turned).empty());
+  EXPECT_EQ(physics::OverlapBox(center - right * 2.0f, {1.05f, 0.5f, 0.5f}, turned).size(), 1u);
+  EXPECT_TRUE(physics::OverlapBox(center - right * 1.74f, Vec3(0.5f), cornerwise).empty());
+  EXPECT_EQ(physics::OverlapBox(center - right * 1.64f, Vec3(0.5f), cornerwise).size(), 1u);
+  EXPECT_EQ(physics::OverlapBox(center, Vec3(0.2f), cornerwise).size(), 1u);
 }
 
 TEST_F(QueriesTest, SweepsAndBoxCastsFindTheMeshBelow) {

@@ -80,11 +80,58 @@ std::optional<double> CoreDistance(Vec3 center, const Placed& other) {
   }
 }
 
-/// Whether a sphere and a sphere, box or triangle overlap, where that is clear by more than the
-/// error of `Gap`'s iterative search, which then need not run. Nothing where it is not clear.
+/// Whether two boxes overlap, where that is clear by more than the error of `Gap`'s iterative
+/// search. Their cores are apart by at least their gap along any axis, and they overlap when the
+/// cores overlap along each of the fifteen axes that can part two boxes.
+std::optional<bool> ClearlyOverlapBoxes(const Placed& a, const Placed& b) {
+  const auto& boxA = static_cast<const btBoxShape&>(a.geometry);
+  const auto& boxB = static_cast<const btBoxShape&>(b.geometry);
+  const glm::dvec3 halfA(FromBullet(boxA.getHalfExtentsWithoutMargin()));
+  const glm::dvec3 halfB(FromBullet(boxB.getHalfExtentsWithoutMargin()));
+  const glm::dmat3 axesA = glm::mat3_cast(glm::dquat(a.pose.rotation));
+  const glm::dmat3 axesB = glm::mat3_cast(glm::dquat(b.pose.rotation));
+  const glm::dvec3 between = glm::dvec3(b.pose.position) - glm::dvec3(a.pose.position);
+  const double reach = a.geometry.getMargin() + b.geometry.getMargin();
+  const double size = std::max({halfA.x, halfA.y, halfA.z, halfB.x, halfB.y, halfB.z});
+  const double doubt = kOverlapDoubt * (1 + reach + size);
+
+  bool coresOverlap = true;
+  // False when the boxes are clearly apart along `axis`.
+  const auto measure = [&](glm::dvec3 axis) {
+    const double length = glm::length(axis);
+    if (length < 1e-9) return true;
+    axis /= length;
+    double radius = 0;
+    for (int i = 0; i < 3; ++i) {
+      radius += halfA[i] * std::abs(glm::dot(axis, axesA[i])) +
+                halfB[i] * std::abs(glm::dot(axis, axesB[i]));
+    }
+    const double gap = std::abs(glm::dot(axis, between)) - radius;
+    if (gap > -doubt) coresOverlap = false;
+    return gap <= reach + doubt;
+  };
+  for (int i = 0; i < 3; ++i) {
+    if (!measure(axesA[i]) || !measure(axesB[i])) return false;
+  }
+  for (int i = 0; i < 3; ++i) {
+    for (int j = 0; j < 3; ++j) {
+      if (!measure(glm::cross(axesA[i], axesB[j]))) return false;
+    }
+  }
+  if (coresOverlap) return true;
+  return std::nullopt;
+}
+
+/// Whether a sphere and a sphere, box or triangle overlap, or two boxes, where that is clear by
+/// more than the error of `Gap`'s iterative search, which then need not run. Nothing where it is
+/// not clear.
 std::optional<bool> ClearlyOverlap(const Placed& a, const Placed& b) {
   const bool isSphere = a.geometry.getShapeType() == SPHERE_SHAPE_PROXYTYPE;
   if (!isSphere) {
+    if (a.geometry.getShapeType() == BOX_SHAPE_PROXYTYPE &&
+        b.geometry.getShapeType() == BOX_SHAPE_PROXYTYPE) {
+      return ClearlyOverlapBoxes(a, b);
+    }
     return b.geometry.getShapeType() == SPHERE_SHAPE_PROXYTYPE ? ClearlyOverlap(b, a)
                                                                : std::nullopt;
   }
