@@ -55,6 +55,15 @@ TEST_F(QueriesTest, MasksAndTriggersChooseWhatIsSeen) {
 
   for (int i = 0; i < 100; ++i) test::AddBox({i * 0.1f, 50, 0}, Vec3(1));
   EXPECT_EQ(physics::OverlapSphere({0, 50, 0}, 20).size(), 100u);
+
+  // What passes triggers by learns of one that turns solid, and of one that turns back.
+  trigger->SetTrigger(false);
+  const auto solidHit = [] {
+    return physics::Raycast({}, kForward, 20, physics::kDefaultQueryLayers, Triggers::Ignore);
+  };
+  EXPECT_EQ(solidHit()->collider, trigger);
+  trigger->SetTrigger(true);
+  EXPECT_EQ(solidHit()->collider, far);
 }
 
 // Spheres against spheres, boxes and triangles are measured directly, the rest searched for.

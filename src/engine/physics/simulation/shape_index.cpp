@@ -12,6 +12,7 @@ constexpr int kBottomUpGroupSize = 4;
 
 void ShapeIndex::Place(Shape& shape, const Bounds& reach) {
   if (shape.isLeafOfScenery != shape.isScenery) Remove(shape);
+  if (shape.isScenery) isFlatStale = true;
   btDbvt& tree = shape.isScenery ? scenery : movers;
   btDbvtVolume volume = btDbvtVolume::FromMM(ToBullet(reach.min), ToBullet(reach.max));
   if (shape.leaf) {
@@ -25,6 +26,7 @@ void ShapeIndex::Place(Shape& shape, const Bounds& reach) {
 
 void ShapeIndex::Remove(Shape& shape) {
   if (!shape.leaf) return;
+  if (shape.isLeafOfScenery) isFlatStale = true;
   (shape.isLeafOfScenery ? scenery : movers).remove(shape.leaf);
   shape.leaf = nullptr;
 }
@@ -33,6 +35,35 @@ void ShapeIndex::Balance() {
   if (sceneryAddedSinceBalance < std::max(kFewestAddedToBalance, scenery.m_leaves / 2)) return;
   scenery.optimizeTopDown(kBottomUpGroupSize);
   sceneryAddedSinceBalance = 0;
+  isFlatStale = true;
+}
+
+void ShapeIndex::Flatten() const {
+  flatScenery.clear();
+  FlattenBelow(scenery.m_root);
+  isFlatStale = false;
+}
+
+// Depth first, the first child before the second, as `Descend` goes.
+int ShapeIndex::FlattenBelow(const btDbvtNode* node) const {
+  if (!node) return 0;
+  const size_t at = flatScenery.size();
+  flatScenery.push_back({BoundsOfNode(*node), nullptr, 1, false});
+  if (node->isleaf()) {
+    auto* shape = static_cast<Shape*>(node->data);
+    flatScenery[at].shape = shape;
+    flatScenery[at].holdsSolid = !shape->traits.isTrigger;
+    return 1;
+  }
+  const int size = 1 + FlattenBelow(node->childs[0]) + FlattenBelow(node->childs[1]);
+  flatScenery[at].size = size;
+  for (size_t below = at + 1; below < flatScenery.size(); ++below) {
+    if (flatScenery[below].holdsSolid) {
+      flatScenery[at].holdsSolid = true;
+      break;
+    }
+  }
+  return size;
 }
 
 float ShapeIndex::FarthestFrom(Vec3 point) const {

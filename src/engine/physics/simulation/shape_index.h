@@ -1,14 +1,20 @@
 #pragma once
 
+#include <vector>
+
 #include <BulletCollision/BroadphaseCollision/btDbvt.h>
 
 #include "engine/physics/simulation/shape.h"
 
 namespace engine::physics {
 
-/// Finds the shapes near a place. Scenery has a tree of its own, which a step never touches.
+/// Finds the shapes near a place. Scenery has a tree of its own, which a step never touches. It
+/// is walked from a flat copy in the tree's own order, which knows the branches that hold only
+/// triggers, so that a question about solid shapes alone passes those by.
 class ShapeIndex {
  public:
+  enum class Kinds { All, Solid };
+
   /// Adds the shape, or updates it, so that it is found anywhere in `reach`.
   void Place(Shape& shape, const Bounds& reach);
   void Remove(Shape& shape);
@@ -18,16 +24,16 @@ class ShapeIndex {
   /// No shape is farther than this from `point`.
   float FarthestFrom(Vec3 point) const;
 
-  /// Calls `visit` with at least every shape that reaches into `region`.
+  /// Calls `visit` with at least every shape of those `kinds` that reaches into `region`.
   template <class Visit>
-  void ForEachIn(const Bounds& region, Visit visit) const {
-    ForEach([&](const Bounds& bounds) { return Intersect(bounds, region); }, visit);
+  void ForEachIn(const Bounds& region, Visit visit, Kinds kinds = Kinds::All) const {
+    ForEach([&](const Bounds& bounds) { return Intersect(bounds, region); }, visit, kinds);
   }
 
-  /// Calls `visit` with at least every shape met by a box of `halfSize` that follows `path`.
-  /// `visit` may shorten the path.
+  /// Calls `visit` with at least every shape of those `kinds` met by a box of `halfSize` that
+  /// follows `path`. `visit` may shorten the path.
   template <class Visit>
-  void ForEachAlong(const Path& path, Vec3 halfSize, Visit visit) const {
+  void ForEachAlong(const Path& path, Vec3 halfSize, Visit visit, Kinds kinds = Kinds::All) const {
     const Bounds region =
         Swept({path.origin - halfSize, path.origin + halfSize}, path.direction * path.length);
     const Vec3 inverse = InverseAlong(path.direction);
@@ -36,7 +42,7 @@ class ShapeIndex {
           return Intersect(bounds, region) &&
                  Crosses(path, inverse, {bounds.min - halfSize, bounds.max + halfSize});
         },
-        visit);
+        visit, kinds);
   }
 
  private:
@@ -66,9 +72,29 @@ class ShapeIndex {
     return {FromBullet(node.volume.Mins()), FromBullet(node.volume.Maxs())};
   }
 
+  /// A node of the scenery's tree, which with the nodes below it takes `size` places.
+  struct FlatNode {
+    Bounds bounds;
+    Shape* shape;
+    int size;
+    bool holdsSolid;
+  };
+
+  void Flatten() const;
+  int FlattenBelow(const btDbvtNode* node) const;
+
   template <class Test, class Visit>
-  void ForEach(Test test, Visit& visit) const {
-    Descend(scenery.m_root, test, visit);
+  void ForEach(Test test, Visit& visit, Kinds kinds) const {
+    if (isFlatStale) Flatten();
+    for (size_t i = 0; i < flatScenery.size();) {
+      const FlatNode& node = flatScenery[i];
+      if ((kinds == Kinds::All || node.holdsSolid) && test(node.bounds)) {
+        if (node.shape) visit(*node.shape);
+        ++i;
+      } else {
+        i += node.size;
+      }
+    }
     Descend(movers.m_root, test, visit);
   }
 
@@ -83,6 +109,8 @@ class ShapeIndex {
   btDbvt scenery;
   btDbvt movers;
   int sceneryAddedSinceBalance = 0;
+  mutable std::vector<FlatNode> flatScenery;
+  mutable bool isFlatStale = true;
 };
 
 }  // namespace engine::physics
