@@ -127,6 +127,13 @@ TEST_F(QueriesTest, SweepsAndBoxCastsFindTheMeshBelow) {
   EXPECT_NEAR(physics::BoxCast({4, 5, 7}, Vec3(1), tilted, -kUp)->distance, 3.6f, 0.005f);
   EXPECT_FALSE(physics::BoxCast({4, 1.05f, 7}, Vec3(1), Quat(), kForward, 10));
   EXPECT_TRUE(physics::BoxCast({4, 1.05f, 7}, Vec3(1), Quat(), Normalized({0, -1, 1}), 10));
+
+  // Past a box, just clear of it and into its side, and stopping short of it.
+  test::AddBox({30, 5, 20}, Vec3(2));
+  EXPECT_FALSE(physics::BoxCast({31.52f, 5, 0}, Vec3(0.5f), Quat(), kForward, 40));
+  EXPECT_NEAR(physics::BoxCast({31.3f, 5, 0}, Vec3(0.5f), Quat(), kForward, 40)->distance, 18.5f,
+              0.005f);
+  EXPECT_FALSE(physics::BoxCast({30, 5, 0}, Vec3(0.5f), Quat(), kForward, 18.4f));
 }
 
 }  // namespace

@@ -80,45 +80,56 @@ std::optional<double> CoreDistance(Vec3 center, const Placed& other) {
   }
 }
 
-/// Whether two boxes overlap, where that is clear by more than the error of `Gap`'s iterative
-/// search. Their cores are apart by at least their gap along any axis, and they overlap when the
-/// cores overlap along each of the fifteen axes that can part two boxes.
-std::optional<bool> ClearlyOverlapBoxes(const Placed& a, const Placed& b) {
+bool AreBoxes(const Placed& a, const Placed& b) {
+  return a.geometry.getShapeType() == BOX_SHAPE_PROXYTYPE &&
+         b.geometry.getShapeType() == BOX_SHAPE_PROXYTYPE;
+}
+
+/// How far apart the cores of two boxes stay, at the least, while `a` moves by `motion`: the widest
+/// gap along the fifteen axes that can part two boxes. Below zero, the cores overlap throughout by
+/// at least as much. Also how much doubt the iterative search leaves about such boxes.
+std::pair<double, double> WidestGapOfBoxes(const Placed& a, Vec3 motion, const Placed& b) {
   const auto& boxA = static_cast<const btBoxShape&>(a.geometry);
   const auto& boxB = static_cast<const btBoxShape&>(b.geometry);
   const glm::dvec3 halfA(FromBullet(boxA.getHalfExtentsWithoutMargin()));
   const glm::dvec3 halfB(FromBullet(boxB.getHalfExtentsWithoutMargin()));
   const glm::dmat3 axesA = glm::mat3_cast(glm::dquat(a.pose.rotation));
   const glm::dmat3 axesB = glm::mat3_cast(glm::dquat(b.pose.rotation));
-  const glm::dvec3 between = glm::dvec3(b.pose.position) - glm::dvec3(a.pose.position);
+  const glm::dvec3 from = glm::dvec3(b.pose.position) - glm::dvec3(a.pose.position);
+  const glm::dvec3 to = from - glm::dvec3(motion);
   const double reach = a.geometry.getMargin() + b.geometry.getMargin();
   const double size = std::max({halfA.x, halfA.y, halfA.z, halfB.x, halfB.y, halfB.z});
-  const double doubt = kOverlapDoubt * (1 + reach + size);
 
-  bool coresOverlap = true;
-  // False when the boxes are clearly apart along `axis`.
+  double widest = -kInfinity;
   const auto measure = [&](glm::dvec3 axis) {
     const double length = glm::length(axis);
-    if (length < 1e-9) return true;
+    if (length < 1e-9) return;
     axis /= length;
     double radius = 0;
     for (int i = 0; i < 3; ++i) {
       radius += halfA[i] * std::abs(glm::dot(axis, axesA[i])) +
                 halfB[i] * std::abs(glm::dot(axis, axesB[i]));
     }
-    const double gap = std::abs(glm::dot(axis, between)) - radius;
-    if (gap > -doubt) coresOverlap = false;
-    return gap <= reach + doubt;
+    const double start = glm::dot(axis, from), end = glm::dot(axis, to);
+    const double nearest = start * end <= 0 ? 0 : std::min(std::abs(start), std::abs(end));
+    widest = std::max(widest, nearest - radius);
   };
   for (int i = 0; i < 3; ++i) {
-    if (!measure(axesA[i]) || !measure(axesB[i])) return false;
+    measure(axesA[i]);
+    measure(axesB[i]);
+    for (int j = 0; j < 3; ++j) measure(glm::cross(axesA[i], axesB[j]));
   }
-  for (int i = 0; i < 3; ++i) {
-    for (int j = 0; j < 3; ++j) {
-      if (!measure(glm::cross(axesA[i], axesB[j]))) return false;
-    }
-  }
-  if (coresOverlap) return true;
+  return {widest - reach, kOverlapDoubt * (1 + reach + size)};
+}
+
+/// Whether two boxes overlap, where that is clear by more than the error of `Gap`'s iterative
+/// search. Their cores are apart by at least their gap along any axis, and they overlap when the
+/// cores overlap along each of the axes that can part them.
+std::optional<bool> ClearlyOverlapBoxes(const Placed& a, const Placed& b) {
+  const auto [gap, doubt] = WidestGapOfBoxes(a, Vec3(0), b);
+  const double reach = a.geometry.getMargin() + b.geometry.getMargin();
+  if (gap > doubt) return false;
+  if (gap + reach < -doubt) return true;
   return std::nullopt;
 }
 
@@ -128,10 +139,7 @@ std::optional<bool> ClearlyOverlapBoxes(const Placed& a, const Placed& b) {
 std::optional<bool> ClearlyOverlap(const Placed& a, const Placed& b) {
   const bool isSphere = a.geometry.getShapeType() == SPHERE_SHAPE_PROXYTYPE;
   if (!isSphere) {
-    if (a.geometry.getShapeType() == BOX_SHAPE_PROXYTYPE &&
-        b.geometry.getShapeType() == BOX_SHAPE_PROXYTYPE) {
-      return ClearlyOverlapBoxes(a, b);
-    }
+    if (AreBoxes(a, b)) return ClearlyOverlapBoxes(a, b);
     return b.geometry.getShapeType() == SPHERE_SHAPE_PROXYTYPE ? ClearlyOverlap(b, a)
                                                                : std::nullopt;
   }
@@ -205,6 +213,14 @@ bool StaysClearOfTriangle(const Placed& moving, Vec3 motion, const Placed& targe
   if (std::min(lowest, lowest + drift) > clearance) return true;
   const float highest = reach(normal);
   return std::max(highest, highest + drift) < -clearance;
+}
+
+/// Whether a box moved by `motion` stays so far from another that the iterative cast, stepping by
+/// at least that gap each round, is sure to pass the end of the motion within its rounds and find
+/// nothing.
+bool StaysClearOfBox(const Placed& moving, Vec3 motion, const Placed& target) {
+  const auto [gap, doubt] = WidestGapOfBoxes(moving, motion, target);
+  return gap - doubt > Length(motion) / kMaxCastRounds + kCastTolerance;
 }
 
 Vec3 HalfSizeOfBox(const btCollisionShape& box) {
@@ -293,6 +309,7 @@ std::optional<Impact> CastShape(const Placed& moving, const Bounds& bounds, Vec3
   ForEachConvexPiece(target, region, [&](const Placed& piece) {
     const float limit = first ? first->distance : length;
     if (isMesh && StaysClearOfTriangle(moving, direction * limit, piece)) return;
+    if (AreBoxes(moving, piece) && StaysClearOfBox(moving, direction * limit, piece)) return;
     if (const auto impact = CastConvex(moving, direction, limit, piece)) first = impact;
   });
   return first;
