@@ -263,11 +263,16 @@ void TriangleMesh::processAllTriangles(btTriangleCallback* callback, const btVec
 // passes through, tested as here. Any triangle that the ray can hit lies over one of its columns.
 void TriangleMesh::CastRay(btTriangleCallback& callback, const btVector3& from,
                            const btVector3& to) {
+  if (!tree) return performRaycast(&callback, from, to);
   btVector3 low = from, high = from;
   low.setMin(to);
   high.setMax(to);
   const Span span = surfaces.Of(low, high);
-  if (!tree || span.Count() > kMostColumns) return performRaycast(&callback, from, to);
+  if (span.Count() > kMostColumns) return performRaycast(&callback, from, to);
+  if (span.Count() == 1) {
+    const int column = span.first[1] * surfaces.count[0] + span.first[0];
+    if (surfaces.starts[column] == surfaces.starts[column + 1]) return;
+  }
 
   const Region region = Quantized(low, high);
   btVector3 direction = to - from;
