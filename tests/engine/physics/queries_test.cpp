@@ -64,6 +64,15 @@ TEST_F(QueriesTest, MasksAndTriggersChooseWhatIsSeen) {
   EXPECT_EQ(solidHit()->collider, trigger);
   trigger->SetTrigger(true);
   EXPECT_EQ(solidHit()->collider, far);
+  // Also once it has moved, as what moves is kept apart from the scenery.
+  trigger->Object().SetPosition({0, 0, 5});
+  EXPECT_EQ(solidHit()->collider, far);
+  trigger->SetTrigger(false);
+  EXPECT_EQ(solidHit()->collider, trigger);
+  EXPECT_NEAR(solidHit()->distance, 4.5f, 0.01f);
+  trigger->SetTrigger(true);
+  EXPECT_EQ(solidHit()->collider, far);
+  EXPECT_EQ(physics::RaycastAll({}, kForward).size(), 2u);
 }
 
 // Spheres against spheres, boxes and triangles are measured directly, the rest searched for.

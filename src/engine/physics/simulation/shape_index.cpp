@@ -10,10 +10,18 @@ constexpr int kBottomUpGroupSize = 4;
 
 }  // namespace
 
+btDbvt& ShapeIndex::TreeFor(bool isScenery, bool isTrigger) {
+  if (isScenery) return scenery;
+  return isTrigger ? moverTriggers : movers;
+}
+
 void ShapeIndex::Place(Shape& shape, const Bounds& reach) {
-  if (shape.isLeafOfScenery != shape.isScenery) Remove(shape);
+  if (shape.leaf && &TreeFor(shape.isLeafOfScenery, shape.isLeafOfTrigger) !=
+                        &TreeFor(shape.isScenery, shape.traits.isTrigger)) {
+    Remove(shape);
+  }
   if (shape.isScenery) isFlatStale = true;
-  btDbvt& tree = shape.isScenery ? scenery : movers;
+  btDbvt& tree = TreeFor(shape.isScenery, shape.traits.isTrigger);
   btDbvtVolume volume = btDbvtVolume::FromMM(ToBullet(reach.min), ToBullet(reach.max));
   if (shape.leaf) {
     tree.update(shape.leaf, volume, shape.isScenery ? 0 : kMoverSlack);
@@ -21,13 +29,14 @@ void ShapeIndex::Place(Shape& shape, const Bounds& reach) {
   }
   shape.leaf = tree.insert(volume, &shape);
   shape.isLeafOfScenery = shape.isScenery;
+  shape.isLeafOfTrigger = shape.traits.isTrigger;
   if (shape.isScenery) ++sceneryAddedSinceBalance;
 }
 
 void ShapeIndex::Remove(Shape& shape) {
   if (!shape.leaf) return;
   if (shape.isLeafOfScenery) isFlatStale = true;
-  (shape.isLeafOfScenery ? scenery : movers).remove(shape.leaf);
+  TreeFor(shape.isLeafOfScenery, shape.isLeafOfTrigger).remove(shape.leaf);
   shape.leaf = nullptr;
 }
 
@@ -68,7 +77,7 @@ int ShapeIndex::FlattenBelow(const btDbvtNode* node) const {
 
 float ShapeIndex::FarthestFrom(Vec3 point) const {
   Bounds all{point, point};
-  for (const btDbvtNode* root : {scenery.m_root, movers.m_root}) {
+  for (const btDbvtNode* root : {scenery.m_root, movers.m_root, moverTriggers.m_root}) {
     if (root) all.Add(BoundsOfNode(*root));
   }
   return Length(all.Size());

@@ -10,7 +10,8 @@ namespace engine::physics {
 
 /// Finds the shapes near a place. Scenery has a tree of its own, which a step never touches. It
 /// is walked from a flat copy in the tree's own order, which knows the branches that hold only
-/// triggers, so that a question about solid shapes alone passes those by.
+/// triggers, so that a question about solid shapes alone passes those by. Triggers that move
+/// have a tree apart from the solid shapes that move.
 class ShapeIndex {
  public:
   enum class Kinds { All, Solid };
@@ -80,6 +81,7 @@ class ShapeIndex {
     bool holdsSolid;
   };
 
+  btDbvt& TreeFor(bool isScenery, bool isTrigger);
   void Flatten() const;
   int FlattenBelow(const btDbvtNode* node) const;
 
@@ -96,6 +98,7 @@ class ShapeIndex {
       }
     }
     Descend(movers.m_root, test, visit);
+    if (kinds == Kinds::All) Descend(moverTriggers.m_root, test, visit);
   }
 
   template <class Test, class Visit>
@@ -108,6 +111,7 @@ class ShapeIndex {
 
   btDbvt scenery;
   btDbvt movers;
+  btDbvt moverTriggers;
   int sceneryAddedSinceBalance = 0;
   mutable std::vector<FlatNode> flatScenery;
   mutable bool isFlatStale = true;
