@@ -13,6 +13,8 @@ namespace {
 
 /// A question over more columns than this walks the tree, which is then about as quick.
 constexpr int kMostColumns = 16;
+/// The most triangles met in a region that is answered from the columns.
+constexpr size_t kMostGathered = 256;
 /// Keeps a few huge triangles from asking for a vast, empty grid.
 constexpr int kMostColumnsAlongAxis = 4096;
 /// The columns for regions hold about this many leaves each over the mesh's whole extent, and
@@ -99,6 +101,7 @@ void TriangleMesh::BuildColumns() {
   if (!bvh || !bvh->isQuantized() || bvh->getQuantizedNodeArray().size() == 0) return;
   tree = bvh;
   nodes = &bvh->getQuantizedNodeArray()[0];
+  ReadParts();
   // The root's escape index skips the whole tree.
   nodeCount = nodes[0].isLeafNode() ? 1 : nodes[0].getEscapeIndex();
 
@@ -143,25 +146,29 @@ void TriangleMesh::Fill(Columns& grid, Reaches reaches) const {
         const float u0 = grid.origin[0] + static_cast<float>(u) * grid.size;
         const float v0 = grid.origin[1] + static_cast<float>(v) * grid.size;
         if (reaches(corners, u0, v0, u0 + grid.size, v0 + grid.size)) {
-          visit(v * grid.count[0] + u);
+          visit(v * grid.count[0] + u, span);
         }
       }
     }
   };
   for (int node = 0; node < nodeCount; ++node) {
     if (nodes[node].isLeafNode()) {
-      forEachColumn(node, [&](int column) { ++grid.starts[column + 1]; });
+      forEachColumn(node, [&](int column, const Span&) { ++grid.starts[column + 1]; });
     }
   }
   for (size_t column = 1; column < grid.starts.size(); ++column) {
     grid.starts[column] += grid.starts[column - 1];
   }
   grid.leaves.resize(grid.starts.back());
+  grid.firstColumns.resize(grid.starts.back());
   std::vector<std::uint32_t> filled(grid.starts.begin(), grid.starts.end() - 1);
   for (int node = 0; node < nodeCount; ++node) {
-    if (nodes[node].isLeafNode()) {
-      forEachColumn(node, [&](int column) { grid.leaves[filled[column]++] = node; });
-    }
+    if (!nodes[node].isLeafNode()) continue;
+    forEachColumn(node, [&](int column, const Span& span) {
+      grid.firstColumns[filled[column]] = {static_cast<std::uint16_t>(span.first[0]),
+                                           static_cast<std::uint16_t>(span.first[1])};
+      grid.leaves[filled[column]++] = node;
+    });
   }
 }
 
@@ -215,23 +222,31 @@ bool TriangleMesh::VisitLeaves(const Columns& grid, const Span& span, btTriangle
 }
 
 // Reads the corners as the tree's own walk does, so that they are the very same numbers.
+// The mesh never changes, so where its parts lie is read once.
+void TriangleMesh::ReadParts() {
+  parts.resize(m_meshInterface->getNumSubParts());
+  for (int part = 0; part < static_cast<int>(parts.size()); ++part) {
+    Part& read = parts[part];
+    int vertexCount = 0, faceCount = 0;
+    m_meshInterface->getLockedReadOnlyVertexIndexBase(&read.vertices, vertexCount, read.type,
+                                                      read.stride, &read.indices, read.indexStride,
+                                                      faceCount, read.indexType, part);
+    m_meshInterface->unLockReadOnlyVertexBase(part);
+  }
+}
+
+// Reads the corners as the tree's own walk does, so that they are the very same numbers.
 void TriangleMesh::CornersOf(int leaf, btVector3 corners[3]) const {
-  const int part = nodes[leaf].getPartId();
-  const int triangle = nodes[leaf].getTriangleIndex();
-  const unsigned char* vertices = nullptr;
-  const unsigned char* indices = nullptr;
-  int vertexCount = 0, stride = 0, indexStride = 0, faceCount = 0;
-  PHY_ScalarType type = PHY_FLOAT, indexType = PHY_INTEGER;
-  m_meshInterface->getLockedReadOnlyVertexIndexBase(&vertices, vertexCount, type, stride, &indices,
-                                                    indexStride, faceCount, indexType, part);
-  const unsigned char* face = indices + static_cast<size_t>(triangle) * indexStride;
+  const Part& part = parts[nodes[leaf].getPartId()];
+  const unsigned char* face =
+      part.indices + static_cast<size_t>(nodes[leaf].getTriangleIndex()) * part.indexStride;
   const btVector3& scaling = m_meshInterface->getScaling();
   for (int j = 2; j >= 0; --j) {
-    const unsigned index = indexType == PHY_SHORT ? reinterpret_cast<const unsigned short*>(face)[j]
-                                                  : reinterpret_cast<const unsigned*>(face)[j];
-    corners[j] = Corner(vertices, type, stride, index, scaling);
+    const unsigned index = part.indexType == PHY_SHORT
+                               ? reinterpret_cast<const unsigned short*>(face)[j]
+                               : reinterpret_cast<const unsigned*>(face)[j];
+    corners[j] = Corner(part.vertices, part.type, part.stride, index, scaling);
   }
-  m_meshInterface->unLockReadOnlyVertexBase(part);
 }
 
 void TriangleMesh::Report(btTriangleCallback& callback, int leaf) const {
@@ -248,15 +263,39 @@ void TriangleMesh::processAllTriangles(btTriangleCallback* callback, const btVec
   if (tree) {
     const Region region = Quantized(aabbMin, aabbMax);
     const Span span = boxes.Of(tree->unQuantize(region.min), tree->unQuantize(region.max));
-    if (span.Count() <= kMostColumns) {
-      VisitLeaves(boxes, span, *callback, [&](const btQuantizedBvhNode& node) {
-        return testQuantizedAabbAgainstQuantizedAabb(
-                   region.min, region.max, node.m_quantizedAabbMin, node.m_quantizedAabbMax) != 0;
-      });
-      return;
-    }
+    if (span.Count() <= kMostColumns && VisitRegion(span, region, *callback)) return;
   }
   btBvhTriangleMeshShape::processAllTriangles(callback, aabbMin, aabbMax);
+}
+
+// Each leaf is taken from the first of the span's columns that it reaches into, then all are put
+// in the tree's order.
+bool TriangleMesh::VisitRegion(const Span& span, const Region& region,
+                               btTriangleCallback& callback) const {
+  const auto overlaps = [&](std::uint32_t leaf) {
+    return testQuantizedAabbAgainstQuantizedAabb(region.min, region.max,
+                                                 nodes[leaf].m_quantizedAabbMin,
+                                                 nodes[leaf].m_quantizedAabbMax) != 0;
+  };
+  std::array<std::uint32_t, kMostGathered> met;
+  size_t metCount = 0;
+  for (int v = span.first[1]; v <= span.last[1]; ++v) {
+    for (int u = span.first[0]; u <= span.last[0]; ++u) {
+      const int column = v * boxes.count[0] + u;
+      for (std::uint32_t i = boxes.starts[column]; i < boxes.starts[column + 1]; ++i) {
+        const Columns::First first = boxes.firstColumns[i];
+        if (std::max<int>(first.u, span.first[0]) != u ||
+            std::max<int>(first.v, span.first[1]) != v || !overlaps(boxes.leaves[i])) {
+          continue;
+        }
+        if (metCount == met.size()) return false;
+        met[metCount++] = boxes.leaves[i];
+      }
+    }
+  }
+  std::sort(met.begin(), met.begin() + metCount);
+  for (size_t i = 0; i < metCount; ++i) Report(callback, static_cast<int>(met[i]));
+  return true;
 }
 
 // The tree's ray walk reports the leaves whose quantized boxes overlap the ray's, and which the ray

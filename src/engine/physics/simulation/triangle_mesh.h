@@ -51,9 +51,17 @@ class TriangleMesh : private TriangleStore, public btBvhTriangleMeshShape {
     float origin[2] = {0, 0};
     float size = 1;
     int count[2] = {0, 0};
+    /// The first column of each leaf along both axes.
+    struct First {
+      std::uint16_t u;
+      std::uint16_t v;
+    };
+
     /// Where the leaves of each column start in `leaves`, and one more for the end.
     std::vector<std::uint32_t> starts;
     std::vector<std::uint32_t> leaves;
+    /// For each of `leaves`, the first column that lists it.
+    std::vector<First> firstColumns;
 
     Span Of(const btVector3& min, const btVector3& max) const;
   };
@@ -68,12 +76,26 @@ class TriangleMesh : private TriangleStore, public btBvhTriangleMeshShape {
   template <class Accepts>
   bool VisitLeaves(const Columns& grid, const Span& span, btTriangleCallback& callback,
                    Accepts accepts) const;
+  /// Where the vertices and faces of one of the mesh's parts lie.
+  struct Part {
+    const unsigned char* vertices = nullptr;
+    const unsigned char* indices = nullptr;
+    int stride = 0;
+    int indexStride = 0;
+    PHY_ScalarType type = PHY_FLOAT;
+    PHY_ScalarType indexType = PHY_INTEGER;
+  };
+
+  void ReadParts();
   void CornersOf(int leaf, btVector3 corners[3]) const;
+  /// False, having called back for nothing, when the region meets too many triangles.
+  bool VisitRegion(const Span& span, const Region& region, btTriangleCallback& callback) const;
   void Report(btTriangleCallback& callback, int leaf) const;
 
   const btQuantizedBvh* tree = nullptr;
   const btQuantizedBvhNode* nodes = nullptr;
   int nodeCount = 0;
+  std::vector<Part> parts;
   Columns boxes;
   Columns surfaces;
 };
