@@ -1,6 +1,7 @@
 #include "engine/physics/simulation/intersection.h"
 
 #include <BulletCollision/CollisionShapes/btTriangleShape.h>
+#include <BulletCollision/CollisionShapes/btUniformScalingShape.h>
 #include <BulletCollision/NarrowPhaseCollision/btGjkEpa2.h>
 #include <BulletCollision/NarrowPhaseCollision/btRaycastCallback.h>
 #include <btBulletCollisionCommon.h>
@@ -187,6 +188,23 @@ std::optional<Impact> CastConvex(const Placed& moving, Vec3 direction, float len
   return impact;
 }
 
+/// The point of a convex shape's core furthest along `direction`, in its own space. For the scaled
+/// box that a fast body casts, this is Bullet's own answer, reckoned without its virtual calls.
+Vec3 SupportOfCore(const btConvexShape& convex, const btVector3& direction) {
+  if (convex.getShapeType() == UNIFORM_SCALING_SHAPE_PROXYTYPE) {
+    const auto& scaled = static_cast<const btUniformScalingShape&>(convex);
+    if (scaled.getChildShape()->getShapeType() == BOX_SHAPE_PROXYTYPE) {
+      const btVector3& half =
+          static_cast<const btBoxShape*>(scaled.getChildShape())->getHalfExtentsWithoutMargin();
+      return FromBullet(btVector3(btFsels(direction.x(), half.x(), -half.x()),
+                                  btFsels(direction.y(), half.y(), -half.y()),
+                                  btFsels(direction.z(), half.z(), -half.z())) *
+                        scaled.getUniformScalingFactor());
+    }
+  }
+  return FromBullet(convex.localGetSupportVertexWithoutMarginNonVirtual(direction));
+}
+
 /// Whether a convex shape moved by `motion` stays on one side of a triangle's plane, well clear of
 /// it: the cheap answer to most casts over a floor, where the shape keeps above it.
 bool StaysClearOfTriangle(const Placed& moving, Vec3 motion, const Placed& target) {
@@ -203,8 +221,7 @@ bool StaysClearOfTriangle(const Placed& moving, Vec3 motion, const Placed& targe
   const Quat toLocal = glm::conjugate(moving.pose.rotation);
   // The height of the shape's core over the plane at its furthest point along `side`.
   const auto reach = [&](Vec3 side) {
-    const Vec3 local =
-        FromBullet(convex.localGetSupportVertexWithoutMarginNonVirtual(ToBullet(toLocal * side)));
+    const Vec3 local = SupportOfCore(convex, ToBullet(toLocal * side));
     return Dot(moving.pose.ToWorld(local) - first, normal);
   };
   const float clearance = moving.geometry.getMargin() + kClearOfPlane;
