@@ -160,13 +160,16 @@ void TriangleMesh::Fill(Columns& grid, Reaches reaches) const {
     grid.starts[column] += grid.starts[column - 1];
   }
   grid.leaves.resize(grid.starts.back());
-  grid.firstColumns.resize(grid.starts.back());
+  // Only a region's query, which takes each leaf from its first column, needs to know it.
+  if (&grid == &boxes) grid.firstColumns.resize(grid.starts.back());
   std::vector<std::uint32_t> filled(grid.starts.begin(), grid.starts.end() - 1);
   for (int node = 0; node < nodeCount; ++node) {
     if (!nodes[node].isLeafNode()) continue;
     forEachColumn(node, [&](int column, const Span& span) {
-      grid.firstColumns[filled[column]] = {static_cast<std::uint16_t>(span.first[0]),
-                                           static_cast<std::uint16_t>(span.first[1])};
+      if (!grid.firstColumns.empty()) {
+        grid.firstColumns[filled[column]] = {static_cast<std::uint16_t>(span.first[0]),
+                                             static_cast<std::uint16_t>(span.first[1])};
+      }
       grid.leaves[filled[column]++] = node;
     });
   }

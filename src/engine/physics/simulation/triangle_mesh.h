@@ -60,7 +60,7 @@ class TriangleMesh : private TriangleStore, public btBvhTriangleMeshShape {
     /// Where the leaves of each column start in `leaves`, and one more for the end.
     std::vector<std::uint32_t> starts;
     std::vector<std::uint32_t> leaves;
-    /// For each of `leaves`, the first column that lists it.
+    /// For each of `leaves`, the first column that lists it; only for the columns for regions.
     std::vector<First> firstColumns;
 
     Span Of(const btVector3& min, const btVector3& max) const;
