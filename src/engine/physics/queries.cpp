@@ -19,6 +19,10 @@ struct Filter {
   Triggers triggers;
   const Body* skipped = nullptr;
 
+  ShapeIndex::Kinds Kinds() const {
+    return triggers == Triggers::Include ? ShapeIndex::Kinds::All : ShapeIndex::Kinds::Solid;
+  }
+
   bool Passes(const Shape& shape) const {
     return layers.Contains(shape.traits.layer) && (!skipped || shape.body != skipped) &&
            (triggers == Triggers::Include || !shape.traits.isTrigger);
@@ -42,13 +46,14 @@ RaycastHit HitOn(const Shape& shape, const Impact& impact) {
 template <class Cast>
 std::optional<RaycastHit> FirstHit(Path& path, Vec3 halfSize, const Filter& filter, Cast cast) {
   std::optional<RaycastHit> first;
-  CurrentIndex().ForEachAlong(path, halfSize, [&](const Shape& shape) {
+  const auto visit = [&](const Shape& shape) {
     if (!filter.Passes(shape)) return;
     if (const std::optional<Impact> impact = cast(shape)) {
       first = HitOn(shape, *impact);
       path.length = impact->distance;
     }
-  });
+  };
+  CurrentIndex().ForEachAlong(path, halfSize, visit, filter.Kinds());
   return first;
 }
 
@@ -58,15 +63,16 @@ std::optional<RaycastHit> FirstHitOf(const Placed& moving, Vec3 direction, float
   std::optional<Path> path = PathFrom(bounds.Center(), direction, maxDistance);
   if (!path) return std::nullopt;
   return FirstHit(*path, bounds.Size() / 2.0f, filter, [&](const Shape& shape) {
-    return CastShape(moving, path->direction, path->length, shape.Here());
+    return CastShape(moving, bounds, path->direction, path->length, shape.Here());
   });
 }
 
 HitList<Ref<Collider>> OverlapsOf(const Placed& volume, const Filter& filter) {
   HitList<const Shape*> shapes;
-  CurrentIndex().ForEachIn(BoundsOf(volume.geometry, volume.pose), [&](const Shape& shape) {
+  const auto visit = [&](const Shape& shape) {
     if (filter.Passes(shape) && Overlap(volume, shape.Here())) shapes.Add(&shape);
-  });
+  };
+  CurrentIndex().ForEachIn(BoundsOf(volume.geometry, volume.pose), visit, filter.Kinds());
   std::ranges::sort(shapes, {}, &Shape::id);
   HitList<Ref<Collider>> colliders;
   for (const Shape* shape : shapes) colliders.Add(shape->collider);
@@ -90,10 +96,12 @@ HitList<RaycastHit> RaycastAll(Vec3 origin, Vec3 direction, float maxDistance, L
   HitList<RaycastHit> hits;
   const std::optional<Path> ray = PathFrom(origin, direction, maxDistance);
   if (!ray) return hits;
-  CurrentIndex().ForEachAlong(*ray, Vec3(0), [&](const Shape& shape) {
-    if (!Filter{layers, triggers}.Passes(shape)) return;
+  const Filter filter{layers, triggers};
+  const auto visit = [&](const Shape& shape) {
+    if (!filter.Passes(shape)) return;
     if (const auto impact = CastRay(*ray, shape.Here())) hits.Add(HitOn(shape, *impact));
-  });
+  };
+  CurrentIndex().ForEachAlong(*ray, Vec3(0), visit, filter.Kinds());
   std::ranges::sort(hits, {}, &RaycastHit::distance);
   return hits;
 }

@@ -7,7 +7,7 @@ namespace game {
 class VehicleController;
 
 /// Holds a car's engine and steering off for a while. Stuns overlap, each with its own modifier.
-class StunEffect : public Component {
+class StunEffect final : public Component {
  public:
   static void Describe(Schema<StunEffect>& schema);
 

@@ -55,6 +55,24 @@ TEST_F(QueriesTest, MasksAndTriggersChooseWhatIsSeen) {
 
   for (int i = 0; i < 100; ++i) test::AddBox({i * 0.1f, 50, 0}, Vec3(1));
   EXPECT_EQ(physics::OverlapSphere({0, 50, 0}, 20).size(), 100u);
+
+  // What passes triggers by learns of one that turns solid, and of one that turns back.
+  trigger->SetTrigger(false);
+  const auto solidHit = [] {
+    return physics::Raycast({}, kForward, 20, physics::kDefaultQueryLayers, Triggers::Ignore);
+  };
+  EXPECT_EQ(solidHit()->collider, trigger);
+  trigger->SetTrigger(true);
+  EXPECT_EQ(solidHit()->collider, far);
+  // Also once it has moved, as what moves is kept apart from the scenery.
+  trigger->Object().SetPosition({0, 0, 5});
+  EXPECT_EQ(solidHit()->collider, far);
+  trigger->SetTrigger(false);
+  EXPECT_EQ(solidHit()->collider, trigger);
+  EXPECT_NEAR(solidHit()->distance, 4.5f, 0.01f);
+  trigger->SetTrigger(true);
+  EXPECT_EQ(solidHit()->collider, far);
+  EXPECT_EQ(physics::RaycastAll({}, kForward).size(), 2u);
 }
 
 // Spheres against spheres, boxes and triangles are measured directly, the rest searched for.
@@ -85,6 +103,17 @@ TEST_F(QueriesTest, OverlapsHoldToTheSurfaceOfEveryKindOfShape) {
   }
   EXPECT_EQ(physics::OverlapBox({0, 0, 7}, {1, 1, 1.95f}, Quat()).size(), 0u);
   EXPECT_EQ(physics::OverlapBox({0, 0, 7}, {1, 1, 2.05f}, Quat()).size(), 1u);
+
+  // Boxes against boxes: face to face, and a corner turned towards a face, whose rounding by the
+  // collision margin keeps it 1.69 from the centre.
+  const Quat turned = box->Object().Rotation();
+  const Quat cornerwise = turned * FromEuler({0, 45, 0});
+  const Vec3 center = box->Object().Position(), right = box->Object().Right();
+  EXPECT_TRUE(physics::OverlapBox(center - right * 2.0f, {0.95f, 0.5f, 0.5f}, turned).empty());
+  EXPECT_EQ(physics::OverlapBox(center - right * 2.0f, {1.05f, 0.5f, 0.5f}, turned).size(), 1u);
+  EXPECT_TRUE(physics::OverlapBox(center - right * 1.74f, Vec3(0.5f), cornerwise).empty());
+  EXPECT_EQ(physics::OverlapBox(center - right * 1.64f, Vec3(0.5f), cornerwise).size(), 1u);
+  EXPECT_EQ(physics::OverlapBox(center, Vec3(0.2f), cornerwise).size(), 1u);
 }
 
 TEST_F(QueriesTest, SweepsAndBoxCastsFindTheMeshBelow) {
@@ -107,6 +136,13 @@ TEST_F(QueriesTest, SweepsAndBoxCastsFindTheMeshBelow) {
   EXPECT_NEAR(physics::BoxCast({4, 5, 7}, Vec3(1), tilted, -kUp)->distance, 3.6f, 0.005f);
   EXPECT_FALSE(physics::BoxCast({4, 1.05f, 7}, Vec3(1), Quat(), kForward, 10));
   EXPECT_TRUE(physics::BoxCast({4, 1.05f, 7}, Vec3(1), Quat(), Normalized({0, -1, 1}), 10));
+
+  // Past a box, just clear of it and into its side, and stopping short of it.
+  test::AddBox({30, 5, 20}, Vec3(2));
+  EXPECT_FALSE(physics::BoxCast({31.52f, 5, 0}, Vec3(0.5f), Quat(), kForward, 40));
+  EXPECT_NEAR(physics::BoxCast({31.3f, 5, 0}, Vec3(0.5f), Quat(), kForward, 40)->distance, 18.5f,
+              0.005f);
+  EXPECT_FALSE(physics::BoxCast({30, 5, 0}, Vec3(0.5f), Quat(), kForward, 18.4f));
 }
 
 }  // namespace

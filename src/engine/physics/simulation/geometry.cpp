@@ -1,10 +1,10 @@
 #include "engine/physics/simulation/geometry.h"
 
-#include <BulletCollision/CollisionDispatch/btInternalEdgeUtility.h>
 #include <LinearMath/btConvexHullComputer.h>
 #include <btBulletCollisionCommon.h>
 
 #include "engine/physics/simulation/intersection.h"
+#include "engine/physics/simulation/triangle_mesh.h"
 #include "engine/render/mesh_data.h"
 
 namespace engine::physics {
@@ -12,28 +12,6 @@ namespace {
 
 constexpr float kSmallestHalfSize = 0.001f;
 constexpr float kHullMargin = 0.01f;
-
-/// Bullet's mesh shape only points at its triangles; as a first base this outlives it.
-struct TriangleStore {
-  btTriangleMesh triangles;
-  btTriangleInfoMap edges;
-
-  explicit TriangleStore(const std::vector<Vec3>& corners) {
-    triangles.preallocateVertices(static_cast<int>(corners.size()));
-    for (size_t i = 0; i < corners.size(); i += 3) {
-      triangles.addTriangle(ToBullet(corners[i]), ToBullet(corners[i + 1]),
-                            ToBullet(corners[i + 2]));
-    }
-  }
-};
-
-class TriangleMesh : private TriangleStore, public btBvhTriangleMeshShape {
- public:
-  explicit TriangleMesh(const std::vector<Vec3>& corners)
-      : TriangleStore(corners), btBvhTriangleMeshShape(&triangles, true) {
-    btGenerateInternalEdgeInfo(this, &edges);
-  }
-};
 
 /// The corners of the triangles that have an area, still facing outwards when `scale` mirrors.
 std::vector<Vec3> ScaledTriangles(const MeshData& mesh, Vec3 scale) {

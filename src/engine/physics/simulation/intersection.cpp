@@ -1,11 +1,13 @@
 #include "engine/physics/simulation/intersection.h"
 
 #include <BulletCollision/CollisionShapes/btTriangleShape.h>
+#include <BulletCollision/CollisionShapes/btUniformScalingShape.h>
 #include <BulletCollision/NarrowPhaseCollision/btGjkEpa2.h>
 #include <BulletCollision/NarrowPhaseCollision/btRaycastCallback.h>
 #include <btBulletCollisionCommon.h>
 
 #include "engine/physics/simulation/geometry.h"
+#include "engine/physics/simulation/triangle_mesh.h"
 
 namespace engine::physics {
 namespace {
@@ -79,11 +81,66 @@ std::optional<double> CoreDistance(Vec3 center, const Placed& other) {
   }
 }
 
-/// Whether a sphere and a sphere, box or triangle overlap, where that is clear by more than the
-/// error of `Gap`'s iterative search, which then need not run. Nothing where it is not clear.
+bool AreBoxes(const Placed& a, const Placed& b) {
+  return a.geometry.getShapeType() == BOX_SHAPE_PROXYTYPE &&
+         b.geometry.getShapeType() == BOX_SHAPE_PROXYTYPE;
+}
+
+/// How far apart the cores of two boxes stay, at the least, while `a` moves by `motion`: the widest
+/// gap along the fifteen axes that can part two boxes. Below zero, the cores overlap throughout by
+/// at least as much. Also how much doubt the iterative search leaves about such boxes.
+std::pair<double, double> WidestGapOfBoxes(const Placed& a, Vec3 motion, const Placed& b) {
+  const auto& boxA = static_cast<const btBoxShape&>(a.geometry);
+  const auto& boxB = static_cast<const btBoxShape&>(b.geometry);
+  const glm::dvec3 halfA(FromBullet(boxA.getHalfExtentsWithoutMargin()));
+  const glm::dvec3 halfB(FromBullet(boxB.getHalfExtentsWithoutMargin()));
+  const glm::dmat3 axesA = glm::mat3_cast(glm::dquat(a.pose.rotation));
+  const glm::dmat3 axesB = glm::mat3_cast(glm::dquat(b.pose.rotation));
+  const glm::dvec3 from = glm::dvec3(b.pose.position) - glm::dvec3(a.pose.position);
+  const glm::dvec3 to = from - glm::dvec3(motion);
+  const double reach = a.geometry.getMargin() + b.geometry.getMargin();
+  const double size = std::max({halfA.x, halfA.y, halfA.z, halfB.x, halfB.y, halfB.z});
+
+  double widest = -kInfinity;
+  const auto measure = [&](glm::dvec3 axis) {
+    const double length = glm::length(axis);
+    if (length < 1e-9) return;
+    axis /= length;
+    double radius = 0;
+    for (int i = 0; i < 3; ++i) {
+      radius += halfA[i] * std::abs(glm::dot(axis, axesA[i])) +
+                halfB[i] * std::abs(glm::dot(axis, axesB[i]));
+    }
+    const double start = glm::dot(axis, from), end = glm::dot(axis, to);
+    const double nearest = start * end <= 0 ? 0 : std::min(std::abs(start), std::abs(end));
+    widest = std::max(widest, nearest - radius);
+  };
+  for (int i = 0; i < 3; ++i) {
+    measure(axesA[i]);
+    measure(axesB[i]);
+    for (int j = 0; j < 3; ++j) measure(glm::cross(axesA[i], axesB[j]));
+  }
+  return {widest - reach, kOverlapDoubt * (1 + reach + size)};
+}
+
+/// Whether two boxes overlap, where that is clear by more than the error of `Gap`'s iterative
+/// search. Their cores are apart by at least their gap along any axis, and they overlap when the
+/// cores overlap along each of the axes that can part them.
+std::optional<bool> ClearlyOverlapBoxes(const Placed& a, const Placed& b) {
+  const auto [gap, doubt] = WidestGapOfBoxes(a, Vec3(0), b);
+  const double reach = a.geometry.getMargin() + b.geometry.getMargin();
+  if (gap > doubt) return false;
+  if (gap + reach < -doubt) return true;
+  return std::nullopt;
+}
+
+/// Whether a sphere and a sphere, box or triangle overlap, or two boxes, where that is clear by
+/// more than the error of `Gap`'s iterative search, which then need not run. Nothing where it is
+/// not clear.
 std::optional<bool> ClearlyOverlap(const Placed& a, const Placed& b) {
   const bool isSphere = a.geometry.getShapeType() == SPHERE_SHAPE_PROXYTYPE;
   if (!isSphere) {
+    if (AreBoxes(a, b)) return ClearlyOverlapBoxes(a, b);
     return b.geometry.getShapeType() == SPHERE_SHAPE_PROXYTYPE ? ClearlyOverlap(b, a)
                                                                : std::nullopt;
   }
@@ -131,6 +188,23 @@ std::optional<Impact> CastConvex(const Placed& moving, Vec3 direction, float len
   return impact;
 }
 
+/// The point of a convex shape's core furthest along `direction`, in its own space. For the scaled
+/// box that a fast body casts, this is Bullet's own answer, reckoned without its virtual calls.
+Vec3 SupportOfCore(const btConvexShape& convex, const btVector3& direction) {
+  if (convex.getShapeType() == UNIFORM_SCALING_SHAPE_PROXYTYPE) {
+    const auto& scaled = static_cast<const btUniformScalingShape&>(convex);
+    if (scaled.getChildShape()->getShapeType() == BOX_SHAPE_PROXYTYPE) {
+      const btVector3& half =
+          static_cast<const btBoxShape*>(scaled.getChildShape())->getHalfExtentsWithoutMargin();
+      return FromBullet(btVector3(btFsels(direction.x(), half.x(), -half.x()),
+                                  btFsels(direction.y(), half.y(), -half.y()),
+                                  btFsels(direction.z(), half.z(), -half.z())) *
+                        scaled.getUniformScalingFactor());
+    }
+  }
+  return FromBullet(convex.localGetSupportVertexWithoutMarginNonVirtual(direction));
+}
+
 /// Whether a convex shape moved by `motion` stays on one side of a triangle's plane, well clear of
 /// it: the cheap answer to most casts over a floor, where the shape keeps above it.
 bool StaysClearOfTriangle(const Placed& moving, Vec3 motion, const Placed& target) {
@@ -147,8 +221,7 @@ bool StaysClearOfTriangle(const Placed& moving, Vec3 motion, const Placed& targe
   const Quat toLocal = glm::conjugate(moving.pose.rotation);
   // The height of the shape's core over the plane at its furthest point along `side`.
   const auto reach = [&](Vec3 side) {
-    const Vec3 local =
-        FromBullet(convex.localGetSupportVertexWithoutMarginNonVirtual(ToBullet(toLocal * side)));
+    const Vec3 local = SupportOfCore(convex, ToBullet(toLocal * side));
     return Dot(moving.pose.ToWorld(local) - first, normal);
   };
   const float clearance = moving.geometry.getMargin() + kClearOfPlane;
@@ -157,6 +230,14 @@ bool StaysClearOfTriangle(const Placed& moving, Vec3 motion, const Placed& targe
   if (std::min(lowest, lowest + drift) > clearance) return true;
   const float highest = reach(normal);
   return std::max(highest, highest + drift) < -clearance;
+}
+
+/// Whether a box moved by `motion` stays so far from another that the iterative cast, stepping by
+/// at least that gap each round, is sure to pass the end of the motion within its rounds and find
+/// nothing.
+bool StaysClearOfBox(const Placed& moving, Vec3 motion, const Placed& target) {
+  const auto [gap, doubt] = WidestGapOfBoxes(moving, motion, target);
+  return gap - doubt > Length(motion) / kMaxCastRounds + kCastTolerance;
 }
 
 Vec3 HalfSizeOfBox(const btCollisionShape& box) {
@@ -196,10 +277,9 @@ std::optional<Impact> CastRayAtMesh(const Path& ray, const btCollisionShape& geo
   } nearest(ToBullet(ray.origin), ToBullet(ray.origin + ray.direction * ray.length),
             btTriangleRaycastCallback::kF_FilterBackfaces);
 
-  // Bullet's ray walk changes nothing, but is not declared const.
-  auto& mesh =
-      const_cast<btBvhTriangleMeshShape&>(static_cast<const btBvhTriangleMeshShape&>(geometry));
-  mesh.performRaycast(&nearest, nearest.m_from, nearest.m_to);
+  // The ray walk changes nothing, but Bullet's is not declared const.
+  auto& mesh = const_cast<TriangleMesh&>(static_cast<const TriangleMesh&>(geometry));
+  mesh.CastRay(nearest, nearest.m_from, nearest.m_to);
   if (!nearest.normal) return std::nullopt;
   return Impact{nearest.m_hitFraction * ray.length, {}, *nearest.normal};
 }
@@ -234,13 +314,19 @@ std::optional<Impact> CastRay(const Path& ray, const Placed& target) {
 
 std::optional<Impact> CastShape(const Placed& moving, Vec3 direction, float length,
                                 const Placed& target) {
+  return CastShape(moving, BoundsOf(moving.geometry, moving.pose), direction, length, target);
+}
+
+std::optional<Impact> CastShape(const Placed& moving, const Bounds& bounds, Vec3 direction,
+                                float length, const Placed& target) {
   if (!moving.geometry.isConvex()) return std::nullopt;
   std::optional<Impact> first;
-  const Bounds region = Swept(BoundsOf(moving.geometry, moving.pose), direction * length);
+  const Bounds region = Swept(bounds, direction * length);
   const bool isMesh = !target.geometry.isConvex();
   ForEachConvexPiece(target, region, [&](const Placed& piece) {
     const float limit = first ? first->distance : length;
     if (isMesh && StaysClearOfTriangle(moving, direction * limit, piece)) return;
+    if (AreBoxes(moving, piece) && StaysClearOfBox(moving, direction * limit, piece)) return;
     if (const auto impact = CastConvex(moving, direction, limit, piece)) first = impact;
   });
   return first;

@@ -40,6 +40,9 @@ std::optional<Impact> CastRay(const Path& ray, const Placed& target);
 /// Misses what `moving` overlaps from the start, and everything when `moving` is a triangle mesh.
 std::optional<Impact> CastShape(const Placed& moving, Vec3 direction, float length,
                                 const Placed& target);
+/// The same, given the bounds of `moving` where it starts, for a shape cast at many targets.
+std::optional<Impact> CastShape(const Placed& moving, const Bounds& bounds, Vec3 direction,
+                                float length, const Placed& target);
 
 /// `point` itself when it lies inside a convex shape.
 Vec3 ClosestPoint(const Placed& target, Vec3 point);

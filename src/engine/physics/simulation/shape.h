@@ -54,6 +54,7 @@ struct Shape {
   btCollisionObject anchor;
   btDbvtNode* leaf = nullptr;
   bool isLeafOfScenery = false;
+  bool isLeafOfTrigger = false;
 };
 
 }  // namespace engine::physics

@@ -1,14 +1,21 @@
 #pragma once
 
+#include <vector>
+
 #include <BulletCollision/BroadphaseCollision/btDbvt.h>
 
 #include "engine/physics/simulation/shape.h"
 
 namespace engine::physics {
 
-/// Finds the shapes near a place. Scenery has a tree of its own, which a step never touches.
+/// Finds the shapes near a place. Scenery has a tree of its own, which a step never touches. It
+/// is walked from a flat copy in the tree's own order, which knows the branches that hold only
+/// triggers, so that a question about solid shapes alone passes those by. Triggers that move
+/// have a tree apart from the solid shapes that move.
 class ShapeIndex {
  public:
+  enum class Kinds { All, Solid };
+
   /// Adds the shape, or updates it, so that it is found anywhere in `reach`.
   void Place(Shape& shape, const Bounds& reach);
   void Remove(Shape& shape);
@@ -18,37 +25,80 @@ class ShapeIndex {
   /// No shape is farther than this from `point`.
   float FarthestFrom(Vec3 point) const;
 
-  /// Calls `visit` with at least every shape that reaches into `region`.
+  /// Calls `visit` with at least every shape of those `kinds` that reaches into `region`.
   template <class Visit>
-  void ForEachIn(const Bounds& region, Visit visit) const {
-    ForEach([&](const Bounds& bounds) { return Intersect(bounds, region); }, visit);
+  void ForEachIn(const Bounds& region, Visit visit, Kinds kinds = Kinds::All) const {
+    ForEach([&](const Bounds& bounds) { return Intersect(bounds, region); }, visit, kinds);
   }
 
-  /// Calls `visit` with at least every shape met by a box of `halfSize` that follows `path`.
-  /// `visit` may shorten the path.
+  /// Calls `visit` with at least every shape of those `kinds` met by a box of `halfSize` that
+  /// follows `path`. `visit` may shorten the path.
   template <class Visit>
-  void ForEachAlong(const Path& path, Vec3 halfSize, Visit visit) const {
+  void ForEachAlong(const Path& path, Vec3 halfSize, Visit visit, Kinds kinds = Kinds::All) const {
     const Bounds region =
         Swept({path.origin - halfSize, path.origin + halfSize}, path.direction * path.length);
+    const Vec3 inverse = InverseAlong(path.direction);
     ForEach(
         [&](const Bounds& bounds) {
           return Intersect(bounds, region) &&
-                 Crosses(path, {bounds.min - halfSize, bounds.max + halfSize});
+                 Crosses(path, inverse, {bounds.min - halfSize, bounds.max + halfSize});
         },
-        visit);
+        visit, kinds);
   }
 
  private:
-  static bool Crosses(const Path& path, const Bounds& bounds);
+  /// One over each part of a unit direction, and zero for one too small to bound the path.
+  static Vec3 InverseAlong(Vec3 direction) {
+    Vec3 inverse(0);
+    for (int axis = 0; axis < 3; ++axis) {
+      if (std::abs(direction[axis]) >= 1e-6f) inverse[axis] = 1 / direction[axis];
+    }
+    return inverse;
+  }
+
+  static bool Crosses(const Path& path, Vec3 inverse, const Bounds& bounds) {
+    float entry = 0;
+    float exit = path.length;
+    for (int axis = 0; axis < 3; ++axis) {
+      if (inverse[axis] == 0) continue;
+      const float toMin = (bounds.min[axis] - path.origin[axis]) * inverse[axis];
+      const float toMax = (bounds.max[axis] - path.origin[axis]) * inverse[axis];
+      entry = std::max(entry, std::min(toMin, toMax));
+      exit = std::min(exit, std::max(toMin, toMax));
+    }
+    return entry <= exit;
+  }
 
   static Bounds BoundsOfNode(const btDbvtNode& node) {
     return {FromBullet(node.volume.Mins()), FromBullet(node.volume.Maxs())};
   }
 
+  /// A node of the scenery's tree, which with the nodes below it takes `size` places.
+  struct FlatNode {
+    Bounds bounds;
+    Shape* shape;
+    int size;
+    bool holdsSolid;
+  };
+
+  btDbvt& TreeFor(bool isScenery, bool isTrigger);
+  void Flatten() const;
+  int FlattenBelow(const btDbvtNode* node) const;
+
   template <class Test, class Visit>
-  void ForEach(Test test, Visit& visit) const {
-    Descend(scenery.m_root, test, visit);
+  void ForEach(Test test, Visit& visit, Kinds kinds) const {
+    if (isFlatStale) Flatten();
+    for (size_t i = 0; i < flatScenery.size();) {
+      const FlatNode& node = flatScenery[i];
+      if ((kinds == Kinds::All || node.holdsSolid) && test(node.bounds)) {
+        if (node.shape) visit(*node.shape);
+        ++i;
+      } else {
+        i += node.size;
+      }
+    }
     Descend(movers.m_root, test, visit);
+    if (kinds == Kinds::All) Descend(moverTriggers.m_root, test, visit);
   }
 
   template <class Test, class Visit>
@@ -61,7 +111,10 @@ class ShapeIndex {
 
   btDbvt scenery;
   btDbvt movers;
+  btDbvt moverTriggers;
   int sceneryAddedSinceBalance = 0;
+  mutable std::vector<FlatNode> flatScenery;
+  mutable bool isFlatStale = true;
 };
 
 }  // namespace engine::physics

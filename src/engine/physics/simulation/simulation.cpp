@@ -157,14 +157,17 @@ Vec3 Simulation::StopAtScenery(const Shape& shape, Vec3 motion) const {
     return motion;
   }
   const btUniformScalingShape core(static_cast<btConvexShape*>(shape.geometry.get()), kCoreScale);
+  const Placed moving{core, shape.pose};
+  const Bounds coreBounds = BoundsOf(core, shape.pose);
   std::optional<Impact> first;
-  index.ForEachIn(Swept(shape.bounds, motion), [&](const Shape& other) {
+  const auto visit = [&](const Shape& other) {
     if (other.body || other.traits.isTrigger || !MayTouch(shape, other)) return;
     const float limit = first ? first->distance : length;
-    if (const auto impact = CastShape({core, shape.pose}, motion / length, limit, other.Here())) {
+    if (const auto impact = CastShape(moving, coreBounds, motion / length, limit, other.Here())) {
       first = impact;
     }
-  });
+  };
+  index.ForEachIn(Swept(shape.bounds, motion), visit, ShapeIndex::Kinds::Solid);
   if (!first) return motion;
   return motion - first->normal * (Dot(motion, first->normal) * (1 - first->distance / length));
 }
