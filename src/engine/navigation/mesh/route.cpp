@@ -1,5 +1,6 @@
 #include "engine/navigation/mesh/route.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace engine::navigation {
@@ -117,8 +118,12 @@ void Route::TakeShortcut(Vec3 towards) {
   dtQueryFilter firmGround = filter;
   firmGround.setExcludeFlags(FlagOf(NavArea::Sand));
   const float range = std::min(Distance(Position(), towards), kShortcutRange);
+  pathBefore.assign(corridor.getPath(), corridor.getPath() + corridor.getPathCount());
   corridor.optimizePathVisibility(&towards.x, range, &mesh.Query(), &firmGround);
-  FindCorners();
+  // Mostly the way was straight already, and the turns stand.
+  if (!std::ranges::equal(pathBefore, std::span(corridor.getPath(), corridor.getPathCount()))) {
+    FindCorners();
+  }
 }
 
 void Route::FindCorners(size_t most) {

@@ -3,6 +3,7 @@
 #include <array>
 #include <optional>
 #include <span>
+#include <vector>
 
 #include <DetourPathCorridor.h>
 
@@ -65,6 +66,8 @@ class Route {
   Vec3 cornersFrom{0};
   dtPolyRef cornersFirstPolygon = 0;
   int cornersPathCount = 0;
+  /// Kept only to spare an allocation with each shortcut.
+  std::vector<dtPolyRef> pathBefore;
 };
 
 }  // namespace engine::navigation
