@@ -15,6 +15,14 @@ namespace {
 
 using Stopwatch = std::chrono::steady_clock;
 
+/// The processor time of the calling thread alone, in milliseconds: on a shared machine it moves
+/// far less than the time on the wall.
+double ThreadMilliseconds() {
+  timespec now{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+  return 1e3 * static_cast<double>(now.tv_sec) + 1e-6 * static_cast<double>(now.tv_nsec);
+}
+
 constexpr double kSettlingSeconds = 180;
 constexpr double kSimulatedSeconds = 300;
 constexpr int kWarmUpFrames = 30;
@@ -69,10 +77,13 @@ void CityFrames(benchmark::State& state, const std::string& name, Vec3 pan, floa
 
   const Stopwatch::time_point start = Stopwatch::now();
   const std::clock_t processorStart = std::clock();
+  const double threadStart = ThreadMilliseconds();
   for (auto _ : state) drawFrame();
+  const double threadTime = ThreadMilliseconds() - threadStart;
   const std::chrono::duration<double, std::milli> elapsed = Stopwatch::now() - start;
   const double processorTime = 1000.0 * (std::clock() - processorStart) / CLOCKS_PER_SEC;
   state.counters[name + "_quality_1_processor cpu-ms"] = processorTime / kDrawnFrames;
+  state.counters[name + "_quality_1_main_thread cpu-ms"] = threadTime / kDrawnFrames;
   state.counters[name + "_quality_1_frame ms"] = elapsed.count() / kDrawnFrames;
   state.counters[name + "_quality_1_drawn triangles"] = graphics.Counts().triangles;
 }

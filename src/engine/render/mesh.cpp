@@ -9,7 +9,7 @@
 namespace engine {
 namespace {
 
-constexpr float kOutlineCellsAcross = 5;
+constexpr float kOutlineCellsAcross = 3;
 constexpr float kLargestOutlineCell = 0.6f;
 
 /// Merges the vertices of each cell of a coarse grid into the outermost of them.

@@ -153,6 +153,37 @@ TEST_F(NavigationTest, OracleSteersFromWhereItIsToldItIs) {
   EXPECT_NEAR(oracle->RemainingDistance(), 30, 0.1f);
 }
 
+// The turns found once are kept while the walker only goes on towards the first of them.
+TEST_F(NavigationTest, TurnsAheadAreThoseAFreshLookWouldFindWhereverTheWalkerHasGone) {
+  const Vec3 goal(8, 0, 0);
+  const auto freshTurn = [&](Vec3 from) {
+    const Ref<NavMeshAgent> fresh = test::AddAgent(from);
+    fresh->updatePosition = false;
+    fresh->SetDestination(goal);
+    const Vec3 turn = fresh->SteeringTarget();
+    fresh->Object().Destroy();
+    return turn;
+  };
+  const Ref<NavMeshAgent> oracle = test::AddAgent({-8, 0, 0});
+  oracle->updatePosition = false;
+  ASSERT_TRUE(oracle->SetDestination(goal));
+  const Vec3 corner = oracle->SteeringTarget();
+  const Vec3 towards = Normalized(Vec3(corner.x + 8, 0, corner.z));
+  const Vec3 outwards = Vec3(-towards.z, 0, towards.x) * (corner.z > 0 ? 0.3f : -0.3f);
+
+  const Vec3 near = corner - towards * 0.3f;
+  for (const Vec3 at : {near, near + towards * 0.15f}) {
+    oracle->SetNextPosition(at);
+    EXPECT_EQ(oracle->SteeringTarget(), corner);
+    EXPECT_EQ(freshTurn(oracle->NextPosition()), corner);
+  }
+  // A little aside, the building's near corner is no longer in the way.
+  oracle->SetNextPosition(oracle->NextPosition() + outwards);
+  const Vec3 turn = freshTurn(oracle->NextPosition());
+  EXPECT_NE(turn, corner);
+  EXPECT_EQ(oracle->SteeringTarget(), turn);
+}
+
 TEST_F(NavigationTest, MeshIsBakedAgainOnlyWhenTheGroundHasChanged) {
   const Ref<NavMeshSurface> surface = FindComponent<NavMeshSurface>();
   const Ref<NavMeshAgent> agent = test::AddAgent({30, 0, 0});

@@ -1,5 +1,6 @@
 #include "engine/navigation/mesh/route.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace engine::navigation {
@@ -15,6 +16,12 @@ constexpr float kShortcutSpacing = 0.5f;
 constexpr float kRoundingDoubt = 1e-4f;
 /// A way over sand must be this much shorter to be preferred.
 constexpr float kSandCost = 3;
+/// A walker that keeps this close to the straight line towards its next turn sees the same turns
+/// as from where it looked for them, as every stretch of a shortest way is itself shortest. Only
+/// a line that grazes another corner of the way, or a turn by next to nothing, could tell apart.
+constexpr float kCornerDrift = 0.01f;
+/// Near the turn the walker looks again, for it is about to drop it.
+constexpr float kCornerMargin = 0.1f;
 
 unsigned short FlagOf(NavArea area) { return 1 << static_cast<int>(area); }
 
@@ -24,6 +31,11 @@ Route::Route(NavMesh& mesh, const dtQueryFilter& filter, const Spot& start)
     : mesh(mesh), filter(filter) {
   corridor.init(kMaxPolygons + 1);
   corridor.reset(start.polygon, &start.position.x);
+}
+
+void Route::SetAreas(std::span<const NavArea> areas) {
+  filter = FilterFor(areas);
+  cornersFirstPolygon = 0;
 }
 
 dtQueryFilter Route::FilterFor(std::span<const NavArea> areas) {
@@ -86,7 +98,7 @@ bool Route::RemainsAtLeast(float distance) {
 void Route::Slide(Vec3 point) {
   corridor.movePosition(&point.x, &mesh.Query(), &filter);
   if (!destination) return Clear();
-  FindCorners();
+  StillHasItsCorners() ? MeasureRemainingDistance() : FindCorners();
   if (cornerCount > 1 && Distance(Position(), lastShortcutFrom) > kShortcutSpacing) {
     TakeShortcut(corners[1]);
   }
@@ -106,8 +118,12 @@ void Route::TakeShortcut(Vec3 towards) {
   dtQueryFilter firmGround = filter;
   firmGround.setExcludeFlags(FlagOf(NavArea::Sand));
   const float range = std::min(Distance(Position(), towards), kShortcutRange);
+  pathBefore.assign(corridor.getPath(), corridor.getPath() + corridor.getPathCount());
   corridor.optimizePathVisibility(&towards.x, range, &mesh.Query(), &firmGround);
-  FindCorners();
+  // Mostly the way was straight already, and the turns stand.
+  if (!std::ranges::equal(pathBefore, std::span(corridor.getPath(), corridor.getPathCount()))) {
+    FindCorners();
+  }
 }
 
 void Route::FindCorners(size_t most) {
@@ -119,6 +135,27 @@ void Route::FindCorners(size_t most) {
                     (cornerCount > 0 && (flags[cornerCount - 1] & DT_STRAIGHTPATH_END) != 0);
   // Turns too near to count are dropped, and may have left none of the near ones.
   if (cornerCount == 0 && !knowsAllCorners) return FindCorners(corners.size());
+  cornersFrom = Position();
+  cornersFirstPolygon = corridor.getFirstPoly();
+  cornersPathCount = corridor.getPathCount();
+  MeasureRemainingDistance();
+}
+
+bool Route::StillHasItsCorners() const {
+  if (cornerCount == 0 || corridor.getFirstPoly() != cornersFirstPolygon ||
+      corridor.getPathCount() != cornersPathCount) {
+    return false;
+  }
+  const Vec2 line(corners[0].x - cornersFrom.x, corners[0].z - cornersFrom.z);
+  const Vec2 gone(Position().x - cornersFrom.x, Position().z - cornersFrom.z);
+  const float length = glm::length(line);
+  if (length <= kCornerMargin) return false;
+  const float along = glm::dot(gone, line) / length;
+  const float aside = std::abs(gone.x * line.y - gone.y * line.x) / length;
+  return along >= 0 && along <= length - kCornerMargin && aside <= kCornerDrift;
+}
+
+void Route::MeasureRemainingDistance() {
   remainingDistance = 0;
   Vec3 from = Position();
   for (const Vec3& corner : NearCorners())

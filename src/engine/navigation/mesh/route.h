@@ -3,6 +3,7 @@
 #include <array>
 #include <optional>
 #include <span>
+#include <vector>
 
 #include <DetourPathCorridor.h>
 
@@ -16,7 +17,7 @@ class Route {
   Route(NavMesh& mesh, const dtQueryFilter& filter, const Spot& start);
 
   static dtQueryFilter FilterFor(std::span<const NavArea> areas);
-  void SetAreas(std::span<const NavArea> areas) { filter = FilterFor(areas); }
+  void SetAreas(std::span<const NavArea> areas);
 
   /// Leads to the reachable point nearest to `target`. False, and no way, when none is near.
   bool Plan(Vec3 target);
@@ -45,6 +46,10 @@ class Route {
   void TakeShortcut(Vec3 towards);
   /// Looks for no more than `most` turns: each frame only the near ones, and the rest when asked.
   void FindCorners(size_t most = kNearCornerCount);
+  /// Whether the turns found last still hold: the way is as it was and the walker has only gone on
+  /// towards the first of them.
+  bool StillHasItsCorners() const;
+  void MeasureRemainingDistance();
 
   static constexpr size_t kNearCornerCount = 4;
 
@@ -57,6 +62,12 @@ class Route {
   bool knowsAllCorners = true;
   float remainingDistance = 0;
   Vec3 lastShortcutFrom{0};
+  /// Where the turns were looked for, and the way as it was then.
+  Vec3 cornersFrom{0};
+  dtPolyRef cornersFirstPolygon = 0;
+  int cornersPathCount = 0;
+  /// Kept only to spare an allocation with each shortcut.
+  std::vector<dtPolyRef> pathBefore;
 };
 
 }  // namespace engine::navigation

@@ -29,5 +29,6 @@ void RequireContext() {
 }
 
 void Finish() { glFinish(); }
+void Flush() { glFlush(); }
 
 }  // namespace engine::gpu

@@ -18,5 +18,8 @@ void RequireContext();
 
 /// Waits until everything asked for so far is drawn.
 void Finish();
+/// Hands over what has been asked so far, so that a renderer that draws on the processor can start
+/// on it while the rest is put together.
+void Flush();
 
 }  // namespace engine::gpu

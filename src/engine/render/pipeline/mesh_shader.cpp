@@ -29,16 +29,34 @@ out vec3 shadowPoint;
 out float depth;
 out vec2 fillPoint;
 
+// Merged patches are already in place, and their instance matrix is the identity: the same numbers
+// come out without the sums.
+vec3 Placed(vec3 point) {
+#if IN_PLACE
+  return point;
+#else
+  return ToWorld(point);
+#endif
+}
+
 vec3 WorldNormal() {
+#if IN_PLACE
+  return normalize(normal.xyz);
+#else
   mat3 axes = transpose(mat3(row0.xyz, row1.xyz, row2.xyz));
   vec3 squaredScale = vec3(dot(axes[0], axes[0]), dot(axes[1], axes[1]), dot(axes[2], axes[2]));
   return normalize(axes * (normal.xyz / max(squaredScale, 1e-12)));
+#endif
 }
 
 void main() {
-  vec3 point = ToWorld(position);
+  vec3 point = Placed(position);
   vec3 facing = WorldNormal();
+#if ORTHOGRAPHIC
+  vec3 toEye = normalize(-forward);
+#else
   vec3 toEye = normalize(mix(-forward, eye - point, perspective));
+#endif
   float painted = paintAndGlow.x;
   float unlit = max(paintAndGlow.y, glow);
   vec3 albedo = mix(color.rgb, paint.rgb, mix(repaint.x, repaint.y, painted));
@@ -141,11 +159,12 @@ Mat4 MeshToFill(const Bounds& bounds) {
 }  // namespace
 
 MeshShader::Variant::Variant(const Features& features)
-    : program(std::string(GpuMesh::kShaderInputs) + kVertexShader, kFragmentShader,
-              fmt::format("#define SHADOW_SAMPLES {}\n#define FOG {:d}\n#define FILL {}\n"
-                          "#define SILHOUETTE {:d}",
-                          features.shadowSamples, features.hasFog,
-                          static_cast<int>(features.fillShape), features.isSilhouette)) {}
+    : program(
+          std::string(GpuMesh::kShaderInputs) + kVertexShader, kFragmentShader,
+          fmt::format("#define SHADOW_SAMPLES {}\n#define FOG {:d}\n#define FILL {}\n"
+                      "#define SILHOUETTE {:d}\n#define IN_PLACE {:d}\n#define ORTHOGRAPHIC {:d}",
+                      features.shadowSamples, features.hasFog, static_cast<int>(features.fillShape),
+                      features.isSilhouette, features.isInPlace, features.isOrthographic)) {}
 
 void MeshShader::Begin(const Stage& newStage, const ShadowMap* newShadows) {
   stage = &newStage;
@@ -154,7 +173,7 @@ void MeshShader::Begin(const Stage& newStage, const ShadowMap* newShadows) {
 }
 
 void MeshShader::UseFor(const MeshItem& item) {
-  gpu::Program& program = Use(item.shading, item.receivesShadows);
+  gpu::Program& program = Use(item.shading, item.receivesShadows, false);
   if (shadows) shadows->TextureFor(*item.mesh).Bind();
   if (item.shading.fillShape != FillShape::None) {
     program.Set("fill", item.shading.fill);
@@ -163,22 +182,26 @@ void MeshShader::UseFor(const MeshItem& item) {
 }
 
 void MeshShader::UseFor(const StaticGeometry::ChunkKey& chunk) {
-  Use({.glow = chunk.glow, .gloss = chunk.gloss}, chunk.receivesShadows);
+  Use({.glow = chunk.glow, .gloss = chunk.gloss}, chunk.receivesShadows, true);
   if (shadows) shadows->TextureForMerged().Bind();
 }
 
 void MeshShader::UseForSilhouette(Color color) {
-  gpu::Program& program = Use(Features{.isSilhouette = true});
+  gpu::Program& program =
+      Use(Features{.isSilhouette = true, .isOrthographic = stage->view.lens.orthographic});
   program.Set("silhouette", color);
   program.Set("covering", 1.0f);
 }
 
-gpu::Program& MeshShader::Use(const Shading& shading, bool receivesShadows) {
+gpu::Program& MeshShader::Use(const Shading& shading, bool receivesShadows, bool isInPlace) {
   const int samples = stage->quality == Quality::Ultra ? 4 : 2;
   const bool isAdditive = shading.blending == Blending::Additive;
+  const bool isOrthographic = stage->view.lens.orthographic;
   gpu::Program& program = Use(Features{.shadowSamples = shadows && receivesShadows ? samples : 0,
-                                       .hasFog = !stage->view.lens.orthographic && !isAdditive,
-                                       .fillShape = shading.fillShape});
+                                       .hasFog = !isOrthographic && !isAdditive,
+                                       .fillShape = shading.fillShape,
+                                       .isInPlace = isInPlace,
+                                       .isOrthographic = isOrthographic});
   program.Set("repaint", shading.repaint);
   program.Set("glow", shading.glow);
   program.Set("gloss", shading.gloss);

@@ -25,6 +25,9 @@ class MeshShader {
     bool hasFog = false;
     FillShape fillShape = FillShape::None;
     bool isSilhouette = false;
+    /// A merged patch, whose vertices are where they are drawn.
+    bool isInPlace = false;
+    bool isOrthographic = false;
 
     auto operator<=>(const Features&) const = default;
   };
@@ -36,7 +39,7 @@ class MeshShader {
     bool knowsTheStage = false;
   };
 
-  gpu::Program& Use(const Shading& shading, bool receivesShadows);
+  gpu::Program& Use(const Shading& shading, bool receivesShadows, bool isInPlace);
   gpu::Program& Use(const Features& features);
   void DescribeStage(gpu::Program& program) const;
 

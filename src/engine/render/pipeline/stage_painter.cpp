@@ -2,6 +2,7 @@
 
 #include <tuple>
 
+#include "engine/render/gpu/context.h"
 #include "engine/render/pipeline/blob_shadows.h"
 
 namespace engine {
@@ -36,6 +37,8 @@ void StagePainter::Draw(const Stage& stage, const Options& options) {
   meshShader.Begin(stage, options.shadowMap);
   DrawSolids(visible.solid);
   DrawMerged(stage);
+  // The static patches hold most of a frame's pixels.
+  gpu::Flush();
   DrawSilhouettes(visible.withSilhouette);
   DrawSolids(visible.withSilhouette);
   if (options.hasSky) sky.Draw(stage.view, stage.light);
