@@ -4,15 +4,18 @@
 #include "engine/content/terms.h"
 #include "engine/core/enum_names.h"
 #include "engine/render/material.h"
+#include "engine/render/mesh_renderer.h"
 #include "online/items/vehicle_definition.h"
 #include "racing/entry/race_controller.h"
 #include "support/in_city_test.h"
 #include "tycoon/garage/garage_controller.h"
+#include "tycoon/track_cars/city_car_race.h"
 #include "tycoon_ui/cars/car_data.h"
 #include "tycoon_ui/cars/car_select_ui.h"
 #include "tycoon_ui/cars/driver.h"
 #include "tycoon_ui/cars/driver_data.h"
 #include "tycoon_ui/cars/driver_skill_data.h"
+#include "tycoon_ui/cars/player_car.h"
 #include "tycoon_ui/cars/player_inventory_controller.h"
 #include "tycoon_ui/characters/character_data.h"
 #include "tycoon_ui/customizations/car_customization_asset.h"
@@ -129,6 +132,23 @@ TEST_F(GarageCarsTest, ALeaguesCarsJoinTheChoiceWhenThatLeagueIsReachedAndTheSea
   }
   for (const char* seasonal : {"pumpkart", "gifter"}) {
     EXPECT_FALSE(PlayerInventoryController::instance->CarUnlocked(seasonal)) << seasonal;
+  }
+}
+
+TEST_F(GarageCarsTest, EveryCarHasAParkingPlaceAndWearsItsPaintThereOnceWon) {
+  std::set<std::string> parked;
+  for (const Ref<PlayerCar>& place : FindComponents<PlayerCar>()) parked.insert(place->carData->id);
+  for (const Ref<CarData>& car : Cars()) EXPECT_TRUE(parked.contains(car->id)) << car->id;
+
+  PlayerInventoryController::instance->AddCarToInventory("royal");
+  PlayerCar::NewCarPurchased();
+  RunFrames(2);
+  for (const Ref<PlayerCar>& place : FindComponents<PlayerCar>()) {
+    if (place->carData->id != "royal") continue;
+    place->ForceReInit();
+    RunFor(1);
+    const auto renderer = place->cityCarRace->model->GetComponentInChildren<engine::MeshRenderer>();
+    EXPECT_EQ(renderer->GetMaterial(), place->DefaultMaterial());
   }
 }
 
