@@ -82,6 +82,8 @@ TEST_F(GarageCarsTest, EachCarHasItsOwnStatisticDriverRaceCarAndALookOfEveryRari
     const Driver driver(car->driver);
     EXPECT_GE(driver.skills.size(), 3);
     EXPECT_LE(driver.skills.size(), 4) << "the race's skill bar has four buttons";
+    ASSERT_FALSE(driver.skills.empty());
+    EXPECT_EQ(driver.skills.front().data->minimumLevel, 1) << "a new driver has a skill to learn";
     std::set<DriverSkillType> types;
     for (const DriverSkill& skill : driver.skills) {
       EXPECT_TRUE(types.insert(skill.data->type).second) << "a skill's level is saved by its type";
