@@ -44,7 +44,7 @@ void Hero::AddNameFloater() {
   const Template<>& prefab = GameInfo::Instance().playerNameFloaterPrefab;
   if (!prefab || !vehicle || !vehicle->bodySyncTransform) return;
   // From the point just over the roof, whatever the car's height, the name stands on it, and
-  // the score or lap time stands on the name.
+  // the health bars, then the score or lap time, stand on the name.
   constexpr Vec2 kNameScreenOffset{0, 16};
   const SceneObject& body = *vehicle->bodySyncTransform;
   const float height = vehicle->hull ? FloaterRenderer::HeightOnTop(*vehicle->hull, body) : 0;
