@@ -152,8 +152,8 @@ struct Case {
 const Case kCases[] = {
     {"boost", "boost", "stinger", 0.5,
      [](auto&, const VehicleController& human, auto&) {
-       EXPECT_GT(human.maxSpeed.Value(), 28);
-       EXPECT_GT(human.acceleration.Value(), 25);
+       EXPECT_GT(human.maxSpeed.Value(), human.maxSpeed.baseValue);
+       EXPECT_GT(human.acceleration.Value(), human.acceleration.baseValue);
        EXPECT_GT(human.currentSpeed, 1);
      }},
     {"portal boost", "portal_boost", "stinger", 2.6,
@@ -169,7 +169,7 @@ const Case kCases[] = {
      [](auto&, auto&, const std::vector<Ref<VehicleController>>& targets) {
        for (const Ref<VehicleController>& target : targets) {
          EXPECT_TRUE(target->body->Object().GetComponent<FreezeEffect>());
-         EXPECT_FLOAT_EQ(target->maxSpeed.Value(), 28 * 0.02f);
+         EXPECT_FLOAT_EQ(target->maxSpeed.Value(), target->maxSpeed.baseValue * 0.02f);
        }
      }},
     {"mega", "mega", "stinger", 1,
@@ -196,13 +196,13 @@ const Case kCases[] = {
        EXPECT_TRUE(human.HasShieldEffect());
        for (const Ref<VehicleController>& target : targets) {
          EXPECT_FLOAT_EQ(target->body->Object().LocalScale().y, 0.5f);
-         EXPECT_FLOAT_EQ(target->maxSpeed.Value(), 28 * 0.4f);
+         EXPECT_FLOAT_EQ(target->maxSpeed.Value(), target->maxSpeed.baseValue * 0.4f);
        }
      }},
     {"snowplow", "", "pebble", 0.6,
      [](auto&, const VehicleController& human, auto&) {
        EXPECT_TRUE(engine::FindComponent<Snowplow>());
-       EXPECT_GT(human.maxSpeed.Value(), 28);
+       EXPECT_GT(human.maxSpeed.Value(), human.maxSpeed.baseValue);
      }},
     {"phasing", "", "coupe", 0.5,
      [](auto&, const VehicleController& human, auto&) {

@@ -187,6 +187,9 @@ TEST_F(CrownTagTest, ASnowballThatSwallowsTheCarrierKnocksTheCrownOffFreeAndAtOn
   thrower->body->SetKinematic(false);
   thrower->body->SetPosition(carrierBody.Position() - carrierBody.Forward() * 12.0f);
   thrower->body->SetRotation(carrierBody.Rotation());
+  // It stands where it throws from, rather than chasing the crown into the carrier first.
+  Car(bot)->GetComponent<VehicleAI>()->SetEnabled(false);
+  thrower->throttle = 0;
   Play("wait 0.5");
   const Ref<Hero> hero = Car(bot)->GetComponent<Hero>();
   hero->SetPowerup(engine::LoadTemplate<Ability>("powerups/snowball"));

@@ -2,6 +2,7 @@
 
 #include "app/local_servers.h"
 #include "engine/content/load.h"
+#include "engine/input/input.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/scene/scenes.h"
@@ -14,6 +15,7 @@
 #include "modes/hero/hero.h"
 #include "modes/standings/order_objects.h"
 #include "platform/storage/preferences.h"
+#include "racing/controls/player_vehicle_controller.h"
 #include "racing/vehicle/vehicle_controller.h"
 #include "support/interface_check.h"
 #include "support/network_fixture.h"
@@ -68,8 +70,23 @@ class EliminationTest : public test::NetworkTest {
     checkpoint.OnTriggerEnter(*Car(player)->body->Object().GetComponent<engine::Collider>());
   }
 
+  /// Drives the player's car with the stats of a garage car, as a player who steers well: at full
+  /// throttle, and along the road.
+  void DriveWith(PlayerVehicleController::CarStats garageCar) {
+    const auto driver =
+        net::Network::Scene()->LocalPlayer()->GetComponent<PlayerVehicleController>();
+    driver->carStats = garageCar;
+    driver->EnableAutoDrive(PlayerVehicleController::DriveMode::ASSIST);
+    engine::Input::Get().Push(engine::PointerPressed{{360, 700}});
+  }
+
   Ref<EliminationGameMode> mode;
 };
+
+/// What a human's car takes from the garage: every stat at level 1 in a new game, at level 4 a few
+/// leagues on.
+constexpr PlayerVehicleController::CarStats kNewGameStinger{66, 77, 0.66f};
+constexpr PlayerVehicleController::CarStats kUpgradedStinger{84, 98, 0.84f};
 
 TEST_F(EliminationTest, WithBotsOnThreeJoinAndTheCountdownRunsThreeTwoOneGo) {
   Enter();
@@ -272,6 +289,59 @@ TEST_F(EliminationTest, TheBoardShowsThreeLeadersAndThenTheFourthOrThePlayersOwn
 
   match.RemovePlayer(70);
   EXPECT_FALSE(board->rowCache.contains(70));
+}
+
+struct Pace {
+  const char* arena;
+  const char* car;
+  PlayerVehicleController::CarStats garageCar;
+};
+
+class EliminationPaceTest : public EliminationTest, public testing::WithParamInterface<Pace> {};
+
+TEST_P(EliminationPaceTest, ThePlayersGarageCarAndTheBestBotRaceAtOnePace) {
+  Enter(1, GetParam().arena);
+  RunUntil([&] { return mode->GetState() == State::Racing; }, 10);
+  DriveWith(GetParam().garageCar);
+  // Off the grid and up to speed, and not yet at the first arch.
+  RunFor(1.5);
+  std::map<net::PlayerId, int> before;
+  for (const MatchInfo::Player& player : mode->Match().Players()) {
+    before[player->playerId] = player->score;
+  }
+  RunFor(2);
+  ASSERT_EQ(Racers().size(), 4u);
+  const net::PlayerId me = *net::Network::playerId;
+  const MatchInfo& match = mode->Match();
+  const int mine = match.FindPlayer(me)->score - before[me];
+  int bestBot = 0;
+  for (const net::PlayerId bot : net::Network::LocalBotPlayers()) {
+    bestBot = std::max(bestBot, match.FindPlayer(bot)->score - before[bot]);
+  }
+  EXPECT_GT(mine, 60);
+  EXPECT_NEAR(bestBot, mine, mine * 0.15);
+}
+
+INSTANTIATE_TEST_SUITE_P(Arenas, EliminationPaceTest,
+                         testing::Values(Pace{"Elimination_Quarry", "NewGame", kNewGameStinger},
+                                         Pace{"Elimination_Quarry", "Upgraded", kUpgradedStinger},
+                                         Pace{"Elimination_Glacier", "NewGame", kNewGameStinger},
+                                         Pace{"Elimination_Glacier", "Upgraded", kUpgradedStinger}),
+                         [](const auto& info) {
+                           return fmt::format("{}{}", std::string_view(info.param.arena).substr(12),
+                                              info.param.car);
+                         });
+
+TEST_F(EliminationTest, ByDistanceTheCloudLeavesOneCarBeforeAnyonePassesTheLastArch) {
+  Enter(1, "Elimination_Glacier");
+  RunUntil([&] { return mode->GetState() == State::Racing; }, 10);
+  // The fastest car of the field, at full speed all the way.
+  DriveWith(kUpgradedStinger);
+  RunUntil([&] { return mode->PlayersAlive().size() <= 1 || mode->GetState() != State::Racing; },
+           60);
+  EXPECT_EQ(mode->PlayersAlive().size(), 1u);
+  EXPECT_EQ(mode->checkpoints.back()->EnteredCount(), 0);
+  EXPECT_EQ(std::string(mode->messageText->GetText()), "Victory!");
 }
 
 }  // namespace

@@ -38,7 +38,7 @@ TEST(HeroTest, ATimeAttackLapOrCheckpointReadsAgainstTheBest) {
 
 using HeroNameTest = test::RaceTrackTest;
 
-TEST_F(HeroNameTest, EveryCarsNameStandsJustOverItsRoof) {
+TEST_F(HeroNameTest, EveryCarsNameStandsJustOverItsRoofAndItsHealthAndArmourOnTheName) {
   const std::vector<Ref<VehicleDefinition>>& vehicles = GameInfo::Instance().vehicles;
   std::vector<Ref<VehicleController>> cars;
   for (size_t i = 0; i < vehicles.size(); ++i) {
@@ -61,6 +61,18 @@ TEST_F(HeroNameTest, EveryCarsNameStandsJustOverItsRoof) {
     ASSERT_NE(name, FloaterRenderer::Floaters().end());
     EXPECT_GE((*name)->worldOffset.y, roof);
     EXPECT_LE((*name)->worldOffset.y, roof + 0.3f) << "hangs high over the car";
+
+    // The bars hang from the hull, which shakes when the car is hit, but from the same point.
+    const float nameHeight = body.Position().y + (*name)->worldOffset.y;
+    int bars = 0;
+    for (const Ref<Floater>& bar : FloaterRenderer::Floaters()) {
+      if (!bar || bar->target.Get() != car->hull.Get()) continue;
+      ++bars;
+      EXPECT_NEAR(car->hull->Position().y + bar->worldOffset.y, nameHeight, 0.01f);
+      EXPECT_GT(bar->screenOffset.y, (*name)->screenOffset.y + 16) << "clear of the name";
+      EXPECT_LT(bar->screenOffset.y, (*name)->screenOffset.y + 60) << "far from the name";
+    }
+    EXPECT_EQ(bars, 3) << "health, armour and the spanner of a knock-out";
   }
 }
 

@@ -19,6 +19,7 @@ class BoostsTest : public test::RaceTrackTest {
 
 TEST_F(BoostsTest, ALongDriftIsPraisedAndEndsInABoostThatWearsOff) {
   VehicleController& car = Park();
+  const float topSpeed = car.maxSpeed.baseValue;
   Treadmill(car, kSlide, 5.2);
   EXPECT_TRUE(car.IsDrifting());
   EXPECT_EQ(race->messages,
@@ -31,11 +32,11 @@ TEST_F(BoostsTest, ALongDriftIsPraisedAndEndsInABoostThatWearsOff) {
   Treadmill(car, {0, 0, 30}, 0.1);
   ASSERT_TRUE(BoostOf(car));
   EXPECT_FLOAT_EQ(BoostOf(car)->autoStartDuration, 0.4f);
-  EXPECT_GT(car.maxSpeed.Value(), 28);
+  EXPECT_GT(car.maxSpeed.Value(), topSpeed);
 
   RunFor(0.5);
   EXPECT_FALSE(BoostOf(car));
-  EXPECT_EQ(car.maxSpeed.Value(), 28);
+  EXPECT_EQ(car.maxSpeed.Value(), topSpeed);
   EXPECT_EQ(car.steerForce.Value(), 40);
 }
 
@@ -59,13 +60,14 @@ TEST_F(BoostsTest, ASlowSlideAShortDriftAndOneCutOffByTheFinishPayNothing) {
 TEST_F(BoostsTest, SlipstreamBuildsBehindACarAndFadesToNothing) {
   VehicleController& car = Park();
   VehicleController& leader = Park(0, -25);
+  const float topSpeed = car.maxSpeed.baseValue;
   RunFor(2);
   Treadmill(car, {0, 0, 30}, 1.2);
-  EXPECT_FLOAT_EQ(car.maxSpeed.Value(), 28 * 1.25f);
+  EXPECT_FLOAT_EQ(car.maxSpeed.Value(), topSpeed * 1.25f);
 
   leader.body->SetPosition({7, 0.3f, -25});
   Treadmill(car, {0, 0, 30}, 1.2);
-  EXPECT_EQ(car.maxSpeed.Value(), 28);
+  EXPECT_EQ(car.maxSpeed.Value(), topSpeed);
 }
 
 TEST_F(BoostsTest, APadBoostsOurOwnCarsAndAnImprovedOneForLonger) {

@@ -99,15 +99,16 @@ TEST_F(VehicleTest, ASurfaceKeepsOneTrailAndOneMultiplierForEachWheel) {
   asphalt.useFrictionMultiplier = true;
   asphalt.frictionMultiplier.modifier = 0.5f;
   VehicleController& car = Park();
+  const float grip = car.wheelFriction.baseValue;
   const Ref<SceneObject> trail = car.wheels[0].trail->LiveTrail();
   ASSERT_TRUE(trail);
   RunFor(1);
   EXPECT_EQ(car.wheels[0].trail->LiveTrail(), trail);
-  EXPECT_FLOAT_EQ(car.wheelFriction.Value(), 4.0f / 16);
+  EXPECT_FLOAT_EQ(car.wheelFriction.Value(), grip / 16);
 
   car.body->SetPosition({0, 600, -40});
   RunFor(0.5);
-  EXPECT_FLOAT_EQ(car.wheelFriction.Value(), 4);
+  EXPECT_FLOAT_EQ(car.wheelFriction.Value(), grip);
   ASSERT_TRUE(trail);
   RunFor(10);
   EXPECT_FALSE(trail);
@@ -119,15 +120,16 @@ TEST_F(VehicleTest, ASlickHoldsForItsTimeThenSparesTheWheelAndNeverItsOwner) {
   slick.trailEndDelay = 1;
   slick.frictionImmunityTime = 3;
   VehicleController& car = Park();
+  const float grip = car.wheelFriction.baseValue;
   EXPECT_EQ(car.wheelFriction.Value(), 0);
   RunFor(2);
-  EXPECT_EQ(car.wheelFriction.Value(), 4);
+  EXPECT_EQ(car.wheelFriction.Value(), grip);
   RunFor(2.2);
   EXPECT_EQ(car.wheelFriction.Value(), 0);
 
   slick.ownerComponent = car;
   RunFor(4);
-  EXPECT_EQ(car.wheelFriction.Value(), 4);
+  EXPECT_EQ(car.wheelFriction.Value(), grip);
 }
 
 }  // namespace

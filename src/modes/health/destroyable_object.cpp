@@ -4,7 +4,6 @@
 #include "engine/content/schema.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/render/camera.h"
-#include "engine/render/renderer.h"
 #include "engine/ui/graphics/image.h"
 #include "modes/abilities/owner_check.h"
 #include "modes/effects/shield_effect.h"
@@ -21,6 +20,10 @@ constexpr Color kWarning{1, 0, 0, 1};
 constexpr float kBarSeconds = 0.1f;
 constexpr float kKnockUp = 10;
 constexpr double kExplosionLifetime = 4;
+/// Pixels over the roof; a name over a car reaches some 30 pixels up.
+constexpr Vec2 kArmorScreenOffset{0, 36};
+constexpr Vec2 kHealthScreenOffset{0, 48};
+constexpr Vec2 kRepairScreenOffset{0, 64};
 
 // The renderer shows a floater whenever its car is on screen, so what is hidden is what it holds.
 void SetShown(const Ref<FloaterImage>& floater, bool shown) {
@@ -62,17 +65,16 @@ bool DestroyableObject::IsPlayer() const { return owner == *net::Network::player
 
 void DestroyableObject::OnStart() {
   const Ref<SceneObject> target = hull ? hull : Ref<SceneObject>(&Object());
-  float height = 1.5f;
-  if (const Ref<Renderer> model = target->GetComponentInChildren<Renderer>()) {
-    height += model->WorldBounds().Size().y;
-  }
+  // On the roof, as the driver's name is: the armour just over the name, the health over that,
+  // and the spanner of a knock-out in their place.
+  const float height = FloaterRenderer::HeightOnTop(*target, *target);
   const auto add = [&](const Template<>& prefab, Vec2 screenOffset) -> Ref<FloaterImage> {
     if (!prefab) return nullptr;
     return FloaterRenderer::AddFloater<FloaterImage>(prefab, target, kUp * height, screenOffset);
   };
-  healthFloater = add(healthFloaterPrefab, {0, 24});
-  armorFloater = add(armorFloaterPrefab, {0, 16});
-  repairIconFloater = add(repairIconFloaterPrefab, {0, 24});
+  healthFloater = add(healthFloaterPrefab, kHealthScreenOffset);
+  armorFloater = add(armorFloaterPrefab, kArmorScreenOffset);
+  repairIconFloater = add(repairIconFloaterPrefab, kRepairScreenOffset);
   Fill(healthFloater, 1);
   Fill(armorFloater, 1);
   if (healthFloater && healthFloater->image && !IsPlayer()) healthFloater->image->color = kRivalBar;

@@ -1,7 +1,6 @@
 #include "modes/hero/hero.h"
 
 #include "engine/content/schema.h"
-#include "engine/render/renderer.h"
 #include "framework/flow/game_controller.h"
 #include "modes/abilities/ability.h"
 #include "modes/abilities/owner_check.h"
@@ -45,15 +44,10 @@ void Hero::AddNameFloater() {
   const Template<>& prefab = GameInfo::Instance().playerNameFloaterPrefab;
   if (!prefab || !vehicle || !vehicle->bodySyncTransform) return;
   // From the point just over the roof, whatever the car's height, the name stands on it, and
-  // the score or lap time stands on the name.
-  constexpr float kOverRoof = 0.05f;
+  // the health bars, then the score or lap time, stand on the name.
   constexpr Vec2 kNameScreenOffset{0, 16};
   const SceneObject& body = *vehicle->bodySyncTransform;
-  float height = kOverRoof;
-  if (const Ref<Renderer> model =
-          vehicle->hull ? vehicle->hull->GetComponentInChildren<Renderer>() : nullptr) {
-    height += model->WorldBounds().max.y - body.Position().y;
-  }
+  const float height = vehicle->hull ? FloaterRenderer::HeightOnTop(*vehicle->hull, body) : 0;
   nameFloater = FloaterRenderer::AddFloater<FloaterText>(prefab, vehicle->bodySyncTransform,
                                                          kUp * height, kNameScreenOffset);
   if (nameFloater) nameFloater->SetString(matchPlayer ? matchPlayer->name : std::string());

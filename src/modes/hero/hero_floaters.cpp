@@ -10,8 +10,8 @@
 namespace game {
 namespace {
 
-/// Over the name.
-constexpr Vec2 kResultScreenOffset{0, 64};
+/// Over the name, and over the health and armour bars that stand on it.
+constexpr Vec2 kResultScreenOffset{0, 80};
 
 Ref<GameModeBase> ModeShowingResults() {
   const Ref<GameModeBase> mode = GameModeBase::Instance;

@@ -27,6 +27,9 @@ class FloaterRenderer : public Component {
     return object->GetComponent<T>();
   }
   static void RemoveFloater(const Ref<Floater>& floater);
+  /// How far over `anchor` a floater stands just on top of `model`'s first renderer, such as a
+  /// car's roof, so that everything a car shows over it starts from one line.
+  static float HeightOnTop(SceneObject& model, const SceneObject& anchor);
 
   static std::vector<Ref<Floater>>& Floaters() { return *floaters; }
 

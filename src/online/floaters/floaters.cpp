@@ -2,6 +2,7 @@
 
 #include "engine/content/schema.h"
 #include "engine/render/camera.h"
+#include "engine/render/renderer.h"
 #include "engine/ui/graphics/image.h"
 #include "engine/ui/graphics/text.h"
 #include "modes/match/match_player_info.h"
@@ -129,6 +130,12 @@ void FloaterRenderer::Register(Floater& floater, Ref<SceneObject> target, Vec3 w
   floater.worldOffset = worldOffset;
   floater.screenOffset = screenOffset;
   floaters->emplace_back(floater);
+}
+
+float FloaterRenderer::HeightOnTop(SceneObject& model, const SceneObject& anchor) {
+  constexpr float kClearance = 0.05f;
+  const Ref<Renderer> renderer = model.GetComponentInChildren<Renderer>();
+  return kClearance + (renderer ? renderer->WorldBounds().max.y - anchor.Position().y : 0);
 }
 
 void FloaterRenderer::RemoveFloater(const Ref<Floater>& floater) {
