@@ -177,6 +177,34 @@ TEST_F(CrownTagTest, ACarrierThatFallsIntoThePondComesBackAndTheCrownWithItsCoun
   EXPECT_TRUE(net::Network::Scene()->LocalPlayer()) << "respawned whatever the caller asked";
 }
 
+TEST_F(CrownTagTest, ACrownOnTheBotOfAPlayerWhoLeavesComesBackFreeForThoseWhoStay) {
+  NoBots();
+  constexpr net::PlayerId kLeaver = 9;
+  constexpr net::PlayerId kLeaversBot = 60;
+  auto human = std::make_shared<MatchPlayerInfo>();
+  human->playerId = kLeaver;
+  human->controllerPlayerId = kLeaver;
+  mode->Match().SetPlayer(human);
+  auto bot = std::make_shared<MatchPlayerInfo>();
+  bot->playerId = kLeaversBot;
+  bot->name = "Stray";
+  bot->vehicle = "coupe";
+  bot->controller = MatchPlayerInfo::ControllerType::Bot;
+  bot->controllerPlayerId = kLeaver;
+  // Spawned as the leaver's peer would have, and then driven by it alone.
+  net::Network::AddLocalBot(kLeaversBot);
+  mode->SpawnPlayer(bot, {-40, 0.5f, -44}, {});
+  net::Network::RemoveLocalBot(kLeaversBot);
+  Car(kLeaversBot)->GetComponent<VehicleController>()->body->SetKinematic(true);
+  TakeFreeCrown(kLeaversBot);
+
+  mode->PlayerLeft(kLeaver, nullptr);
+  RunFrames(3);
+  EXPECT_FALSE(Car(kLeaversBot));
+  ASSERT_EQ(Crowns().size(), 1u);
+  EXPECT_FALSE(Crowns().front()->IsCarried());
+}
+
 TEST_F(CrownTagTest, ASnowballThatSwallowsTheCarrierKnocksTheCrownOffFreeAndAtOnce) {
   NoBots();
   TakeFreeCrown(Local());

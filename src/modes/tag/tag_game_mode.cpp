@@ -44,6 +44,15 @@ Ref<SceneObject> PlayerObject(net::PlayerId playerId) {
 
 bool CarriesCrown(const Ref<SceneObject>& object) { return object && VehicleTag::CrownOf(*object); }
 
+/// A crown on a car that is being destroyed goes with it at the end of the frame.
+bool IsGoing(const VehicleTag& crown) {
+  if (crown.IsHandedOver()) return true;
+  for (Ref<SceneObject> object = &crown.Object(); object; object = object->Parent()) {
+    if (object->IsDoomed()) return true;
+  }
+  return false;
+}
+
 }  // namespace
 
 void TagGameMode::Describe(Schema<TagGameMode>& schema) {
@@ -115,7 +124,7 @@ void TagGameMode::SpawnTagObject(Vec3 position, bool respawnWithTimer) {
 
 bool TagGameMode::AnyCrownLeft() {
   return std::ranges::any_of(FindComponents<VehicleTag>(), [](const Ref<VehicleTag>& crown) {
-    return crown && !crown->IsHandedOver();
+    return crown && !IsGoing(*crown);
   });
 }
 
@@ -314,8 +323,7 @@ void TagGameMode::DestroyLocalPlayer(net::PlayerId playerId, Vec3 /*hitDir*/,
 
 // Departures.
 
-void TagGameMode::BeforePlayerLeft(net::PlayerId playerId, Ref<SceneObject> player) {
-  log::Info("Player left: {}", playerId);
+void TagGameMode::BeforePlayerLeft(net::PlayerId /*playerId*/, Ref<SceneObject> player) {
   if (net::Network::IsFirstPlayer(*net::Network::playerId)) {
     if (CarriesCrown(player)) {
       log::Info("Player left with tag, respawning");
@@ -331,14 +339,15 @@ void TagGameMode::BeforePlayerLeft(net::PlayerId playerId, Ref<SceneObject> play
   if (HumanCount() == 1) botJoinTimer = kBotJoinSeconds;
 }
 
-// A crown that went with a bot of the leaver's comes back for those who stay.
+// A crown that went with a bot of the leaver's comes back for those who stay. The leaver's own car
+// goes once this returns, and its crown with it.
 void TagGameMode::PlayerLeft(net::PlayerId playerId, Ref<SceneObject> player) {
+  ArenaGameMode::PlayerLeft(playerId, player);
   if (const Ref<SceneObject> object = player) {
     for (const Ref<VehicleTag>& crown : object->GetComponentsInChildren<VehicleTag>()) {
       crown->HandOver();
     }
   }
-  ArenaGameMode::PlayerLeft(playerId, player);
   if (sessionActive && net::Network::IsFirstPlayer(*net::Network::playerId) && !AnyCrownLeft()) {
     SpawnTagObject(GetCrownSpawnPosition(), false);
   }
