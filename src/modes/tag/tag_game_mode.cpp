@@ -7,8 +7,10 @@
 #include "engine/render/material.h"
 #include "engine/render/renderer.h"
 #include "engine/scene/scenes.h"
+#include "engine/ui/controls/button.h"
 #include "engine/ui/controls/dropdown.h"
 #include "engine/ui/graphics/image.h"
+#include "engine/ui/graphics/panel.h"
 #include "engine/ui/graphics/text.h"
 #include "engine/ui/ui_tweens.h"
 #include "modes/abilities/ability.h"
@@ -219,19 +221,30 @@ void TagGameMode::UpdateUltimateButton() {
   if (!std::exchange(ultimateShown, true)) {
     ultimateButton->SetActive(true);
     if (ultimateButtonIcon) ultimateButtonIcon->sprite = ultimate.icon;
-    if (ultimateButtonImage) ultimateButtonImage->color = kUltimateCharging;
+    const Ref<engine::Button> button = ultimateButton->GetComponentInChildren<engine::Button>();
+    ultimateFace = button ? button->GetComponent<engine::Panel>() : nullptr;
+    if (ultimateFace) ultimateColor = ultimateFace->color;
+    DimUltimateButton();
   }
   const float phase = ultimate.cooldownPhase;
   if (ultimateButtonImage) ultimateButtonImage->fillAmount = Clamp01(1 - phase);
   if (ultimateProgressText) {
     ultimateProgressText->SetText(fmt::format("{}%", static_cast<int>(phase * 100)));
   }
-  if (ultimateButtonImage && phase >= 1 && lastCooldownPhase < 1) {
-    tween::Tint(ultimateButtonImage, engine::kWhite, kUltimateReadyTint);
-  } else if (ultimateButtonImage && phase <= 0) {
-    ultimateButtonImage->color = kUltimateCharging;
+  if (ultimateFace && phase >= 1 && lastCooldownPhase < 1) {
+    tween::Tint(ultimateFace, ultimateColor, kUltimateReadyTint);
+  } else if (phase <= 0 && lastCooldownPhase > 0) {
+    DimUltimateButton();
   }
   lastCooldownPhase = phase;
+}
+
+// The button itself is dimmed while the ultimate charges, and lights up in its own colour once
+// it is ready; the ring beside it shows the charge still to come.
+void TagGameMode::DimUltimateButton() {
+  if (!ultimateFace) return;
+  tween::KillAll(ultimateFace);
+  ultimateFace->color = ultimateColor * kUltimateCharging;
 }
 
 bool TagGameMode::NeedsOvertime() {
