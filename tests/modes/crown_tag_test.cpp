@@ -5,8 +5,12 @@
 #include "engine/physics/rigid_body.h"
 #include "engine/render/camera.h"
 #include "engine/scene/find.h"
+#include "engine/ui/controls/button.h"
+#include "engine/ui/graphics/image.h"
+#include "engine/ui/graphics/panel.h"
 #include "engine/ui/graphics/text.h"
 #include "engine/ui/ui_rect.h"
+#include "engine/ui/ui_theme.h"
 #include "modes/abilities/ability.h"
 #include "modes/effects/shield_effect.h"
 #include "modes/effects/stun_effect.h"
@@ -177,6 +181,34 @@ TEST_F(CrownTagTest, ACarrierThatFallsIntoThePondComesBackAndTheCrownWithItsCoun
   EXPECT_TRUE(net::Network::Scene()->LocalPlayer()) << "respawned whatever the caller asked";
 }
 
+TEST_F(CrownTagTest, ACrownOnTheBotOfAPlayerWhoLeavesComesBackFreeForThoseWhoStay) {
+  NoBots();
+  constexpr net::PlayerId kLeaver = 9;
+  constexpr net::PlayerId kLeaversBot = 60;
+  auto human = std::make_shared<MatchPlayerInfo>();
+  human->playerId = kLeaver;
+  human->controllerPlayerId = kLeaver;
+  mode->Match().SetPlayer(human);
+  auto bot = std::make_shared<MatchPlayerInfo>();
+  bot->playerId = kLeaversBot;
+  bot->name = "Stray";
+  bot->vehicle = "coupe";
+  bot->controller = MatchPlayerInfo::ControllerType::Bot;
+  bot->controllerPlayerId = kLeaver;
+  // Spawned as the leaver's peer would have, and then driven by it alone.
+  net::Network::AddLocalBot(kLeaversBot);
+  mode->SpawnPlayer(bot, {-40, 0.5f, -44}, {});
+  net::Network::RemoveLocalBot(kLeaversBot);
+  Car(kLeaversBot)->GetComponent<VehicleController>()->body->SetKinematic(true);
+  TakeFreeCrown(kLeaversBot);
+
+  mode->PlayerLeft(kLeaver, nullptr);
+  RunFrames(3);
+  EXPECT_FALSE(Car(kLeaversBot));
+  ASSERT_EQ(Crowns().size(), 1u);
+  EXPECT_FALSE(Crowns().front()->IsCarried());
+}
+
 TEST_F(CrownTagTest, ASnowballThatSwallowsTheCarrierKnocksTheCrownOffFreeAndAtOnce) {
   NoBots();
   TakeFreeCrown(Local());
@@ -226,6 +258,24 @@ TEST_F(CrownTagTest, APhasingCarThatPassesThroughTheCarrierTakesTheCrown) {
   RunUntil([&] { return bool(VehicleTag::CrownOf(*Car(record->playerId))); }, 3);
   EXPECT_FALSE(VehicleTag::CrownOf(*Car(carrierId)));
   EXPECT_EQ(Crowns().size(), 1u);
+}
+
+TEST_F(CrownTagTest, TheUltimateButtonIsDimWhileItChargesAndLightsUpOnceItIsReady) {
+  NoBots();
+  const Ref<Hero> hero = Car(Local())->GetComponent<Hero>();
+  ASSERT_TRUE(hero->HasUltimate());
+  hero->ultimate->cooldownPhase = 0.2f;
+  RunFrames(2);
+  const Ref<engine::Panel> face =
+      mode->ultimateButton->GetComponentInChildren<engine::Button>()->GetComponent<engine::Panel>();
+  const engine::Color own = engine::UiTheme::Get().buttonColors.at(engine::ButtonStyle::Purple);
+  const auto brightness = [](engine::Color color) { return color.r + color.g + color.b; };
+  EXPECT_LT(brightness(face->color), brightness(own) * 0.7f) << "dim while it charges";
+
+  hero->ultimate->cooldownPhase = 1;
+  Play("wait 0.5");
+  EXPECT_NEAR(brightness(face->color), brightness(own), 0.01f) << "its own colour once ready";
+  EXPECT_EQ(mode->ultimateButtonImage->fillAmount, 0);
 }
 
 TEST_F(CrownTagTest, TheCrownsMarkerStandsOverItAndAtTheMirroredEdgeWhenItIsBehind) {

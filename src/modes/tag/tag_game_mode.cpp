@@ -7,8 +7,10 @@
 #include "engine/render/material.h"
 #include "engine/render/renderer.h"
 #include "engine/scene/scenes.h"
+#include "engine/ui/controls/button.h"
 #include "engine/ui/controls/dropdown.h"
 #include "engine/ui/graphics/image.h"
+#include "engine/ui/graphics/panel.h"
 #include "engine/ui/graphics/text.h"
 #include "engine/ui/ui_tweens.h"
 #include "modes/abilities/ability.h"
@@ -43,6 +45,15 @@ Ref<SceneObject> PlayerObject(net::PlayerId playerId) {
 }
 
 bool CarriesCrown(const Ref<SceneObject>& object) { return object && VehicleTag::CrownOf(*object); }
+
+/// A crown on a car that is being destroyed goes with it at the end of the frame.
+bool IsGoing(const VehicleTag& crown) {
+  if (crown.IsHandedOver()) return true;
+  for (Ref<SceneObject> object = &crown.Object(); object; object = object->Parent()) {
+    if (object->IsDoomed()) return true;
+  }
+  return false;
+}
 
 }  // namespace
 
@@ -115,7 +126,7 @@ void TagGameMode::SpawnTagObject(Vec3 position, bool respawnWithTimer) {
 
 bool TagGameMode::AnyCrownLeft() {
   return std::ranges::any_of(FindComponents<VehicleTag>(), [](const Ref<VehicleTag>& crown) {
-    return crown && !crown->IsHandedOver();
+    return crown && !IsGoing(*crown);
   });
 }
 
@@ -210,19 +221,30 @@ void TagGameMode::UpdateUltimateButton() {
   if (!std::exchange(ultimateShown, true)) {
     ultimateButton->SetActive(true);
     if (ultimateButtonIcon) ultimateButtonIcon->sprite = ultimate.icon;
-    if (ultimateButtonImage) ultimateButtonImage->color = kUltimateCharging;
+    const Ref<engine::Button> button = ultimateButton->GetComponentInChildren<engine::Button>();
+    ultimateFace = button ? button->GetComponent<engine::Panel>() : nullptr;
+    if (ultimateFace) ultimateColor = ultimateFace->color;
+    DimUltimateButton();
   }
   const float phase = ultimate.cooldownPhase;
   if (ultimateButtonImage) ultimateButtonImage->fillAmount = Clamp01(1 - phase);
   if (ultimateProgressText) {
     ultimateProgressText->SetText(fmt::format("{}%", static_cast<int>(phase * 100)));
   }
-  if (ultimateButtonImage && phase >= 1 && lastCooldownPhase < 1) {
-    tween::Tint(ultimateButtonImage, engine::kWhite, kUltimateReadyTint);
-  } else if (ultimateButtonImage && phase <= 0) {
-    ultimateButtonImage->color = kUltimateCharging;
+  if (ultimateFace && phase >= 1 && lastCooldownPhase < 1) {
+    tween::Tint(ultimateFace, ultimateColor, kUltimateReadyTint);
+  } else if (phase <= 0 && lastCooldownPhase > 0) {
+    DimUltimateButton();
   }
   lastCooldownPhase = phase;
+}
+
+// The button itself is dimmed while the ultimate charges, and lights up in its own colour once
+// it is ready; the ring beside it shows the charge still to come.
+void TagGameMode::DimUltimateButton() {
+  if (!ultimateFace) return;
+  tween::KillAll(ultimateFace);
+  ultimateFace->color = ultimateColor * kUltimateCharging;
 }
 
 bool TagGameMode::NeedsOvertime() {
@@ -314,8 +336,7 @@ void TagGameMode::DestroyLocalPlayer(net::PlayerId playerId, Vec3 /*hitDir*/,
 
 // Departures.
 
-void TagGameMode::BeforePlayerLeft(net::PlayerId playerId, Ref<SceneObject> player) {
-  log::Info("Player left: {}", playerId);
+void TagGameMode::BeforePlayerLeft(net::PlayerId /*playerId*/, Ref<SceneObject> player) {
   if (net::Network::IsFirstPlayer(*net::Network::playerId)) {
     if (CarriesCrown(player)) {
       log::Info("Player left with tag, respawning");
@@ -331,14 +352,15 @@ void TagGameMode::BeforePlayerLeft(net::PlayerId playerId, Ref<SceneObject> play
   if (HumanCount() == 1) botJoinTimer = kBotJoinSeconds;
 }
 
-// A crown that went with a bot of the leaver's comes back for those who stay.
+// A crown that went with a bot of the leaver's comes back for those who stay. The leaver's own car
+// goes once this returns, and its crown with it.
 void TagGameMode::PlayerLeft(net::PlayerId playerId, Ref<SceneObject> player) {
+  ArenaGameMode::PlayerLeft(playerId, player);
   if (const Ref<SceneObject> object = player) {
     for (const Ref<VehicleTag>& crown : object->GetComponentsInChildren<VehicleTag>()) {
       crown->HandOver();
     }
   }
-  ArenaGameMode::PlayerLeft(playerId, player);
   if (sessionActive && net::Network::IsFirstPlayer(*net::Network::playerId) && !AnyCrownLeft()) {
     SpawnTagObject(GetCrownSpawnPosition(), false);
   }

@@ -4,7 +4,8 @@
 
 namespace engine {
 class Dropdown;
-}
+class Panel;
+}  // namespace engine
 
 namespace game {
 
@@ -72,10 +73,14 @@ class TagGameMode : public ArenaGameMode {
   int HumanCount() const;
   void UpdateClock();
   void UpdateUltimateButton();
+  void DimUltimateButton();
   void ShowClock(int seconds);
   void ShowFinalMessage(const std::string& text);
 
   bool ultimateShown = false;
+  /// The ultimate button's face, and its own colour.
+  Ref<engine::Panel> ultimateFace;
+  Color ultimateColor = engine::kWhite;
   float lastCooldownPhase = -1;
 };
 
