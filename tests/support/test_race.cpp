@@ -12,6 +12,7 @@
 #include "online/game_info.h"
 #include "online/items/vehicle_definition.h"
 #include "racing/bots/vehicle_ai.h"
+#include "racing/entry/race_controller.h"
 #include "racing/vehicle/road_lookup.h"
 #include "racing/vehicle/vehicle_controller.h"
 
@@ -62,6 +63,11 @@ TestRace& TestRace::Begin(TestGame& game, const std::string& track) {
 
   const Ref<TestRace> match = SceneObject::Create("Race")->AddComponent<TestRace>();
   current = match;
+  // As often as the racing mode ranks its cars, which is all that the bots' rubber band reads.
+  const float interval = game::RaceController::instance
+                             ? game::RaceController::instance->racePositionUpdateInterval
+                             : 0.1f;
+  match->CallEvery(0, interval, [&match = *match] { match.UpdatePositions(); });
   match->race.gridStart = RoadFraction(GridSlots().back()->Position());
   return *match;
 }
@@ -135,6 +141,9 @@ void TestRace::Start() {
 
 void TestRace::OnUpdate() {
   if (race.isRunning) race.timer += engine::Time::Delta();
+}
+
+void TestRace::UpdatePositions() {
   for (Car& car : cars) {
     Entrant& entrant = car.entrant;
     const double fraction = car.vehicle->GetCurrentSplinePosition();

@@ -9,7 +9,7 @@
 namespace test {
 
 /// The least match that cars can race in: it puts them on the grid, tunes them as the racing mode
-/// does, and counts their laps.
+/// does, and counts their laps, ranking them as often as that mode does.
 class TestRace final : public engine::Component, public game::MatchContext {
  public:
   static constexpr net::PlayerId kHuman = 1;
@@ -51,6 +51,8 @@ class TestRace final : public engine::Component, public game::MatchContext {
  private:
   Car& Add(net::PlayerId owner, engine::Vec3 position, engine::Quat rotation);
   Car& AddOnGrid(net::PlayerId owner, int slot);
+  /// Where each car is along the road, and so its laps.
+  void UpdatePositions();
 
   game::BoolStatSet hold{false};
 };

@@ -1,7 +1,5 @@
 #include "engine/animation/spline_path.h"
 
-#include <array>
-
 namespace engine {
 namespace {
 
@@ -9,8 +7,9 @@ constexpr float kNodeSpacing = 0.5f;
 constexpr float kFewestSteps = 16;
 constexpr float kMostSteps = 256;
 constexpr size_t kSegmentsPerRun = 32;
-/// A projection keeps this many runs' distances on the stack: a path of some 8,000 segments.
-constexpr size_t kMostRunsKept = 256;
+constexpr size_t kRunsPerGroup = 8;
+/// Widens a group's spheres by more than the rounding of the distances that are measured to them.
+constexpr float kGroupMargin = 1e-3f;
 constexpr float kSamePlace = 1e-4f;
 
 std::vector<SplinePoint> WithoutBanking(std::span<const Vec3> positions) {
@@ -114,6 +113,21 @@ void SplinePath::Measure() {
     for (size_t i = first; i <= last; ++i) bounds.Add(nodes[i].position);
     runs.push_back({bounds.Center(), glm::length(bounds.Size()) / 2});
   }
+  groups.clear();
+  for (size_t first = 0; first < runs.size(); first += kRunsPerGroup) {
+    const size_t end = std::min(first + kRunsPerGroup, runs.size());
+    Bounds bounds;
+    for (size_t run = first; run < end; ++run) bounds.Add(runs[run].center);
+    Group group{bounds.Center(), 0, 0};
+    for (size_t run = first; run < end; ++run) {
+      const float apart = Distance(group.center, runs[run].center);
+      group.centersRadius = std::max(group.centersRadius, apart);
+      group.radius = std::max(group.radius, apart + runs[run].radius);
+    }
+    group.centersRadius = group.centersRadius * (1 + kGroupMargin) + kGroupMargin;
+    group.radius = group.radius * (1 + kGroupMargin) + kGroupMargin;
+    groups.push_back(group);
+  }
 }
 
 SplineSample SplinePath::Evaluate(double fraction) const {
@@ -154,30 +168,46 @@ double SplinePath::ProjectFraction(Vec3 point) const {
   return closed && fraction >= 1 ? 0 : fraction;
 }
 
-// Both passes over the runs need the distance to each one's centre, which is measured once.
+// The run whose centre is nearest, and of equals the first, is searched first so that the
+// others can be skipped by their spheres. The groups skip whole stretches of runs in both passes
+// without changing which runs are searched, in which order.
 SplinePath::Nearest SplinePath::FindNearest(Vec3 point) const {
-  std::array<float, kMostRunsKept> kept;
-  const bool keeps = runs.size() <= kept.size();
-  if (keeps) {
-    for (size_t run = 0; run < runs.size(); ++run)
-      kept[run] = LengthSquared(runs[run].center - point);
-  }
-  const auto toCenter = [&](size_t run) {
-    return keeps ? kept[run] : LengthSquared(runs[run].center - point);
-  };
-  size_t likeliest = 0;
-  for (size_t run = 1; run < runs.size(); ++run) {
-    if (toCenter(run) < toCenter(likeliest)) likeliest = run;
-  }
+  const size_t likeliest = FindLikeliestRun(point);
   Nearest nearest;
   SearchRun(likeliest, point, nearest);
 
   const float reach = static_cast<float>(std::sqrt(nearest.distanceSquared));
-  for (size_t run = 0; run < runs.size(); ++run) {
-    const float limit = reach + runs[run].radius;
-    if (run != likeliest && toCenter(run) <= limit * limit) SearchRun(run, point, nearest);
+  for (size_t group = 0; group < groups.size(); ++group) {
+    const float groupLimit = reach + groups[group].radius;
+    if (LengthSquared(groups[group].center - point) > groupLimit * groupLimit) continue;
+    const size_t end = std::min((group + 1) * kRunsPerGroup, runs.size());
+    for (size_t run = group * kRunsPerGroup; run < end; ++run) {
+      const float limit = reach + runs[run].radius;
+      if (run != likeliest && LengthSquared(runs[run].center - point) <= limit * limit) {
+        SearchRun(run, point, nearest);
+      }
+    }
   }
   return nearest;
+}
+
+size_t SplinePath::FindLikeliestRun(Vec3 point) const {
+  size_t likeliest = 0;
+  float nearestSquared = kInfinity;
+  for (size_t group = 0; group < groups.size(); ++group) {
+    const float reach = std::sqrt(LengthSquared(groups[group].center - point));
+    const float closest = std::max(0.0f, reach - groups[group].centersRadius);
+    if (closest * closest > nearestSquared) continue;
+    const size_t end = std::min((group + 1) * kRunsPerGroup, runs.size());
+    for (size_t run = group * kRunsPerGroup; run < end; ++run) {
+      const float toCenter = LengthSquared(runs[run].center - point);
+      if (toCenter < nearestSquared) {
+        nearestSquared = toCenter;
+        likeliest = run;
+      }
+    }
+  }
+  return likeliest;
 }
 
 void SplinePath::SearchRun(size_t run, Vec3 point, Nearest& nearest) const {

@@ -75,6 +75,14 @@ class SplinePath {
     float radius;
   };
 
+  /// A sphere around a group of runs, and one around just their centres, which let a projection
+  /// skip the group.
+  struct Group {
+    Vec3 center;
+    float radius;
+    float centersRadius;
+  };
+
   struct Nearest {
     double distanceSquared = std::numeric_limits<double>::infinity();
     size_t segment = 0;
@@ -84,12 +92,14 @@ class SplinePath {
   void AddSpan(std::span<const SplinePoint> points, int index, Shape shape);
   void Measure();
   Nearest FindNearest(Vec3 point) const;
+  size_t FindLikeliestRun(Vec3 point) const;
   void SearchRun(size_t run, Vec3 point, Nearest& nearest) const;
   SplineSample SampleSegment(size_t segment, double along) const;
   SplineSample OnlyPoint() const;
 
   std::vector<Node> nodes;
   std::vector<Run> runs;
+  std::vector<Group> groups;
   bool closed = false;
 };
 

@@ -102,6 +102,12 @@ physics::Body& RigidBody::State() const {
   return *state;
 }
 
+const physics::Body& RigidBody::PlacedState() const {
+  PhysicsWorld::Get().Synced();
+  if (!isInWorld && Accepts(Object().Position())) state->Place(PoseOf(Object()));
+  return *state;
+}
+
 void RigidBody::PassOnSettings() const {
   physics::Body::Traits traits{.mass = mass,
                                .drag = drag,
@@ -154,8 +160,8 @@ bool RigidBody::Accepts(Quat value) const {
   return Accepts(Vec3(value.x, value.y, value.z) * value.w);
 }
 
-Vec3 RigidBody::Position() const { return State().GetPose().position; }
-Quat RigidBody::Rotation() const { return State().GetPose().rotation; }
+Vec3 RigidBody::Position() const { return PlacedState().GetPose().position; }
+Quat RigidBody::Rotation() const { return PlacedState().GetPose().rotation; }
 
 void RigidBody::SetPosition(Vec3 value) {
   if (!Accepts(value)) return;

@@ -104,6 +104,8 @@ class RigidBody final : public Component {
   void ReassignColliders();
   /// The simulation's body, up to date with this component and the scene.
   physics::Body& State() const;
+  /// `State` without passing on the settings, which change nothing of where the body is.
+  const physics::Body& PlacedState() const;
   void PassOnSettings() const;
   /// Takes over what others did to the transform.
   void Refresh();

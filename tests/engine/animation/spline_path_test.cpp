@@ -39,17 +39,24 @@ TEST(SplinePathTest, FractionIsProportionalToLengthHoweverThePointsAreSpaced) {
 }
 
 TEST(SplinePathTest, ProjectionFindsTheNearestPlaceOnTheWholePath) {
-  const SplinePath path(kHairpin, true);
-  for (int x = -50; x < 30; x += 7) {
-    for (int z = -30; z < 110; z += 11) {
-      const Vec3 point(x, 1, z);
-      float nearest = kInfinity;
-      for (int i = 0; i < 2000; ++i) {
-        nearest = std::min(nearest, Distance(point, path.Evaluate(i / 2000.0).position));
+  // The long loop has many stretches of runs for the search to skip, and its points lie both
+  // inside it and out.
+  const struct {
+    SplinePath path;
+    float from, to, step;
+  } cases[] = {{SplinePath(kHairpin, true), -50, 110, 7.3f}, {Circle(400), -460, 460, 53}};
+  for (const auto& [path, from, to, step] : cases) {
+    for (float x = from; x < to; x += step) {
+      for (float z = from; z < to; z += step * 1.5f) {
+        const Vec3 point(x, 1, z);
+        float nearest = kInfinity;
+        for (int i = 0; i < 2000; ++i) {
+          nearest = std::min(nearest, Distance(point, path.Evaluate(i / 2000.0).position));
+        }
+        const SplineSample found = path.Project(point);
+        ASSERT_LE(Distance(point, found.position), nearest + 1e-3) << x << ", " << z;
+        ASSERT_LT(Distance(path.Evaluate(found.fraction).position, found.position), 1e-3);
       }
-      const SplineSample found = path.Project(point);
-      ASSERT_LE(Distance(point, found.position), nearest + 1e-3);
-      ASSERT_LT(Distance(path.Evaluate(found.fraction).position, found.position), 1e-3);
     }
   }
 }
