@@ -6,6 +6,7 @@
 #include "engine/render/gpu/context.h"
 #include "engine/render/graphics.h"
 #include "engine/render/screen.h"
+#include "engine/scene/scenes.h"
 #include "support/allocation_counter.h"
 #include "support/race_track_test.h"
 
@@ -85,6 +86,36 @@ void RaceFrames(benchmark::State& state) {
   state.counters["race_most_drawn triangles"] = mostTriangles;
 }
 BENCHMARK(RaceFrames)->Name("race_frames")->Iterations(kDrawnFrames);
+
+/// Every track, as a race enters it with a full grid; the slowest is the figure.
+class TrackLoads : public test::RaceTrackTest {
+ public:
+  TrackLoads() { StartUp(); }
+
+  double SlowestLoadMilliseconds() {
+    double slowest = 0;
+    for (const std::string& scene : engine::Scenes::Names()) {
+      if (!scene.starts_with("Racing_")) continue;
+      const Stopwatch::time_point start = Stopwatch::now();
+      race = test::TestRace::Begin(*this, scene);
+      race->FillGrid();
+      RunFrames(2);
+      slowest = std::max(slowest, MillisecondsSince(start));
+    }
+    return slowest;
+  }
+
+ private:
+  void TestBody() override {}
+};
+
+void TrackLoading(benchmark::State& state) {
+  TrackLoads tracks;
+  double slowest = 0;
+  for (auto _ : state) slowest = tracks.SlowestLoadMilliseconds();
+  state.counters["race_slowest_track_load ms"] = slowest;
+}
+BENCHMARK(TrackLoading)->Name("race_track_loading")->Iterations(1);
 
 }  // namespace
 }  // namespace game

@@ -1,4 +1,5 @@
 #include "engine/content/load.h"
+#include "engine/core/random.h"
 #include "engine/scene/scenes.h"
 #include "race_mode_test.h"
 #include "racing/controls/player_vehicle_controller.h"
@@ -19,6 +20,13 @@ class LappingTest : public test::RaceModeTest,
                     public testing::WithParamInterface<std::tuple<Field, int>> {
  protected:
   LappingTest() { launch.seed = std::get<int>(GetParam()); }
+
+  /// The case's seed mixed with the track's name.
+  std::uint64_t TrackSeed(std::string_view scene) const {
+    std::uint64_t hash = 14695981039346656037ull ^ launch.seed;
+    for (const char c : scene) hash = (hash ^ static_cast<unsigned char>(c)) * 1099511628211ull;
+    return hash;
+  }
 
   void Strengthen(const Field& field) {
     for (const Ref<VehicleController>& car : mode->vehicles) {
@@ -48,6 +56,8 @@ TEST_P(LappingTest, EveryBotAndTheAutoSteeredPlayerFinishEveryTrackWithAtMostOne
     const std::vector<Ref<RaceData>> races = engine::LoadAssets<RaceData>("races");
     const auto race = std::ranges::find(races, scene, &RaceData::scenename);
     RaceController::instance->currentRace = race != races.end() ? *race : nullptr;
+    // A stream of its own for each track, so that changing one leaves the others' races alone.
+    engine::Random::Shared() = engine::Random(TrackSeed(scene));
     EnterTrack(scene);
     StartRace();
     Strengthen(field);

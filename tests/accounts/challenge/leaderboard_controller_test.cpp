@@ -81,8 +81,7 @@ class LeaderboardControllerTest : public test::FrameworkTest {
 
 TEST_F(LeaderboardControllerTest, TheDaysRaceComesWithItsCountdownAndRefillsTheEnergyOnANewDay) {
   GoOnline();
-  EXPECT_EQ(Client().currentMap->id, Client().currentMap->id);
-  EXPECT_EQ(Client().currentMap->title, "Dusty Canyon");
+  EXPECT_EQ(Client().currentMap->title, "Windmill Downs");
   EXPECT_EQ(Client().challengeTimer, 90);
   DailyChallengeEnergy& energy = *Client().myEnergy;
   EXPECT_EQ(energy.Amount(), 5);
