@@ -1,18 +1,12 @@
 #include "support/arena_player.h"
 
-#include <iostream>
+#include <memory>
 
-#include <unistd.h>
-
-#include "engine/core/wall_clock.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/scene/find.h"
 #include "engine/scene/scenes.h"
 #include "engine/scene/time.h"
 #include "framework/flow/game_controller.h"
-#include "framework/save/game_state.h"
-#include "framework/save/game_state_controller.h"
-#include "framework/save/save_file.h"
 #include "modes/football/football.h"
 #include "modes/football/football_game_mode.h"
 #include "modes/loading/level_loader.h"
@@ -22,9 +16,7 @@
 #include "net/bodies/network_body.h"
 #include "net/scene/network_scene.h"
 #include "net/session/network.h"
-#include "platform/sockets/socket_handle.h"
 #include "racing/vehicle/vehicle_controller.h"
-#include "support/test_game.h"
 #include "tycoon_ui/ui_controller.h"
 
 namespace game {
@@ -33,7 +25,6 @@ namespace {
 using engine::Json;
 using engine::Ref;
 using engine::Vec3;
-using Clock = std::chrono::steady_clock;
 
 /// Red's goal is at +Z and Blue's at -Z; each team scores in the other's.
 constexpr float kGoalLine = 45;
@@ -43,47 +34,15 @@ constexpr float kNudgeSpeed = 3;
 /// Long enough for the other peer to learn who has the ball now.
 constexpr double kHandOverSeconds = 0.5;
 
-class ArenaGame : private test::TestGame {
+class ArenaPlayerScript final : public RemoteScript {
  public:
-  explicit ArenaGame(const std::string& gameServer) {
-    GameState record;
-    record.player.dataVersionNumber = GameStateController::currentDataVersion;
-    record.data["global"] = {
-        {"TermsAccepted", "true"}, {"GDPRAccepted", "true"}, {"GDPRDate", "1"}};
-    WriteFile(SaveFile::kName, record.ToText());
-    WriteFile("settings.json",
-              Json::Object({{"addresses", Json::Object({{"gameServer", gameServer}})}}).Dump());
-    UseRealTime();
-    clock.Set(engine::SystemClock().UtcNow());
-    Start();
-    RunUntil([] { return IsIdle(); }, 60);
-    GameController::instance->LoadGame();
-    RunUntil([] { return IsIdle(); }, 60);
+  void Step() override {
+    if (wantsGoal) ScoreFootballGoal();
+    if (wantsCrown) TakeCrown();
+    if (wantsDelivery) DeliverCrown();
   }
 
-  int Run() {
-    while (true) {
-      if (platform::SocketWatch input{STDIN_FILENO}; platform::WaitForSockets({&input, 1}, {})) {
-        std::string line;
-        if (!std::getline(std::cin, line)) return 0;
-        Obey(line);
-        std::cout << View().Dump() + '\n' << std::flush;
-        if (line == "leave") return 0;
-      }
-      RunFrames();
-      if (wantsGoal) ScoreFootballGoal();
-      if (wantsCrown) TakeCrown();
-      if (wantsDelivery) DeliverCrown();
-    }
-  }
-
- private:
-  static bool IsIdle() {
-    const Ref<GameController> flow = GameController::instance;
-    return flow && flow->initialized && !flow->IsLoadingLevel();
-  }
-
-  void Obey(const std::string& line) {
+  void Obey(const std::string& line) override {
     if (line.starts_with("enter ")) {
       UIController::instance->HideTycoonUI();
       Scenes::UnloadNow(GameController::instance->currentLevel);
@@ -202,10 +161,8 @@ class ArenaGame : private test::TestGame {
                          {"active", mode.sessionActive}});
   }
 
-  static Json View() {
-    Json view = Json::Object(
-        {{"online", net::Network::ConnectionStatus() == net::NetworkConnectionStatus::Connected},
-         {"player", net::Network::IsConnectedToSession() ? *net::Network::playerId : 0}});
+  Json View() override {
+    Json view = ConnectionView();
     if (const Ref<FootballGameMode> mode = FootballGameMode::Instance) {
       Ref<net::NetworkBody> networked;
       BallBody(&networked);
@@ -219,6 +176,7 @@ class ArenaGame : private test::TestGame {
     return view;
   }
 
+ private:
   bool wantsGoal = false;
   std::optional<double> ownedSince;
   double nextNudge = 0;
@@ -229,29 +187,6 @@ class ArenaGame : private test::TestGame {
 }  // namespace
 
 ArenaPlayer::ArenaPlayer(const std::string& gameServer)
-    : process([&] { return ArenaGame(gameServer).Run(); }) {}
-
-ArenaPlayer::~ArenaPlayer() {
-  process.EndInput();
-  process.Wait();
-}
-
-Json ArenaPlayer::Do(const std::string& command) {
-  process.WriteLine(command);
-  while (true) {
-    const std::string line = process.ReadLine();
-    if (line.starts_with('{')) return Json::Parse(line);
-  }
-}
-
-Json ArenaPlayer::Await(const std::function<bool(const Json&)>& condition, double seconds) {
-  const auto deadline = Clock::now() + std::chrono::duration<double>(seconds);
-  while (true) {
-    const Json view = Do();
-    if (condition(view)) return view;
-    if (Clock::now() > deadline) throw std::runtime_error("never came to see it: " + view.Dump());
-    usleep(200'000);
-  }
-}
+    : RemoteGame(gameServer, [] { return std::make_unique<ArenaPlayerScript>(); }) {}
 
 }  // namespace game

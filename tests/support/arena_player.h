@@ -2,8 +2,7 @@
 
 #include <string>
 
-#include "engine/core/json.h"
-#include "support/program_run.h"
+#include "support/remote_game.h"
 
 namespace game {
 
@@ -16,19 +15,9 @@ namespace game {
 /// and onto a drop zone until it has delivered it) and `leave`. The view holds "online", "player",
 /// for football "red", "blue", "active", "balls" and "ownsBall", and for crown tag "tag": each
 /// record's "scores" by id, the "carrier" (0 for none), the "freeCrowns" and "active".
-class ArenaPlayer {
+class ArenaPlayer : public RemoteGame {
  public:
   explicit ArenaPlayer(const std::string& gameServer);
-  ~ArenaPlayer();
-
-  engine::Json Do(const std::string& command = "look");
-  /// Throws when the game has not come to see that within `seconds`.
-  engine::Json Await(const std::function<bool(const engine::Json& view)>& condition,
-                     double seconds = 60);
-  std::string Output() const { return process.Output(); }
-
- private:
-  test::ProgramRun process;
 };
 
 }  // namespace game

@@ -2,8 +2,7 @@
 
 #include <string>
 
-#include "engine/core/json.h"
-#include "support/program_run.h"
+#include "support/remote_game.h"
 
 namespace game {
 
@@ -13,19 +12,9 @@ namespace game {
 /// Commands: `enter`, `drive` (down the road, for the rest of the match) and `leave`. The view
 /// holds "online", "player", "state" (the mode's, or -1), "alive", "standings" (each id and score,
 /// best first) and "message" (the last one shown).
-class Eliminator {
+class Eliminator : public RemoteGame {
  public:
   explicit Eliminator(const std::string& gameServer);
-  ~Eliminator();
-
-  engine::Json Do(const std::string& command = "look");
-  /// Throws when the game has not come to see that within `seconds`.
-  engine::Json Await(const std::function<bool(const engine::Json& view)>& condition,
-                     double seconds = 60);
-  std::string Output() const { return process.Output(); }
-
- private:
-  test::ProgramRun process;
 };
 
 }  // namespace game

@@ -2,8 +2,7 @@
 
 #include <string>
 
-#include "engine/core/json.h"
-#include "support/program_run.h"
+#include "support/remote_game.h"
 
 namespace game {
 
@@ -14,19 +13,9 @@ namespace game {
 /// of the race) and `leave`. The view holds "online", "player", "state", "finished" (the ids that
 /// the roster has seen finish), "results" (each id and time in finishing order) and "own" (the
 /// local car's "lap", "at" and "speed").
-class Racer {
+class Racer : public RemoteGame {
  public:
   explicit Racer(const std::string& gameServer);
-  ~Racer();
-
-  engine::Json Do(const std::string& command = "look");
-  /// Throws when the game has not come to see that within `seconds`.
-  engine::Json Await(const std::function<bool(const engine::Json& view)>& condition,
-                     double seconds = 60);
-  std::string Output() const { return process.Output(); }
-
- private:
-  test::ProgramRun process;
 };
 
 }  // namespace game
