@@ -15,12 +15,14 @@ class Witness : public engine::Component {
   static void Describe(engine::Schema<Witness>& schema) {
     schema.Readout("pedalFrames", &Witness::pedalFrames);
     schema.Readout("keyFrames", &Witness::keyFrames);
+    schema.Readout("wheelNotches", &Witness::wheelNotches);
     schema.Action("Break", [](Witness& witness) { witness.isBroken = true; });
   }
 
   void OnUpdate() override {
     pedalFrames += Input::Get().Virtual().IsHeld("Action");
     keyFrames += Input::Get().IsHeld(engine::Key::Digit1);
+    wheelNotches += Input::Get().Wheel();
     if (std::exchange(isBroken, false)) throw std::runtime_error("broken on purpose");
   }
   void OnApplicationPause(bool paused) override { Note(paused ? "pause" : "resume"); }
@@ -35,6 +37,7 @@ class Witness : public engine::Component {
 
   int pedalFrames = 0;
   int keyFrames = 0;
+  float wheelNotches = 0;
   bool isBroken = false;
 };
 
@@ -67,6 +70,8 @@ TEST_F(PlaytestTest, GesturesReachTheControls) {
     get Witness.pedalFrames
     key 1 0.25
     get Witness.keyFrames
+    wheel -2.5
+    get Witness.wheelNotches
     tap Field
     type "Zoë \"Z\""
     key enter
@@ -77,7 +82,7 @@ TEST_F(PlaytestTest, GesturesReachTheControls) {
     texts
     tree List
   )"),
-            "30\n15\n"
+            "30\n15\n-2.5\n"
             "\"Light on\" Board/Light Switch/Label\n"
             "\"Ann Lee\" Board/Field/Entry\n"
             "List [UiRect, Clip, HitArea, ScrollView]\n"

@@ -87,6 +87,12 @@ void TestGame::PressKey(engine::Key key, double seconds) {
   RunFrames(kFramesAfterInput);
 }
 
+void TestGame::TurnWheel(float notches) {
+  Input::Get().Push(engine::PointerMoved{engine::Screen::Get().Size() / 2.0f});
+  Input::Get().Push(engine::WheelTurned{notches});
+  RunFrames(kFramesAfterInput);
+}
+
 void TestGame::Type(std::string text) {
   if (!Input::Get().IsTyping()) throw PlaytestError("no field is open for typing");
   Input::Get().Push(engine::TextTyped{std::move(text)});

@@ -30,6 +30,8 @@ class TestGame : public TestDevice {
   /// Logical pixels from the top left corner, as on a screenshot. The finger rests before it lifts.
   void Drag(engine::Vec2 from, engine::Vec2 to);
   void PressKey(engine::Key key, double seconds = 0);
+  /// Turns the mouse wheel over the middle of the screen; away from the player is positive.
+  void TurnWheel(float notches);
   /// Into the field that has been tapped.
   void Type(std::string text);
 

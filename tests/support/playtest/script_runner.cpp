@@ -96,7 +96,7 @@ bool ScriptRunner::Execute(ScriptLine line) {
       {"texts", &Self::Texts},     {"tree", &Self::Tree},       {"get", &Self::Get},
       {"keep", &Self::Keep},       {"check", &Self::Check},     {"call", &Self::Call},
       {"shot", &Self::Shot},       {"away", &Self::Away},       {"restart", &Self::Restart},
-      {"include", &Self::Include}, {"dismiss", &Self::Dismiss},
+      {"include", &Self::Include}, {"dismiss", &Self::Dismiss}, {"wheel", &Self::Wheel},
   };
   if (line.IsEmpty()) return true;
   const std::string name = line.Take("the command").text;
@@ -150,6 +150,10 @@ void ScriptRunner::Drag(ScriptLine& line) {
 void ScriptRunner::Key(ScriptLine& line) {
   const double seconds = CheckedSeconds(line.TakeTrailingNumber().value_or(0));
   game.PressKey(KeyNamed(line.Take("NAME").text), seconds);
+}
+
+void ScriptRunner::Wheel(ScriptLine& line) {
+  game.TurnWheel(static_cast<float>(line.TakeNumber("NOTCHES")));
 }
 
 void ScriptRunner::Type(ScriptLine& line) { game.Type(line.TakeRest("TEXT").text); }
