@@ -80,6 +80,15 @@ void TestGame::Drag(Vec2 from, Vec2 to) {
   RunFrames(kFramesAfterInput);
 }
 
+void TestGame::Wheel(Vec2 at, float notches) {
+  Input::Get().Push(engine::PointerMoved{FromScreenshot(at)});
+  RunFrames(kFramesAfterInput);
+  Input::Get().Push(engine::WheelTurned{notches});
+  // The camera eases into a turn of the wheel.
+  constexpr double kSettling = 2;
+  RunFor(kSettling);
+}
+
 void TestGame::PressKey(engine::Key key, double seconds) {
   Input::Get().Push(engine::KeyPressed{key});
   RunAtLeastAFrame(seconds);

@@ -29,6 +29,8 @@ class TestGame : public TestDevice {
   void Hold(const Target& target, double seconds);
   /// Logical pixels from the top left corner, as on a screenshot. The finger rests before it lifts.
   void Drag(engine::Vec2 from, engine::Vec2 to);
+  /// Turns the mouse wheel with the cursor at `at` (as for `Drag`), and lets the zoom settle.
+  void Wheel(engine::Vec2 at, float notches);
   void PressKey(engine::Key key, double seconds = 0);
   /// Into the field that has been tapped.
   void Type(std::string text);

@@ -96,7 +96,7 @@ bool ScriptRunner::Execute(ScriptLine line) {
       {"texts", &Self::Texts},     {"tree", &Self::Tree},       {"get", &Self::Get},
       {"keep", &Self::Keep},       {"check", &Self::Check},     {"call", &Self::Call},
       {"shot", &Self::Shot},       {"away", &Self::Away},       {"restart", &Self::Restart},
-      {"include", &Self::Include}, {"dismiss", &Self::Dismiss},
+      {"include", &Self::Include}, {"dismiss", &Self::Dismiss}, {"wheel", &Self::Wheel},
   };
   if (line.IsEmpty()) return true;
   const std::string name = line.Take("the command").text;
@@ -145,6 +145,11 @@ void ScriptRunner::Hold(ScriptLine& line) {
 void ScriptRunner::Drag(ScriptLine& line) {
   const engine::Vec2 from = TakePoint(line);
   game.Drag(from, TakePoint(line));
+}
+
+void ScriptRunner::Wheel(ScriptLine& line) {
+  const double notches = line.TakeNumber("NOTCHES");
+  game.Wheel(TakePoint(line), static_cast<float>(notches));
 }
 
 void ScriptRunner::Key(ScriptLine& line) {

@@ -43,6 +43,7 @@ class ScriptRunner {
   void Dismiss(ScriptLine& line);
   void Hold(ScriptLine& line);
   void Drag(ScriptLine& line);
+  void Wheel(ScriptLine& line);
   void Key(ScriptLine& line);
   void Type(ScriptLine& line);
   void Texts(ScriptLine& line);
