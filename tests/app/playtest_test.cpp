@@ -15,12 +15,14 @@ class Witness : public engine::Component {
   static void Describe(engine::Schema<Witness>& schema) {
     schema.Readout("pedalFrames", &Witness::pedalFrames);
     schema.Readout("keyFrames", &Witness::keyFrames);
+    schema.Readout("wheelNotches", &Witness::wheelNotches);
     schema.Action("Break", [](Witness& witness) { witness.isBroken = true; });
   }
 
   void OnUpdate() override {
     pedalFrames += Input::Get().Virtual().IsHeld("Action");
     keyFrames += Input::Get().IsHeld(engine::Key::Digit1);
+    wheelNotches += Input::Get().Wheel();
     if (std::exchange(isBroken, false)) throw std::runtime_error("broken on purpose");
   }
   void OnApplicationPause(bool paused) override { Note(paused ? "pause" : "resume"); }
@@ -35,6 +37,7 @@ class Witness : public engine::Component {
 
   int pedalFrames = 0;
   int keyFrames = 0;
+  float wheelNotches = 0;
   bool isBroken = false;
 };
 
@@ -72,12 +75,14 @@ TEST_F(PlaytestTest, GesturesReachTheControls) {
     key enter
     expect "zoë *"
     drag 300 750 300 450
+    wheel -2.5 360 640
+    get Witness.wheelNotches
     tap Pages/Second
     call Entry:Text.SetText Ann Lee
     texts
     tree List
   )"),
-            "30\n15\n"
+            "30\n15\n-2.5\n"
             "\"Light on\" Board/Light Switch/Label\n"
             "\"Ann Lee\" Board/Field/Entry\n"
             "List [UiRect, Clip, HitArea, ScrollView]\n"
@@ -118,6 +123,8 @@ TEST_F(PlaytestTest, WhatAPlayerCouldNotDoFails) {
       {"tap Second", "off the screen"},
       {"tap Far Crate", "off the screen"},
       {"drag 0 0 900 0", "off the screen"},
+      {"wheel 1 900 0", "off the screen"},
+      {"wheel 360 640", "Y is missing"},
       {"type hello", "no field"},
       {"hold Pedal", "SECONDS is missing"},
       {"wait soon", "must be a number"},
