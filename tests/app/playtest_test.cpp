@@ -77,12 +77,14 @@ TEST_F(PlaytestTest, GesturesReachTheControls) {
     key enter
     expect "zoë *"
     drag 300 750 300 450
+    wheel -2.5 360 640
+    get Witness.wheelNotches
     tap Pages/Second
     call Entry:Text.SetText Ann Lee
     texts
     tree List
   )"),
-            "30\n15\n-2.5\n"
+            "30\n15\n-2.5\n-5.0\n"
             "\"Light on\" Board/Light Switch/Label\n"
             "\"Ann Lee\" Board/Field/Entry\n"
             "List [UiRect, Clip, HitArea, ScrollView]\n"
@@ -123,6 +125,8 @@ TEST_F(PlaytestTest, WhatAPlayerCouldNotDoFails) {
       {"tap Second", "off the screen"},
       {"tap Far Crate", "off the screen"},
       {"drag 0 0 900 0", "off the screen"},
+      {"wheel 1 900 0", "off the screen"},
+      {"wheel 1 360", "Y is missing"},
       {"type hello", "no field"},
       {"hold Pedal", "SECONDS is missing"},
       {"wait soon", "must be a number"},

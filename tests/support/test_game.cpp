@@ -80,16 +80,20 @@ void TestGame::Drag(Vec2 from, Vec2 to) {
   RunFrames(kFramesAfterInput);
 }
 
+void TestGame::Wheel(float notches, std::optional<Vec2> at) {
+  Input::Get().Push(
+      engine::PointerMoved{at ? FromScreenshot(*at) : engine::Screen::Get().Size() / 2.0f});
+  RunFrames(kFramesAfterInput);
+  Input::Get().Push(engine::WheelTurned{notches});
+  // The camera eases into a turn of the wheel.
+  constexpr double kSettling = 2;
+  RunFor(kSettling);
+}
+
 void TestGame::PressKey(engine::Key key, double seconds) {
   Input::Get().Push(engine::KeyPressed{key});
   RunAtLeastAFrame(seconds);
   Input::Get().Push(engine::KeyReleased{key});
-  RunFrames(kFramesAfterInput);
-}
-
-void TestGame::TurnWheel(float notches) {
-  Input::Get().Push(engine::PointerMoved{engine::Screen::Get().Size() / 2.0f});
-  Input::Get().Push(engine::WheelTurned{notches});
   RunFrames(kFramesAfterInput);
 }
 

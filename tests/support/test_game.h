@@ -29,9 +29,10 @@ class TestGame : public TestDevice {
   void Hold(const Target& target, double seconds);
   /// Logical pixels from the top left corner, as on a screenshot. The finger rests before it lifts.
   void Drag(engine::Vec2 from, engine::Vec2 to);
+  /// Turns the mouse wheel, away from the player positive, with the cursor at `at` (as for `Drag`)
+  /// or else in the middle of the screen, and lets the zoom settle.
+  void Wheel(float notches, std::optional<engine::Vec2> at = {});
   void PressKey(engine::Key key, double seconds = 0);
-  /// Turns the mouse wheel over the middle of the screen; away from the player is positive.
-  void TurnWheel(float notches);
   /// Into the field that has been tapped.
   void Type(std::string text);
 

@@ -147,13 +147,18 @@ void ScriptRunner::Drag(ScriptLine& line) {
   game.Drag(from, TakePoint(line));
 }
 
+void ScriptRunner::Wheel(ScriptLine& line) {
+  const auto notches = static_cast<float>(line.TakeNumber("NOTCHES"));
+  if (line.IsEmpty()) {
+    game.Wheel(notches);
+  } else {
+    game.Wheel(notches, TakePoint(line));
+  }
+}
+
 void ScriptRunner::Key(ScriptLine& line) {
   const double seconds = CheckedSeconds(line.TakeTrailingNumber().value_or(0));
   game.PressKey(KeyNamed(line.Take("NAME").text), seconds);
-}
-
-void ScriptRunner::Wheel(ScriptLine& line) {
-  game.TurnWheel(static_cast<float>(line.TakeNumber("NOTCHES")));
 }
 
 void ScriptRunner::Type(ScriptLine& line) { game.Type(line.TakeRest("TEXT").text); }

@@ -43,8 +43,8 @@ class ScriptRunner {
   void Dismiss(ScriptLine& line);
   void Hold(ScriptLine& line);
   void Drag(ScriptLine& line);
-  void Key(ScriptLine& line);
   void Wheel(ScriptLine& line);
+  void Key(ScriptLine& line);
   void Type(ScriptLine& line);
   void Texts(ScriptLine& line);
   void Tree(ScriptLine& line);
