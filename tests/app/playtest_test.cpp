@@ -115,6 +115,16 @@ TEST_F(PlaytestTest, KeptNumbersCheckWhatChanged) {
             "");
 }
 
+TEST_F(PlaytestTest, RepeatRunsTheRestOfItsLineSoManyTimes) {
+  EXPECT_EQ(Play(R"(
+    keep before Witness.keyFrames
+    repeat 3 key 1 0.25
+    check Witness.keyFrames = before + 45
+    repeat 2 get Witness.keyFrames
+  )"),
+            "45\n45\n");
+}
+
 TEST_F(PlaytestTest, WhatAPlayerCouldNotDoFails) {
   const std::pair<const char*, const char*> cases[] = {
       {"expect Lamp", "no active object"},
@@ -127,6 +137,10 @@ TEST_F(PlaytestTest, WhatAPlayerCouldNotDoFails) {
       {"drag 0 0 900 0", "off the screen"},
       {"wheel 1 900 0", "off the screen"},
       {"wheel 1 360", "Y is missing"},
+      {"repeat 0 wait 1", "whole number"},
+      {"repeat 2.5 wait 1", "whole number"},
+      {"repeat 2 quit", "cannot be repeated"},
+      {"repeat 2 wait", "SECONDS is missing"},
       {"type hello", "no field"},
       {"hold Pedal", "SECONDS is missing"},
       {"wait soon", "must be a number"},

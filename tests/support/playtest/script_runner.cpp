@@ -97,6 +97,7 @@ bool ScriptRunner::Execute(ScriptLine line) {
       {"keep", &Self::Keep},       {"check", &Self::Check},     {"call", &Self::Call},
       {"shot", &Self::Shot},       {"away", &Self::Away},       {"restart", &Self::Restart},
       {"include", &Self::Include}, {"dismiss", &Self::Dismiss}, {"wheel", &Self::Wheel},
+      {"repeat", &Self::Repeat},
   };
   if (line.IsEmpty()) return true;
   const std::string name = line.Take("the command").text;
@@ -232,6 +233,18 @@ void ScriptRunner::Shot(ScriptLine& line) { game.Shot(line.TakeRest("FILE").text
 void ScriptRunner::Away(ScriptLine& line) { game.GoAway(line.TakeNumber("SECONDS")); }
 
 void ScriptRunner::Restart(ScriptLine&) { game.Restart(); }
+
+void ScriptRunner::Repeat(ScriptLine& line) {
+  constexpr double kMostTimes = 100000;
+  const double times = line.TakeNumber("TIMES");
+  if (times < 1 || times > kMostTimes || times != std::floor(times)) {
+    throw PlaytestError("TIMES must be a whole number from 1 to 100000");
+  }
+  const ScriptLine command = std::exchange(line, ScriptLine(""));
+  for (double done = 0; done < times; ++done) {
+    if (!Execute(command)) throw PlaytestError("quit cannot be repeated");
+  }
+}
 
 void ScriptRunner::Include(ScriptLine& line) {
   RunFile(openFiles.back().parent_path() / line.TakeRest("FILE").text);

@@ -44,6 +44,7 @@ class ScriptRunner {
   void Hold(ScriptLine& line);
   void Drag(ScriptLine& line);
   void Wheel(ScriptLine& line);
+  void Repeat(ScriptLine& line);
   void Key(ScriptLine& line);
   void Type(ScriptLine& line);
   void Texts(ScriptLine& line);
