@@ -1,5 +1,9 @@
 #include "engine/content/load.h"
+#include "engine/physics/collider.h"
+#include "engine/physics/limit_joint.h"
 #include "engine/physics/rigid_body.h"
+#include "engine/render/material.h"
+#include "engine/render/renderer.h"
 #include "modes/abilities/ability.h"
 #include "modes/effects/freeze_effect.h"
 #include "modes/effects/shield_effect.h"
@@ -26,25 +30,39 @@ using engine::SceneObject;
 
 /// What an effect may change on a car, and must give back.
 struct CarState {
-  float maxSpeed, acceleration, wheelFriction, mass, drag, angularDrag;
-  Vec3 scale, downforce;
+  float maxSpeed, acceleration, wheelFriction, mass, drag, angularDrag, tiltBalancingForce;
+  Vec3 scale, modelScale, downforce;
   int layer;
-  bool engine, steering, shielded, stunned, frozen;
+  /// Of every collider of the car, which a ghost or a capture moves to a layer of its own.
+  std::vector<int> colliderLayers;
+  bool engine, steering, kinematic, gravity, collides, driven, shielded, stunned, frozen;
 
   static CarState Of(const VehicleController& car) {
     const RigidBody& body = *car.body;
     const SceneObject& object = body.Object();
+    std::vector<int> colliderLayers;
+    for (const Ref<Collider>& collider : car.Object().GetComponentsInChildren<Collider>()) {
+      colliderLayers.push_back(collider->Object().Layer());
+    }
+    const Ref<SceneObject> model = car.Object().Find("Model");
     return {car.maxSpeed.Value(),
             car.acceleration.Value(),
             car.wheelFriction.Value(),
             body.mass,
             body.drag,
             body.angularDrag,
+            car.tiltBalancingForce,
             object.LocalScale(),
+            model ? model->LocalScale() : Vec3{0},
             car.downforce,
             object.Layer(),
+            colliderLayers,
             car.enableEngine.Value(),
             car.enableSteering.Value(),
+            body.IsKinematic(),
+            body.useGravity,
+            body.DetectsCollisions(),
+            car.IsEnabled(),
             bool(object.GetComponent<ShieldEffect>()),
             bool(object.GetComponent<StunEffect>()),
             bool(object.GetComponent<FreezeEffect>())};
@@ -59,11 +77,18 @@ void ExpectSame(const CarState& now, const CarState& before, const std::string& 
   EXPECT_FLOAT_EQ(now.mass, before.mass);
   EXPECT_FLOAT_EQ(now.drag, before.drag);
   EXPECT_FLOAT_EQ(now.angularDrag, before.angularDrag);
+  EXPECT_FLOAT_EQ(now.tiltBalancingForce, before.tiltBalancingForce);
   EXPECT_EQ(now.scale, before.scale);
+  EXPECT_EQ(now.modelScale, before.modelScale);
   EXPECT_EQ(now.downforce, before.downforce);
   EXPECT_EQ(now.layer, before.layer);
+  EXPECT_EQ(now.colliderLayers, before.colliderLayers);
   EXPECT_EQ(now.engine, before.engine);
   EXPECT_EQ(now.steering, before.steering);
+  EXPECT_EQ(now.kinematic, before.kinematic);
+  EXPECT_EQ(now.gravity, before.gravity);
+  EXPECT_EQ(now.collides, before.collides);
+  EXPECT_EQ(now.driven, before.driven);
   EXPECT_FALSE(now.shielded);
   EXPECT_FALSE(now.stunned);
   EXPECT_FALSE(now.frozen);
@@ -186,11 +211,25 @@ const Case kCases[] = {
        }
      }},
     {"wrecking ball", "wrecking_ball", "stinger", 1,
-     [](auto&, auto&, auto&) { EXPECT_TRUE(engine::FindComponent<WreckingBall>()); }},
-    {"missile", "missile", "stinger", 0.3,
-     [](auto&, auto&, auto&) { EXPECT_TRUE(engine::FindComponent<Missile>()); }},
-    {"snowball", "snowball", "stinger", 0.5,
-     [](auto&, auto&, auto&) { EXPECT_TRUE(engine::FindComponent<Snowball>()); }},
+     [](auto&, const VehicleController& human, auto&) {
+       ASSERT_TRUE(engine::FindComponent<WreckingBall>());
+       const Ref<engine::LimitJoint> rope = human.body->Object().GetComponent<engine::LimitJoint>();
+       ASSERT_TRUE(rope) << "fastened to its own car";
+       EXPECT_LT(Distance(rope->connectedBody->Position(), human.body->Position()), 12);
+     }},
+    {"missile", "missile", "stinger", 1,
+     [](auto&, auto&, const std::vector<Ref<VehicleController>>& targets) {
+       EXPECT_FALSE(engine::FindComponent<Missile>()) << "burst on its hit";
+       EXPECT_TRUE(std::ranges::any_of(targets, [](const Ref<VehicleController>& target) {
+         return target->body->Position().y > 3;
+       })) << "one car knocked up into the air";
+     }},
+    {"snowball", "snowball", "stinger", 0.8,
+     [](auto&, const VehicleController& human, auto&) {
+       const Ref<Snowball> ball = engine::FindComponent<Snowball>();
+       ASSERT_TRUE(ball);
+       EXPECT_GT(ball->Object().Position().z, human.body->Position().z + 4) << "rolled off ahead";
+     }},
     {"minify", "", "stinger", 1.2,
      [](auto&, const VehicleController& human, const std::vector<Ref<VehicleController>>& targets) {
        EXPECT_TRUE(human.HasShieldEffect());
@@ -270,6 +309,20 @@ TEST_P(EveryAbility, GivesBackWhatItTookWhenItsCarIsDestroyedMidway) {
   }
 }
 
+TEST_P(EveryAbility, LeavesTheOtherCarsAsTheyWereWhenOneOfItsTargetsIsDestroyedMidway) {
+  SpawnAll(GetParam().car);
+  const std::vector<Ref<VehicleController>> kept = {human, targets[1]};
+  std::vector<CarState> before;
+  for (const Ref<VehicleController>& car : kept) before.push_back(CarState::Of(*car));
+  const float seconds = Trigger()->effectDuration;
+  RunFor(GetParam().after);
+  net::Network::Scene()->DestroyNetworkObject(&targets[0]->Object());
+  RunFor(seconds + 8);
+  for (size_t i = 0; i < kept.size(); ++i) {
+    ExpectSame(CarState::Of(*kept[i]), before[i], kept[i]->Object().Name());
+  }
+}
+
 TEST_F(AbilitiesTest, EveryOnlineCarTakesAFullLockTurnAtFullThrottleWithoutTipping) {
   for (size_t i = 0; i < kCars.size(); ++i) {
     SCOPED_TRACE(kCars[i]);
@@ -302,6 +355,24 @@ TEST_F(AbilitiesTest, AnUltimateWaitsForItsChargeAndTakesOneTriggerAtATime) {
   EXPECT_FALSE(minify->IsEffectActive());
   EXPECT_LT(minify->cooldownPhase, 0.1f);
   EXPECT_FALSE(targets[0]->GetComponent<Hero>()->ultimate->Trigger()) << "not ours to trigger";
+}
+
+TEST_F(AbilitiesTest, TwoStunsKeepTheCarDarkUntilTheLaterEnds) {
+  SpawnAll("stinger");
+  // Without a look in its "Chassis" slot a stun darkens the hull, when its paint has a colour.
+  const Ref<Material> paint = human->hull->GetComponentInChildren<Renderer>()->OwnMaterial();
+  const Color own{0.9f, 0.2f, 0.1f, 1};
+  paint->SetColor(Material::kColor, own);
+  SceneObject& body = human->body->Object();
+  body.AddComponent<StunEffect>([](StunEffect& stun) { stun.stunTime = 1.5f; });
+  RunFor(0.5);
+  body.AddComponent<StunEffect>([](StunEffect& stun) { stun.stunTime = 3; });
+  RunFor(2);
+  EXPECT_TRUE(human->IsStunned());
+  EXPECT_LT(paint->GetColor().r, own.r * 0.6f) << "dark while the later stun holds the car";
+  RunFor(2);
+  EXPECT_FALSE(human->IsStunned());
+  EXPECT_EQ(paint->GetColor(), own);
 }
 
 TEST_F(AbilitiesTest, APowerupHeldIsReplacedByTheNextAndOneTriggeredRunsOnWithoutItsSlot) {
