@@ -31,6 +31,8 @@ using engine::SceneObject;
 /// What an effect may change on a car, and must give back.
 struct CarState {
   float maxSpeed, acceleration, wheelFriction, mass, drag, angularDrag, tiltBalancingForce;
+  /// How far its roof faces up: an arena has no reset for a car on its side or its back.
+  float upright;
   Vec3 scale, modelScale, downforce;
   int layer;
   /// Of every collider of the car, which a ghost or a capture moves to a layer of its own.
@@ -52,6 +54,7 @@ struct CarState {
             body.drag,
             body.angularDrag,
             car.tiltBalancingForce,
+            (body.Rotation() * kUp).y,
             object.LocalScale(),
             model ? model->LocalScale() : Vec3{0},
             car.downforce,
@@ -78,6 +81,7 @@ void ExpectSame(const CarState& now, const CarState& before, const std::string& 
   EXPECT_FLOAT_EQ(now.drag, before.drag);
   EXPECT_FLOAT_EQ(now.angularDrag, before.angularDrag);
   EXPECT_FLOAT_EQ(now.tiltBalancingForce, before.tiltBalancingForce);
+  EXPECT_GT(now.upright, 0.8f) << "on its wheels";
   EXPECT_EQ(now.scale, before.scale);
   EXPECT_EQ(now.modelScale, before.modelScale);
   EXPECT_EQ(now.downforce, before.downforce);
@@ -355,6 +359,28 @@ TEST_F(AbilitiesTest, AnUltimateWaitsForItsChargeAndTakesOneTriggerAtATime) {
   EXPECT_FALSE(minify->IsEffectActive());
   EXPECT_LT(minify->cooldownPhase, 0.1f);
   EXPECT_FALSE(targets[0]->GetComponent<Hero>()->ultimate->Trigger()) << "not ours to trigger";
+}
+
+TEST_F(AbilitiesTest, AMagnetBoostDrivenIntoCarsHoldsThemOverItAndLetsThemDownOnTheirWheels) {
+  SpawnAll("stinger");
+  const Ref<Ability> magnet = Give("capture_boost");
+  human->GetComponent<Hero>()->UsePowerup();
+  human->throttle = 1;
+  human->brake = 0;
+  float highest = 0;
+  RunUntil(
+      [&] {
+        for (const Ref<VehicleController>& target : targets)
+          highest = std::max(highest, target->body->Position().y);
+        return !magnet;
+      },
+      magnet->effectDuration + 1);
+  EXPECT_GT(highest, 4) << "held up over the magnet";
+  human->throttle = 0;
+  RunFor(5);
+  for (const Ref<VehicleController>& car : Cars()) {
+    EXPECT_GT((car->body->Rotation() * kUp).y, 0.8f) << car->Object().Name() << " on its wheels";
+  }
 }
 
 TEST_F(AbilitiesTest, TwoStunsKeepTheCarDarkUntilTheLaterEnds) {
