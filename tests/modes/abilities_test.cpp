@@ -20,6 +20,7 @@
 #include "modes/snow/snowball.h"
 #include "racing/boosts/boost_effect.h"
 #include "racing/vehicle/vehicle_controller.h"
+#include "services/audio/powerup_sfx.h"
 #include "support/network_fixture.h"
 
 namespace game {
@@ -276,11 +277,14 @@ class EveryAbility : public AbilitiesTest, public testing::WithParamInterface<Ca
 TEST_P(EveryAbility, ShowsAndThenLeavesEveryCarAsItWas) {
   SpawnAll(GetParam().car);
   const std::vector<CarState> before = States();
+  const size_t sounds = engine::FindComponents<PowerupSfx>().size();
   const float seconds = Trigger()->effectDuration;
   RunFor(GetParam().after);
   GetParam().check(*this, *human, targets);
   RunFor(seconds + 8);
   ExpectAsBefore(before);
+  EXPECT_EQ(engine::FindComponents<PowerupSfx>().size(), sounds)
+      << "a power-up's sounds go once they are over, and an ultimate keeps its own";
 }
 
 TEST_P(EveryAbility, OverlapsAMegaAndAMinifyOnTheSameCars) {

@@ -131,7 +131,10 @@ void Ability::EndEffect() {
   effectTimer = 0;
   startCountdownTimer = -1;
   OnEffectEnded.Raise();
-  if (destroyWhenDone) StartRoutine(DestroyAbility());
+  if (!destroyWhenDone) return;
+  // Its sounds, which it has handed to the car or left in the world, go once they are over.
+  if (powerupSfx) powerupSfx->StartRoutine(powerupSfx->DestroyWhenDone());
+  StartRoutine(DestroyAbility());
 }
 
 void Ability::PlaySound(const Ref<AudioSource>& sound) const {
