@@ -425,6 +425,7 @@ TEST_F(AbilitiesTest, APowerupHeldIsReplacedByTheNextAndOneTriggeredRunsOnWithou
 
 TEST_F(AbilitiesTest, ASecondMegaGivesTheFirstAFullDurationAndGoesWithoutGrowingTheCarAgain) {
   SpawnAll("stinger");
+  const size_t sounds = engine::FindComponents<PowerupSfx>().size();
   const Ref<Hero> hero = human->GetComponent<Hero>();
   const Ref<Ability> first = Give("mega");
   hero->UsePowerup();
@@ -439,6 +440,8 @@ TEST_F(AbilitiesTest, ASecondMegaGivesTheFirstAFullDurationAndGoesWithoutGrowing
   RunFor(first->effectDuration + 1);
   EXPECT_FLOAT_EQ(human->body->Object().LocalScale().x, 1);
   EXPECT_FLOAT_EQ(human->body->mass, 1000);
+  RunFor(3);
+  EXPECT_EQ(engine::FindComponents<PowerupSfx>().size(), sounds) << "neither leaves its sounds";
 }
 
 TEST_F(AbilitiesTest, TheWeightTableDrawsFromTheRowOfThePlaceAndClampsBeyondIt) {

@@ -132,9 +132,13 @@ void Ability::EndEffect() {
   startCountdownTimer = -1;
   OnEffectEnded.Raise();
   if (!destroyWhenDone) return;
-  // Its sounds, which it has handed to the car or left in the world, go once they are over.
-  if (powerupSfx) powerupSfx->StartRoutine(powerupSfx->DestroyWhenDone());
+  ReleaseSounds();
   StartRoutine(DestroyAbility());
+}
+
+// It has handed them to the car or left them in the world, where they would outlast it.
+void Ability::ReleaseSounds() {
+  if (destroyWhenDone && powerupSfx) powerupSfx->StartRoutine(powerupSfx->DestroyWhenDone());
 }
 
 void Ability::PlaySound(const Ref<AudioSource>& sound) const {
