@@ -17,6 +17,7 @@
 #include "modes/pickups/random_powerup_weights.h"
 #include "modes/portals/portal.h"
 #include "modes/projectiles/missile.h"
+#include "modes/ultimates/ultimates.h"
 #include "modes/snow/snowball.h"
 #include "racing/boosts/boost_effect.h"
 #include "racing/vehicle/vehicle_controller.h"
@@ -385,6 +386,23 @@ TEST_F(AbilitiesTest, AMagnetBoostDrivenIntoCarsHoldsThemOverItAndLetsThemDownOn
   for (const Ref<VehicleController>& car : Cars()) {
     EXPECT_GT((car->body->Rotation() * kUp).y, 0.8f) << car->Object().Name() << " on its wheels";
   }
+}
+
+TEST_F(AbilitiesTest, APhaseAimsAtTheFarthestFreeSpotAheadAndStaysPutWhereAllAreBlocked) {
+  SpawnAll("coupe");
+  const Ref<UltimatePhasing> phase = human->GetComponent<Hero>()->ultimate.As<UltimatePhasing>();
+  ASSERT_TRUE(phase);
+  const Vec3 at = human->body->Position();
+  const Vec3 free = phase->GetEndPosition();
+  EXPECT_GT(free.z - at.z, 20) << "the whole way, past the crate";
+  EXPECT_NEAR(free.x, at.x, 0.01f);
+  EXPECT_NEAR(free.y, 1.2f, 0.01f) << "over the yard's floor";
+
+  // Ground that may not be phased onto, under the car and all the way ahead.
+  NetworkTest::Spawn(R"({"name": "Blocked", "layer": "StaticBlocked", "position": [0, 0, 20],
+            "components": [{"type": "BoxCollider", "size": [60, 0.2, 60], "center": [0, 0.1, 0]}]})");
+  RunFrames(1);
+  EXPECT_EQ(phase->GetEndPosition(), human->body->Position());
 }
 
 TEST_F(AbilitiesTest, TwoStunsKeepTheCarDarkUntilTheLaterEnds) {
