@@ -35,6 +35,8 @@ struct CarState {
   float maxSpeed, acceleration, wheelFriction, mass, drag, angularDrag, tiltBalancingForce;
   /// How far its roof faces up: an arena has no reset for a car on its side or its back.
   float upright;
+  /// Repaired whole after any hit.
+  float health;
   Vec3 scale, modelScale, downforce;
   int layer;
   /// Of every collider of the car, which a ghost or a capture moves to a layer of its own.
@@ -57,6 +59,7 @@ struct CarState {
             body.angularDrag,
             car.tiltBalancingForce,
             (body.Rotation() * kUp).y,
+            object.GetComponent<DestroyableObject>()->health,
             object.LocalScale(),
             model ? model->LocalScale() : Vec3{0},
             car.downforce,
@@ -84,6 +87,7 @@ void ExpectSame(const CarState& now, const CarState& before, const std::string& 
   EXPECT_FLOAT_EQ(now.angularDrag, before.angularDrag);
   EXPECT_FLOAT_EQ(now.tiltBalancingForce, before.tiltBalancingForce);
   EXPECT_GT(now.upright, 0.8f) << "on its wheels";
+  EXPECT_FLOAT_EQ(now.health, before.health);
   EXPECT_EQ(now.scale, before.scale);
   EXPECT_EQ(now.modelScale, before.modelScale);
   EXPECT_EQ(now.downforce, before.downforce);
