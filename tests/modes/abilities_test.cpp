@@ -1,5 +1,9 @@
 #include "engine/content/load.h"
+#include "engine/physics/collider.h"
+#include "engine/physics/limit_joint.h"
 #include "engine/physics/rigid_body.h"
+#include "engine/render/material.h"
+#include "engine/render/renderer.h"
 #include "modes/abilities/ability.h"
 #include "modes/effects/freeze_effect.h"
 #include "modes/effects/shield_effect.h"
@@ -14,8 +18,10 @@
 #include "modes/portals/portal.h"
 #include "modes/projectiles/missile.h"
 #include "modes/snow/snowball.h"
+#include "modes/ultimates/ultimates.h"
 #include "racing/boosts/boost_effect.h"
 #include "racing/vehicle/vehicle_controller.h"
+#include "services/audio/powerup_sfx.h"
 #include "support/network_fixture.h"
 
 namespace game {
@@ -26,25 +32,45 @@ using engine::SceneObject;
 
 /// What an effect may change on a car, and must give back.
 struct CarState {
-  float maxSpeed, acceleration, wheelFriction, mass, drag, angularDrag;
-  Vec3 scale, downforce;
+  float maxSpeed, acceleration, wheelFriction, mass, drag, angularDrag, tiltBalancingForce;
+  /// How far its roof faces up: an arena has no reset for a car on its side or its back.
+  float upright;
+  /// Repaired whole after any hit.
+  float health;
+  Vec3 scale, modelScale, downforce;
   int layer;
-  bool engine, steering, shielded, stunned, frozen;
+  /// Of every collider of the car, which a ghost or a capture moves to a layer of its own.
+  std::vector<int> colliderLayers;
+  bool engine, steering, kinematic, gravity, collides, driven, shielded, stunned, frozen;
 
   static CarState Of(const VehicleController& car) {
     const RigidBody& body = *car.body;
     const SceneObject& object = body.Object();
+    std::vector<int> colliderLayers;
+    for (const Ref<Collider>& collider : car.Object().GetComponentsInChildren<Collider>()) {
+      colliderLayers.push_back(collider->Object().Layer());
+    }
+    const Ref<SceneObject> model = car.Object().Find("Model");
     return {car.maxSpeed.Value(),
             car.acceleration.Value(),
             car.wheelFriction.Value(),
             body.mass,
             body.drag,
             body.angularDrag,
+            car.tiltBalancingForce,
+            (body.Rotation() * kUp).y,
+            object.GetComponent<DestroyableObject>()->health,
             object.LocalScale(),
+            model ? model->LocalScale() : Vec3{0},
             car.downforce,
             object.Layer(),
+            colliderLayers,
             car.enableEngine.Value(),
             car.enableSteering.Value(),
+            body.IsKinematic(),
+            body.useGravity,
+            body.DetectsCollisions(),
+            car.IsEnabled(),
             bool(object.GetComponent<ShieldEffect>()),
             bool(object.GetComponent<StunEffect>()),
             bool(object.GetComponent<FreezeEffect>())};
@@ -59,11 +85,20 @@ void ExpectSame(const CarState& now, const CarState& before, const std::string& 
   EXPECT_FLOAT_EQ(now.mass, before.mass);
   EXPECT_FLOAT_EQ(now.drag, before.drag);
   EXPECT_FLOAT_EQ(now.angularDrag, before.angularDrag);
+  EXPECT_FLOAT_EQ(now.tiltBalancingForce, before.tiltBalancingForce);
+  EXPECT_GT(now.upright, 0.8f) << "on its wheels";
+  EXPECT_FLOAT_EQ(now.health, before.health);
   EXPECT_EQ(now.scale, before.scale);
+  EXPECT_EQ(now.modelScale, before.modelScale);
   EXPECT_EQ(now.downforce, before.downforce);
   EXPECT_EQ(now.layer, before.layer);
+  EXPECT_EQ(now.colliderLayers, before.colliderLayers);
   EXPECT_EQ(now.engine, before.engine);
   EXPECT_EQ(now.steering, before.steering);
+  EXPECT_EQ(now.kinematic, before.kinematic);
+  EXPECT_EQ(now.gravity, before.gravity);
+  EXPECT_EQ(now.collides, before.collides);
+  EXPECT_EQ(now.driven, before.driven);
   EXPECT_FALSE(now.shielded);
   EXPECT_FALSE(now.stunned);
   EXPECT_FALSE(now.frozen);
@@ -186,11 +221,25 @@ const Case kCases[] = {
        }
      }},
     {"wrecking ball", "wrecking_ball", "stinger", 1,
-     [](auto&, auto&, auto&) { EXPECT_TRUE(engine::FindComponent<WreckingBall>()); }},
-    {"missile", "missile", "stinger", 0.3,
-     [](auto&, auto&, auto&) { EXPECT_TRUE(engine::FindComponent<Missile>()); }},
-    {"snowball", "snowball", "stinger", 0.5,
-     [](auto&, auto&, auto&) { EXPECT_TRUE(engine::FindComponent<Snowball>()); }},
+     [](auto&, const VehicleController& human, auto&) {
+       ASSERT_TRUE(engine::FindComponent<WreckingBall>());
+       const Ref<engine::LimitJoint> rope = human.body->Object().GetComponent<engine::LimitJoint>();
+       ASSERT_TRUE(rope) << "fastened to its own car";
+       EXPECT_LT(Distance(rope->connectedBody->Position(), human.body->Position()), 12);
+     }},
+    {"missile", "missile", "stinger", 1,
+     [](auto&, auto&, const std::vector<Ref<VehicleController>>& targets) {
+       EXPECT_FALSE(engine::FindComponent<Missile>()) << "burst on its hit";
+       EXPECT_TRUE(std::ranges::any_of(targets, [](const Ref<VehicleController>& target) {
+         return target->body->Position().y > 3;
+       })) << "one car knocked up into the air";
+     }},
+    {"snowball", "snowball", "stinger", 0.8,
+     [](auto&, const VehicleController& human, auto&) {
+       const Ref<Snowball> ball = engine::FindComponent<Snowball>();
+       ASSERT_TRUE(ball);
+       EXPECT_GT(ball->Object().Position().z, human.body->Position().z + 4) << "rolled off ahead";
+     }},
     {"minify", "", "stinger", 1.2,
      [](auto&, const VehicleController& human, const std::vector<Ref<VehicleController>>& targets) {
        EXPECT_TRUE(human.HasShieldEffect());
@@ -233,11 +282,14 @@ class EveryAbility : public AbilitiesTest, public testing::WithParamInterface<Ca
 TEST_P(EveryAbility, ShowsAndThenLeavesEveryCarAsItWas) {
   SpawnAll(GetParam().car);
   const std::vector<CarState> before = States();
+  const size_t sounds = engine::FindComponents<PowerupSfx>().size();
   const float seconds = Trigger()->effectDuration;
   RunFor(GetParam().after);
   GetParam().check(*this, *human, targets);
   RunFor(seconds + 8);
   ExpectAsBefore(before);
+  EXPECT_EQ(engine::FindComponents<PowerupSfx>().size(), sounds)
+      << "a power-up's sounds go once they are over, and an ultimate keeps its own";
 }
 
 TEST_P(EveryAbility, OverlapsAMegaAndAMinifyOnTheSameCars) {
@@ -267,6 +319,20 @@ TEST_P(EveryAbility, GivesBackWhatItTookWhenItsCarIsDestroyedMidway) {
   RunFor(10);
   for (size_t i = 0; i < others.size(); ++i) {
     if (others[i]) ExpectSame(CarState::Of(*others[i]), before[i], others[i]->Object().Name());
+  }
+}
+
+TEST_P(EveryAbility, LeavesTheOtherCarsAsTheyWereWhenOneOfItsTargetsIsDestroyedMidway) {
+  SpawnAll(GetParam().car);
+  const std::vector<Ref<VehicleController>> kept = {human, targets[1]};
+  std::vector<CarState> before;
+  for (const Ref<VehicleController>& car : kept) before.push_back(CarState::Of(*car));
+  const float seconds = Trigger()->effectDuration;
+  RunFor(GetParam().after);
+  net::Network::Scene()->DestroyNetworkObject(&targets[0]->Object());
+  RunFor(seconds + 8);
+  for (size_t i = 0; i < kept.size(); ++i) {
+    ExpectSame(CarState::Of(*kept[i]), before[i], kept[i]->Object().Name());
   }
 }
 
@@ -304,6 +370,63 @@ TEST_F(AbilitiesTest, AnUltimateWaitsForItsChargeAndTakesOneTriggerAtATime) {
   EXPECT_FALSE(targets[0]->GetComponent<Hero>()->ultimate->Trigger()) << "not ours to trigger";
 }
 
+TEST_F(AbilitiesTest, AMagnetBoostDrivenIntoCarsHoldsThemOverItAndLetsThemDownOnTheirWheels) {
+  SpawnAll("stinger");
+  const Ref<Ability> magnet = Give("capture_boost");
+  human->GetComponent<Hero>()->UsePowerup();
+  human->throttle = 1;
+  human->brake = 0;
+  float highest = 0;
+  RunUntil(
+      [&] {
+        for (const Ref<VehicleController>& target : targets)
+          highest = std::max(highest, target->body->Position().y);
+        return !magnet;
+      },
+      magnet->effectDuration + 1);
+  EXPECT_GT(highest, 4) << "held up over the magnet";
+  human->throttle = 0;
+  RunFor(5);
+  for (const Ref<VehicleController>& car : Cars()) {
+    EXPECT_GT((car->body->Rotation() * kUp).y, 0.8f) << car->Object().Name() << " on its wheels";
+  }
+}
+
+TEST_F(AbilitiesTest, APhaseAimsAtTheFarthestFreeSpotAheadAndStaysPutWhereAllAreBlocked) {
+  SpawnAll("coupe");
+  const Ref<UltimatePhasing> phase = human->GetComponent<Hero>()->ultimate.As<UltimatePhasing>();
+  ASSERT_TRUE(phase);
+  const Vec3 at = human->body->Position();
+  const Vec3 free = phase->GetEndPosition();
+  EXPECT_GT(free.z - at.z, 20) << "the whole way, past the crate";
+  EXPECT_NEAR(free.x, at.x, 0.01f);
+  EXPECT_NEAR(free.y, 1.2f, 0.01f) << "over the yard's floor";
+
+  // Ground that may not be phased onto, under the car and all the way ahead.
+  NetworkTest::Spawn(R"({"name": "Blocked", "layer": "StaticBlocked", "position": [0, 0, 20],
+            "components": [{"type": "BoxCollider", "size": [60, 0.2, 60], "center": [0, 0.1, 0]}]})");
+  RunFrames(1);
+  EXPECT_EQ(phase->GetEndPosition(), human->body->Position());
+}
+
+TEST_F(AbilitiesTest, TwoStunsKeepTheCarDarkUntilTheLaterEnds) {
+  SpawnAll("stinger");
+  // Without a look in its "Chassis" slot a stun darkens the hull, when its paint has a colour.
+  const Ref<Material> paint = human->hull->GetComponentInChildren<Renderer>()->OwnMaterial();
+  const Color own{0.9f, 0.2f, 0.1f, 1};
+  paint->SetColor(Material::kColor, own);
+  SceneObject& body = human->body->Object();
+  body.AddComponent<StunEffect>([](StunEffect& stun) { stun.stunTime = 1.5f; });
+  RunFor(0.5);
+  body.AddComponent<StunEffect>([](StunEffect& stun) { stun.stunTime = 3; });
+  RunFor(2);
+  EXPECT_TRUE(human->IsStunned());
+  EXPECT_LT(paint->GetColor().r, own.r * 0.6f) << "dark while the later stun holds the car";
+  RunFor(2);
+  EXPECT_FALSE(human->IsStunned());
+  EXPECT_EQ(paint->GetColor(), own);
+}
+
 TEST_F(AbilitiesTest, APowerupHeldIsReplacedByTheNextAndOneTriggeredRunsOnWithoutItsSlot) {
   SpawnAll("stinger");
   const Ref<Hero> hero = human->GetComponent<Hero>();
@@ -324,6 +447,7 @@ TEST_F(AbilitiesTest, APowerupHeldIsReplacedByTheNextAndOneTriggeredRunsOnWithou
 
 TEST_F(AbilitiesTest, ASecondMegaGivesTheFirstAFullDurationAndGoesWithoutGrowingTheCarAgain) {
   SpawnAll("stinger");
+  const size_t sounds = engine::FindComponents<PowerupSfx>().size();
   const Ref<Hero> hero = human->GetComponent<Hero>();
   const Ref<Ability> first = Give("mega");
   hero->UsePowerup();
@@ -338,6 +462,8 @@ TEST_F(AbilitiesTest, ASecondMegaGivesTheFirstAFullDurationAndGoesWithoutGrowing
   RunFor(first->effectDuration + 1);
   EXPECT_FLOAT_EQ(human->body->Object().LocalScale().x, 1);
   EXPECT_FLOAT_EQ(human->body->mass, 1000);
+  RunFor(3);
+  EXPECT_EQ(engine::FindComponents<PowerupSfx>().size(), sounds) << "neither leaves its sounds";
 }
 
 TEST_F(AbilitiesTest, TheWeightTableDrawsFromTheRowOfThePlaceAndClampsBeyondIt) {

@@ -131,7 +131,14 @@ void Ability::EndEffect() {
   effectTimer = 0;
   startCountdownTimer = -1;
   OnEffectEnded.Raise();
-  if (destroyWhenDone) StartRoutine(DestroyAbility());
+  if (!destroyWhenDone) return;
+  ReleaseSounds();
+  StartRoutine(DestroyAbility());
+}
+
+// It has handed them to the car or left them in the world, where they would outlast it.
+void Ability::ReleaseSounds() {
+  if (destroyWhenDone && powerupSfx) powerupSfx->StartRoutine(powerupSfx->DestroyWhenDone());
 }
 
 void Ability::PlaySound(const Ref<AudioSource>& sound) const {

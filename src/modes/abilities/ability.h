@@ -57,6 +57,8 @@ class Ability : public net::NetworkComponent {
   /// Ours to spawn what must exist once: the owner's copy of the car.
   bool OwnsVehicle() const;
   SceneObject* BodyObject() const;
+  /// A one-shot's sounds go once they are over.
+  void ReleaseSounds();
 
   Ref<SceneObject> buildEffectInstance;
   Ref<SceneObject> startEffectInstance;

@@ -45,11 +45,12 @@ void StunEffect::ApplyStun(float duration) {
   if (!vehicleRenderer) return;
   const Ref<Material> material = vehicleRenderer->OwnMaterial();
   tween::RewindAll(material);
+  if (tween.IsAlive()) tween.Kill();
   if (!material->HasProperty(Material::kColor)) return;
-  tween::To(
-      material, [](const Material& m) { return m.GetColor(); },
-      [](Material& m, Color value) { m.SetColor(Material::kColor, value); }, color, 1)
-      .KeepWhenComplete();
+  tween = tween::BlendTo(
+              material, [](const Material& m) { return m.GetColor(); },
+              [](Material& m, Color value) { m.SetColor(Material::kColor, value); }, color, 1)
+              .KeepWhenComplete();
 }
 
 void StunEffect::OnUpdate() {
@@ -59,7 +60,11 @@ void StunEffect::OnUpdate() {
 }
 
 void StunEffect::OnDestroy() {
-  if (vehicleRenderer) tween::RewindAll(vehicleRenderer->OwnMaterial());
+  // Only its own share of the colour goes: a stun that still holds the car keeps it dark.
+  if (tween.IsAlive()) {
+    tween.Rewind().ClearCallbacks();
+    tween.Kill();
+  }
   if (vehicle && applied) {
     vehicle->enableEngine.RemoveModifier(disableEngine);
     vehicle->enableSteering.RemoveModifier(disableEngine);

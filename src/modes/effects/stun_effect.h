@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/animation/tween/handle.h"
 #include "framework/util/modifiable_stat.h"
 
 namespace game {
@@ -26,6 +27,8 @@ class StunEffect final : public Component {
   Ref<Renderer> vehicleRenderer;
   BoolStatSet disableEngine{false};
   bool applied = false;
+  /// Its own darkening of the chassis, which blends with another stun's.
+  engine::Tween tween;
 };
 
 }  // namespace game

@@ -101,7 +101,10 @@ void Grass::OnTriggerEnter(Collider& other) {
   const Ref<RigidBody> body = other.AttachedBody();
   if (!body || std::ranges::find(bodies, body) != bodies.end()) return;
   if (hitParticles && !hitParticles->IsEmitting()) {
+    // The faster the car, the farther the bits fly.
+    constexpr float kSpeedShare = 0.1f;
     hitParticles->Object().SetActive(true);
+    hitParticles->speedMultiplier = Length(body->Velocity()) * kSpeedShare;
     hitParticles->Play();
   }
   if (height < kLowGrass || IsShielded(*body) || body->Object().GetComponentInParent<Heavy>()) {

@@ -24,6 +24,7 @@ void PowerupMega::StartEffect() {
   if (!vehicle || !vehicle->body) return;
   // A second mega gives the running one a full duration from now, and goes.
   if (ExtendsAnother()) {
+    ReleaseSounds();
     Object().Destroy();
     return;
   }
