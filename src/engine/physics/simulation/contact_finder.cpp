@@ -13,8 +13,9 @@
 namespace engine::physics {
 namespace {
 
-/// Pairs beyond this many take their memory from the heap.
-constexpr int kPooledPairs = 512;
+/// Pairs beyond this many take their memory from the heap. A full race keeps fewer than a hundred,
+/// and the pools are laid out as they are made, so more only cost memory.
+constexpr int kPooledPairs = 128;
 constexpr float kFaceContactCosine = 0.999f;
 
 btDefaultCollisionConstructionInfo PoolSizes() {
