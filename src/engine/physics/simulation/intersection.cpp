@@ -232,6 +232,58 @@ bool StaysClearOfTriangle(const Placed& moving, Vec3 motion, const Placed& targe
   return std::max(highest, highest + drift) < -clearance;
 }
 
+/// The half size of a box, or of the scaled box that a fast body casts, without its margin.
+std::optional<Vec3> HalfSizeOfCore(const btConvexShape& convex) {
+  if (convex.getShapeType() == BOX_SHAPE_PROXYTYPE) {
+    return FromBullet(static_cast<const btBoxShape&>(convex).getHalfExtentsWithoutMargin());
+  }
+  if (convex.getShapeType() != UNIFORM_SCALING_SHAPE_PROXYTYPE) return std::nullopt;
+  const auto& scaled = static_cast<const btUniformScalingShape&>(convex);
+  if (scaled.getChildShape()->getShapeType() != BOX_SHAPE_PROXYTYPE) return std::nullopt;
+  const btVector3& half =
+      static_cast<const btBoxShape*>(scaled.getChildShape())->getHalfExtentsWithoutMargin();
+  return FromBullet(half * scaled.getUniformScalingFactor());
+}
+
+/// Whether a box moved by `motion` stays apart from a triangle along one of the box's own axes or
+/// the world's, by so much that the iterative cast, stepping by at least that gap each round, is
+/// sure to pass the end of the motion within its rounds and find nothing. This answers the casts
+/// at the triangles beside a shape, whose planes may well run through it.
+bool StaysApartOfTriangle(const Placed& moving, Vec3 motion, const Placed& target) {
+  const std::optional<Vec3> core = HalfSizeOfCore(AsConvex(moving.geometry));
+  if (!core) return false;
+  const Vec3 half = *core + moving.geometry.getMargin();
+  const auto& triangle = static_cast<const btTriangleShape&>(target.geometry);
+  Vec3 corners[3];
+  for (int i = 0; i < 3; ++i) {
+    corners[i] = target.pose.ToWorld(FromBullet(triangle.m_vertices1[i])) - moving.pose.position;
+  }
+  const float needed = Length(motion) / kMaxCastRounds + kCastTolerance + kClearOfPlane;
+  const auto isApartAlong = [&](Vec3 axis, float reach) {
+    float low = Dot(corners[0], axis), high = low;
+    for (int i = 1; i < 3; ++i) {
+      const float along = Dot(corners[i], axis);
+      low = std::min(low, along);
+      high = std::max(high, along);
+    }
+    const float drift = Dot(motion, axis);
+    return low - (reach + std::max(drift, 0.0f)) > needed ||
+           (std::min(drift, 0.0f) - reach) - high > needed;
+  };
+  const glm::mat3 axes = glm::mat3_cast(moving.pose.rotation);
+  for (int k = 0; k < 3; ++k) {
+    if (isApartAlong(axes[k], half[k])) return true;
+  }
+  for (int j = 0; j < 3; ++j) {
+    const float reach = std::abs(axes[0][j]) * half[0] + std::abs(axes[1][j]) * half[1] +
+                        std::abs(axes[2][j]) * half[2];
+    Vec3 axis(0);
+    axis[j] = 1;
+    if (isApartAlong(axis, reach)) return true;
+  }
+  return false;
+}
+
 /// Whether a box moved by `motion` stays so far from another that the iterative cast, stepping by
 /// at least that gap each round, is sure to pass the end of the motion within its rounds and find
 /// nothing.
@@ -325,7 +377,10 @@ std::optional<Impact> CastShape(const Placed& moving, const Bounds& bounds, Vec3
   const bool isMesh = !target.geometry.isConvex();
   ForEachConvexPiece(target, region, [&](const Placed& piece) {
     const float limit = first ? first->distance : length;
-    if (isMesh && StaysClearOfTriangle(moving, direction * limit, piece)) return;
+    if (isMesh && (StaysClearOfTriangle(moving, direction * limit, piece) ||
+                   StaysApartOfTriangle(moving, direction * limit, piece))) {
+      return;
+    }
     if (AreBoxes(moving, piece) && StaysClearOfBox(moving, direction * limit, piece)) return;
     if (const auto impact = CastConvex(moving, direction, limit, piece)) first = impact;
   });
