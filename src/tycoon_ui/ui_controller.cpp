@@ -4,6 +4,7 @@
 #include "engine/content/schema.h"
 #include "engine/input/input.h"
 #include "framework/flow/game_controller.h"
+#include "platform/device_info.h"
 #include "tycoon_ui/hud/currency_counter_ui.h"
 #include "tycoon_ui/hud/notification_ui.h"
 #include "tycoon_ui/missions/mission_controller.h"
@@ -39,7 +40,11 @@ void UIController::Describe(Schema<UIController>& schema) {
 }
 
 void UIController::OnCreate() {
-  if (BecomeInstance(*this, instance)) FindCameras();
+  if (!BecomeInstance(*this, instance)) return;
+  FindCameras();
+  // Built now, a screen opens without a pause the first time.
+  if (platform::DeviceInfo::Get().isBatchMode) return;
+  for (const auto& [type, popup] : popups) popup.Get();
 }
 
 void UIController::OnEnable() {

@@ -3,6 +3,7 @@
 #include <deque>
 #include <map>
 
+#include "engine/content/deferred.h"
 #include "framework/controller.h"
 #include "framework/player/currency.h"
 #include "tycoon_ui/hud/notification.h"
@@ -141,7 +142,8 @@ class UIController : public Controller {
   void FindCameras();
   void GlideCamera();
 
-  std::map<PopupType, Template<UIPopup>> popups;
+  /// Built as the game starts, and never in a match server, which shows none.
+  std::map<PopupType, engine::Deferred<UIPopup>> popups;
   Ref<SceneObject> popupContainer;
   std::vector<Ref<UIPopup>> openPopups;
   std::deque<PendingDialogue> popupQueue;

@@ -43,7 +43,7 @@ Ref<UIPopup> UIController::Popup(PopupType type, const PopupOptions& options) {
     log::Warning("There is no template for the popup {}", EnumName(type));
     return {};
   }
-  const Ref<UIPopup> popup = Instantiate(original->second, popupContainer);
+  const Ref<UIPopup> popup = Instantiate(original->second.Get(), popupContainer);
   popup->Object().SetName(std::string(EnumName(type)));
   popup->type = type;
   popup->disableBackButton = options.disableBackButton;

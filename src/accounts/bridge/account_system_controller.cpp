@@ -121,7 +121,7 @@ void AccountSystemController::AddLog(std::string_view text, bool /*newline*/) {
 
 void AccountSystemController::AskForName(std::function<void(std::optional<std::string>)> answer) {
   if (openSheet) openSheet->Object().Destroy();
-  openSheet = Instantiate(signInSheet, sheetContainer);
+  openSheet = Instantiate(signInSheet.Get(), sheetContainer);
   openSheet->Ask(std::move(answer));
 }
 

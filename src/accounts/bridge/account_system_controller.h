@@ -1,6 +1,7 @@
 #pragma once
 
 #include "accounts/library/account_types.h"
+#include "engine/content/deferred.h"
 #include "framework/controller.h"
 
 namespace game {
@@ -86,7 +87,7 @@ class AccountSystemController : public Controller {
   /// The account whose slot 0 was read last: the only one that the save may be pushed to.
   std::string readGuid;
 
-  Template<SignInSheet> signInSheet;
+  engine::Deferred<SignInSheet> signInSheet;
   Ref<SceneObject> sheetContainer;
   Ref<SignInSheet> openSheet;
 };

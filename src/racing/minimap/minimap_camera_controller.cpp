@@ -10,6 +10,7 @@
 #include "engine/render/renderer.h"
 #include "net/scene/network_scene.h"
 #include "net/session/network.h"
+#include "platform/device_info.h"
 
 namespace game {
 
@@ -22,6 +23,8 @@ void MinimapCameraController::Describe(Schema<MinimapCameraController>& schema) 
 }
 
 void MinimapCameraController::OnStart() {
+  // A match server draws nothing, and measuring the track's models would build them all.
+  if (platform::DeviceInfo::Get().isBatchMode) return;
   attachedCamera = GetComponent<Camera>();
   dynamicCullingMask = attachedCamera->layers;
   dynamicOrthoSize = attachedCamera->orthographicSize;

@@ -1,4 +1,5 @@
 #include "engine/content/bindable_event.h"
+#include "engine/content/deferred.h"
 #include "engine/content/terms.h"
 #include "support/world_test.h"
 
@@ -47,6 +48,7 @@ class Pump : public Component {
     schema.Field("parts", &Pump::parts);
     schema.Field("prices", &Pump::prices);
     schema.Field("onUsed", &Pump::onUsed);
+    schema.Field("spare", &Pump::spare);
     schema.Action("Fill", &Pump::Fill);
   }
 
@@ -59,6 +61,7 @@ class Pump : public Component {
   std::vector<Ref<SceneObject>> parts;
   std::map<Fuel, double> prices;
   BindableEvent<int> onUsed;
+  Deferred<Pump> spare;
 };
 
 void Recipe::Describe(Schema<Recipe>& schema) {
@@ -142,6 +145,18 @@ TEST_F(ContentTest, AssetsAreSharedExtendOneAnotherAndMayFormCycles) {
   EXPECT_EQ(Spawn<Pump>(R"({"pump": {"recipe": {"price": 4}}})")->recipe->price, 4);
 }
 
+TEST_F(ContentTest, ADeferredTemplateIsBuiltOnlyWhenFirstAskedFor) {
+  AddFile("templates/spare", R"({"pump": {"litres": "many"}})");
+  const Ref<Pump> pump = Spawn<Pump>(R"({"pump": {"spare": "spare"}})");
+  EXPECT_THAT(TakeEngineErrors(), ElementsAre());
+  EXPECT_FALSE(pump->spare.Get());
+  EXPECT_THAT(TakeEngineErrors(), ElementsAre(HasSubstr("pump.litres: expected a whole number")));
+
+  AddFile("templates/spare", R"({"pump": {"litres": 7}})");
+  EXPECT_EQ(pump->spare.Get()->litres, 7);
+  EXPECT_EQ(pump->spare.Get(), LoadTemplate<Pump>("spare"));
+}
+
 TEST_F(ContentTest, EachFaultIsOneErrorWithItsFileAndPath) {
   AddFile("assets/cheap", R"({"type": "Recipe", "price": -1})");
   AddFile("assets/loop", R"({"extends": "loop"})");
@@ -164,6 +179,7 @@ TEST_F(ContentTest, EachFaultIsOneErrorWithItsFileAndPath) {
       {R"({"pump": {"onUsed": [["^Pump", "Drain"]]}})",
        "onUsed[0][1]: Pump on \"bad\" has no action"},
       {R"({"pump": {"onUsed": [[".", "SetActive"]]}})", "onUsed[0]: SetActive needs an argument"},
+      {R"({"pump": {"spare": "none"}})", "pump.spare: unknown template \"none\""},
       {R"({"pump": {"recipe": "none"}})", "pump.recipe: no \"none\" in assets/"},
       {R"({"pump": {"recipe": "cheap"}})", "assets/cheap.json: the price is negative"},
       {R"({"pump": {"recipe": "loop"}})", "assets/loop.json: extends: the asset extends itself"},

@@ -1,10 +1,13 @@
 #include "engine/physics/simulation/contact_finder.h"
 
+#include <algorithm>
 #include <array>
+#include <cmath>
 
 #include <BulletCollision/CollisionDispatch/btCollisionObjectWrapper.h>
 #include <BulletCollision/CollisionDispatch/btInternalEdgeUtility.h>
 #include <BulletCollision/CollisionShapes/btTriangleShape.h>
+#include <LinearMath/btAabbUtil2.h>
 #include <btBulletCollisionCommon.h>
 
 #include "engine/physics/simulation/body.h"
@@ -13,8 +16,9 @@
 namespace engine::physics {
 namespace {
 
-/// Pairs beyond this many take their memory from the heap.
-constexpr int kPooledPairs = 512;
+/// Pairs beyond this many take their memory from the heap. A full race keeps fewer than a hundred,
+/// and the pools are laid out as they are made, so more only cost memory.
+constexpr int kPooledPairs = 128;
 constexpr float kFaceContactCosine = 0.999f;
 
 btDefaultCollisionConstructionInfo PoolSizes() {
@@ -94,6 +98,69 @@ class PointCollector : public btManifoldResult {
   const Shape& second;
 };
 
+/// Whether none of the triangles that Bullet would try against a box can come within its reach,
+/// each being outside the box's bounds or apart from it along the triangle's normal or one of the
+/// box's axes by more than the reach. Bullet finds nothing then, and changes nothing.
+class OutOfReach : public btTriangleCallback {
+ public:
+  OutOfReach(const btBoxShape& box, const btTransform& boxInMesh, float triangleMargin)
+      : center(boxInMesh.getOrigin()),
+        axes(boxInMesh.getBasis().transpose()),
+        half(box.getHalfExtentsWithMargin()),
+        needed(gContactBreakingThreshold + triangleMargin + kReachDoubt) {
+    box.getAabb(boxInMesh, low, high);
+    low -= btVector3(triangleMargin, triangleMargin, triangleMargin);
+    high += btVector3(triangleMargin, triangleMargin, triangleMargin);
+  }
+
+  void processTriangle(btVector3* corners, int, int) override {
+    if (!isOut || !TestTriangleAgainstAabb2(corners, low, high)) return;
+    const btVector3 normal = (corners[1] - corners[0]).cross(corners[2] - corners[0]);
+    const btScalar area = normal.length();
+    isOut = (area > 1e-9f && IsApartAlong(corners, normal / area)) ||
+            IsApartAlong(corners, axes[0]) || IsApartAlong(corners, axes[1]) ||
+            IsApartAlong(corners, axes[2]);
+  }
+
+  btVector3 low, high;
+  bool isOut = true;
+
+ private:
+  /// A little more than the error of Bullet's search for the distance.
+  static constexpr float kReachDoubt = 0.01f;
+
+  bool IsApartAlong(const btVector3* corners, const btVector3& axis) const {
+    const btScalar reach = std::abs(axis.dot(axes[0])) * half.x() +
+                           std::abs(axis.dot(axes[1])) * half.y() +
+                           std::abs(axis.dot(axes[2])) * half.z();
+    const btScalar middle = axis.dot(center);
+    btScalar first = axis.dot(corners[0]), last = first;
+    for (int i = 1; i < 3; ++i) {
+      first = std::min(first, axis.dot(corners[i]));
+      last = std::max(last, axis.dot(corners[i]));
+    }
+    return first - (middle + reach) > needed || (middle - reach) - last > needed;
+  }
+
+  btVector3 center;
+  /// The box's axes in the mesh's space, as rows.
+  btMatrix3x3 axes;
+  btVector3 half;
+  btScalar needed;
+};
+
+/// A box held clear of a mesh, as a car's body is by its wheels, then skips Bullet's search.
+bool IsOutOfReach(const Shape& a, const btTransform& placeA, const Shape& b,
+                  const btTransform& placeB) {
+  if (a.geometry->getShapeType() != BOX_SHAPE_PROXYTYPE || b.geometry->isConvex()) return false;
+  // As Bullet reckons the region of the mesh that it searches.
+  OutOfReach search(static_cast<const btBoxShape&>(*a.geometry), placeB.inverse() * placeA,
+                    b.geometry->getMargin());
+  static_cast<const btConcaveShape&>(*b.geometry)
+      .processAllTriangles(&search, search.low, search.high);
+  return search.isOut;
+}
+
 }  // namespace
 
 void ContactFinder::AlgorithmRelease::operator()(btCollisionAlgorithm* algorithm) const {
@@ -115,6 +182,8 @@ void ContactFinder::Update(const Shape& a, const Shape& b, Cache& cache) {
         dispatcher.findAlgorithm(&first, &second, nullptr, BT_CONTACT_POINT_ALGORITHMS),
         {&dispatcher}};
   }
+  // With no points to keep or let go, a search that cannot find any is left out.
+  if (!cache.HasPoints() && IsOutOfReach(a, placeA, b, placeB)) return;
   PointCollector collector(first, second, b);
   cache.algorithm->processCollision(&first, &second, btDispatcherInfo(), &collector);
   cache.points = collector.getPersistentManifold();

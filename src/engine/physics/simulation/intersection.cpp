@@ -205,32 +205,112 @@ Vec3 SupportOfCore(const btConvexShape& convex, const btVector3& direction) {
   return FromBullet(convex.localGetSupportVertexWithoutMarginNonVirtual(direction));
 }
 
-/// Whether a convex shape moved by `motion` stays on one side of a triangle's plane, well clear of
-/// it: the cheap answer to most casts over a floor, where the shape keeps above it.
-bool StaysClearOfTriangle(const Placed& moving, Vec3 motion, const Placed& target) {
-  const auto& triangle = static_cast<const btTriangleShape&>(target.geometry);
-  const auto corner = [&](int i) {
-    return target.pose.ToWorld(FromBullet(triangle.m_vertices1[i]));
-  };
-  const Vec3 first = corner(0);
-  const Vec3 across = Cross(corner(1) - first, corner(2) - first);
-  const float area = Length(across);
-  if (!(area > 1e-9f)) return false;
-  const Vec3 normal = across / area;
-  const auto& convex = AsConvex(moving.geometry);
-  const Quat toLocal = glm::conjugate(moving.pose.rotation);
-  // The height of the shape's core over the plane at its furthest point along `side`.
-  const auto reach = [&](Vec3 side) {
-    const Vec3 local = SupportOfCore(convex, ToBullet(toLocal * side));
-    return Dot(moving.pose.ToWorld(local) - first, normal);
-  };
-  const float clearance = moving.geometry.getMargin() + kClearOfPlane;
-  const float drift = Dot(motion, normal);
-  const float lowest = reach(-normal);
-  if (std::min(lowest, lowest + drift) > clearance) return true;
-  const float highest = reach(normal);
-  return std::max(highest, highest + drift) < -clearance;
+/// The half size of a box, or of the scaled box that a fast body casts, without its margin.
+std::optional<Vec3> HalfSizeOfCore(const btConvexShape& convex) {
+  if (convex.getShapeType() == BOX_SHAPE_PROXYTYPE) {
+    return FromBullet(static_cast<const btBoxShape&>(convex).getHalfExtentsWithoutMargin());
+  }
+  if (convex.getShapeType() != UNIFORM_SCALING_SHAPE_PROXYTYPE) return std::nullopt;
+  const auto& scaled = static_cast<const btUniformScalingShape&>(convex);
+  if (scaled.getChildShape()->getShapeType() != BOX_SHAPE_PROXYTYPE) return std::nullopt;
+  const btVector3& half =
+      static_cast<const btBoxShape*>(scaled.getChildShape())->getHalfExtentsWithoutMargin();
+  return FromBullet(half * scaled.getUniformScalingFactor());
 }
+
+/// Tells which triangles of a mesh a convex shape is sure to miss as it moves, so that it is cast
+/// only at the others. What depends on the shape alone is reckoned once for all the triangles.
+class TriangleScreen {
+ public:
+  TriangleScreen(const Placed& moving, const Pose& mesh)
+      : moving(moving),
+        convex(AsConvex(moving.geometry)),
+        toLocal(glm::conjugate(moving.pose.rotation)),
+        clearance(moving.geometry.getMargin() + kClearOfPlane),
+        isMeshInPlace(mesh == Pose{}),
+        core(HalfSizeOfCore(convex)),
+        axes(glm::mat3_cast(moving.pose.rotation)) {
+    if (!core) return;
+    half = *core + moving.geometry.getMargin();
+    for (int j = 0; j < 3; ++j) {
+      worldReach[j] = std::abs(axes[0][j]) * half[0] + std::abs(axes[1][j]) * half[1] +
+                      std::abs(axes[2][j]) * half[2];
+    }
+  }
+
+  bool Misses(Vec3 motion, const Placed& target) const {
+    const auto& triangle = static_cast<const btTriangleShape&>(target.geometry);
+    Vec3 corners[3];
+    for (int i = 0; i < 3; ++i) {
+      // Turning by no rotation and moving by nothing gives the very same numbers.
+      const Vec3 corner = FromBullet(triangle.m_vertices1[i]);
+      corners[i] = isMeshInPlace ? corner : target.pose.ToWorld(corner);
+    }
+    return StaysClearOfPlane(motion, corners) || StaysApart(motion, corners);
+  }
+
+ private:
+  /// Whether the shape stays on one side of the triangle's plane, well clear of it: the cheap
+  /// answer to most casts over a floor, where the shape keeps above it.
+  bool StaysClearOfPlane(Vec3 motion, const Vec3 (&corners)[3]) const {
+    const Vec3 first = corners[0];
+    const Vec3 across = Cross(corners[1] - first, corners[2] - first);
+    const float area = Length(across);
+    if (!(area > 1e-9f)) return false;
+    const Vec3 normal = across / area;
+    // The height of the shape's core over the plane at its furthest point along `side`.
+    const auto reach = [&](Vec3 side) {
+      const Vec3 local = SupportOfCore(convex, ToBullet(toLocal * side));
+      return Dot(moving.pose.ToWorld(local) - first, normal);
+    };
+    const float drift = Dot(motion, normal);
+    const float lowest = reach(-normal);
+    if (std::min(lowest, lowest + drift) > clearance) return true;
+    const float highest = reach(normal);
+    return std::max(highest, highest + drift) < -clearance;
+  }
+
+  /// Whether a box stays apart from the triangle along one of its own axes or the world's, by so
+  /// much that the iterative cast, stepping by at least that gap each round, is sure to pass the
+  /// end of the motion within its rounds and find nothing. This answers the casts at the triangles
+  /// beside a shape, whose planes may well run through it.
+  bool StaysApart(Vec3 motion, const Vec3 (&world)[3]) const {
+    if (!core) return false;
+    Vec3 corners[3];
+    for (int i = 0; i < 3; ++i) corners[i] = world[i] - moving.pose.position;
+    const float needed = Length(motion) / kMaxCastRounds + kCastTolerance + kClearOfPlane;
+    const auto isApartAlong = [&](Vec3 axis, float reach) {
+      float low = Dot(corners[0], axis), high = low;
+      for (int i = 1; i < 3; ++i) {
+        const float along = Dot(corners[i], axis);
+        low = std::min(low, along);
+        high = std::max(high, along);
+      }
+      const float drift = Dot(motion, axis);
+      return low - (reach + std::max(drift, 0.0f)) > needed ||
+             (std::min(drift, 0.0f) - reach) - high > needed;
+    };
+    for (int k = 0; k < 3; ++k) {
+      if (isApartAlong(axes[k], half[k])) return true;
+    }
+    for (int j = 0; j < 3; ++j) {
+      Vec3 axis(0);
+      axis[j] = 1;
+      if (isApartAlong(axis, worldReach[j])) return true;
+    }
+    return false;
+  }
+
+  const Placed& moving;
+  const btConvexShape& convex;
+  Quat toLocal;
+  float clearance;
+  bool isMeshInPlace;
+  std::optional<Vec3> core;
+  glm::mat3 axes;
+  Vec3 half{0};
+  Vec3 worldReach{0};
+};
 
 /// Whether a box moved by `motion` stays so far from another that the iterative cast, stepping by
 /// at least that gap each round, is sure to pass the end of the motion within its rounds and find
@@ -323,9 +403,11 @@ std::optional<Impact> CastShape(const Placed& moving, const Bounds& bounds, Vec3
   std::optional<Impact> first;
   const Bounds region = Swept(bounds, direction * length);
   const bool isMesh = !target.geometry.isConvex();
+  const std::optional<TriangleScreen> screen =
+      isMesh ? std::optional<TriangleScreen>(std::in_place, moving, target.pose) : std::nullopt;
   ForEachConvexPiece(target, region, [&](const Placed& piece) {
     const float limit = first ? first->distance : length;
-    if (isMesh && StaysClearOfTriangle(moving, direction * limit, piece)) return;
+    if (screen && screen->Misses(direction * limit, piece)) return;
     if (AreBoxes(moving, piece) && StaysClearOfBox(moving, direction * limit, piece)) return;
     if (const auto impact = CastConvex(moving, direction, limit, piece)) first = impact;
   });

@@ -59,7 +59,14 @@ void ParticleSwarm::Advance(const ParticleRecipe& recipe, const Mat4& emitter, f
   if (recipe.space == ParticleRecipe::Space::Local) {
     gravity = Normalized(kUp * glm::mat3(emitter)) * -recipe.gravity;
   }
-  for (Particle& particle : particles) Fly(particle, gravity, recipe.drag, seconds);
+  // As `Fly`, with the drag's division made once for the whole swarm.
+  const Vec3 fall = gravity * seconds;
+  const float kept = 1 / (1 + recipe.drag * seconds);
+  for (Particle& particle : particles) {
+    particle.age += seconds;
+    particle.velocity = (particle.velocity + fall) * kept;
+    particle.position += particle.velocity * seconds;
+  }
   std::erase_if(particles, [](const Particle& each) { return each.age >= each.lifetime; });
   if (isEmitting && seconds > 0) Emit(recipe, emitter, seconds);
 }
