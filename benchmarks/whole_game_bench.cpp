@@ -41,6 +41,8 @@ void WholeGameFigures(benchmark::State& state) {
     state.counters["whole_game_" + city.scene + "_days d"] = city.days;
     state.counters["whole_game_" + city.scene + "_boss_races_lost races"] = city.bossRacesLost;
     state.counters["whole_game_" + city.scene + "_largest_figure cash"] = city.largestPrice;
+    state.counters["whole_game_" + city.scene + "_car_level_at_boss level"] =
+        city.carLevelAtFirstBossRace;
     play += city.playSeconds;
     days += city.days;
   }

@@ -493,6 +493,9 @@ bool TestPlayer::TryBossRace() {
   if (carUpgradesSinceBossRace == 0 && PlayedSeconds() - lastBossRaceAt < 600) return false;
   game::UIController& ui = *game::UIController::instance;
   if (!ui.OpenPopups().empty()) return false;
+  // The car gets all that the racing points buy before it meets the boss.
+  while (UpgradeCar()) {
+  }
   const Ref<game::UIPopup> screen = ui.Popup(PopupType::LeaguePrestige);
   if (!screen) return false;
   game.RunFor(0.5);
@@ -507,6 +510,10 @@ bool TestPlayer::TryBossRace() {
     return true;
   }
   Await(game::GameController::IsRacing, 30, "the race did not start");
+  if (figures.back().carLevelAtFirstBossRace == 0) {
+    figures.back().carLevelAtFirstBossRace =
+        game::Car(game::RaceController::instance->GetCurrentCar()).GetLevel();
+  }
   DriveRace();
   game.RunFor(1);
   for (int glance = 0; glance < 20 && AnswerPopup(); ++glance) game.RunFor(kGlance);

@@ -21,6 +21,8 @@ struct CityFigures {
   double largestPrice = 0;
   double cashRequirement = 0;
   int bossRacesLost = 0;
+  /// The level of the car that the player brought to the city's first boss race.
+  int carLevelAtFirstBossRace = 0;
 };
 
 /// A player who plays the whole game as a person would, with no purchase and no video: follows the
