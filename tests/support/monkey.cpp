@@ -10,6 +10,7 @@
 #include "engine/render/screen.h"
 #include "engine/scene/find.h"
 #include "engine/ui/controls/control.h"
+#include "framework/flow/game_controller.h"
 #include "framework/player/player_controller.h"
 #include "support/playtest/reach.h"
 
@@ -120,10 +121,44 @@ std::string Monkey::Act() {
     jumped = seconds;
     return fmt::format("away {:.0f}", seconds);
   }
+  Restart();
+  return "restart";
+}
+
+std::optional<Monkey::Balances> Monkey::ReadBalances() const {
+  const game::PlayerController* wallet = game::PlayerController::instance.Get();
+  const game::GameController* flow = game::GameController::instance.Get();
+  if (!wallet || !flow || flow->IsLoadingLevel() || flow->currentLevel.empty()) return {};
+  Balances balances{.level = flow->currentLevel};
+  for (size_t index = 0; index < kCurrencies.size(); ++index) {
+    balances.amounts[index] = wallet->GetCurrency(kCurrencies[index], balances.level);
+  }
+  return balances;
+}
+
+void Monkey::Restart() {
+  const std::optional<Balances> before = ReadBalances();
   game.Restart();
   ++restarts;
   SampleMemory();
-  return "restart";
+  if (!before) return;
+  // A clean exit saves; the next start may add the earnings of the absence, but never take away.
+  constexpr double kLoadingSeconds = 60;
+  std::optional<Balances> after;
+  for (double waited = 0; !(after = ReadBalances()) && waited < kLoadingSeconds; waited += 0.5) {
+    game.RunFor(0.5);
+  }
+  if (!after) throw PlaytestError("the game did not come back after a restart");
+  for (size_t index = 0; index < kCurrencies.size(); ++index) {
+    const double was = before->amounts[index];
+    const double is =
+        game::PlayerController::instance->GetCurrency(kCurrencies[index], before->level);
+    if (is < was * (1 - 1e-9) - 1e-6) {
+      throw PlaytestError(fmt::format("a restart took currency {} in {} from {} to {}",
+                                      static_cast<int>(kCurrencies[index]), before->level, was,
+                                      is));
+    }
+  }
 }
 
 std::string Monkey::TapAControl() {
@@ -156,15 +191,10 @@ void Monkey::Check() {
   if (const std::vector<std::string> errors = engineErrors.Take(); !errors.empty()) {
     throw PlaytestError("engine error: " + errors.front());
   }
-  if (game.WantsToQuit()) {
-    // The player asked to leave; a player would start the game again.
-    game.Restart();
-    ++restarts;
-  }
+  // The player asked to leave; a player would start the game again.
+  if (game.WantsToQuit()) Restart();
   if (const game::PlayerController* wallet = game::PlayerController::instance.Get()) {
-    using game::CurrencyType;
-    for (const CurrencyType type :
-         {CurrencyType::Cash, CurrencyType::RacingPoints, CurrencyType::Gems}) {
+    for (const game::CurrencyType type : kCurrencies) {
       const double balance = wallet->GetCurrency(type);
       if (!std::isfinite(balance) || balance < 0) {
         throw PlaytestError(

@@ -1,12 +1,15 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <random>
 #include <string>
 #include <vector>
 
 #include "engine/core/log.h"
+#include "framework/player/currency.h"
 #include "support/test_game.h"
 
 namespace test {
@@ -15,10 +18,13 @@ namespace test {
 /// controls more often than elsewhere, drags, holds, keys, the wheel, pauses, the clock moved on
 /// and back, and the game closed and started again. After each step it checks what must always
 /// hold, and throws a `PlaytestError` that names its seed and step when it does not: no engine
-/// error; a screen with a way out; cash, racing points and gems finite and not negative. One seed
-/// gives one run.
+/// error; a screen with a way out; cash, racing points and gems finite and not negative, and kept
+/// over a restart. One seed gives one run.
 class Monkey {
  public:
+  static constexpr std::array kCurrencies = {
+      game::CurrencyType::Cash, game::CurrencyType::RacingPoints, game::CurrencyType::Gems};
+
   Monkey(TestGame& game, std::uint64_t seed) : game(game), seed(seed), random(seed) {}
 
   /// Plays for this many seconds of frames, not counting the clock's jumps.
@@ -37,6 +43,14 @@ class Monkey {
   /// One random thing; returns what it did, for a failure to tell.
   std::string Act();
   std::string TapAControl();
+  struct Balances {
+    std::string level;
+    std::array<double, kCurrencies.size()> amounts{};
+  };
+  /// Those of the city that is open, if one is.
+  std::optional<Balances> ReadBalances() const;
+  /// A clean exit and a new start, which keeps every balance.
+  void Restart();
   void TapAt(engine::Vec2 point, double seconds);
   engine::Vec2 AnyPoint();
   void Check();
