@@ -1,5 +1,6 @@
 // The real game killed at random moments while it saves: each next start finds a whole save,
-// whole preferences and the player's profile. `./dev stress kills 500` runs it long.
+// whole preferences with the player's profile, and a sound database of the local servers.
+// `./dev stress kills 500` runs it long.
 
 #include <atomic>
 #include <csignal>
@@ -12,6 +13,8 @@
 #include <gmock/gmock.h>
 #include <sys/wait.h>
 
+#include "app/server_settings.h"
+#include "backend/storage/database.h"
 #include "engine/content/content_files.h"
 #include "engine/core/json.h"
 #include "framework/save/game_state.h"
@@ -149,6 +152,14 @@ class SaveKillTest : public testing::Test {
       const std::optional<std::string> save = ReadAll(home.Path() / name);
       ASSERT_TRUE(save) << name << " is gone after kill " << kill;
       EXPECT_TRUE(game::GameState::FromText(*save)) << name << " after kill " << kill;
+    }
+    // The local servers' accounts, the online profile among them.
+    if (fs::exists(home.Path() / kBackendDatabaseName)) {
+      std::string verdict;
+      backend::Database(home.Path() / kBackendDatabaseName)
+          .Run("PRAGMA integrity_check", {},
+               [&](const backend::Database::Row& row) { verdict += row.Text(0); });
+      EXPECT_EQ(verdict, "ok") << kBackendDatabaseName << " after kill " << kill;
     }
     if (const std::optional<std::string> text = ReadAll(home.Path() / "prefs.json")) {
       const Json prefs = Json::Parse(*text);
