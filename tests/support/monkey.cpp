@@ -121,8 +121,9 @@ std::string Monkey::Act() {
     jumped = seconds;
     return fmt::format("away {:.0f}", seconds);
   }
+  lastAction = "restart";
   Restart();
-  return "restart";
+  return lastAction;
 }
 
 std::optional<Monkey::Balances> Monkey::ReadBalances() const {
@@ -192,7 +193,10 @@ void Monkey::Check() {
     throw PlaytestError("engine error: " + errors.front());
   }
   // The player asked to leave; a player would start the game again.
-  if (game.WantsToQuit()) Restart();
+  if (game.WantsToQuit()) {
+    lastAction += ", which quit, and a restart";
+    Restart();
+  }
   if (const game::PlayerController* wallet = game::PlayerController::instance.Get()) {
     for (const game::CurrencyType type : kCurrencies) {
       const double balance = wallet->GetCurrency(type);
