@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <span>
 
 #include "engine/core/math.h"
 #include "engine/physics/hit_list.h"
@@ -33,6 +34,17 @@ inline constexpr LayerMask kDefaultQueryLayers = ~LayerMask::Of(kIgnoreRaycastLa
 std::optional<RaycastHit> Raycast(Vec3 origin, Vec3 direction, float maxDistance = kInfinity,
                                   LayerMask layers = kDefaultQueryLayers,
                                   Triggers triggers = Triggers::Include);
+
+struct Ray {
+  Vec3 origin;
+  Vec3 direction;
+  float maxDistance = kInfinity;
+};
+
+/// What `Raycast` gives for each of `rays`, into `hits` of the same length, walking the colliders
+/// once for rays that lie close together, as a car's wheels do.
+void RaycastEach(std::span<const Ray> rays, std::span<std::optional<RaycastHit>> hits,
+                 LayerMask layers = kDefaultQueryLayers, Triggers triggers = Triggers::Include);
 
 /// One hit per collider, nearest first.
 HitList<RaycastHit> RaycastAll(Vec3 origin, Vec3 direction, float maxDistance = kInfinity,
