@@ -115,6 +115,11 @@ TEST_F(QueriesTest, OverlapsHoldToTheSurfaceOfEveryKindOfShape) {
   EXPECT_TRUE(physics::OverlapBox(center - right * 1.74f, Vec3(0.5f), cornerwise).empty());
   EXPECT_EQ(physics::OverlapBox(center - right * 1.64f, Vec3(0.5f), cornerwise).size(), 1u);
   EXPECT_EQ(physics::OverlapBox(center, Vec3(0.2f), cornerwise).size(), 1u);
+  // One holding the other's centre, either way round, and one whose centre lies just outside.
+  EXPECT_EQ(physics::OverlapBox(center + right * 0.9f, Vec3(0.5f), cornerwise).size(), 1u);
+  EXPECT_EQ(physics::OverlapBox(center + right * 3.0f, Vec3(5), cornerwise).size(), 1u);
+  EXPECT_EQ(physics::OverlapBox(center - right * 1.02f, {0.05f, 0.5f, 0.5f}, turned).size(), 1u);
+  EXPECT_TRUE(physics::OverlapBox(center - right * 1.2f, {0.05f, 0.5f, 0.5f}, turned).empty());
 }
 
 TEST_F(QueriesTest, SweepsAndBoxCastsFindTheMeshBelow) {

@@ -138,10 +138,31 @@ std::pair<double, double> WidestGapOfBoxes(const Placed& a, Vec3 motion, const P
   return {widest - reach, doubt};
 }
 
+/// Whether the core of box `outer` holds the centre of box `inner` so deep that the cores overlap
+/// along every axis by far more than the doubt of the search for their gap, which then need not
+/// run. Within a depth d of the centre, the core of `outer` reaches at least d along any axis,
+/// and `inner` reaches at least its smallest half size from its centre.
+bool HoldsCenterOf(const Placed& outer, const Placed& inner) {
+  const glm::dvec3 halfOuter(
+      FromBullet(static_cast<const btBoxShape&>(outer.geometry).getHalfExtentsWithoutMargin()));
+  const glm::dvec3 halfInner(
+      FromBullet(static_cast<const btBoxShape&>(inner.geometry).getHalfExtentsWithoutMargin()));
+  const glm::dvec3 center = glm::conjugate(glm::dquat(outer.pose.rotation)) *
+                            (glm::dvec3(inner.pose.position) - glm::dvec3(outer.pose.position));
+  const glm::dvec3 depths = halfOuter - glm::abs(center);
+  const double depth = std::min({depths.x, depths.y, depths.z});
+  const double reach = outer.geometry.getMargin() + inner.geometry.getMargin();
+  const double size =
+      std::max({halfOuter.x, halfOuter.y, halfOuter.z, halfInner.x, halfInner.y, halfInner.z});
+  const double overlap = std::min({halfInner.x, halfInner.y, halfInner.z}) + depth;
+  return depth > 0 && overlap > reach + 10 * kOverlapDoubt * (1 + reach + size);
+}
+
 /// Whether two boxes overlap, where that is clear by more than the error of `Gap`'s iterative
 /// search. Their cores are apart by at least their gap along any axis, and they overlap when the
 /// cores overlap along each of the axes that can part them.
 std::optional<bool> ClearlyOverlapBoxes(const Placed& a, const Placed& b) {
+  if (HoldsCenterOf(b, a) || HoldsCenterOf(a, b)) return true;
   const auto isApart = [](double gap, double doubt) { return gap > doubt; };
   const auto [gap, doubt] = WidestGapOfBoxes(a, Vec3(0), b, isApart);
   const double reach = a.geometry.getMargin() + b.geometry.getMargin();
