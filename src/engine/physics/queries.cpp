@@ -146,12 +146,13 @@ std::optional<RaycastHit> BoxCast(Vec3 center, Vec3 halfSize, Quat rotation, Vec
 }
 
 std::optional<RaycastHit> Sweep(RigidBody& body, Vec3 direction, float maxDistance,
-                                Triggers triggers) {
+                                Triggers triggers, LayerMask only) {
   const Body& state = PhysicsWorld::Get().StateOf(body);
   std::optional<RaycastHit> first;
   for (const Shape* shape : state.shapes) {
     if (shape->traits.isTrigger) continue;
-    const LayerMask layers{PhysicsWorld::Get().Synced().LayersMetBy(shape->traits.layer)};
+    const LayerMask layers =
+        LayerMask{PhysicsWorld::Get().Synced().LayersMetBy(shape->traits.layer)} & only;
     const float limit = first ? first->distance : maxDistance;
     if (const auto hit = FirstHitOf(shape->Here(), direction, limit, {layers, triggers, &state})) {
       first = hit;

@@ -56,9 +56,11 @@ std::optional<RaycastHit> BoxCast(Vec3 center, Vec3 halfSize, Quat rotation, Vec
                                   LayerMask layers = kDefaultQueryLayers,
                                   Triggers triggers = Triggers::Include);
 
-/// The first thing that the body's solid colliders would meet, going by the layer matrix.
+/// The first thing that the body's solid colliders would meet, going by the layer matrix and
+/// among `layers`.
 std::optional<RaycastHit> Sweep(RigidBody& body, Vec3 direction, float maxDistance = kInfinity,
-                                Triggers triggers = Triggers::Ignore);
+                                Triggers triggers = Triggers::Ignore,
+                                LayerMask layers = LayerMask::All());
 
 /// Overlaps list the oldest collider first.
 HitList<Ref<Collider>> OverlapSphere(Vec3 center, float radius, LayerMask layers = LayerMask::All(),
