@@ -87,8 +87,8 @@ bool Slipstream::IsBehindAnotherCar() const {
   const auto car =
       engine::physics::Sweep(body, body.Velocity(), maxDistance, engine::Triggers::Ignore, cars);
   if (!car || !isCar(*car)) return false;
-  const auto nearer = engine::physics::Sweep(body, body.Velocity(), car->distance,
-                                             engine::Triggers::Ignore, ~cars);
+  const auto nearer =
+      engine::physics::Sweep(body, body.Velocity(), car->distance, engine::Triggers::Ignore, ~cars);
   return !nearer || isCar(*nearer);
 }
 
