@@ -3,6 +3,7 @@
 #include "racing/boosts/boost_effect.h"
 #include "racing/boosts/improved_boost_zone.h"
 #include "racing/boosts/starting_grid_boost.h"
+#include "support/physics_scenes.h"
 #include "support/race_track_test.h"
 
 namespace game {
@@ -66,6 +67,12 @@ TEST_F(BoostsTest, SlipstreamBuildsBehindACarAndFadesToNothing) {
   EXPECT_FLOAT_EQ(car.maxSpeed.Value(), topSpeed * 1.25f);
 
   leader.body->SetPosition({7, 0.3f, -25});
+  Treadmill(car, {0, 0, 30}, 1.2);
+  EXPECT_EQ(car.maxSpeed.Value(), topSpeed);
+
+  // A wall between them shelters the car from the wind itself.
+  leader.body->SetPosition({0, 0.3f, -25});
+  test::AddBox({0, 1.5f, -31}, {6, 3, 0.5f});
   Treadmill(car, {0, 0, 30}, 1.2);
   EXPECT_EQ(car.maxSpeed.Value(), topSpeed);
 }

@@ -17,6 +17,8 @@ void AudioMixer::Describe(Schema<AudioMixer>& schema) {
 }
 
 void AudioMixer::OnLoad() {
+  gains.clear();
+  for (const auto& [name, group] : groups) gains.emplace(name, KnownGain{});
   for (const auto& [name, group] : groups) {
     size_t depth = 0;
     for (const Group* at = &group; !at->parent.empty(); at = &groups.at(at->parent)) {
@@ -40,6 +42,11 @@ float AudioMixer::Decibels(std::string_view parameter) const {
 
 void AudioMixer::SetDecibels(std::string_view parameter, float decibels) {
   groups.at(GroupWith(parameter)).volume = decibels;
+  ForgetGains();
+}
+
+void AudioMixer::ForgetGains() {
+  for (auto& [name, known] : gains) known.isKnown = false;
 }
 
 Tween AudioMixer::Fade(const std::string& parameter, float toDecibels, float seconds) {
@@ -50,9 +57,13 @@ Tween AudioMixer::Fade(const std::string& parameter, float toDecibels, float sec
 }
 
 float AudioMixer::Gain(std::string_view group) const {
+  const auto known = gains.find(group);
+  if (known != gains.end() && known->second.isKnown) return known->second.gain;
   const auto found = groups.find(group);
   if (found == groups.end()) return 1;
-  return DecibelsToGain(found->second.volume) * Gain(found->second.parent);
+  const float gain = DecibelsToGain(found->second.volume) * Gain(found->second.parent);
+  if (known != gains.end()) known->second = {gain, true};
+  return gain;
 }
 
 }  // namespace engine

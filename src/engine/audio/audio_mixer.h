@@ -39,6 +39,14 @@ class AudioMixer : public Asset {
   const std::string& GroupWith(std::string_view parameter) const;
 
   std::map<std::string, Group, std::less<>> groups;
+  /// What `Gain` gives for each group, as every sound asks for it every frame. Laid out as the
+  /// mixer loads, and forgotten when a volume changes.
+  struct KnownGain {
+    float gain = 1;
+    bool isKnown = false;
+  };
+  void ForgetGains();
+  mutable std::map<std::string, KnownGain, std::less<>> gains;
 };
 
 }  // namespace engine

@@ -1,6 +1,7 @@
 #include "engine/physics/queries.h"
 
 #include <algorithm>
+#include <array>
 
 #include <BulletCollision/CollisionShapes/btBoxShape.h>
 #include <BulletCollision/CollisionShapes/btSphereShape.h>
@@ -91,6 +92,38 @@ std::optional<RaycastHit> Raycast(Vec3 origin, Vec3 direction, float maxDistance
                   [&](const Shape& shape) { return CastRay(*ray, shape.Here()); });
 }
 
+void RaycastEach(std::span<const Ray> rays, std::span<std::optional<RaycastHit>> hits,
+                 LayerMask layers, Triggers triggers) {
+  constexpr size_t kMostRays = 8;
+  std::array<Path, kMostRays> paths;
+  std::array<size_t, kMostRays> hitOf;
+  size_t count = 0;
+  for (size_t i = 0; i < rays.size(); ++i) {
+    hits[i].reset();
+    const std::optional<Path> path =
+        PathFrom(rays[i].origin, rays[i].direction, rays[i].maxDistance);
+    if (!path) continue;
+    if (count == kMostRays) {
+      hits[i] = Raycast(rays[i].origin, rays[i].direction, rays[i].maxDistance, layers, triggers);
+      continue;
+    }
+    paths[count] = *path;
+    hitOf[count++] = i;
+  }
+  const Filter filter{layers, triggers};
+  CurrentIndex().ForEachAlongEach(
+      std::span(paths.data(), count),
+      [&](const Shape& shape, int ray) {
+        if (!filter.Passes(shape)) return;
+        Path& path = paths[ray];
+        if (const std::optional<Impact> impact = CastRay(path, shape.Here())) {
+          hits[hitOf[ray]] = HitOn(shape, *impact);
+          path.length = impact->distance;
+        }
+      },
+      filter.Kinds());
+}
+
 HitList<RaycastHit> RaycastAll(Vec3 origin, Vec3 direction, float maxDistance, LayerMask layers,
                                Triggers triggers) {
   HitList<RaycastHit> hits;
@@ -113,12 +146,13 @@ std::optional<RaycastHit> BoxCast(Vec3 center, Vec3 halfSize, Quat rotation, Vec
 }
 
 std::optional<RaycastHit> Sweep(RigidBody& body, Vec3 direction, float maxDistance,
-                                Triggers triggers) {
+                                Triggers triggers, LayerMask only) {
   const Body& state = PhysicsWorld::Get().StateOf(body);
   std::optional<RaycastHit> first;
   for (const Shape* shape : state.shapes) {
     if (shape->traits.isTrigger) continue;
-    const LayerMask layers{PhysicsWorld::Get().Synced().LayersMetBy(shape->traits.layer)};
+    const LayerMask layers =
+        LayerMask{PhysicsWorld::Get().Synced().LayersMetBy(shape->traits.layer)} & only;
     const float limit = first ? first->distance : maxDistance;
     if (const auto hit = FirstHitOf(shape->Here(), direction, limit, {layers, triggers, &state})) {
       first = hit;

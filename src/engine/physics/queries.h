@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <span>
 
 #include "engine/core/math.h"
 #include "engine/physics/hit_list.h"
@@ -34,6 +35,17 @@ std::optional<RaycastHit> Raycast(Vec3 origin, Vec3 direction, float maxDistance
                                   LayerMask layers = kDefaultQueryLayers,
                                   Triggers triggers = Triggers::Include);
 
+struct Ray {
+  Vec3 origin;
+  Vec3 direction;
+  float maxDistance = kInfinity;
+};
+
+/// What `Raycast` gives for each of `rays`, into `hits` of the same length, walking the colliders
+/// once for rays that lie close together, as a car's wheels do.
+void RaycastEach(std::span<const Ray> rays, std::span<std::optional<RaycastHit>> hits,
+                 LayerMask layers = kDefaultQueryLayers, Triggers triggers = Triggers::Include);
+
 /// One hit per collider, nearest first.
 HitList<RaycastHit> RaycastAll(Vec3 origin, Vec3 direction, float maxDistance = kInfinity,
                                LayerMask layers = kDefaultQueryLayers,
@@ -44,9 +56,11 @@ std::optional<RaycastHit> BoxCast(Vec3 center, Vec3 halfSize, Quat rotation, Vec
                                   LayerMask layers = kDefaultQueryLayers,
                                   Triggers triggers = Triggers::Include);
 
-/// The first thing that the body's solid colliders would meet, going by the layer matrix.
+/// The first thing that the body's solid colliders would meet, going by the layer matrix and
+/// among `layers`.
 std::optional<RaycastHit> Sweep(RigidBody& body, Vec3 direction, float maxDistance = kInfinity,
-                                Triggers triggers = Triggers::Ignore);
+                                Triggers triggers = Triggers::Ignore,
+                                LayerMask layers = LayerMask::All());
 
 /// Overlaps list the oldest collider first.
 HitList<Ref<Collider>> OverlapSphere(Vec3 center, float radius, LayerMask layers = LayerMask::All(),

@@ -77,8 +77,19 @@ void Slipstream::ReadDebugKeys() {
 bool Slipstream::IsBehindAnotherCar() const {
   RigidBody& body = *vehicle->body;
   if (Length(body.Velocity()) <= minVelocity || !HasCompanyAhead(body, maxDistance)) return false;
-  const auto ahead = engine::physics::Sweep(body, body.Velocity(), maxDistance);
-  return ahead && ahead->body && ahead->body->Object().Layer() == body.Object().Layer();
+  // The nearest car ahead first, then anything else only as far as that car, which spares most of
+  // the road. As with the company ahead, a car is found by its colliders on this car's layer.
+  const int layer = body.Object().Layer();
+  const auto isCar = [&](const engine::RaycastHit& hit) {
+    return hit.body && hit.body->Object().Layer() == layer;
+  };
+  const LayerMask cars = LayerMask::Of(layer);
+  const auto car =
+      engine::physics::Sweep(body, body.Velocity(), maxDistance, engine::Triggers::Ignore, cars);
+  if (!car || !isCar(*car)) return false;
+  const auto nearer =
+      engine::physics::Sweep(body, body.Velocity(), car->distance, engine::Triggers::Ignore, ~cars);
+  return !nearer || isCar(*nearer);
 }
 
 void Slipstream::Build() {

@@ -40,6 +40,7 @@ void MinimapIndicator::OnStart() {
   offset = self.LocalPosition();
   originalParent = self.Parent();
   startRotation = self.LocalRotation();
+  startEuler = engine::ToEuler(startRotation);
   self.SetParent(nullptr);
   if (originalParent) self.SetPosition(originalParent->Position());
   self.SetLocalScale(Vec3(size));
@@ -94,8 +95,7 @@ void MinimapIndicator::Place() {
   const float height = type == MinimapIndicatorType::OTHER ? placed.y : static_cast<float>(yPos);
   self.SetPosition({placed.x, height, placed.z});
   if (rotate) {
-    const Vec3 start = engine::ToEuler(startRotation);
-    self.SetEuler({start.x, originalParent->Euler().y, start.z});
+    self.SetEuler({startEuler.x, originalParent->Euler().y, startEuler.z});
   } else {
     self.SetRotation(fixedRotation);
   }

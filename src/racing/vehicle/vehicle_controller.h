@@ -3,6 +3,10 @@
 #include "framework/util/modifiable_stat.h"
 #include "net/scene/network_component.h"
 
+namespace engine {
+struct RaycastHit;
+}  // namespace engine
+
 namespace game {
 
 class Drifting;
@@ -130,7 +134,10 @@ class VehicleController : public net::NetworkComponent {
 
   void MountWheel(Wheel& wheel);
 
-  void CastWheelRay(Wheel& wheel, const Step& step) const;
+  /// Casts the rays of all the wheels at once, and reads what each meets.
+  void CastWheelRays(const Step& step);
+  void TakeWheelHit(Wheel& wheel, const Step& step, const engine::RaycastHit* hit, float aboveHub,
+                    float travel) const;
   void MeasureGround(Step& step);
   void ApplySteering(const Step& step);
   float SteeringResponse(const Step& step) const;

@@ -1,3 +1,5 @@
+#include <array>
+
 #include "engine/physics/collider.h"
 #include "engine/physics/queries.h"
 #include "engine/physics/rigid_body.h"
@@ -56,7 +58,7 @@ void VehicleController::OnPhysicsStep() {
   const float topSpeed = maxSpeed.Value();
   step.speedRatio = topSpeed > 0 ? std::abs(currentSpeed) / topSpeed : 1;
 
-  for (Wheel& wheel : wheels) CastWheelRay(wheel, step);
+  CastWheelRays(step);
   MeasureGround(step);
   ApplySteering(step);
   step.hold = Lerp(1, slipFriction.Value(), InverseLerp(0, slipTime.Value(), slipTimer));
@@ -69,17 +71,34 @@ void VehicleController::OnPhysicsStep() {
   numContacts = 0;
 }
 
-void VehicleController::CastWheelRay(Wheel& wheel, const Step& step) const {
-  const Vec3 mount = wheel.transform->LocalPosition();
-  const Vec3 origin = step.PointToWorld({mount.x, wheel.pointOnCollider.y, mount.z});
+void VehicleController::CastWheelRays(const Step& step) {
+  constexpr size_t kMostWheels = 8;
   const float travel = suspensionDistance.Value() * step.scale.y;
-  const float aboveHub = wheel.pointOnCollider.y - (wheel.meshRoot.y - wheel.radius);
-  const float length = travel + std::max(wheel.radius + aboveHub, 0.0f) * step.scale.y;
-
-  std::optional<engine::RaycastHit> hit;
-  if (body->DetectsCollisions() && travel > 0) {
-    hit = engine::physics::Raycast(origin, -step.up, length, wheelMask, engine::Triggers::Ignore);
+  const bool casts = body->DetectsCollisions() && travel > 0;
+  for (size_t first = 0; first < wheels.size(); first += kMostWheels) {
+    const size_t count = std::min(kMostWheels, wheels.size() - first);
+    std::array<engine::physics::Ray, kMostWheels> rays;
+    std::array<std::optional<engine::RaycastHit>, kMostWheels> hits;
+    std::array<float, kMostWheels> aboveHubs{};
+    for (size_t i = 0; i < count; ++i) {
+      const Wheel& wheel = wheels[first + i];
+      const Vec3 mount = wheel.transform->LocalPosition();
+      aboveHubs[i] = wheel.pointOnCollider.y - (wheel.meshRoot.y - wheel.radius);
+      rays[i] = {step.PointToWorld({mount.x, wheel.pointOnCollider.y, mount.z}), -step.up,
+                 travel + std::max(wheel.radius + aboveHubs[i], 0.0f) * step.scale.y};
+    }
+    if (casts) {
+      engine::physics::RaycastEach(std::span(rays.data(), count), std::span(hits.data(), count),
+                                   wheelMask, engine::Triggers::Ignore);
+    }
+    for (size_t i = 0; i < count; ++i) {
+      TakeWheelHit(wheels[first + i], step, hits[i] ? &*hits[i] : nullptr, aboveHubs[i], travel);
+    }
   }
+}
+
+void VehicleController::TakeWheelHit(Wheel& wheel, const Step& step, const engine::RaycastHit* hit,
+                                     float aboveHub, float travel) const {
   if (!hit) {
     wheel.contact = nullptr;
     wheel.compression = wheel.compressionUnclamped = 0;

@@ -1,3 +1,4 @@
+#include "engine/core/random.h"
 #include "engine/modelling/model.h"
 #include "physics_test.h"
 
@@ -114,6 +115,11 @@ TEST_F(QueriesTest, OverlapsHoldToTheSurfaceOfEveryKindOfShape) {
   EXPECT_TRUE(physics::OverlapBox(center - right * 1.74f, Vec3(0.5f), cornerwise).empty());
   EXPECT_EQ(physics::OverlapBox(center - right * 1.64f, Vec3(0.5f), cornerwise).size(), 1u);
   EXPECT_EQ(physics::OverlapBox(center, Vec3(0.2f), cornerwise).size(), 1u);
+  // One holding the other's centre, either way round, and one whose centre lies just outside.
+  EXPECT_EQ(physics::OverlapBox(center + right * 0.9f, Vec3(0.5f), cornerwise).size(), 1u);
+  EXPECT_EQ(physics::OverlapBox(center + right * 3.0f, Vec3(5), cornerwise).size(), 1u);
+  EXPECT_EQ(physics::OverlapBox(center - right * 1.02f, {0.05f, 0.5f, 0.5f}, turned).size(), 1u);
+  EXPECT_TRUE(physics::OverlapBox(center - right * 1.2f, {0.05f, 0.5f, 0.5f}, turned).empty());
 }
 
 TEST_F(QueriesTest, SweepsAndBoxCastsFindTheMeshBelow) {
@@ -143,6 +149,48 @@ TEST_F(QueriesTest, SweepsAndBoxCastsFindTheMeshBelow) {
   EXPECT_NEAR(physics::BoxCast({31.3f, 5, 0}, Vec3(0.5f), Quat(), kForward, 40)->distance, 18.5f,
               0.005f);
   EXPECT_FALSE(physics::BoxCast({30, 5, 0}, Vec3(0.5f), Quat(), kForward, 18.4f));
+}
+
+// Rays cast together, as a car's wheels are, each meet what that ray alone would meet: the
+// nearest of a mesh, boxes standing on it, triggers they skip and bodies that move.
+TEST_F(QueriesTest, RaysCastTogetherHitWhatEachAloneWould) {
+  test::AddMeshGround();
+  Random dice(7);
+  for (int i = 0; i < 60; ++i) {
+    const Ref<BoxCollider> box =
+        test::AddBox({dice.Range(-20.0f, 20.0f), dice.Range(0.0f, 2.0f), dice.Range(-20.0f, 20.0f)},
+                     {dice.Range(0.2f, 3.0f), dice.Range(0.2f, 3.0f), dice.Range(0.2f, 3.0f)});
+    if (i % 7 == 0) box->SetTrigger(true);
+  }
+  for (int i = 0; i < 10; ++i) {
+    AddFloatingBox({dice.Range(-20.0f, 20.0f), dice.Range(0.5f, 3.0f), dice.Range(-20.0f, 20.0f)});
+  }
+  Step();
+
+  for (const size_t count : {1, 4, 9}) {
+    for (int group = 0; group < 50; ++group) {
+      SCOPED_TRACE(fmt::format("{} rays, group {}", count, group));
+      const Vec3 around(dice.Range(-22.0f, 22.0f), dice.Range(1.0f, 5.0f),
+                        dice.Range(-22.0f, 22.0f));
+      std::vector<physics::Ray> rays;
+      for (size_t i = 0; i < count; ++i) {
+        const Vec3 direction(dice.Range(-0.3f, 0.3f), -1, dice.Range(-0.3f, 0.3f));
+        rays.push_back({around + Vec3(dice.Range(-2.0f, 2.0f), 0, dice.Range(-2.0f, 2.0f)),
+                        i == 2 ? Vec3(0) : direction, dice.Range(0.5f, 6.0f)});
+      }
+      std::vector<std::optional<RaycastHit>> hits(count, RaycastHit{});
+      physics::RaycastEach(rays, hits, physics::kDefaultQueryLayers, Triggers::Ignore);
+      for (size_t i = 0; i < count; ++i) {
+        const auto alone = physics::Raycast(rays[i].origin, rays[i].direction, rays[i].maxDistance,
+                                            physics::kDefaultQueryLayers, Triggers::Ignore);
+        ASSERT_EQ(hits[i].has_value(), alone.has_value()) << i;
+        if (!alone) continue;
+        EXPECT_EQ(hits[i]->collider, alone->collider) << i;
+        EXPECT_EQ(hits[i]->distance, alone->distance) << i;
+        EXPECT_EQ(hits[i]->normal, alone->normal) << i;
+      }
+    }
+  }
 }
 
 }  // namespace

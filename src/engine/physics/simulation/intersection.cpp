@@ -89,7 +89,13 @@ bool AreBoxes(const Placed& a, const Placed& b) {
 /// How far apart the cores of two boxes stay, at the least, while `a` moves by `motion`: the widest
 /// gap along the fifteen axes that can part two boxes. Below zero, the cores overlap throughout by
 /// at least as much. Also how much doubt the iterative search leaves about such boxes.
-std::pair<double, double> WidestGapOfBoxes(const Placed& a, Vec3 motion, const Placed& b) {
+///
+/// `isEnough(gap, doubt)` tells a gap that answers the caller's question, as growing it could
+/// not change that answer: the search stops at the first axis that gives one, trying the boxes'
+/// own axes first, which part most boxes.
+template <class IsEnough>
+std::pair<double, double> WidestGapOfBoxes(const Placed& a, Vec3 motion, const Placed& b,
+                                           IsEnough isEnough) {
   const auto& boxA = static_cast<const btBoxShape&>(a.geometry);
   const auto& boxB = static_cast<const btBoxShape&>(b.geometry);
   const glm::dvec3 halfA(FromBullet(boxA.getHalfExtentsWithoutMargin()));
@@ -100,11 +106,13 @@ std::pair<double, double> WidestGapOfBoxes(const Placed& a, Vec3 motion, const P
   const glm::dvec3 to = from - glm::dvec3(motion);
   const double reach = a.geometry.getMargin() + b.geometry.getMargin();
   const double size = std::max({halfA.x, halfA.y, halfA.z, halfB.x, halfB.y, halfB.z});
+  const double doubt = kOverlapDoubt * (1 + reach + size);
 
   double widest = -kInfinity;
+  // True once the gap found so far is enough.
   const auto measure = [&](glm::dvec3 axis) {
     const double length = glm::length(axis);
-    if (length < 1e-9) return;
+    if (length < 1e-9) return false;
     axis /= length;
     double radius = 0;
     for (int i = 0; i < 3; ++i) {
@@ -114,22 +122,51 @@ std::pair<double, double> WidestGapOfBoxes(const Placed& a, Vec3 motion, const P
     const double start = glm::dot(axis, from), end = glm::dot(axis, to);
     const double nearest = start * end <= 0 ? 0 : std::min(std::abs(start), std::abs(end));
     widest = std::max(widest, nearest - radius);
+    return isEnough(widest - reach, doubt);
   };
-  for (int i = 0; i < 3; ++i) {
-    measure(axesA[i]);
-    measure(axesB[i]);
-    for (int j = 0; j < 3; ++j) measure(glm::cross(axesA[i], axesB[j]));
-  }
-  return {widest - reach, kOverlapDoubt * (1 + reach + size)};
+  const auto search = [&] {
+    for (int i = 0; i < 3; ++i) {
+      if (measure(axesA[i]) || measure(axesB[i])) return;
+    }
+    for (int i = 0; i < 3; ++i) {
+      for (int j = 0; j < 3; ++j) {
+        if (measure(glm::cross(axesA[i], axesB[j]))) return;
+      }
+    }
+  };
+  search();
+  return {widest - reach, doubt};
+}
+
+/// Whether the core of box `outer` holds the centre of box `inner` so deep that the cores overlap
+/// along every axis by far more than the doubt of the search for their gap, which then need not
+/// run. Within a depth d of the centre, the core of `outer` reaches at least d along any axis,
+/// and `inner` reaches at least its smallest half size from its centre.
+bool HoldsCenterOf(const Placed& outer, const Placed& inner) {
+  const glm::dvec3 halfOuter(
+      FromBullet(static_cast<const btBoxShape&>(outer.geometry).getHalfExtentsWithoutMargin()));
+  const glm::dvec3 halfInner(
+      FromBullet(static_cast<const btBoxShape&>(inner.geometry).getHalfExtentsWithoutMargin()));
+  const glm::dvec3 center = glm::conjugate(glm::dquat(outer.pose.rotation)) *
+                            (glm::dvec3(inner.pose.position) - glm::dvec3(outer.pose.position));
+  const glm::dvec3 depths = halfOuter - glm::abs(center);
+  const double depth = std::min({depths.x, depths.y, depths.z});
+  const double reach = outer.geometry.getMargin() + inner.geometry.getMargin();
+  const double size =
+      std::max({halfOuter.x, halfOuter.y, halfOuter.z, halfInner.x, halfInner.y, halfInner.z});
+  const double overlap = std::min({halfInner.x, halfInner.y, halfInner.z}) + depth;
+  return depth > 0 && overlap > reach + 10 * kOverlapDoubt * (1 + reach + size);
 }
 
 /// Whether two boxes overlap, where that is clear by more than the error of `Gap`'s iterative
 /// search. Their cores are apart by at least their gap along any axis, and they overlap when the
 /// cores overlap along each of the axes that can part them.
 std::optional<bool> ClearlyOverlapBoxes(const Placed& a, const Placed& b) {
-  const auto [gap, doubt] = WidestGapOfBoxes(a, Vec3(0), b);
+  if (HoldsCenterOf(b, a) || HoldsCenterOf(a, b)) return true;
+  const auto isApart = [](double gap, double doubt) { return gap > doubt; };
+  const auto [gap, doubt] = WidestGapOfBoxes(a, Vec3(0), b, isApart);
   const double reach = a.geometry.getMargin() + b.geometry.getMargin();
-  if (gap > doubt) return false;
+  if (isApart(gap, doubt)) return false;
   if (gap + reach < -doubt) return true;
   return std::nullopt;
 }
@@ -316,8 +353,10 @@ class TriangleScreen {
 /// at least that gap each round, is sure to pass the end of the motion within its rounds and find
 /// nothing.
 bool StaysClearOfBox(const Placed& moving, Vec3 motion, const Placed& target) {
-  const auto [gap, doubt] = WidestGapOfBoxes(moving, motion, target);
-  return gap - doubt > Length(motion) / kMaxCastRounds + kCastTolerance;
+  const float needed = Length(motion) / kMaxCastRounds + kCastTolerance;
+  const auto isClear = [&](double gap, double doubt) { return gap - doubt > needed; };
+  const auto [gap, doubt] = WidestGapOfBoxes(moving, motion, target, isClear);
+  return isClear(gap, doubt);
 }
 
 Vec3 HalfSizeOfBox(const btCollisionShape& box) {

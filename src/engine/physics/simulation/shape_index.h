@@ -1,5 +1,9 @@
 #pragma once
 
+#include <algorithm>
+#include <array>
+#include <span>
+#include <type_traits>
 #include <vector>
 
 #include <BulletCollision/BroadphaseCollision/btDbvt.h>
@@ -46,6 +50,40 @@ class ShapeIndex {
         visit, kinds);
   }
 
+  /// As `ForEachAlong` with no size for each of `paths` in turn, walking the index once: calls
+  /// `visit(shape, i)` for the shapes met along `paths[i]`, in the very order that a walk of that
+  /// path alone would meet them. `visit` may shorten the path that it is called for.
+  template <class Visit>
+  void ForEachAlongEach(std::span<Path> paths, Visit visit, Kinds kinds = Kinds::All) const {
+    constexpr int kMostPaths = 8;
+    struct Along {
+      Bounds region;
+      Vec3 inverse;
+    };
+    std::array<Along, kMostPaths> alongs;
+    const int count = static_cast<int>(std::min<size_t>(paths.size(), kMostPaths));
+    Bounds all = {Vec3(kInfinity), Vec3(-kInfinity)};
+    for (int i = 0; i < count; ++i) {
+      const Path& path = paths[i];
+      alongs[i] = {Swept({path.origin, path.origin}, path.direction * path.length),
+                   InverseAlong(path.direction)};
+      all.Add(alongs[i].region);
+    }
+    // Whatever a path's own walk would come to lies in every box around it, and so in the one
+    // around them all; at the leaves each path is tested as its own walk tests it.
+    const auto visitLeaf = [&](Shape& shape, const Bounds& bounds) {
+      for (int i = 0; i < count; ++i) {
+        if (Intersect(bounds, alongs[i].region) && Crosses(paths[i], alongs[i].inverse, bounds)) {
+          visit(shape, i);
+        }
+      }
+    };
+    ForEach([&](const Bounds& bounds) { return Intersect(bounds, all); }, visitLeaf, kinds);
+    for (int i = kMostPaths; i < static_cast<int>(paths.size()); ++i) {
+      ForEachAlong(paths[i], Vec3(0), [&](Shape& shape) { visit(shape, i); }, kinds);
+    }
+  }
+
  private:
   /// One over each part of a unit direction, and zero for one too small to bound the path.
   static Vec3 InverseAlong(Vec3 direction) {
@@ -67,6 +105,16 @@ class ShapeIndex {
       exit = std::min(exit, std::max(toMin, toMax));
     }
     return entry <= exit;
+  }
+
+  /// Tells the leaf's bounds to a visit that asks for them.
+  template <class Visit>
+  static void VisitLeaf(Visit& visit, Shape& shape, const Bounds& bounds) {
+    if constexpr (std::is_invocable_v<Visit&, Shape&, const Bounds&>) {
+      visit(shape, bounds);
+    } else {
+      visit(shape);
+    }
   }
 
   static Bounds BoundsOfNode(const btDbvtNode& node) {
@@ -91,7 +139,7 @@ class ShapeIndex {
     for (size_t i = 0; i < flatScenery.size();) {
       const FlatNode& node = flatScenery[i];
       if ((kinds == Kinds::All || node.holdsSolid) && test(node.bounds)) {
-        if (node.shape) visit(*node.shape);
+        if (node.shape) VisitLeaf(visit, *node.shape, node.bounds);
         ++i;
       } else {
         i += node.size;
@@ -104,7 +152,8 @@ class ShapeIndex {
   template <class Test, class Visit>
   static void Descend(const btDbvtNode* node, Test& test, Visit& visit) {
     if (!node || !test(BoundsOfNode(*node))) return;
-    if (node->isleaf()) return visit(*static_cast<Shape*>(node->data));
+    if (node->isleaf())
+      return VisitLeaf(visit, *static_cast<Shape*>(node->data), BoundsOfNode(*node));
     Descend(node->childs[0], test, visit);
     Descend(node->childs[1], test, visit);
   }
