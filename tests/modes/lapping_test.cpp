@@ -1,3 +1,5 @@
+#include <cstdlib>
+
 #include "engine/content/load.h"
 #include "engine/core/random.h"
 #include "engine/scene/scenes.h"
@@ -8,6 +10,12 @@
 
 namespace game {
 namespace {
+
+/// Five seeds, or as many as `$LAPPING_SEEDS` asks for.
+int SeedCount() {
+  const char* count = std::getenv("LAPPING_SEEDS");
+  return count && std::atoi(count) > 0 ? std::atoi(count) : 5;
+}
 
 /// How much stronger than in the first league each car is.
 struct Field {
@@ -85,7 +93,7 @@ TEST_P(LappingTest, EveryBotAndTheAutoSteeredPlayerFinishEveryTrackWithAtMostOne
 INSTANTIATE_TEST_SUITE_P(Racing, LappingTest,
                          testing::Combine(testing::Values(Field{"Slowest", 1, 0.85f},
                                                           Field{"Fastest", 1.8f, 2.2f}),
-                                          testing::Range(1, 6)),
+                                          testing::Range(1, SeedCount() + 1)),
                          [](const auto& info) {
                            return fmt::format("{}Seed{}", std::get<Field>(info.param).name,
                                               std::get<int>(info.param));
