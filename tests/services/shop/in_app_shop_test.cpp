@@ -82,8 +82,8 @@ TEST_F(InAppShopTest, EachProductGrantsWhatItSellsOnceAndIsRecordedAndSaved) {
        {},
        "Wow! You just got the special Launch Reward skin! It's available for you later in the "
        "game!"},
-      // The launch car is owned already.
-      {IAPProduct::iapLaunchOffer},
+      {IAPProduct::iapLaunchOffer, 300, 0, 0, DataType::LaunchOfferPurchased,
+       "Wow! You just got the Royal + Rose bundle!"},
   };
   ASSERT_EQ(cases.size(), EnumValues<IAPProduct>().size());
 
@@ -110,6 +110,8 @@ TEST_F(InAppShopTest, EachProductGrantsWhatItSellsOnceAndIsRecordedAndSaved) {
     LetPopupsSettle();
   }
   EXPECT_TRUE(Ui().FindPopup(PopupType::PopupOffer) == nullptr);
+  // The launch bundle's car is one that a new player does not own yet.
+  EXPECT_TRUE(PlayerInventoryController::instance->CarUnlocked("royal"));
   const Ref<CarCustomizationAsset> paint =
       engine::LoadAsset<CarCustomizationAsset>("customizations/cars/stinger/Epic-galactic");
   ASSERT_TRUE(paint);
@@ -117,6 +119,17 @@ TEST_F(InAppShopTest, EachProductGrantsWhatItSellsOnceAndIsRecordedAndSaved) {
       PlayerInventoryController::instance->GetCustomizationData(*paint);
   ASSERT_TRUE(owned);
   EXPECT_EQ(owned->amount, 1);
+}
+
+TEST_F(InAppShopTest, TheLaunchBundleGivesNothingToAPlayerWhoOwnsItsCar) {
+  PlayerInventoryController::instance->AddCarToInventory("royal");
+  const double gems = Balance(CurrencyType::Gems);
+
+  Buy(IAPProduct::iapLaunchOffer);
+
+  EXPECT_EQ(Balance(CurrencyType::Gems), gems);
+  EXPECT_FALSE(Flag(DataType::LaunchOfferPurchased));
+  EXPECT_EQ(TimesRecorded(IAPProduct::iapLaunchOffer), 1);
 }
 
 TEST_F(InAppShopTest, AManagerBoughtForGoodCannotBeBoughtTwice) {

@@ -99,7 +99,7 @@ TEST_F(GarageCarsTest, EachCarHasItsOwnStatisticDriverRaceCarAndALookOfEveryRari
       EXPECT_FALSE(look->displayName.empty() || look->description.empty()) << look->id;
     }
     EXPECT_TRUE(hasDefault);
-    if (car->id != "stinger") EXPECT_EQ(rarities.size(), 4);
+    EXPECT_EQ(rarities.size(), 4) << car->id;
   }
 }
 

@@ -43,20 +43,21 @@ class CustomizationsTest : public test::InCityTest {
 };
 
 TEST_F(CustomizationsTest, OwnedLooksComeFirstAndAHiddenOneOnlyOnceOwned) {
+  // The stinger's four looks, one of each rarity, in the catalogue's order behind the worn one.
   panel->Initialize("stinger");
-  ASSERT_EQ(panel->Tiles().size(), 2);
+  ASSERT_EQ(panel->Tiles().size(), 4);
   EXPECT_EQ(panel->Tiles()[0]->asset->id, Player::kDefaultCustomization);
-  EXPECT_EQ(panel->Tiles()[1]->asset->id, kGalactic);
+  EXPECT_EQ(panel->Tiles()[2]->asset->id, kGalactic);
   EXPECT_EQ(panel->Previewed()->id, Player::kDefaultCustomization);
 
   Galactic()->hidden = true;
   panel->Initialize("bull");
   panel->Initialize("stinger");
-  EXPECT_EQ(panel->Tiles().size(), 1);
+  EXPECT_EQ(panel->Tiles().size(), 3);
   Own(1);
   panel->Initialize("bull");
   panel->Initialize("stinger");
-  EXPECT_EQ(panel->Tiles().size(), 2);
+  EXPECT_EQ(panel->Tiles().size(), 4);
   EXPECT_EQ(panel->Tiles()[1]->asset->id, kGalactic);
   Galactic()->hidden = false;
 
