@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <chrono>
 #include <ctime>
 #include <span>
@@ -97,8 +98,8 @@ BENCHMARK_CAPTURE(CityFrames, city_widest, "QTV_Tycoon1v2", "city_widest", Vec3(
     ->Iterations(kDrawnFrames);
 
 /// From the end of the intro, when the game loads the player's city, to that city's
-/// `OnLevelLoaded`, in time on the wall. The first city, and each later one as a returning
-/// player's game loads it.
+/// `OnLevelLoaded`: the first city, and each later one as a returning player's game loads it. Each
+/// frame is drawn, and counts at least the sixtieth of a second that the game's loop waits for.
 class CityLoads : public test::FrameworkTest {
  public:
   CityLoads() { FrameworkTest::SetUp(); }
@@ -107,23 +108,37 @@ class CityLoads : public test::FrameworkTest {
     bool loaded = false;
     const engine::Subscription heard =
         GameController::OnLevelLoaded.Subscribe([&] { loaded = true; });
-    const Stopwatch::time_point start = Stopwatch::now();
+    engine::Graphics& graphics = engine::Graphics::Get();
+    graphics.quality = engine::Quality::High;
+    const engine::gpu::RenderTarget target(engine::Screen::Get().WindowSize());
     if (scene == kCities[0].scene) {
       Flow().LoadGame();
     } else {
       Flow().LoadLevel(scene, true);
     }
-    RunUntil([&] { return loaded; });
-    const std::chrono::duration<double, std::milli> elapsed = Stopwatch::now() - start;
+    double total = 0;
+    int frames = 0;
+    while (!loaded) {
+      if (++frames > kMostFrames) throw std::runtime_error(scene + " did not load");
+      const Stopwatch::time_point start = Stopwatch::now();
+      RunFrames();
+      graphics.DrawFrame(target);
+      engine::gpu::Finish();
+      const std::chrono::duration<double, std::milli> elapsed = Stopwatch::now() - start;
+      total += std::max(elapsed.count(), kPacedFrameMilliseconds);
+    }
     FinishLoading();
-    return elapsed.count();
+    return total;
   }
 
  private:
+  static constexpr double kPacedFrameMilliseconds = 1000.0 / 60;
+  static constexpr int kMostFrames = 3600;
+
   void TestBody() override {}
 };
 
-void CityLoading(benchmark::State& state) {
+void CityLoading(benchmark::State& state) try {
   CityLoads game;
   double first = 0;
   double slowestLater = 0;
@@ -137,6 +152,8 @@ void CityLoading(benchmark::State& state) {
   }
   state.counters["city_intro_to_loaded ms"] = first;
   state.counters["city_slowest_later_intro_to_loaded ms"] = slowestLater;
+} catch (const std::exception& error) {
+  state.SkipWithError(error.what());
 }
 BENCHMARK(CityLoading)->Name("city_loading")->Iterations(1);
 

@@ -1,5 +1,5 @@
 // It starts the real game and forks copies of this program, and so is registered before any
-// benchmark that starts the renderer.
+// benchmark that starts the renderer, whose threads a copy would lack.
 
 #include <chrono>
 #include <csignal>
