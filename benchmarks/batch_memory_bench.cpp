@@ -5,6 +5,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include "busy_scenes.h"
 #include "engine/content/content_files.h"
 #include "support/program_run.h"
 #include "support/racer.h"
@@ -16,15 +17,6 @@ namespace {
 using engine::Json;
 
 constexpr double kRacedSeconds = 30;
-
-/// The peak resident memory of a process, in bytes.
-double PeakMemory(pid_t process) {
-  std::ifstream status(fmt::format("/proc/{}/status", process));
-  for (std::string line; std::getline(status, line);) {
-    if (line.starts_with("VmHWM:")) return std::stod(line.substr(6)) * 1024;
-  }
-  return 0;
-}
 
 /// The match server with seven bots of its own, racing a player who holds the screen.
 void BatchMemory(benchmark::State& state) {

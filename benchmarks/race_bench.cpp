@@ -3,12 +3,11 @@
 
 #include <benchmark/benchmark.h>
 
+#include "busy_scenes.h"
 #include "engine/render/gpu/context.h"
 #include "engine/render/graphics.h"
 #include "engine/render/screen.h"
 #include "engine/scene/scenes.h"
-#include "support/allocation_counter.h"
-#include "support/race_track_test.h"
 
 namespace game {
 namespace {
@@ -22,36 +21,6 @@ constexpr int kDrawnFrames = 900;
 double MillisecondsSince(Stopwatch::time_point start) {
   return std::chrono::duration<double, std::milli>(Stopwatch::now() - start).count();
 }
-
-/// Seven bots and a player who holds the screen, just after the start.
-class FullRace : public test::RaceTrackTest {
- public:
-  FullRace() {
-    StartUp();
-    const Stopwatch::time_point start = Stopwatch::now();
-    race = test::TestRace::Begin(*this, "Racing_SunnyHills");
-    race->FillGrid();
-    RunFrames(2);
-    loadMilliseconds = MillisecondsSince(start);
-    RunFor(3);
-    HoldScreen();
-    race->Start();
-  }
-
-  const test::TestRace::Car& Human() const { return race->cars.back(); }
-
-  /// Of one more physics step of every car's own.
-  std::int64_t StepAllocations() {
-    return test::CountAllocations([&] {
-      for (const test::TestRace::Car& car : race->cars) car.vehicle->OnPhysicsStep();
-    });
-  }
-
-  double loadMilliseconds = 0;
-
- private:
-  void TestBody() override {}
-};
 
 void RaceSimulation(benchmark::State& state) {
   FullRace race;
@@ -71,19 +40,25 @@ void RaceFrames(benchmark::State& state) {
   graphics.quality = engine::Quality::High;
   const engine::gpu::RenderTarget target(engine::Screen::Get().WindowSize());
   int mostTriangles = 0;
+  double longestFrame = 0;
   const auto drawFrame = [&] {
+    const Stopwatch::time_point frameStart = Stopwatch::now();
     race.RunFrames();
     test::TestRace::LookFromBehind(race.Human());
     graphics.DrawFrame(target);
     engine::gpu::Finish();
     mostTriangles = std::max<int>(mostTriangles, graphics.Counts().triangles);
+    longestFrame = std::max(longestFrame, MillisecondsSince(frameStart));
   };
   for (int frame = 0; frame < kWarmUpFrames; ++frame) drawFrame();
 
+  longestFrame = 0;
   const Stopwatch::time_point start = Stopwatch::now();
   for (auto _ : state) drawFrame();
   state.counters["race_frame ms"] = MillisecondsSince(start) / kDrawnFrames;
   state.counters["race_most_drawn triangles"] = mostTriangles;
+  // Simulated and drawn, as the player's frame is: the slowest of the race after the warm-up.
+  state.counters["race_longest_frame ms"] = longestFrame;
 }
 BENCHMARK(RaceFrames)->Name("race_frames")->Iterations(kDrawnFrames);
 

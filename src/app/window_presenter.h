@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/log.h"
 #include "engine/render/graphics.h"
 #include "engine/scene/phase.h"
 
@@ -15,11 +16,15 @@ class WindowPresenter {
  private:
   void Draw() {
     engine::Graphics& graphics = engine::Graphics::Get();
-    if (++frames % std::max(graphics.drawEvery, 1) == 0) graphics.DrawToWindow(window);
+    if (++frames % std::max(graphics.drawEvery, 1) != 0) return;
+    graphics.DrawToWindow(window);
+    if (!hasShown) engine::log::Info("The first frame is shown");
+    hasShown = true;
   }
 
   engine::Window& window;
   int frames = 0;
+  bool hasShown = false;
   engine::Subscription drawing = engine::OnPhase(engine::Phase::Draw).Subscribe([this] { Draw(); });
 };
 

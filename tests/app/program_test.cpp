@@ -12,7 +12,7 @@
 #include "support/interface_check.h"
 #include "support/program_run.h"
 #include "support/test_game.h"
-#include "virtual_display.h"
+#include "support/virtual_display.h"
 
 namespace app {
 namespace {

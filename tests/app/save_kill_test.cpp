@@ -21,7 +21,7 @@
 #include "framework/save/save_file.h"
 #include "support/program_run.h"
 #include "support/temporary_folder.h"
-#include "virtual_display.h"
+#include "support/virtual_display.h"
 
 namespace app {
 namespace {

@@ -1,4 +1,4 @@
-#include "virtual_display.h"
+#include "support/virtual_display.h"
 
 #include <array>
 #include <fstream>
