@@ -8,7 +8,6 @@
 #include <unistd.h>
 
 #include "busy_scenes.h"
-#include "engine/content/content_files.h"
 #include "engine/render/gpu/context.h"
 #include "engine/render/graphics.h"
 #include "engine/render/screen.h"
@@ -28,10 +27,7 @@ constexpr int kDrawnFrames = 300;
 double MillisecondsToFirstFrame(const test::VirtualDisplay& display,
                                 const std::filesystem::path& home) {
   const Stopwatch::time_point start = Stopwatch::now();
-  test::ProgramRun game({"env", "-u", "WAYLAND_DISPLAY", "-u", "SDL_VIDEODRIVER", "-u",
-                         "XDG_RUNTIME_DIR", display.Variable(), "ALSOFT_DRIVERS=none",
-                         "PISTONPARK_HOME=" + home.string(),
-                         engine::ContentFiles::BesideProgram("pistonpark")});
+  test::ProgramRun game(test::OurProgram("pistonpark", home, {}, {display.Variable()}));
   if (!game.WaitForOutput("The first frame is shown")) {
     throw std::runtime_error("the game showed nothing:\n" + game.Output());
   }

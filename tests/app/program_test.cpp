@@ -32,21 +32,7 @@ class ProgramTest : public testing::Test {
  protected:
   /// The command for one of our programs, which sees only the display that `environment` names.
   Words Command(const char* program, const Words& arguments, const Words& environment = {}) const {
-    Words command = {"env",
-                     "-u",
-                     "DISPLAY",
-                     "-u",
-                     "WAYLAND_DISPLAY",
-                     "-u",
-                     "SDL_VIDEODRIVER",
-                     "-u",
-                     "XDG_RUNTIME_DIR",
-                     "ALSOFT_DRIVERS=none",
-                     "PISTONPARK_HOME=" + home.Path().string()};
-    command.insert(command.end(), environment.begin(), environment.end());
-    command.push_back(ContentFiles::BesideProgram(program));
-    command.insert(command.end(), arguments.begin(), arguments.end());
-    return command;
+    return test::OurProgram(program, home.Path(), arguments, environment);
   }
 
   Words TestScene(const std::string& name, const Words& environment) const {

@@ -29,6 +29,7 @@ namespace {
 namespace fs = std::filesystem;
 using engine::ContentFiles;
 using engine::Json;
+using test::OurProgram;
 using test::ProgramRun;
 using Words = std::vector<std::string>;
 
@@ -59,34 +60,18 @@ std::optional<std::string> ReadAll(const fs::path& file) {
 
 class SaveKillTest : public testing::Test {
  protected:
-  Words Environment() const {
-    return {"env",
-            "-u",
-            "WAYLAND_DISPLAY",
-            "-u",
-            "SDL_VIDEODRIVER",
-            "-u",
-            "XDG_RUNTIME_DIR",
-            "ALSOFT_DRIVERS=none",
-            "LSAN_OPTIONS=detect_leaks=0",
-            display.Variable(),
-            "PISTONPARK_HOME=" + home.Path().string()};
-  }
-
   /// A player who has begun: the terms, the consent, the opening lines, on the playtest program.
   void Begin() {
-    Words command = Environment();
-    command.push_back(ContentFiles::BesideProgram("playtest"));
-    command.push_back(ContentFiles::BesideProgram("playtests") / "first_start.play");
-    ProgramRun playtest(command);
+    ProgramRun playtest(OurProgram("playtest", home.Path(),
+                                   {ContentFiles::BesideProgram("playtests") / "first_start.play"},
+                                   Environment()));
     ASSERT_EQ(playtest.Wait(), 0) << playtest.Output();
   }
 
-  Words Game() const {
-    Words command = Environment();
-    command.push_back(ContentFiles::BesideProgram("pistonpark"));
-    return command;
-  }
+  Words Game() const { return OurProgram("pistonpark", home.Path(), {}, Environment()); }
+
+  /// The display, and leaks left unchecked: the desktop's libraries and the driver leak at the end.
+  Words Environment() const { return {"LSAN_OPTIONS=detect_leaks=0", display.Variable()}; }
 
   /// Taps, the back key, and the window hidden and shown again, which pauses the game and so saves
   /// it, until the moment comes. The back key may also have asked it to quit, which it does.

@@ -1,6 +1,7 @@
 #include "app/local_servers.h"
 #include "engine/core/log.h"
 #include "engine/scene/scenes.h"
+#include "fuzz/fuzz_input.h"
 #include "net/network_environment.h"
 #include "net/scene/network_scene.h"
 #include "net/session/network.h"
@@ -53,22 +54,6 @@ class Client : public test::TestDevice {
   std::optional<net::Transport> relay;
 };
 
-/// No fuzzer would guess a hash, so a message may begin with that of one of these.
-template <class... Packets>
-engine::Bytes MessageOf(std::uint8_t kind, ByteView body) {
-  constexpr net::PacketHash kHashes[] = {net::kHashOf<Packets>...};
-  net::NetworkWriter message;
-  if (kind < std::size(kHashes)) message.Put<net::PacketHash>(kHashes[kind]);
-  message.PutRaw(body);
-  return engine::Bytes(message.Data().begin(), message.Data().end());
-}
-
-ByteView Take(ByteView& input, size_t count) {
-  const ByteView taken = input.first(std::min(count, input.size()));
-  input = input.subspan(taken.size());
-  return taken;
-}
-
 }  // namespace
 
 /// The relay's messages to a client in a session, each as three bytes and a body: a packet type
@@ -78,11 +63,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, size_t size) {
   client->Join();
   ByteView input(data, size);
   while (input.size() >= 3) {
-    const ByteView head = Take(input, 3);
+    const ByteView head = test::TakeFront(input, 3);
     const engine::Bytes message =
-        MessageOf<net::ConnectInfo, net::Bye, net::SessionReady, net::SessionUpdated,
-                  net::HelloPacket, net::HelloPacketAck, net::CreateObjectPacket,
-                  net::DestroyObjectPacket, net::SceneUpdatePacket>(head[0], Take(input, head[2]));
+        test::MessageOf<net::ConnectInfo, net::Bye, net::SessionReady, net::SessionUpdated,
+                        net::HelloPacket, net::HelloPacketAck, net::CreateObjectPacket,
+                        net::DestroyObjectPacket, net::SceneUpdatePacket>(
+            head[0], test::TakeFront(input, head[2]));
     client->Send(message, static_cast<net::DeliveryMethod>(head[1] % net::kDeliveryMethodCount));
   }
   client->RunFrames(2);

@@ -2,6 +2,7 @@
 
 #include "backend/relay/relay.h"
 #include "engine/core/log.h"
+#include "fuzz/fuzz_input.h"
 #include "support/test_peer.h"
 
 namespace {
@@ -27,23 +28,6 @@ struct RelayInLockstep {
   Serving serving{lockstep, relay};
 };
 
-/// No fuzzer would guess a hash, so a message may begin with that of one of these.
-template <class... Packets>
-engine::Bytes MessageOf(std::uint8_t kind, ByteView body) {
-  constexpr net::PacketHash kHashes[] = {net::kHashOf<Packets>...};
-  net::NetworkWriter message;
-  if (kind < std::size(kHashes)) message.Put<net::PacketHash>(kHashes[kind]);
-  message.PutRaw(body);
-  return engine::Bytes(message.Data().begin(), message.Data().end());
-}
-
-/// Takes up to `count` bytes off the front of `input`.
-ByteView Take(ByteView& input, size_t count) {
-  const ByteView taken = input.first(std::min(count, input.size()));
-  input = input.subspan(taken.size());
-  return taken;
-}
-
 constexpr int kPeers = 3;
 
 }  // namespace
@@ -63,16 +47,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, size_t size) {
 
   ByteView input(data, size);
   while (input.size() >= 4) {
-    const ByteView head = Take(input, 4);
-    const ByteView body = Take(input, head[3]);
+    const ByteView head = test::TakeFront(input, 4);
+    const ByteView body = test::TakeFront(input, head[3]);
     if (head[0] % (kPeers + 1) == kPeers) {
       server->clock.Advance(engine::TimeSpan::FromSeconds(head[3]));
     } else {
       const engine::Bytes message =
-          MessageOf<net::FindSession, net::LeaveSessionPacket, net::ConnectInfo, net::HelloPacket,
-                    net::HelloPacketAck, net::Bye, net::SessionReady, net::SessionUpdated,
-                    net::CreateObjectPacket, net::DestroyObjectPacket, net::SceneUpdatePacket>(
-              head[1], body);
+          test::MessageOf<net::FindSession, net::LeaveSessionPacket, net::ConnectInfo,
+                          net::HelloPacket, net::HelloPacketAck, net::Bye, net::SessionReady,
+                          net::SessionUpdated, net::CreateObjectPacket, net::DestroyObjectPacket,
+                          net::SceneUpdatePacket>(head[1], body);
       std::next(peers.begin(), head[0] % (kPeers + 1))
           ->transport.SendToAll(
               message, static_cast<net::DeliveryMethod>(head[2] % net::kDeliveryMethodCount));

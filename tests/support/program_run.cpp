@@ -61,6 +61,26 @@ bool Eventually(const std::function<bool()>& condition, double limitSeconds) {
   return true;
 }
 
+std::vector<std::string> OurProgram(std::string_view program, const std::filesystem::path& home,
+                                    const std::vector<std::string>& arguments,
+                                    const std::vector<std::string>& environment) {
+  std::vector<std::string> command = {"env",
+                                      "-u",
+                                      "DISPLAY",
+                                      "-u",
+                                      "WAYLAND_DISPLAY",
+                                      "-u",
+                                      "SDL_VIDEODRIVER",
+                                      "-u",
+                                      "XDG_RUNTIME_DIR",
+                                      "ALSOFT_DRIVERS=none",
+                                      "PISTONPARK_HOME=" + home.string()};
+  command.insert(command.end(), environment.begin(), environment.end());
+  command.push_back(engine::ContentFiles::BesideProgram(program));
+  command.insert(command.end(), arguments.begin(), arguments.end());
+  return command;
+}
+
 ProgramRun::ProgramRun(std::vector<std::string> command) : ProgramRun(Executing(command)) {}
 
 ProgramRun::ProgramRun(const std::function<int()>& main) {

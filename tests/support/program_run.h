@@ -17,6 +17,13 @@ namespace test {
 /// Asks again and again in real time, for what other processes do. False if it never came true.
 bool Eventually(const std::function<bool()>& condition, double limitSeconds = 60);
 
+/// A command that runs one of our programs (`program`, beside this one) with `arguments`, its data
+/// in `home`, and nothing of the desktop it was started from: no display, sound or Wayland but what
+/// `environment` (words such as "DISPLAY=:5") names.
+std::vector<std::string> OurProgram(std::string_view program, const std::filesystem::path& home,
+                                    const std::vector<std::string>& arguments = {},
+                                    const std::vector<std::string>& environment = {});
+
 /// Another process that a test has started. It is ended when this goes, or when the test's process
 /// does.
 class ProgramRun {
