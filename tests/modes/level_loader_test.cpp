@@ -1,0 +1,65 @@
+#include "modes/loading/level_loader.h"
+
+#include "engine/content/load.h"
+#include "engine/scene/find.h"
+#include "engine/scene/scenes.h"
+#include "framework/flow/game_controller.h"
+#include "modes/racing/racing_game_mode.h"
+#include "net/session/network.h"
+#include "racing/entry/race_controller.h"
+#include "racing/entry/race_data.h"
+#include "support/in_city_test.h"
+
+namespace game {
+namespace {
+
+/// An online race, started from the online menu over a city that has raced a challenge.
+class LevelLoaderTest : public test::InCityTest {
+ protected:
+  void SetUp() override {
+    InCityTest::SetUp();
+    ASSERT_TRUE(Flow().LoadOnlineMenu("OnlineMenu"));
+    ClearTheScreen();
+    loader = engine::FindComponent<LevelLoader>();
+    ASSERT_TRUE(loader);
+  }
+
+  void StartOnlineRace(const std::string& track) {
+    loader->StartRace({.race = {.gameMode = GameModeType::Racing,
+                                .track = track,
+                                .trackName = track,
+                                .trackDisplayName = track}});
+    RunUntil([&] { return RacingGameMode::Instance && Scenes::Active().Name() == track; }, 10);
+  }
+
+  Ref<LevelLoader> loader;
+};
+
+TEST_F(LevelLoaderTest, AnOnlineRaceTakesNothingOfTheLastTycoonRaceAndIsUnloadedOnLeaving) {
+  RaceController& races = *RaceController::instance;
+  races.currentRace = engine::LoadAsset<RaceData>("races/sunny_hills");
+  races.isChallenge = true;
+  races.raceMode = RaceController::RaceMode::Challenge;
+
+  StartOnlineRace("Racing_DustyCanyon");
+  EXPECT_EQ(net::Network::Mode(), net::NetworkMode::Client);
+  EXPECT_FALSE(races.currentRace) << "its conditions and sky are not this race's";
+  EXPECT_FALSE(races.IsChallenge()) << "it posts nothing to the challenge's board";
+  EXPECT_EQ(races.raceMode, RaceController::RaceMode::Regular);
+  EXPECT_EQ(engine::FindComponents<RacingGameMode>().size(), 1u);
+
+  // Another level load while the track stands makes it no second mode.
+  GameController::OnLevelLoaded.Raise();
+  RunFrames(2);
+  EXPECT_EQ(engine::FindComponents<RacingGameMode>().size(), 1u);
+
+  loader->GotoMainMenu();
+  RunFor(1);
+  EXPECT_FALSE(GameController::IsSceneLoaded("Racing_DustyCanyon"));
+  EXPECT_FALSE(*RaceInfo::currentRace);
+  EXPECT_TRUE(engine::FindComponents<RacingGameMode>().empty());
+  EXPECT_EQ(Scenes::Active().Name(), "OnlineMenu");
+}
+
+}  // namespace
+}  // namespace game
