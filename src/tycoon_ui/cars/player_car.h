@@ -33,7 +33,9 @@ class PlayerCar : public Component {
   Ref<CarWaypoint> GetParkEntryWaypoint() const { return playerCarEntryWaypoint; }
   Ref<CarWaypoint> GetParkWaypoint() const { return playerCarParkWaypoint; }
 
-  static inline Event<> CarUnlocked;
+  /// Raised when a car is unlocked; the locked cars of the garage rebuild themselves.
+  using NewCarUnlockedEvent = Event<>;
+  static inline NewCarUnlockedEvent CarUnlocked;
 
   bool initialized = false;
   Ref<CarData> carData;
