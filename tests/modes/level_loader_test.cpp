@@ -1,11 +1,14 @@
 #include "modes/loading/level_loader.h"
 
+#include "accounts/events/race_event_definition.h"
+#include "accounts/events/race_event_manager.h"
 #include "engine/content/load.h"
 #include "engine/scene/find.h"
 #include "engine/scene/scenes.h"
 #include "framework/flow/game_controller.h"
 #include "modes/racing/racing_game_mode.h"
 #include "net/session/network.h"
+#include "online/game_info.h"
 #include "racing/entry/race_controller.h"
 #include "racing/entry/race_data.h"
 #include "support/in_city_test.h"
@@ -59,6 +62,21 @@ TEST_F(LevelLoaderTest, AnOnlineRaceTakesNothingOfTheLastTycoonRaceAndIsUnloaded
   EXPECT_FALSE(*RaceInfo::currentRace);
   EXPECT_TRUE(engine::FindComponents<RacingGameMode>().empty());
   EXPECT_EQ(Scenes::Active().Name(), "OnlineMenu");
+}
+
+TEST_F(LevelLoaderTest, StepsBackFromTheFirstRaceToTheLastOfTheCurrentEvent) {
+  RaceEventDefinition& event = *RaceEventManager::currentEvent().definition;
+  // Another count than that of the events, which the index does not go round.
+  while (event.races.size() <= GameInfo::Instance().events.size()) {
+    event.races.push_back(event.races.front());
+  }
+  const int races = static_cast<int>(event.races.size());
+  loader->trackIndex = 1;
+  loader->PreviousTrack();
+  EXPECT_EQ(loader->trackIndex, 0);
+  EXPECT_TRUE(loader->manualTrack);
+  loader->PreviousTrack();
+  EXPECT_EQ(loader->trackIndex, races - 1);
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "modes/loading/level_loader.h"
 
+#include "accounts/events/race_event_definition.h"
+#include "accounts/events/race_event_manager.h"
 #include "engine/content/schema.h"
 #include "engine/scene/scenes.h"
 #include "engine/scene/world.h"
@@ -162,7 +164,10 @@ void LevelLoader::NextTrack() {
 }
 
 void LevelLoader::PreviousTrack() {
-  if (--trackIndex < 0) trackIndex = static_cast<int>(GameInfo::Instance().events.size()) - 1;
+  // The online menu takes the index round the races of the current event.
+  if (--trackIndex < 0) {
+    trackIndex = static_cast<int>(RaceEventManager::currentEvent().definition->races.size()) - 1;
+  }
   manualTrack = true;
 }
 
