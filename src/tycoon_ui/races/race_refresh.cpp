@@ -61,6 +61,7 @@ void OfferRefresh(int price, std::string okText, std::string cancelText,
        .cancelEvent = [] {},
        .okButtonText = std::move(okText),
        .cancelButtonText = std::move(cancelText),
+       .subtitle = Translate("Races/Refill"),
        .disableBackButton = true});
 }
 
