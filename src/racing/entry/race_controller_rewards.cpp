@@ -56,8 +56,9 @@ void RaceController::ClaimRewardsPopup() {
   log::Info("Cash count {}", cashCount);
 
   if (currentRace) {
+    // The refill's eight hours run from the first pickup: a track left whole has nothing to refill.
     const std::string stamp = RaceKey(race_keys::kCollectedTime);
-    if (Store().GetData(stamp, race_keys::kScope, "0") == "0") {
+    if (cashCount + leagueCount > 0 && Store().GetData(stamp, race_keys::kScope, "0") == "0") {
       Store().SetData(stamp, std::to_string(engine::WallClock::Get().Now().Ticks()),
                       race_keys::kScope);
     }

@@ -226,6 +226,12 @@ TEST_F(RaceRewardsTest, ARaceWithoutItsTrackStartsNothingAndForgetsNothing) {
 }
 
 TEST_F(RaceRewardsTest, TheTrackCountersStartFromNothingAndTheStampIsWrittenOnce) {
+  // Nothing picked up: the track is still whole, and its refill waits for nothing.
+  Race(2, 0, {});
+  EXPECT_EQ(Saved("RaceRewards-CollectedTime-sunny_hills"), "absent");
+  Results()->button2->Click();
+
+  RunFor(5);
   Race(2, 0, {kCash});
   const std::string stamp = Saved("RaceRewards-CollectedTime-sunny_hills");
   EXPECT_NE(stamp, "0");
