@@ -64,6 +64,18 @@ TEST_F(LevelLoaderTest, AnOnlineRaceTakesNothingOfTheLastTycoonRaceAndIsUnloaded
   EXPECT_EQ(Scenes::Active().Name(), "OnlineMenu");
 }
 
+TEST_F(LevelLoaderTest, ATrackThatTheGameDoesNotHaveLoadsNothing) {
+  const size_t loaded = Scenes::Loaded().size();
+  for (const std::string& track :
+       {"Racing_Nowhere", "../scenes/Racing_SunnyHills", "QTV_Tycoon2v2", "OnlineMenu"}) {
+    loader->StartRace({.race = {.trackName = track}});
+    RunFor(1);
+    EXPECT_FALSE(*RaceInfo::currentRace) << track;
+    EXPECT_EQ(Scenes::Loaded().size(), loaded) << track;
+  }
+  EXPECT_EQ(Scenes::Active().Name(), "OnlineMenu");
+}
+
 TEST_F(LevelLoaderTest, StepsBackFromTheFirstRaceToTheLastOfTheCurrentEvent) {
   RaceEventDefinition& event = *RaceEventManager::currentEvent().definition;
   // Another count than that of the events, which the index does not go round.
