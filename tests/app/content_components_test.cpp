@@ -18,9 +18,14 @@ using TypeNames = std::set<std::string, std::less<>>;
 /// Those that the game adds to an object itself, so that no file names them.
 const TypeNames kMadeByCode = {
     // What abilities and hazards put on a car's body for a while.
-    "BodyScale", "FreezeEffect", "ShieldEffect", "StunEffect",
+    "BodyScale",
+    "FreezeEffect",
+    "ShieldEffect",
+    "StunEffect",
     // The joints that a snowball, a capturer and a wrecking ball make with what they catch.
-    "FixedJoint", "HingeJoint", "LimitJoint",
+    "FixedJoint",
+    "HingeJoint",
+    "LimitJoint",
     // Each mode gives its bots one as it spawns them.
     "VehicleAI",
 };
@@ -29,39 +34,77 @@ const TypeNames kMadeByCode = {
 const TypeNames kNotForPlayers = {
     // Bases: their kinds stand in the content (the floating texts and images, the online popups,
     // the garage's page, the missile and the snowball, the daily gift and double experience).
-    "Floater", "Popup", "TabPage", "Throwable", "ShopItem", "ShopItemRewardedVideo",
+    "Floater",
+    "Popup",
+    "TabPage",
+    "Throwable",
+    "ShopItem",
+    "ShopItemRewardedVideo",
     // The older popup base, whose only kind is the older results screen, which nothing opens.
     "UiPopupBase",
     // Debug aids: a statistic fired from a button, a scene switch, a marker pulsed by a key.
-    "MilestoneTester", "LevelSwitch", "DestinationBar",
+    "MilestoneTester",
+    "LevelSwitch",
+    "DestinationBar",
     // The older economy buttons, which the upgrade screens have replaced.
-    "UpgradeButton", "UnitUpgradeButton",
+    "UpgradeButton",
+    "UnitUpgradeButton",
     // Every control already clicks through the interface theme.
     "ButtonSfx",
     // The avatars have no reward model: the pass and the rewards show their portraits.
-    "AvatarPortraitItem", "BattlePassAvatarItem",
+    "AvatarPortraitItem",
+    "BattlePassAvatarItem",
     // Tools of the engine and the network library that no scene of the game needs: nothing moves
     // in a plane, the cars send their controls themselves, and the colliders and walkways of the
     // scenes are of other kinds.
-    "NetworkBody2D", "NetworkPlayer", "CapsuleCollider", "NavAreaMarker",
+    "NetworkBody2D",
+    "NetworkPlayer",
+    "CapsuleCollider",
+    "NavAreaMarker",
 };
 
 /// Those that a player should meet but that no content places yet.
 const TypeNames kNotPlacedYet = {
     // The race's other ways of steering by touch, its boosts, its surfaces and cameras.
-    "ControlSwitch", "FreeJoystick", "TouchArea", "SteeringStrip", "MoveOut", "CollisionBoost",
-    "ImprovedBoostZone", "StartingGridBoost", "SurfaceTrigger", "FixedOffset", "LookAtCamera",
-    "PerspectiveScaler", "TrackedDolly", "LevelProgress", "DifficultySelector",
+    "ControlSwitch",
+    "FreeJoystick",
+    "TouchArea",
+    "SteeringStrip",
+    "MoveOut",
+    "CollisionBoost",
+    "ImprovedBoostZone",
+    "StartingGridBoost",
+    "SurfaceTrigger",
+    "FixedOffset",
+    "LookAtCamera",
+    "PerspectiveScaler",
+    "TrackedDolly",
+    "LevelProgress",
+    "DifficultySelector",
     // The online menu's music and its switches; the sounds of a power-up box.
-    "MusicMapper", "MuteAudio", "CollectibleSfx",
+    "MusicMapper",
+    "MuteAudio",
+    "CollectibleSfx",
     // Props that some car looks add; the sign over the garage; the city objects that a league or a
     // mission unlocks; the list of leagues.
-    "CarPropEnabler", "GarageSignUI", "LeagueUnlocker", "MissionUnlocker", "LeagueItem",
+    "CarPropEnabler",
+    "GarageSignUI",
+    "LeagueUnlocker",
+    "MissionUnlocker",
+    "LeagueItem",
     // Small helpers of the screens.
-    "AnimationAutoDestroy", "DestroyIn", "DynamicButton", "GridCellScaler", "PlayUIAnimation",
+    "AnimationAutoDestroy",
+    "DestroyIn",
+    "DynamicButton",
+    "GridCellScaler",
+    "PlayUIAnimation",
     "UIEventForwarder",
     // The online garage's showpieces, and the hazards of an arena.
-    "CreateCarousel", "UpgradeList", "VehicleSlicer", "Hole", "CapturerEvent",
+    "CreateCarousel",
+    "UpgradeList",
+    "VehicleSlicer",
+    "Hole",
+    "CapturerEvent",
 };
 
 /// The shipped content alone: the scenes and templates of tests/content prove nothing here.
