@@ -51,6 +51,28 @@ const TypeNames kNotForPlayers = {
     "UnitUpgradeButton",
     // Every control already clicks through the interface theme.
     "ButtonSfx",
+    // Helpers whose jobs the engine already does for every screen: grids size their cells to the
+    // width, drags reach the list under a row, tweens play on enable, and what code makes for a
+    // while, code ends. No screen has a button that comes and goes on a timer.
+    "GridCellScaler",
+    "UIEventForwarder",
+    "PlayUIAnimation",
+    "DestroyIn",
+    "DynamicButton",
+    // The sign over the garage keeps its league and shows nothing that its own texts do not; the
+    // world map is the list of leagues, so nothing is made of these rows.
+    "GarageSignUI",
+    "LeagueItem",
+    // The online menu plays its music through the audio controller and switches music and effects
+    // on its options screen; the power-up box names its three sounds itself.
+    "MusicMapper",
+    "MuteAudio",
+    "CollectibleSfx",
+    // The online menu's showcase is the other carousel; the upgrade list has no rows, the garage's
+    // own button selling the upgrades; the debris of a cut car is never used.
+    "CreateCarousel",
+    "UpgradeList",
+    "VehicleSlicer",
     // The avatars have no reward model: the pass and the rewards show their portraits.
     "AvatarPortraitItem",
     "BattlePassAvatarItem",
@@ -81,28 +103,11 @@ const TypeNames kNotPlacedYet = {
     "TrackedDolly",
     "LevelProgress",
     "DifficultySelector",
-    // The online menu's music and its switches; the sounds of a power-up box.
-    "MusicMapper",
-    "MuteAudio",
-    "CollectibleSfx",
-    // Props that some car looks add; the sign over the garage; the city objects that a league or a
-    // mission unlocks; the list of leagues.
+    // Props that some car looks add; the city objects that a league or a mission unlocks.
     "CarPropEnabler",
-    "GarageSignUI",
     "LeagueUnlocker",
     "MissionUnlocker",
-    "LeagueItem",
-    // Small helpers of the screens.
-    "AnimationAutoDestroy",
-    "DestroyIn",
-    "DynamicButton",
-    "GridCellScaler",
-    "PlayUIAnimation",
-    "UIEventForwarder",
-    // The online garage's showpieces, and the hazards of an arena.
-    "CreateCarousel",
-    "UpgradeList",
-    "VehicleSlicer",
+    // A hole that cars fall through, and the event of a capture, which no arena has yet.
     "Hole",
     "CapturerEvent",
 };
