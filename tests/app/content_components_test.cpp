@@ -103,11 +103,12 @@ const TypeNames kNotPlacedYet = {
     "TrackedDolly",
     "LevelProgress",
     "DifficultySelector",
-    // Props that some car looks add; the city objects that a league or a mission unlocks.
+    // The props of the full car looks, which no look has yet; the city objects that a league or a
+    // mission unlocks.
     "CarPropEnabler",
     "LeagueUnlocker",
     "MissionUnlocker",
-    // A hole that cars fall through, and the event of a capture, which no arena has yet.
+    // A hole that loose bodies fall through, and the event of a capture: no arena has either yet.
     "Hole",
     "CapturerEvent",
 };
