@@ -5,6 +5,9 @@
 
 #include "engine/content/load.h"
 #include "framework/flow/game_controller.h"
+#include "services/ads/ad_button.h"
+#include "services/shop/iap_controller.h"
+#include "services/shop/iap_ui.h"
 #include "support/city_test.h"
 #include "tycoon/garage/garage_controller.h"
 #include "tycoon/gas_station/gas_pump.h"
@@ -13,6 +16,8 @@
 #include "tycoon_ui/missions/mission.h"
 #include "tycoon_ui/missions/mission_controller.h"
 #include "tycoon_ui/missions/mission_data.h"
+#include "tycoon_ui/popups/ui_popup.h"
+#include "tycoon_ui/ui_controller.h"
 
 namespace game {
 namespace {
@@ -35,6 +40,14 @@ class CityMissionReportsTest : public test::CityTest,
   using CityTest::Manager;
   using CityTest::OpenDepartment;
   using CityTest::UpgradeProduct;
+
+  /// Through the store's sheet, as a player buys.
+  void Buy(IAPProduct product) {
+    IAPController::instance->BuyProductID(IAPController::ProductId(product));
+    RunUntil([] { return bool(FindComponent<TestPurchaseSheet>()); });
+    FindComponent<TestPurchaseSheet>()->Answer(true);
+    RunFor(0.2);
+  }
 
   /// A closed shop that a story mission may ask for; the paint shop has none.
   static Ref<Department> ClosedShop() {
@@ -94,6 +107,14 @@ INSTANTIATE_TEST_SUITE_P(
                                      GarageController::instance->UpgradeCarStat(
                                          GarageController::instance->playerCarsData[0],
                                          CarStatType::Acceleration, city.Oil()->data);
+                                   }},
+                    ReportedAction{"SuperManagerBought", MissionType::ActivateSuperManager,
+                                   [](auto& city) { city.Buy(IAPProduct::iapSuperGarageManager); }},
+                    ReportedAction{"SuperManagerLent", MissionType::ActivateSuperManager,
+                                   [](auto& city) {
+                                     UIController::instance->Popup(PopupType::ManagerUpgrade);
+                                     city.RunFrames(2);
+                                     engine::FindComponent<AdButton>()->WatchAd();
                                    }}),
     [](const testing::TestParamInfo<ReportedAction>& info) { return info.param.name; });
 
