@@ -25,6 +25,12 @@ std::vector<std::string> TypeRegistry::AssetFolders() const {
   return folders;
 }
 
+std::vector<std::string> TypeRegistry::ComponentNames() const {
+  std::vector<std::string> names;
+  for (const auto& [name, type] : components) names.push_back(name);
+  return names;
+}
+
 std::optional<Color> TypeRegistry::NamedColor(std::string_view name) const {
   return colorNames ? colorNames(name) : std::nullopt;
 }

@@ -51,6 +51,8 @@ class TypeRegistry {
   }
   const Shorthand* FindShorthand(std::string_view key) const;
   std::vector<std::string> AssetFolders() const;
+  /// Every component type that content may name, sorted.
+  std::vector<std::string> ComponentNames() const;
   std::optional<Color> NamedColor(std::string_view name) const;
 
  private:

@@ -6,7 +6,6 @@
 #include "engine/ui/controls/slider.h"
 #include "engine/ui/graphics/text.h"
 #include "framework/flow/game_controller.h"
-#include "framework/save/game_state_controller.h"
 #include "framework/text/script_localization.h"
 #include "services/ads/ad_available_waiter.h"
 #include "services/ads/ads_controller.h"
@@ -19,8 +18,6 @@
 
 namespace game {
 namespace {
-
-constexpr std::string_view kClaimCountKey = "AdBooster-CashRewardClaimedCountTicks";
 
 void WatchForReward(AdType type) {
   AdsController::instance->WatchRewardedVideo(
@@ -134,7 +131,7 @@ void AdBoosterUI::UpdateUI() {
                      UpperCase(ScriptLocalization::General::Refreshing()));
   } else {
     claimButton->Object().SetActive(true);
-    const int count = SaveStore().GetDataInt(kClaimCountKey, GameState::GlobalData);
+    const int count = GarageController::GetAdBoostClaimCount();
     rewardsRefreshTimeText->SetText(
         fmt::format("{}/{}", count, GarageController::kCashBoostsPerPeriod));
     progressBar->SetValue(static_cast<float>(count) / GarageController::kCashBoostsPerPeriod);

@@ -73,6 +73,8 @@ class GarageController : public Controller {
   static double GetCashBoostAmount();
   /// When the wait began; `DateTime()` while there is none.
   static DateTime GetLastAdBoostClaimedTime();
+  /// Those claimed in the current period.
+  static int GetAdBoostClaimCount();
   int GetAdBoostsAvailable() const { return adBoosterCashAvailable; }
 
   // The sales meter, which multiplies a race's rewards

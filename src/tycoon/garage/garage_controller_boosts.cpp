@@ -15,8 +15,6 @@ constexpr std::string_view kClaimCountKey = "AdBooster-CashRewardClaimedCountTic
 constexpr std::string_view kLastClaimKey = "AdBooster-CashRewardClaimedTicks";
 constexpr int kGemsForLastClaim = 30;
 
-int ClaimCount() { return SaveStore().GetDataInt(kClaimCountKey, GameState::GlobalData); }
-
 }  // namespace
 
 void GarageController::AddBooster(const Booster& booster) {
@@ -36,7 +34,7 @@ PermaBooster GarageController::GetPermaBooster(PermaBoosterType type) {
 }
 
 void GarageController::SetupAdBoosts() {
-  adBoosterCashAvailable = std::max(0, kCashBoostsPerPeriod - ClaimCount());
+  adBoosterCashAvailable = std::max(0, kCashBoostsPerPeriod - GetAdBoostClaimCount());
   CheckAdBoosts();
 }
 
@@ -46,7 +44,7 @@ double GarageController::GetCashBoostAmount() {
 }
 
 void GarageController::AddCashBoost() {
-  const int count = ClaimCount() + 1;
+  const int count = GetAdBoostClaimCount() + 1;
   if (count > kCashBoostsPerPeriod) return;
   SaveStore().SetDataInt(kClaimCountKey, count, GameState::GlobalData);
   --adBoosterCashAvailable;
@@ -64,6 +62,10 @@ void GarageController::AddCashBoost() {
     notice += fmt::format("<sprite=3>{}!", kGemsForLastClaim);
   }
   UIController::instance->Notify(std::move(notice));
+}
+
+int GarageController::GetAdBoostClaimCount() {
+  return SaveStore().GetDataInt(kClaimCountKey, GameState::GlobalData);
 }
 
 DateTime GarageController::GetLastAdBoostClaimedTime() {

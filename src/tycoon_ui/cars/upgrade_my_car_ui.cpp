@@ -294,7 +294,8 @@ void CarUpgradeItem::UpdateUI() {
 void CarUpgradeItem::Upgrade() {
   const Car car(carUpgrade->GetCarData());
   AnalyticsController::instance->LogCustomEvent("UpgradedCar", EnumName(carStatType),
-                                                std::to_string(car.GetStatLevel(carStatType)));
+                                                std::to_string(car.GetStatLevel(carStatType)),
+                                                /*sendToAppsflyer=*/true);
   carUpgrade->UpgradeCarStat(carStatType, departmentData);
   UpdateUI();
 }

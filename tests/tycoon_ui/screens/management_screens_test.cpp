@@ -165,6 +165,12 @@ TEST_F(ManagementScreensTest, ACarStatIsPaidForOnceAndKept) {
   LetPopupsSettle();
   Expect(Label("300"));
   Tap("Acceleration/Line/Buy");
+  // The attribution service hears of it too, with the level that was bought from.
+  const std::vector<Json> reports = AnalyticsEvents();
+  EXPECT_TRUE(std::ranges::any_of(reports, [](const Json& line) {
+    return line["event"] == "UpgradedCar" && line["sink"] == "Attribution" &&
+           line["parameters"]["param2"] == "1";
+  }));
   // The next level costs more than is left.
   FindComponent<CarUpgradeItem>()->Upgrade();
   EXPECT_DOUBLE_EQ(ThePlayer().GetCurrency(CurrencyType::RacingPoints), 100);
