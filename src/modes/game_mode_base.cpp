@@ -102,7 +102,10 @@ void GameModeBase::OnStart() {
 }
 
 void GameModeBase::OnUpdate() {
-  if (matchmakeTimeout <= 0 || sessionReady ||
+  // Offline there is no session to give up waiting for: only the player's tap starts the race, with
+  // its bots.
+  const bool isOffline = net::Network::instance && net::Network::Mode() == net::NetworkMode::Local;
+  if (matchmakeTimeout <= 0 || sessionReady || isOffline ||
       net::Network::ConnectionStatus() != net::NetworkConnectionStatus::Connected) {
     return;
   }

@@ -1,5 +1,7 @@
 #include "modes/racing/racing_game_mode.h"
 
+#include "accounts/profile/player_profile.h"
+#include "engine/physics/rigid_body.h"
 #include "engine/render/camera.h"
 #include "framework/flow/game_controller.h"
 #include "modes/attachments/attachment_handler.h"
@@ -9,6 +11,7 @@
 #include "online/game_info.h"
 #include "online/items/vehicle_definition.h"
 #include "online/results/race_results.h"
+#include "platform/device_info.h"
 #include "race_mode_test.h"
 #include "racing/bots/vehicle_ai.h"
 #include "racing/cameras/follow_body.h"
@@ -209,6 +212,11 @@ TEST_F(RaceFromTheCityTest, InAPointsRaceTheLocalHumansGainsAddUpOverTheirCar) {
   mode->DestroyLocalPlayer(human, kUp, mode->GetRespawnPoint(human), true);
   RunUntil([&] { return LocalCar() != nullptr; }, 5);
   RunFrames(2);
+  // The new car takes the old one's places.
+  EXPECT_EQ(
+      std::ranges::count(mode->sortedPlayersByRacePosition, human, &MatchPlayerInfo::playerId), 1);
+  EXPECT_EQ(mode->vehicles.size(), 8u);
+  EXPECT_TRUE(std::ranges::all_of(mode->vehicles, [](const auto& car) { return bool(car); }));
   ExpectAbsent(Label("+*"));
   mode->AddScore(human, 10);
   mode->AddScore(human, 15);
@@ -224,6 +232,13 @@ TEST_F(RaceFromTheCityTest, AFasterTimeThatArrivesLaterTakesThePlaceAhead) {
   StartRace();
   const MatchInfo::Player local = mode->Match().LocalPlayer();
   const MatchInfo::Player other = mode->Match().FindPlayer(8);
+  // Ahead on the road, so that only the result says who won.
+  local->currentLap = 3;
+  RunFor(0.2f);
+  ASSERT_EQ(mode->Match().GetPlayerPosition(local->playerId), 1);
+  ASSERT_TRUE(PlayerProfile::IsLocalLoaded());
+  const int completed = PlayerProfile::local().matchesCompleted;
+  const int won = PlayerProfile::local().matchesWon;
   mode->PlayerFinishedRace(local, 70);
   mode->PlayerFinishedRace(other, 68.5f);
   mode->PlayerFinishedRace(other, 60);  // once only
@@ -236,6 +251,57 @@ TEST_F(RaceFromTheCityTest, AFasterTimeThatArrivesLaterTakesThePlaceAhead) {
   EXPECT_EQ(mode->raceResults[1].position, 2);
   EXPECT_EQ(mode->raceResults[1].positionTrophyCount, 44);
   EXPECT_FLOAT_EQ(other->finishTime, 68.5f);
+
+  RunUntil([&] { return !mode->sessionActive; }, 3);
+  EXPECT_EQ(PlayerProfile::local().matchesCompleted, completed + 1);
+  EXPECT_EQ(PlayerProfile::local().matchesWon, won) << "second behind a faster time is no win";
+}
+
+TEST_F(RaceFromTheCityTest, OfflineTheGridWaitsForTheTapHoweverLongTheLinkIsUp) {
+  EnterTrack("Racing_SunnyHills");
+  ASSERT_EQ(net::Network::ConnectionStatus(), net::NetworkConnectionStatus::Connected);
+  RunFor(mode->matchmakeTimeout + 5);
+  EXPECT_EQ(mode->gameState, RacingGameMode::GameState::WaitingForPlayers);
+  EXPECT_EQ(mode->Match().BotPlayerCount(), 0);
+  StartRace();
+  EXPECT_EQ(mode->gameState, RacingGameMode::GameState::Countdown);
+  EXPECT_EQ(mode->Match().BotPlayerCount(), 7);
+}
+
+// Only a race's ranking keeps a car's place on the road up to date, so a time attack and a drift
+// race read it when a car has to be put back.
+TEST_F(RaceFromTheCityTest, InATimeAttackAStuckCarIsPutBackWhereItIsNotAtTheLine) {
+  EnterTrack("Racing_SunnyHills");
+  StartRace();
+  RunUntil([&] { return mode->gameState == RacingGameMode::GameState::Running; }, 5);
+  HoldScreen();
+  RunFor(10);
+  ReleaseScreen();
+  mode->gameModeType = GameModeType::TimeAttack;
+  const Ref<VehicleController> car = LocalCar();
+  // Where a time attack leaves it: at the line, since the lap began.
+  mode->Match().LocalPlayer()->trackPosition = 0;
+  const Vec3 before = car->body->Position();
+  car->ResetVehicle();
+  const Vec3 after = car->body->Position();
+  EXPECT_LT(glm::distance(Vec2(after.x, after.z), Vec2(before.x, before.z)), 15);
+}
+
+TEST_F(RaceFromTheCityTest, AMatchServerQuitsOnceEveryRecordHasFinishedWhoeverSentIt) {
+  EnterTrack("Racing_SunnyHills");
+  StartRace();
+  const std::vector<MatchInfo::Player> players = mode->Match().Players();
+  ASSERT_EQ(players.size(), 8u);
+  platform::DeviceInfo::Get().isBatchMode = true;
+  // Finishes heard of from other peers carry no lap.
+  float time = 60;
+  for (size_t i = 0; i + 1 < players.size(); ++i) mode->PlayerFinishedRace(players[i], time++);
+  const bool quitEarly = WantsToQuit();
+  mode->PlayerFinishedRace(players.back(), time);
+  const bool quit = WantsToQuit();
+  platform::DeviceInfo::Get().isBatchMode = false;
+  EXPECT_FALSE(quitEarly);
+  EXPECT_TRUE(quit);
 }
 
 // Online, the one who leaves keeps a record that stands still; the bots race those who stay.
