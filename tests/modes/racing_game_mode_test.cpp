@@ -5,6 +5,7 @@
 #include "engine/render/camera.h"
 #include "framework/flow/game_controller.h"
 #include "modes/attachments/attachment_handler.h"
+#include "modes/loading/level_loader.h"
 #include "modes/tag/crown_attachment.h"
 #include "net/wire/network_reader.h"
 #include "net/wire/network_writer.h"
@@ -285,6 +286,20 @@ TEST_F(RaceFromTheCityTest, InATimeAttackAStuckCarIsPutBackWhereItIsNotAtTheLine
   car->ResetVehicle();
   const Vec3 after = car->body->Position();
   EXPECT_LT(glm::distance(Vec2(after.x, after.z), Vec2(before.x, before.z)), 15);
+}
+
+// A player back from an online race is no longer counted in its session, so that a match server
+// whose players have all gone home quits.
+TEST_F(RaceFromTheCityTest, LeavingAnOnlineRaceLeavesItsSession) {
+  const std::string track = "Racing_SunnyHills";
+  const Ref<LevelLoader> loader = FindComponent<LevelLoader>();
+  loader->StartRace({.race = {.track = track, .trackName = track}});
+  RunUntil([] { return net::Network::IsConnectedToSession(); }, 20);
+  ASSERT_TRUE(RacingGameMode::Instance);
+  loader->GotoMainMenu();
+  RunFrames(2);
+  EXPECT_FALSE(RacingGameMode::Instance);
+  EXPECT_FALSE(net::Network::IsConnectedToSession());
 }
 
 TEST_F(RaceFromTheCityTest, AMatchServerQuitsOnceEveryRecordHasFinishedWhoeverSentIt) {
