@@ -13,6 +13,8 @@
 #include "online/items/vehicle_definition.h"
 #include "online/results/race_results.h"
 #include "platform/device_info.h"
+#include "platform/storage/preferences.h"
+#include "platform/storage/settings.h"
 #include "race_mode_test.h"
 #include "racing/bots/vehicle_ai.h"
 #include "racing/cameras/follow_body.h"
@@ -300,6 +302,29 @@ TEST_F(RaceFromTheCityTest, LeavingAnOnlineRaceLeavesItsSession) {
   RunFrames(2);
   EXPECT_FALSE(RacingGameMode::Instance);
   EXPECT_FALSE(net::Network::IsConnectedToSession());
+}
+
+TEST_F(RaceFromTheCityTest, InADebugBuildThePanelSwitchesTheSteeringAndReloadsTheRaceForTheBots) {
+  platform::Settings::Get().SetDebug(true);
+  EnterTrack("Racing_SunnyHills");
+  Tap(Label("AccelerateOnly"));
+  Tap(Label("FreeStick"));
+  Expect(Label("LeftRight"));
+
+  Tap(Label("Arenas: no bots"));
+  LetPopupsSettle();
+  Tap(Label("Arenas: bots"));
+  const Ref<RacingGameMode> first = mode;
+  RunUntil([&] { return !first && RacingGameMode::Instance && LocalCar(); }, 10);
+  ClearTheScreen();
+  mode = RacingGameMode::Instance;
+  EXPECT_EQ(platform::Preferences::Get().GetInt("bots", 0), 1);
+  EXPECT_EQ(mode->gameState, RacingGameMode::GameState::WaitingForPlayers);
+  Expect(Label("Arenas: bots"));
+  Expect(Label("LeftRight"));
+  StartRace();
+  EXPECT_EQ(mode->Match().BotPlayerCount(), 7);
+  platform::Settings::Get().SetDebug(false);
 }
 
 TEST_F(RaceFromTheCityTest, AMatchServerQuitsOnceEveryRecordHasFinishedWhoeverSentIt) {
