@@ -21,6 +21,7 @@
 #include "racing/controls/player_vehicle_controller.h"
 #include "racing/entry/race_controller.h"
 #include "racing/entry/race_data.h"
+#include "support/join_as_peer.h"
 #include "support/snapshot.h"
 #include "tycoon_ui/cars/car.h"
 #include "tycoon_ui/leagues/league_controller.h"
@@ -302,6 +303,38 @@ TEST_F(RaceFromTheCityTest, LeavingAnOnlineRaceLeavesItsSession) {
   RunFrames(2);
   EXPECT_FALSE(RacingGameMode::Instance);
   EXPECT_FALSE(net::Network::IsConnectedToSession());
+}
+
+// A second online race starts with the id of the first, which the new session may have given to
+// someone else: what was spawned under it is dropped when the session is joined.
+TEST_F(RaceFromTheCityTest, ASecondOnlineRaceKeepsNothingOfTheFirstSessionsId) {
+  const std::string track = "Racing_SunnyHills";
+  const Ref<LevelLoader> loader = FindComponent<LevelLoader>();
+  loader->StartRace({.race = {.track = track, .trackName = track}});
+  RunUntil([] { return net::Network::IsConnectedToSession(); }, 20);
+  const net::PlayerId stale = *net::Network::playerId;
+  const std::string key = RacingGameMode::Instance->GetSessionKey();
+  loader->GotoMainMenu();
+  RunUntil([] { return !Flow().IsLoadingLevel(); }, 10);
+
+  const test::TestPeer& other = test::JoinAsPeer({.filter = key,
+                                                  .minPlayers = 1,
+                                                  .maxPlayers = 4,
+                                                  .joinWindow = 60,
+                                                  .gameMode = "2",
+                                                  .level = track});
+  RunUntil([&] { return other.playerId != 0; }, 5);
+  ASSERT_EQ(other.playerId, stale);
+  loader->StartRace({.race = {.track = track, .trackName = track}});
+  RunUntil([] { return net::Network::IsConnectedToSession() && RacingGameMode::Instance; }, 20);
+  RunFrames(5);
+  mode = RacingGameMode::Instance;
+  ASSERT_NE(*net::Network::playerId, stale);
+  ASSERT_TRUE(LocalCar());
+  EXPECT_EQ(LocalCar()->owner, *net::Network::playerId);
+  EXPECT_EQ(mode->vehicles.size(), 1u);
+  EXPECT_EQ(mode->Match().HumanPlayerCount(), 1);
+  EXPECT_FALSE(mode->Match().FindPlayer(stale));
 }
 
 TEST_F(RaceFromTheCityTest, InADebugBuildThePanelSwitchesTheSteeringAndReloadsTheRaceForTheBots) {
