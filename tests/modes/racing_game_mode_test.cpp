@@ -7,6 +7,7 @@
 #include "modes/attachments/attachment_handler.h"
 #include "modes/loading/level_loader.h"
 #include "modes/tag/crown_attachment.h"
+#include "net/link/server_api.h"
 #include "net/wire/network_reader.h"
 #include "net/wire/network_writer.h"
 #include "online/game_info.h"
@@ -335,6 +336,25 @@ TEST_F(RaceFromTheCityTest, ASecondOnlineRaceKeepsNothingOfTheFirstSessionsId) {
   EXPECT_EQ(mode->vehicles.size(), 1u);
   EXPECT_EQ(mode->Match().HumanPlayerCount(), 1);
   EXPECT_FALSE(mode->Match().FindPlayer(stale));
+}
+
+TEST_F(RaceFromTheCityTest, ALinkThatComesBackMidRaceLeavesThePlayersRecordAlone) {
+  EnterTrack("Racing_SunnyHills");
+  StartRace();
+  RunUntil([&] { return mode->gameState == RacingGameMode::GameState::Running; }, 5);
+  HoldScreen();
+  RunUntil([&] { return mode->Match().LocalPlayer()->currentLap == 1; }, 10);
+  const MatchInfo::Player record = mode->Match().LocalPlayer();
+
+  net::ServerAPI& link = *net::ServerAPI::Instance;
+  link.SetServerLinkConnectionStatus(net::NetworkConnectionStatus::NotConnected);
+  RunFrames(2);
+  link.SetServerLinkConnectionStatus(net::NetworkConnectionStatus::Connected);
+  RunFrames(2);
+  ReleaseScreen();
+  EXPECT_EQ(mode->Match().LocalPlayer().get(), record.get());
+  EXPECT_EQ(record->currentLap, 1);
+  EXPECT_EQ(std::ranges::count(mode->sortedPlayersByRacePosition, record), 1);
 }
 
 TEST_F(RaceFromTheCityTest, InADebugBuildThePanelSwitchesTheSteeringAndReloadsTheRaceForTheBots) {
