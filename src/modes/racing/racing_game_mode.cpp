@@ -193,7 +193,11 @@ void RacingGameMode::OnStart() {
   log::Info("Racing Game Mode Start");
   track = TrackLayout::Read();
   totalLapCount = track.lapCount;
-  if (lapsText) lapsText->SetText(fmt::format("1/{}", totalLapCount));
+  // A time attack and a drift race go round for as long as the session lasts.
+  if (lapsText) {
+    lapsText->SetText(gameModeType == GameModeType::Racing ? fmt::format("1/{}", totalLapCount)
+                                                           : std::string("-"));
+  }
   if (UIFadeTransition::Instance) UIFadeTransition::Instance->TransitionIn();
   if (messageText) messageText->Object().SetActive(false);
   if (infoMessageText) infoMessageText->Object().SetActive(false);
