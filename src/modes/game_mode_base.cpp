@@ -4,6 +4,8 @@
 #include "engine/content/schema.h"
 #include "engine/core/wall_clock.h"
 #include "engine/physics/rigid_body.h"
+#include "engine/render/effects/particle_system.h"
+#include "engine/render/material.h"
 #include "engine/scene/world.h"
 #include "engine/ui/graphics/text.h"
 #include "framework/flow/initializer.h"
@@ -102,7 +104,10 @@ void GameModeBase::OnStart() {
 }
 
 void GameModeBase::OnUpdate() {
-  if (matchmakeTimeout <= 0 || sessionReady ||
+  // Offline there is no session to give up waiting for: only the player's tap starts the race, with
+  // its bots.
+  const bool isOffline = net::Network::instance && net::Network::Mode() == net::NetworkMode::Local;
+  if (matchmakeTimeout <= 0 || sessionReady || isOffline ||
       net::Network::ConnectionStatus() != net::NetworkConnectionStatus::Connected) {
     return;
   }
@@ -269,9 +274,16 @@ void GameModeBase::DestroyLocalPlayer(net::PlayerId playerId, Vec3 /*hitDir*/,
   const Ref<RigidBody> body = object->GetComponentInChildren<RigidBody>();
 
   if (vehicleExplosion && body) {
-    scene->Instantiate(
-        *net::Network::playerId, vehicleExplosion,
-        {.position = body->Position(), .flags = net::GameObjectFlag::CreateAndForget});
+    // In the colours of the player whose car it was.
+    const auto tint = [player](SceneObject& explosion) {
+      const Ref<ParticleSystem> particles = explosion.GetComponentInChildren<ParticleSystem>();
+      const Ref<Material> own = player && particles ? particles->OwnMaterial() : nullptr;
+      if (own) own->SetColor(Material::kColor, player->color);
+    };
+    scene->Instantiate(*net::Network::playerId, vehicleExplosion,
+                       {.position = body->Position(),
+                        .flags = net::GameObjectFlag::CreateAndForget,
+                        .onBeforeSerialize = tint});
   }
   if (allowRespawn && player) {
     const Ref<SceneObject> place =

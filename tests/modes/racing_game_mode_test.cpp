@@ -1,20 +1,28 @@
 #include "modes/racing/racing_game_mode.h"
 
+#include "accounts/profile/player_profile.h"
+#include "engine/physics/rigid_body.h"
 #include "engine/render/camera.h"
 #include "framework/flow/game_controller.h"
 #include "modes/attachments/attachment_handler.h"
+#include "modes/loading/level_loader.h"
 #include "modes/tag/crown_attachment.h"
+#include "net/link/server_api.h"
 #include "net/wire/network_reader.h"
 #include "net/wire/network_writer.h"
 #include "online/game_info.h"
 #include "online/items/vehicle_definition.h"
 #include "online/results/race_results.h"
+#include "platform/device_info.h"
+#include "platform/storage/preferences.h"
+#include "platform/storage/settings.h"
 #include "race_mode_test.h"
 #include "racing/bots/vehicle_ai.h"
 #include "racing/cameras/follow_body.h"
 #include "racing/controls/player_vehicle_controller.h"
 #include "racing/entry/race_controller.h"
 #include "racing/entry/race_data.h"
+#include "support/join_as_peer.h"
 #include "support/snapshot.h"
 #include "tycoon_ui/cars/car.h"
 #include "tycoon_ui/leagues/league_controller.h"
@@ -209,6 +217,11 @@ TEST_F(RaceFromTheCityTest, InAPointsRaceTheLocalHumansGainsAddUpOverTheirCar) {
   mode->DestroyLocalPlayer(human, kUp, mode->GetRespawnPoint(human), true);
   RunUntil([&] { return LocalCar() != nullptr; }, 5);
   RunFrames(2);
+  // The new car takes the old one's places.
+  EXPECT_EQ(
+      std::ranges::count(mode->sortedPlayersByRacePosition, human, &MatchPlayerInfo::playerId), 1);
+  EXPECT_EQ(mode->vehicles.size(), 8u);
+  EXPECT_TRUE(std::ranges::all_of(mode->vehicles, [](const auto& car) { return bool(car); }));
   ExpectAbsent(Label("+*"));
   mode->AddScore(human, 10);
   mode->AddScore(human, 15);
@@ -224,6 +237,13 @@ TEST_F(RaceFromTheCityTest, AFasterTimeThatArrivesLaterTakesThePlaceAhead) {
   StartRace();
   const MatchInfo::Player local = mode->Match().LocalPlayer();
   const MatchInfo::Player other = mode->Match().FindPlayer(8);
+  // Ahead on the road, so that only the result says who won.
+  local->currentLap = 3;
+  RunFor(0.2f);
+  ASSERT_EQ(mode->Match().GetPlayerPosition(local->playerId), 1);
+  ASSERT_TRUE(PlayerProfile::IsLocalLoaded());
+  const int completed = PlayerProfile::local().matchesCompleted;
+  const int won = PlayerProfile::local().matchesWon;
   mode->PlayerFinishedRace(local, 70);
   mode->PlayerFinishedRace(other, 68.5f);
   mode->PlayerFinishedRace(other, 60);  // once only
@@ -236,6 +256,145 @@ TEST_F(RaceFromTheCityTest, AFasterTimeThatArrivesLaterTakesThePlaceAhead) {
   EXPECT_EQ(mode->raceResults[1].position, 2);
   EXPECT_EQ(mode->raceResults[1].positionTrophyCount, 44);
   EXPECT_FLOAT_EQ(other->finishTime, 68.5f);
+
+  RunUntil([&] { return !mode->sessionActive; }, 3);
+  EXPECT_EQ(PlayerProfile::local().matchesCompleted, completed + 1);
+  EXPECT_EQ(PlayerProfile::local().matchesWon, won) << "second behind a faster time is no win";
+}
+
+TEST_F(RaceFromTheCityTest, OfflineTheGridWaitsForTheTapHoweverLongTheLinkIsUp) {
+  EnterTrack("Racing_SunnyHills");
+  ASSERT_EQ(net::Network::ConnectionStatus(), net::NetworkConnectionStatus::Connected);
+  RunFor(mode->matchmakeTimeout + 5);
+  EXPECT_EQ(mode->gameState, RacingGameMode::GameState::WaitingForPlayers);
+  EXPECT_EQ(mode->Match().BotPlayerCount(), 0);
+  StartRace();
+  EXPECT_EQ(mode->gameState, RacingGameMode::GameState::Countdown);
+  EXPECT_EQ(mode->Match().BotPlayerCount(), 7);
+}
+
+// Only a race's ranking keeps a car's place on the road up to date, so a time attack and a drift
+// race read it when a car has to be put back.
+TEST_F(RaceFromTheCityTest, InATimeAttackAStuckCarIsPutBackWhereItIsNotAtTheLine) {
+  EnterTrack("Racing_SunnyHills");
+  StartRace();
+  RunUntil([&] { return mode->gameState == RacingGameMode::GameState::Running; }, 5);
+  HoldScreen();
+  RunFor(10);
+  ReleaseScreen();
+  mode->gameModeType = GameModeType::TimeAttack;
+  const Ref<VehicleController> car = LocalCar();
+  // Where a time attack leaves it: at the line, since the lap began.
+  mode->Match().LocalPlayer()->trackPosition = 0;
+  const Vec3 before = car->body->Position();
+  car->ResetVehicle();
+  const Vec3 after = car->body->Position();
+  EXPECT_LT(glm::distance(Vec2(after.x, after.z), Vec2(before.x, before.z)), 15);
+}
+
+// A player back from an online race is no longer counted in its session, so that a match server
+// whose players have all gone home quits.
+TEST_F(RaceFromTheCityTest, LeavingAnOnlineRaceLeavesItsSession) {
+  const std::string track = "Racing_SunnyHills";
+  const Ref<LevelLoader> loader = FindComponent<LevelLoader>();
+  loader->StartRace({.race = {.track = track, .trackName = track}});
+  RunUntil([] { return net::Network::IsConnectedToSession(); }, 20);
+  ASSERT_TRUE(RacingGameMode::Instance);
+  loader->GotoMainMenu();
+  RunFrames(2);
+  EXPECT_FALSE(RacingGameMode::Instance);
+  EXPECT_FALSE(net::Network::IsConnectedToSession());
+}
+
+// A second online race starts with the id of the first, which the new session may have given to
+// someone else: what was spawned under it is dropped when the session is joined.
+TEST_F(RaceFromTheCityTest, ASecondOnlineRaceKeepsNothingOfTheFirstSessionsId) {
+  const std::string track = "Racing_SunnyHills";
+  const Ref<LevelLoader> loader = FindComponent<LevelLoader>();
+  loader->StartRace({.race = {.track = track, .trackName = track}});
+  RunUntil([] { return net::Network::IsConnectedToSession(); }, 20);
+  const net::PlayerId stale = *net::Network::playerId;
+  const std::string key = RacingGameMode::Instance->GetSessionKey();
+  loader->GotoMainMenu();
+  RunUntil([] { return !Flow().IsLoadingLevel(); }, 10);
+
+  const test::TestPeer& other = test::JoinAsPeer({.filter = key,
+                                                  .minPlayers = 1,
+                                                  .maxPlayers = 4,
+                                                  .joinWindow = 60,
+                                                  .gameMode = "2",
+                                                  .level = track});
+  RunUntil([&] { return other.playerId != 0; }, 5);
+  ASSERT_EQ(other.playerId, stale);
+  loader->StartRace({.race = {.track = track, .trackName = track}});
+  RunUntil([] { return net::Network::IsConnectedToSession() && RacingGameMode::Instance; }, 20);
+  RunFrames(5);
+  mode = RacingGameMode::Instance;
+  ASSERT_NE(*net::Network::playerId, stale);
+  ASSERT_TRUE(LocalCar());
+  EXPECT_EQ(LocalCar()->owner, *net::Network::playerId);
+  EXPECT_EQ(mode->vehicles.size(), 1u);
+  EXPECT_EQ(mode->Match().HumanPlayerCount(), 1);
+  EXPECT_FALSE(mode->Match().FindPlayer(stale));
+}
+
+TEST_F(RaceFromTheCityTest, ALinkThatComesBackMidRaceLeavesThePlayersRecordAlone) {
+  EnterTrack("Racing_SunnyHills");
+  StartRace();
+  RunUntil([&] { return mode->gameState == RacingGameMode::GameState::Running; }, 5);
+  HoldScreen();
+  RunUntil([&] { return mode->Match().LocalPlayer()->currentLap == 1; }, 10);
+  const MatchInfo::Player record = mode->Match().LocalPlayer();
+
+  net::ServerAPI& link = *net::ServerAPI::Instance;
+  link.SetServerLinkConnectionStatus(net::NetworkConnectionStatus::NotConnected);
+  RunFrames(2);
+  link.SetServerLinkConnectionStatus(net::NetworkConnectionStatus::Connected);
+  RunFrames(2);
+  ReleaseScreen();
+  EXPECT_EQ(mode->Match().LocalPlayer().get(), record.get());
+  EXPECT_EQ(record->currentLap, 1);
+  EXPECT_EQ(std::ranges::count(mode->sortedPlayersByRacePosition, record), 1);
+}
+
+TEST_F(RaceFromTheCityTest, InADebugBuildThePanelSwitchesTheSteeringAndReloadsTheRaceForTheBots) {
+  platform::Settings::Get().SetDebug(true);
+  EnterTrack("Racing_SunnyHills");
+  Tap(Label("AccelerateOnly"));
+  Tap(Label("FreeStick"));
+  Expect(Label("LeftRight"));
+
+  Tap(Label("Arenas: no bots"));
+  LetPopupsSettle();
+  Tap(Label("Arenas: bots"));
+  const Ref<RacingGameMode> first = mode;
+  RunUntil([&] { return !first && RacingGameMode::Instance && LocalCar(); }, 10);
+  ClearTheScreen();
+  mode = RacingGameMode::Instance;
+  EXPECT_EQ(platform::Preferences::Get().GetInt("bots", 0), 1);
+  EXPECT_EQ(mode->gameState, RacingGameMode::GameState::WaitingForPlayers);
+  Expect(Label("Arenas: bots"));
+  Expect(Label("LeftRight"));
+  StartRace();
+  EXPECT_EQ(mode->Match().BotPlayerCount(), 7);
+  platform::Settings::Get().SetDebug(false);
+}
+
+TEST_F(RaceFromTheCityTest, AMatchServerQuitsOnceEveryRecordHasFinishedWhoeverSentIt) {
+  EnterTrack("Racing_SunnyHills");
+  StartRace();
+  const std::vector<MatchInfo::Player> players = mode->Match().Players();
+  ASSERT_EQ(players.size(), 8u);
+  platform::DeviceInfo::Get().isBatchMode = true;
+  // Finishes heard of from other peers carry no lap.
+  float time = 60;
+  for (size_t i = 0; i + 1 < players.size(); ++i) mode->PlayerFinishedRace(players[i], time++);
+  const bool quitEarly = WantsToQuit();
+  mode->PlayerFinishedRace(players.back(), time);
+  const bool quit = WantsToQuit();
+  platform::DeviceInfo::Get().isBatchMode = false;
+  EXPECT_FALSE(quitEarly);
+  EXPECT_TRUE(quit);
 }
 
 // Online, the one who leaves keeps a record that stands still; the bots race those who stay.

@@ -9,8 +9,10 @@
 #include "engine/ui/controls/dropdown.h"
 #include "engine/ui/graphics/text.h"
 #include "framework/assets/scriptable_event.h"
+#include "framework/flow/game_controller.h"
 #include "framework/util/command_line.h"
 #include "modes/attachments/attachment_handler.h"
+#include "modes/loading/level_loader.h"
 #include "modes/loading/race_info.h"
 #include "modes/racing/finish_overlay.h"
 #include "net/scene/network_scene.h"
@@ -21,6 +23,7 @@
 #include "platform/device_info.h"
 #include "platform/services/remote_settings.h"
 #include "platform/storage/preferences.h"
+#include "platform/storage/settings.h"
 #include "racing/bots/vehicle_ai.h"
 #include "racing/controls/player_vehicle_controller.h"
 #include "racing/entry/race_controller.h"
@@ -104,6 +107,7 @@ void RacingGameMode::Describe(Schema<RacingGameMode>& schema) {
   schema.Field("raceCamera", &RacingGameMode::raceCamera);
   schema.Field("racingUI", &RacingGameMode::racingUI);
   schema.Field("botMode", &RacingGameMode::botMode);
+  schema.Field("debugPanel", &RacingGameMode::debugPanel);
   schema.Field("actionButton", &RacingGameMode::actionButton);
   schema.Field("cameraChanged", &RacingGameMode::cameraChanged);
   schema.Field("cameraBrain", &RacingGameMode::cameraBrain);
@@ -167,6 +171,8 @@ void RacingGameMode::OnCreate() {
         cameraChanged->Event.Subscribe([this](int camera) { OnCameraChanged(camera); });
   }
   ApplySky();
+  if (debugPanel) debugPanel->SetActive(platform::Settings::Get().IsDebug());
+  if (botMode) botMode->SetValueWithoutNotify(platform::Preferences::Get().GetInt("bots", 0));
 }
 
 void RacingGameMode::ApplySky() {
@@ -187,7 +193,11 @@ void RacingGameMode::OnStart() {
   log::Info("Racing Game Mode Start");
   track = TrackLayout::Read();
   totalLapCount = track.lapCount;
-  if (lapsText) lapsText->SetText(fmt::format("1/{}", totalLapCount));
+  // A time attack and a drift race go round for as long as the session lasts.
+  if (lapsText) {
+    lapsText->SetText(gameModeType == GameModeType::Racing ? fmt::format("1/{}", totalLapCount)
+                                                           : std::string("-"));
+  }
   if (UIFadeTransition::Instance) UIFadeTransition::Instance->TransitionIn();
   if (messageText) messageText->Object().SetActive(false);
   if (infoMessageText) infoMessageText->Object().SetActive(false);
@@ -534,9 +544,14 @@ void RacingGameMode::BotModeChanged() {
   platform::Preferences& preferences = platform::Preferences::Get();
   if (preferences.GetInt("bots", 0) == botMode->Value()) return;
   preferences.SetInt("bots", botMode->Value());
+  // A track gets its mode from whoever loads it: the game controller for a tycoon race, the track
+  // loader for an online one.
   const std::string active(Scenes::Active().Name());
-  Scenes::UnloadNow(active);
-  Scenes::Load(active);
+  if (GameController::instance && GameController::instance->currentLevel == active) {
+    GameController::instance->LoadRacing(active);
+  } else if (const Ref<LevelLoader> loader = FindComponent<LevelLoader>()) {
+    loader->ReloadTrack();
+  }
 }
 
 void RacingGameMode::HideRacingUI() {

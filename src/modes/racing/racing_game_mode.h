@@ -114,6 +114,9 @@ class RacingGameMode : public GameModeBase {
   Ref<SceneObject> raceCamera;
   Ref<SceneObject> racingUI;
   Ref<engine::Dropdown> botMode;
+  /// The testers' controls: the steering scheme, the bots and their difficulty. Only debug builds
+  /// show it.
+  Ref<SceneObject> debugPanel;
   Ref<SceneObject> actionButton;
   Ref<ScriptableEvent> cameraChanged;
   Ref<engine::CameraBrain> cameraBrain;
