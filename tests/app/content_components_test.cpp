@@ -88,8 +88,6 @@ const TypeNames kNotForPlayers = {
 /// Those that a player should meet but that no content places yet.
 const TypeNames kNotPlacedYet = {
     // The race's other ways of steering by touch, its boosts, its surfaces and cameras.
-    "ControlSwitch",
-    "FreeJoystick",
     "TouchArea",
     "SteeringStrip",
     "MoveOut",
@@ -102,7 +100,6 @@ const TypeNames kNotPlacedYet = {
     "PerspectiveScaler",
     "TrackedDolly",
     "LevelProgress",
-    "DifficultySelector",
     // The props of the full car looks, which no look has yet; the city objects that a league or a
     // mission unlocks.
     "CarPropEnabler",
