@@ -202,6 +202,9 @@ TEST_F(RaceFromTheCityTest, ATimeAttackEndsForEveryoneInTheStandingsOrderWhenTim
     EXPECT_EQ(mode->raceResults[i].position, static_cast<int>(i) + 1);
     EXPECT_EQ(mode->raceResults[i].finishTime, mode->raceResults[0].finishTime);
   }
+  // The table shows the best laps that made the standings, not the time that ran out.
+  EXPECT_EQ(RaceResults::EntryOf(mode->raceResults[0]).score, 60.5f);
+  EXPECT_EQ(RaceResults::EntryOf(mode->raceResults[1]).score, 61);
   RunFor(3);
   EXPECT_FALSE(mode->sessionActive) << "the local finish ends the session";
 }

@@ -61,11 +61,19 @@ void RaceResults::ShowRaceResults(const std::vector<Entry>& results) {
 
 RaceResults::Entry RaceResults::EntryOf(const RacingGameMode::RaceResult& result) {
   const MatchInfo::Player& player = result.matchPlayer;
-  return {.playerId = result.playerId,
-          .name = player ? player->name : std::string(),
-          .avatar = player ? player->avatar : std::string(),
-          .finishTime = result.finishTime,
-          .totalTrophyCount = result.totalTrophyCount};
+  Entry entry{.playerId = result.playerId,
+              .name = player ? player->name : std::string(),
+              .avatar = player ? player->avatar : std::string(),
+              .finishTime = result.finishTime,
+              .totalTrophyCount = result.totalTrophyCount};
+  // A time attack or a drift race ends for everyone at once, so its finish times are all the same:
+  // the row shows what the standings were made of.
+  const Ref<RacingGameMode> mode = RacingGameMode::Instance;
+  if (mode && player && mode->scoreType == ScoreType::BestTime) entry.score = player->bestTime;
+  if (mode && player && mode->scoreType == ScoreType::Points) {
+    entry.score = static_cast<float>(player->score);
+  }
+  return entry;
 }
 
 void RaceResults::ShowRaceResults(const std::vector<RacingGameMode::RaceResult>& results) {
@@ -110,7 +118,8 @@ void RaceResults::AddResult(const Entry& entry) {
   }
   const Ref<RacingGameMode> mode = RacingGameMode::Instance;
   const std::string_view format = mode ? std::string_view(mode->scoreFormat) : kScoreFormat;
-  row->result->SetText(fmt::format("\uE004 {}", FormatNumber(entry.finishTime, format)));
+  row->result->SetText(
+      fmt::format("\uE004 {}", FormatNumber(entry.score.value_or(entry.finishTime), format)));
 
   row->trophies->SetText("--");
   row->animatedTrophies = 0;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "framework/engine_names.h"
 #include "modes/racing/racing_game_mode.h"
 #include "net/wire/session_packets.h"
@@ -41,6 +43,8 @@ class RaceResults : public Component {
     std::string avatar;
     float finishTime = 0;
     int totalTrophyCount = 0;
+    /// The figure shown when the mode ranks by a best lap or by points rather than the finish.
+    std::optional<float> score;
   };
 
   static void Describe(Schema<RaceResults>& schema);
