@@ -114,6 +114,24 @@ TEST_F(ServerLinkTest, ShakesHandsThenKeepsTheServersTime) {
   EXPECT_EQ(Network::Time(), clock.UnixSeconds() - 1);
 }
 
+TEST_F(ServerLinkTest, ATimeThatTheClocksCannotHoldIsRefused) {
+  Reply(Accept(), Json::Object({{"SessionToken", 7}}));
+  NextRequest();
+  // Fuzzing found 2^59 ms, whose seconds wrapped round as the clock added them up.
+  for (const std::int64_t offset : {std::int64_t{1} << 59, std::numeric_limits<std::int64_t>::max(),
+                                    -2 * clock.UnixMilliseconds()}) {
+    Reply(NextRequest(), Json::Object({{"TimeOffset", offset}}));
+    Await([&] { return log.Contains("The game server's time is out of reach"); });
+    log.Take();
+    EXPECT_FALSE(Network::IsTimeSyncDone()) << offset;
+    EXPECT_EQ(Network::Time(), clock.UnixSeconds()) << offset;
+    ServerAPI::TimeSync();
+  }
+  Reply(NextRequest(), Json::Object({{"TimeOffset", 3000}}));
+  Await([] { return Network::IsTimeSyncDone(); });
+  EXPECT_EQ(Network::Time(), clock.UnixSeconds() + 3);
+}
+
 TEST_F(ServerLinkTest, DemandForAnUpdateIsFinal) {
   Reply(Accept(), Json::Object({{"SessionToken", 7}}));
   Reply(NextRequest(), Json::Object({{"SessionToken", 7}, {"ForceUpdate", true}}));

@@ -6,8 +6,10 @@
 
 #include "accounts/library/messages/requests.h"
 #include "accounts/profile/player_profile.h"
+#include "accounts/profile/player_public_data.h"
 #include "backend/accounts/account_routes.h"
 #include "backend/challenge/challenge_routes.h"
+#include "backend/game_server/game_operations.h"
 #include "backend/http/http_server.h"
 #include "engine/core/strings.h"
 #include "framework/save/game_state.h"
@@ -131,6 +133,14 @@ void WriteClientMessages() {
                 record(kBye, Body(net::Bye{2}))}));
 }
 
+/// A request of the game-server link as the game sends it.
+Json RequestDocument(const net::ServerLink::Message& message, std::int64_t id) {
+  Json document = message.fields;
+  document.Set("MessageId", id);
+  document.Set("Operation", static_cast<std::int32_t>(message.Operation));
+  return document;
+}
+
 void WriteFrames() {
   net::FrameWriter writer(net::ScrambleTable{});
   Bytes stream{255};
@@ -138,13 +148,51 @@ void WriteFrames() {
                                            net::FetchProfileMessage("0123456789abcdef"),
                                            net::SetLbScoreMessage("board", "0123456789abcdef", 42),
                                            net::GetLeaderboardMessage("board", 0, 9, true)}) {
-    Json document = message.fields;
-    document.Set("MessageId", 1);
-    document.Set("Operation", static_cast<std::int32_t>(message.Operation));
-    const Bytes frame = writer.Frame(document.ToBson());
+    const Bytes frame = writer.Frame(RequestDocument(message, 1).ToBson());
     stream.insert(stream.end(), frame.begin(), frame.end());
   }
   Write("frame_reader", "requests", stream);
+}
+
+/// The link fuzzer's replies, each a byte of flags, a length of two bytes and the document, as the
+/// game server answers the requests that the fuzzer's client makes, in their order.
+void WriteLinkReplies() {
+  const engine::VirtualClock clock;
+  backend::GameOperations server(":memory:", clock);
+  const backend::GameOperations::Caller caller{.sessionToken = 7, .relayAddress = "127.0.0.1:8900"};
+  const std::string player = "0123456789abcdef";
+  const auto replies = [&](std::vector<net::ServerLink::Message> requests) {
+    Bytes stream;
+    std::int64_t id = 0;
+    for (const net::ServerLink::Message& request : requests) {
+      const Bytes reply = server.Answer(RequestDocument(request, id++), caller).ToBson();
+      const size_t size = reply.size();
+      stream = Joined(
+          {stream, Bytes{0, static_cast<std::uint8_t>(size), static_cast<std::uint8_t>(size >> 8)},
+           reply});
+    }
+    return stream;
+  };
+  std::vector<net::ServerLink::Message> asked = {
+      net::HandshakeMessage(),
+      net::HandshakeMessage(),
+      net::PollTimeMesssage(clock.UnixMilliseconds(), caller.sessionToken),
+      net::FetchProfileMessage(player),
+      net::GetLeaderboardMessage("board", 0, 9, true),
+      net::GetLeaderboardPositionMessage("board", player, true),
+      net::SetLbScoreMessage("board", player, 42),
+      net::UpdatePlayerNameMessage(player, "Ada")};
+
+  std::vector<net::ServerLink::Message> firstVisit = asked;
+  firstVisit.push_back(net::StoreProfileMessage(player, game::PlayerProfile::local().ToJson()));
+  Write("server_link", "first_visit", replies(firstVisit));
+
+  // The player's profile is stored now, and another player has a score on the board.
+  replies({net::UpdatePlayerNameMessage("fedcba9876543210", "Bea"),
+           net::UpdatePlayerDataMessage("fedcba9876543210",
+                                        game::PlayerPublicData::CreateAndSerialize()),
+           net::SetLbScoreMessage("board", "fedcba9876543210", 50)});
+  Write("server_link", "known_player", replies(asked));
 }
 
 void WritePackets() {
@@ -218,6 +266,7 @@ int main() {
   WriteRelayMessages();
   WriteClientMessages();
   WriteFrames();
+  WriteLinkReplies();
   WritePackets();
   WriteWebExchanges();
 }

@@ -1,5 +1,7 @@
 #include "net/link/server_api.h"
 
+#include <limits>
+
 #include "engine/content/schema.h"
 #include "engine/core/log.h"
 #include "engine/core/number_text.h"
@@ -28,6 +30,14 @@ std::string RelayAddress(const Json& handshakeReply) {
     return device.arguments.front();
   }
   return handshakeReply["RelayServer"].AsString();
+}
+
+/// Whether the server's time, the device's and `offset`, is one that the game's clocks can hold:
+/// seconds since 1970 in an `int`.
+bool IsTimeOffsetUsable(std::int64_t offset) {
+  constexpr std::int64_t kLatest = (std::int64_t{std::numeric_limits<int>::max()} - 1) * 1000;
+  const std::int64_t device = DeviceMilliseconds();
+  return offset >= -device && offset <= kLatest - device;
 }
 
 }  // namespace
@@ -129,12 +139,16 @@ void ServerAPI::TimeSync() {
 
 void ServerAPI::DoPollTime() {
   if (!link || !link->IsConnected()) return;
-  link->SendMessage(PollTimeMesssage(LocalTime(), sessionToken),
-                    [self = engine::Ref(this)](const Json& reply) {
-                      if (!self) return;
-                      self->timeOffset = reply["TimeOffset"].AsInt64();
-                      self->isTimeSyncDone = true;
-                    });
+  link->SendMessage(
+      PollTimeMesssage(LocalTime(), sessionToken), [self = engine::Ref(this)](const Json& reply) {
+        if (!self) return;
+        const std::int64_t offset = reply["TimeOffset"].AsInt64();
+        if (!IsTimeOffsetUsable(offset)) {
+          return log::Error("The game server's time is out of reach: {} ms away", offset);
+        }
+        self->timeOffset = offset;
+        self->isTimeSyncDone = true;
+      });
 }
 
 engine::Routine ServerAPI::PollTime() {
