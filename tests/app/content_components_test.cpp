@@ -87,22 +87,18 @@ const TypeNames kNotForPlayers = {
 
 /// Those that a player should meet but that no content places yet.
 const TypeNames kNotPlacedYet = {
-    // The race's other ways of steering by touch, its boosts, its surfaces and cameras.
+    // The race's other ways of steering by touch, its surfaces and cameras.
     "ControlSwitch",
     "FreeJoystick",
     "TouchArea",
     "SteeringStrip",
     "MoveOut",
-    "CollisionBoost",
-    "ImprovedBoostZone",
-    "StartingGridBoost",
     "SurfaceTrigger",
     "FixedOffset",
     "LookAtCamera",
     "PerspectiveScaler",
     "TrackedDolly",
     "LevelProgress",
-    "DifficultySelector",
     // The props of the full car looks, which no look has yet; the city objects that a league or a
     // mission unlocks.
     "CarPropEnabler",
