@@ -87,13 +87,12 @@ const TypeNames kNotForPlayers = {
 
 /// Those that a player should meet but that no content places yet.
 const TypeNames kNotPlacedYet = {
-    // The race's other ways of steering by touch, its surfaces and cameras.
+    // The race's other ways of steering by touch, and its cameras.
     "ControlSwitch",
     "FreeJoystick",
     "TouchArea",
     "SteeringStrip",
     "MoveOut",
-    "SurfaceTrigger",
     "FixedOffset",
     "LookAtCamera",
     "PerspectiveScaler",
