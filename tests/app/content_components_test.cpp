@@ -98,11 +98,8 @@ const TypeNames kNotPlacedYet = {
     "PerspectiveScaler",
     "TrackedDolly",
     "LevelProgress",
-    // The props of the full car looks, which no look has yet; the city objects that a league or a
-    // mission unlocks.
+    // The props of the full car looks, which no look has yet.
     "CarPropEnabler",
-    "LeagueUnlocker",
-    "MissionUnlocker",
     // A hole that loose bodies fall through, and the event of a capture: no arena has either yet.
     "Hole",
     "CapturerEvent",
