@@ -98,8 +98,6 @@ const TypeNames kNotPlacedYet = {
     "PerspectiveScaler",
     "TrackedDolly",
     "LevelProgress",
-    // The props of the full car looks, which no look has yet.
-    "CarPropEnabler",
     // A hole that loose bodies fall through, and the event of a capture: no arena has either yet.
     "Hole",
     "CapturerEvent",
