@@ -83,31 +83,27 @@ const TypeNames kNotForPlayers = {
     "NetworkPlayer",
     "CapsuleCollider",
     "NavAreaMarker",
+    // The intro's flyby rolls on the other dolly, a cart; the sprites and texts that hang in the
+    // world turn to the camera by themselves; nothing stands under a car, whose shadow is real; and
+    // nothing in the world is sized to the view, since the interface draws its own models.
+    "TrackedDolly",
+    "LookAtCamera",
+    "FixedOffset",
+    "PerspectiveScaler",
+    // A bar whose progress nothing sets: every bar of the game is driven by its own screen.
+    "LevelProgress",
+    // The only capturer is the magnet boost, which every peer runs for every car: an event from it
+    // would count one player's catch for all the players of the match.
+    "CapturerEvent",
+    // A hole turns off the collisions of what falls in: an arena with a road puts a fallen car
+    // back on it with them still off, to fall again, and the football pitch would lose its ball.
+    "Hole",
 };
 
 /// Those that a player should meet but that no content places yet.
 const TypeNames kNotPlacedYet = {
-    // The race's other ways of steering by touch, its boosts, its surfaces and cameras.
-    "TouchArea",
-    "SteeringStrip",
-    "MoveOut",
-    "CollisionBoost",
-    "ImprovedBoostZone",
-    "StartingGridBoost",
-    "SurfaceTrigger",
-    "FixedOffset",
-    "LookAtCamera",
-    "PerspectiveScaler",
-    "TrackedDolly",
-    "LevelProgress",
-    // The props of the full car looks, which no look has yet; the city objects that a league or a
-    // mission unlocks.
-    "CarPropEnabler",
-    "LeagueUnlocker",
-    "MissionUnlocker",
-    // A hole that loose bodies fall through, and the event of a capture: no arena has either yet.
-    "Hole",
-    "CapturerEvent",
+    // The race's other ways of steering by touch.
+    "TouchArea", "SteeringStrip", "MoveOut",
 };
 
 /// The shipped content alone: the scenes and templates of tests/content prove nothing here.

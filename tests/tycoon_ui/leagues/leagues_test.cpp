@@ -219,6 +219,17 @@ TEST_F(LeaguesTest, TheMapListsTheLastCityFirstAndOpensThoseReached) {
   EXPECT_EQ(Leagues().GetCurrentLeagueLevel(), 1);
 }
 
+TEST_F(LeaguesTest, PistonParksWinnersStandOnItsPodiumOnceItsLeagueIsWon) {
+  const auto winners = [] { return FindObject("Honours/Champions/Winners"); };
+  EXPECT_FALSE(winners());
+  Leagues().LeagueLevelUp();
+  ClearTheScreen();
+  Flow().LoadLevel("QTV_Tycoon1v2", false);
+  FinishLoading();
+  ASSERT_EQ(Flow().currentLevel, "QTV_Tycoon1v2");
+  EXPECT_TRUE(winners());
+}
+
 TEST_F(LeaguesTest, TheLeagueScreensFitEveryScreenEarlyAndLate) {
   for (const bool late : {false, true}) {
     SCOPED_TRACE(late ? "late" : "early");
