@@ -166,9 +166,11 @@ void TestPlayer::PlayEvent(double playLimitSeconds) {
   Await(InCity, 120, "the game did not come back to the city");
   const Ref<game::LeagueData> event = game::EventController::instance->eventLeague;
   if (!event) throw PlaytestError("there is no seasonal city");
+  // A break may start the game again, which loads its assets anew: the name outlasts it.
+  const std::string eventCity = event->city->sceneName;
   TakeABreak();
   const double start = PlayedSeconds();
-  while (game::GameController::instance->currentLevel != event->city->sceneName) {
+  while (game::GameController::instance->currentLevel != eventCity) {
     if (PlayedSeconds() - start > 120) throw PlaytestError("the seasonal city was not offered");
     Step();
   }

@@ -83,7 +83,7 @@ TEST_F(InAppShopTest, EachProductGrantsWhatItSellsOnceAndIsRecordedAndSaved) {
        "Wow! You just got the special Launch Reward skin! It's available for you later in the "
        "game!"},
       {IAPProduct::iapLaunchOffer, 300, 0, 0, DataType::LaunchOfferPurchased,
-       "Wow! You just got the Royal + Rose bundle!"},
+       "Wow! You just got the Royal and 300 gems!"},
   };
   ASSERT_EQ(cases.size(), EnumValues<IAPProduct>().size());
 

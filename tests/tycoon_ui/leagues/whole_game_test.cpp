@@ -2,6 +2,7 @@
 
 #include "support/game_test.h"
 #include "support/test_player.h"
+#include "tycoon_ui/cars/player_inventory_controller.h"
 #include "tycoon_ui/leagues/league_controller.h"
 
 namespace game {
@@ -35,6 +36,10 @@ TEST_F(WholeGameTest, APlayerWinsTheFirstLeagueAndTheSeasonalCityWithNothingBoug
   // The seasonal league pays and leaves the player in his own league.
   EXPECT_EQ(LeagueController::Instance->GetCurrentLeagueLevel(), 1);
   EXPECT_TRUE(LeagueController::Instance->LeagueRewardClaimed());
+  // Its two prizes: the Pumpkart for beating its boss, the Gifter for clearing its league.
+  for (const char* prize : {"pumpkart", "gifter"}) {
+    EXPECT_TRUE(PlayerInventoryController::instance->CarUnlocked(prize)) << prize;
+  }
   for (const engine::Json& line : AnalyticsEvents()) {
     const std::string name = line["event"].AsString();
     EXPECT_NE(name, "AdRequested");
