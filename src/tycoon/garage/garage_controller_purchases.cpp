@@ -140,7 +140,7 @@ void GarageController::UpgradeCarStat(Ref<CarData> currentCar, CarStatType statT
   const int level = car.GetStatLevel(statType);
   if (level >= std::min(Car::kMaxStatLevel, Car::GetStatCap(statType))) {
     UIController::instance->Notify(
-        fmt::format("{} <color=#22ffff>{}</color>",
+        fmt::format("{}<color=#22ffff>{}</color>",
                     ScriptLocalization::General::Upgrade_the_Department_to_increase_max_level_(),
                     departmentData->localizedTitle.Text()));
     return;

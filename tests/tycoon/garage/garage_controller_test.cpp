@@ -1,9 +1,11 @@
 #include "tycoon/garage/garage_controller.h"
 
+#include "engine/ui/graphics/text.h"
 #include "support/city_test.h"
 #include "tycoon/departments/garage_data.h"
 #include "tycoon/economy/economy_controller.h"
 #include "tycoon_ui/cars/car_data.h"
+#include "tycoon_ui/popups/ui_popup.h"
 
 namespace game {
 namespace {
@@ -90,6 +92,11 @@ TEST_F(GarageTest, ACarStatRisesNoHigherThanItsShopsMilestone) {
   EXPECT_TRUE(car.IsUpgradeAvailable());
   EXPECT_TRUE(buySpeed());
   EXPECT_FALSE(buySpeed());
+  // The term ends in its own space, before the shop's name.
+  const std::string refusal = Ui().FindPopup(PopupType::CharacterDialogue)->question->GetText();
+  EXPECT_THAT(refusal, testing::EndsWith("<color=#22ffff>" + engines->data->localizedTitle.Text() +
+                                         "</color>"));
+  EXPECT_THAT(refusal, testing::Not(testing::HasSubstr("  ")));
   EXPECT_EQ(Balance(CurrencyType::RacingPoints), 700);
   EXPECT_EQ(SavedRecord().data["global"]["stinger-Speed"], "2");
   EXPECT_FLOAT_EQ(car.GetCarStat(CarStatType::Speed), 72);
