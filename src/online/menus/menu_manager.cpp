@@ -161,8 +161,9 @@ void MenuManager::ConnectionStatusChanged(NetworkConnectionStatus status) {
   leaderboardMainMenu->Fetch();
 }
 
+// Over the popups too, since several of them report through it.
 void MenuManager::ShowInfoText(std::string_view text) {
-  const Ref<SceneObject> infoText = Instantiate(infoTextPrefab, &Object());
+  const Ref<SceneObject> infoText = Instantiate(infoTextPrefab, overlayCanvas);
   if (const Ref<Text> label = infoText->GetComponentInChildren<Text>()) label->SetText(text);
   infoTextList.push_back(infoText);
   StartRoutine(RiseAndFade(infoText, kInfoTextRise, kInfoTextSeconds));

@@ -8,6 +8,7 @@
 #include "engine/scene/find.h"
 #include "engine/ui/graphics/graphic.h"
 #include "engine/ui/graphics/text.h"
+#include "engine/ui/interface.h"
 #include "framework/assets/scriptable_event.h"
 #include "framework/flow/game_controller.h"
 #include "modes/racing/racing_game_mode.h"
@@ -292,6 +293,24 @@ TEST_F(OnlineMenuTest, InfoTextsRiseFadeAndGo) {
   Expect(Label("Second"));
   RunFor(1.2);
   EXPECT_EQ(Menu().InfoTextCount(), 0);
+}
+
+TEST_F(OnlineMenuTest, AMessageOfAnOpenPopupShowsInFrontOfIt) {
+  platform::Settings::Get().SetDebug(true);
+  const Ref<SceneObject> panel =
+      engine::FindObject("OnlineMenu/Menu/Overlay/Debug", engine::Inactive::Include);
+  panel->GetComponent<Popup>()->Open();
+  RunFor(1);
+  panel->GetComponent<DebugSettings>()->AddChallenge();
+  RunFor(0.2);
+
+  const std::vector<Ref<engine::Text>> backToFront = engine::Interface::Get().VisibleTexts();
+  const auto message = std::ranges::find(backToFront, "Challenges full", &engine::Text::PlainText);
+  ASSERT_NE(message, backToFront.end());
+  const auto isOnThePanel = [&](const Ref<engine::Text>& text) {
+    return text->Object().IsBelow(*panel);
+  };
+  EXPECT_TRUE(std::none_of(std::next(message), backToFront.end(), isOnThePanel));
 }
 
 TEST_F(OnlineMenuTest, TheTenthTapOfTheHiddenButtonSwitchesTheNetworkStats) {
