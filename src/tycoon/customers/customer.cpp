@@ -86,11 +86,13 @@ void Customer::OnTriggerEnter(Collider& other) {
 }
 
 void Customer::NextMove() {
-  if (commandTimer <= commandTimerThreshold) return;
   if (agent->RemainsAtLeast(actionThreshold)) return;
-  commandTimer = 0;
+  if (commandTimer > commandTimerThreshold) {
+    commandTimer = 0;
+    Act();
+  }
+  // Once gone home the id is no longer registered, so this records nothing.
   GarageController::instance->UpdatePosition(id, Object().Position());
-  Act();
 }
 
 void Customer::Act() {

@@ -115,8 +115,8 @@ void DepartmentManager::Dropoff() {
         "<sprite=2> <color=#3FFF5E>" + UIController::GetNumberAsString(amount),
         Object().Position());
     cashDropoffParticles->Play();
-    animator->SetBool(figure_parameters::kWorking, true);
   }
+  animator->SetBool(figure_parameters::kWorking, true);
   SetCargo(0);
   PlayerController::instance->AddCurrency(CurrencyType::Cash, amount);
 }
