@@ -1,4 +1,6 @@
+#include "engine/animation/spline.h"
 #include "online/game_info.h"
+#include "racing/bots/bend_speeds.h"
 #include "racing/bots/bot_controls.h"
 #include "racing/bots/vehicle_ai.h"
 #include "racing/controls/control_switch.h"
@@ -15,6 +17,36 @@ TEST(BotControlsTest, KeepTheirPlaceInTheByte) {
   EXPECT_EQ(bot_controls::Pack(0, 1), 0b111'10000);
   EXPECT_EQ(bot_controls::Pack(1, 0.5f), 0b100'11111);
   EXPECT_EQ(bot_controls::Pack(-1, -0.5f), 0);
+}
+
+// A stadium: straights of 300 m joined by half circles of 50 m.
+TEST_F(DriversTest, BendSpeedsAllowEachBendItsRadiusAndTheBrakingBeforeIt) {
+  std::vector<Vec3> points;
+  for (int z = 0; z < 300; z += 10) points.push_back({0, 0, z});
+  for (int degrees = 0; degrees < 180; degrees += 10) {
+    const float turn = engine::Radians(static_cast<float>(degrees));
+    points.push_back({50 - 50 * std::cos(turn), 0, 300 + 50 * std::sin(turn)});
+  }
+  for (int z = 300; z > 0; z -= 10) points.push_back({100, 0, z});
+  for (int degrees = 0; degrees < 180; degrees += 10) {
+    const float turn = engine::Radians(static_cast<float>(degrees));
+    points.push_back({50 + 50 * std::cos(turn), 0, -50 * std::sin(turn)});
+  }
+  const Ref<Spline> line = SceneObject::Create("Line")->AddComponent<Spline>();
+  line->SetLocalPath(engine::SplinePath(points, true));
+  const float length = line->Length();
+  const BendSpeeds speeds(*line, 70, 40);
+
+  const float inBend = std::sqrt(70.0f * 50);
+  EXPECT_NEAR(speeds.At((300 + 25 * engine::kPi) / length), inBend, 0.1f * inBend);
+  for (const float before : {50.0f, 150.0f}) {
+    SCOPED_TRACE(before);
+    const float expected = std::sqrt(inBend * inBend + 2 * 40 * before);
+    EXPECT_NEAR(speeds.At((300 - before) / length), expected, 0.1f * expected);
+  }
+  // The bend that ends the lap, as the fractions go round.
+  EXPECT_NEAR(speeds.At(1 - 25 * engine::kPi / length), inBend, 0.1f * inBend);
+  EXPECT_EQ(speeds.At(1.2), speeds.At(0.2));
 }
 
 TEST_F(DriversTest, ABotBrakesOnlyAsItLiftsTheThrottle) {

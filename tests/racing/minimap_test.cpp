@@ -85,6 +85,15 @@ TEST_F(MinimapTest, IconsLieOverTheirCarsWithThePlayersOnTopAndClingToTheEdge) {
   EXPECT_NEAR(mine->Object().LocalScale().x, mine->size, 1e-3);
   EXPECT_NEAR(theirs->size, 0.7f * mine->size, 1e-4);
 
+  // It keeps its tilt, and heads where its car heads.
+  const Vec3 tilt = mine->Object().Euler();
+  human.vehicle->body->SetRotation(FromEuler({0, 130, 0}));
+  RunFrames();
+  const Vec3 turned = mine->Object().Euler();
+  EXPECT_NEAR(turned.y, human.vehicle->bodySyncTransform->Euler().y, 0.5f);
+  EXPECT_NEAR(turned.x, tilt.x, 0.5f);
+  EXPECT_NEAR(turned.z, tilt.z, 0.5f);
+
   minimap.target = nullptr;
   const float reach = minimap.attachedCamera->orthographicSize;
   const Vec3 model = human.vehicle->bodySyncTransform->Position();

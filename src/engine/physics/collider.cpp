@@ -50,6 +50,16 @@ void Collider::OnObjectChanged(ObjectChange change) {
   if (change != ObjectChange::Children) MarkStale();
 }
 
+// A body's move carries the shapes that ride on it along in the simulation, so only the transform
+// needs reading again, for the next move to be heard.
+void Collider::OnMoved() {
+  const bool ridesAlong =
+      shape && !needsBody && body && body->isShowing && shape->body == body->state.get();
+  if (!ridesAlong) return MarkStale();
+  if (!isStale) hasOnlyRidden = true;
+  RefreshSoon();
+}
+
 void Collider::SetTrigger(bool value) {
   isTrigger = value;
   MarkStale();
@@ -71,6 +81,11 @@ void Collider::MarkReshaped() {
 }
 
 void Collider::MarkStale() {
+  hasOnlyRidden = false;
+  RefreshSoon();
+}
+
+void Collider::RefreshSoon() {
   if (shape && !std::exchange(isStale, true)) PhysicsWorld::Get().RefreshSoon(*this);
 }
 
@@ -87,6 +102,10 @@ Ref<RigidBody> Collider::FindBody() const {
 void Collider::Refresh() {
   isStale = false;
   if (!shape) return;
+  if (std::exchange(hasOnlyRidden, false)) {
+    Object().TransformVersion();
+    return;
+  }
   if (std::exchange(needsBody, false)) body = FindBody();
   RefreshGeometry();
 

@@ -33,7 +33,7 @@ class Collider : public Component {
   void OnDisable() override;
   void OnDestroy() override;
   void OnObjectChanged(ObjectChange change) override;
-  void OnMoved() override { MarkStale(); }
+  void OnMoved() override;
 
   bool IsTrigger() const { return isTrigger; }
   void SetTrigger(bool value);
@@ -62,6 +62,7 @@ class Collider : public Component {
   friend class RigidBody;
 
   void MarkStale();
+  void RefreshSoon();
   /// Brings the shape up to date with the component and its object.
   void Refresh();
   void RefreshGeometry();
@@ -82,6 +83,8 @@ class Collider : public Component {
   Vec3 builtScale{0};
   bool isSwitchedOn = false;
   bool isStale = false;
+  /// Stale only as its body's move took it along, which leaves its shape where it belongs.
+  bool hasOnlyRidden = false;
   bool needsGeometry = true;
   bool needsBody = true;
 };

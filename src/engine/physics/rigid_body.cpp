@@ -146,7 +146,9 @@ void RigidBody::Publish(float blend) {
 }
 
 void RigidBody::Show(const Pose& pose) {
+  isShowing = true;
   Object().SetPose(pose.position, pose.rotation);
+  isShowing = false;
   *record = {pose, PoseOf(Object())};
 }
 

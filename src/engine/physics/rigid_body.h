@@ -124,6 +124,8 @@ class RigidBody final : public Component {
   std::unique_ptr<TransformRecord> record;
   bool isInWorld = false;
   bool isStale = false;
+  /// While `Show` moves the transform, which takes along the shapes that ride on the body.
+  bool isShowing = false;
 };
 
 }  // namespace engine

@@ -23,6 +23,15 @@ constexpr float kSteerDeadZone = 0.1f;
 /// Lifting the throttle to below this taps the brake.
 constexpr float kBrakeThrottle = 0.15f;
 constexpr float kSteerGain = 2;
+/// What a bot expects of its car in a bend, sideways, and of its tyres with the throttle lifted,
+/// in m/s². Without them a car that the rubber band drives at twice its speed runs into a bend
+/// far faster than it can take, and slides into the wall at the bend's exit.
+constexpr float kBendGrip = 70;
+constexpr float kLiftedBraking = 40;
+/// A car that slides by more than this, in degrees, is not slowed by lifting, which would spin it;
+/// it holds the least throttle that does not brake.
+constexpr float kLiftingSlide = 10;
+constexpr float kHoldingThrottle = 2.0f / 7;
 /// A second, for a bot that chases the crown.
 constexpr float kUltimateChance = 0.1f;
 
@@ -71,6 +80,8 @@ void VehicleAI::BecomeDriver() {
     guide.updatePosition = guide.updateRotation = false;
     guide.radius = 2;
   });
+  drivingLine = FindDrivingLine();
+  if (drivingLine) bendSpeeds.emplace(*drivingLine, kBendGrip, kLiftedBraking);
   ListenWhileAlive(VehicleTag::OnObjectTagged, &VehicleAI::OnObjectTagged);
   PickTarget();
 }
@@ -110,10 +121,21 @@ void VehicleAI::Drive(bool holdsStraight) {
   const Vec3 toTarget =
       glm::conjugate(body.Rotation()) * (agent->SteeringTarget() - body.Position());
   const Vec3 aim = Normalized(toTarget * Vec3(kSteerGain, 1, 1));
+  float throttle = std::pow(aim.z, 5.0f);
+  if (Length(body.Velocity()) > bendSpeed) {
+    throttle = SlideAngle(body) < kLiftingSlide ? 0 : std::min(throttle, kHoldingThrottle);
+  }
   const std::uint8_t controls =
-      holdsStraight ? bot_controls::Pack(0, 1) : bot_controls::Pack(aim.x, std::pow(aim.z, 5.0f));
+      holdsStraight ? bot_controls::Pack(0, 1) : bot_controls::Pack(aim.x, throttle);
   ApplyControls(controls);
   networkBitsDirty = controls ^ sentControls;
+}
+
+float VehicleAI::SlideAngle(const RigidBody& body) {
+  const Vec3 velocity = body.Velocity();
+  const Vec3 nose = body.Rotation() * kForward;
+  const float turn = std::atan2(velocity.x, velocity.z) - std::atan2(nose.x, nose.z);
+  return std::abs(engine::Degrees(std::remainder(turn, 2 * engine::kPi)));
 }
 
 void VehicleAI::ApplyControls(std::uint8_t controls) {

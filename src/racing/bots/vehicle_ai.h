@@ -1,7 +1,10 @@
 #pragma once
 
+#include <optional>
+
 #include "framework/util/modifiable_stat.h"
 #include "net/scene/network_component.h"
+#include "racing/bots/bend_speeds.h"
 
 namespace game {
 
@@ -54,10 +57,12 @@ class VehicleAI : public net::NetworkComponent {
   void BecomeDriver();
   void UpdateRubberband(double lastHumanPosition);
   void Drive(bool holdsStraight);
+  /// Between the car's nose and its way over the ground, in degrees.
+  static float SlideAngle(const RigidBody& body);
   void SyncAgent();
 
   void UpdateTarget();
-  void PickSplineTarget();
+  void PickSplineTarget(double here);
   void PickRacingCheckpointTarget();
   void PickTagTarget();
   void PickTarget();
@@ -79,6 +84,11 @@ class VehicleAI : public net::NetworkComponent {
   std::vector<Ref<AICheckpoint>> checkpoints;
   /// Only for a bot that follows it.
   Ref<Spline> roadSpline;
+  /// Where the bot is run on a track: the line whose bends it slows for.
+  Ref<Spline> drivingLine;
+  std::optional<BendSpeeds> bendSpeeds;
+  /// The most that the bends ahead allow it, measured with the target.
+  float bendSpeed = engine::kInfinity;
   std::vector<Ref<SceneObject>> returnTargets;
   std::vector<Ref<SceneObject>> wanderTargets;
   std::vector<Ref<SceneObject>> powerupTargets;

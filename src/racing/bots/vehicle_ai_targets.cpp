@@ -31,17 +31,23 @@ void VehicleAI::UpdateTarget() {
   if (targetUpdateTimer < kTargetInterval) return;
   targetUpdateTimer = 0;
 
-  if (MatchContext::InCrownThief()) {
-    PickTagTarget();
-  } else if (racingAIWaypointMode == RacingAIWaypointMode::CHECKPOINT) {
+  if (MatchContext::InCrownThief()) return PickTagTarget();
+  const RigidBody& body = *vehicle->body;
+  const double here = drivingLine ? drivingLine->ProjectFraction(body.Position()) : 0;
+  if (bendSpeeds) {
+    // Where it will be by the next measure.
+    const float ahead = Length(body.Velocity()) * kTargetInterval;
+    bendSpeed = bendSpeeds->At(here + ahead / drivingLine->Length());
+  }
+  if (racingAIWaypointMode == RacingAIWaypointMode::CHECKPOINT) {
     PickRacingCheckpointTarget();
   } else if (roadSpline) {
-    PickSplineTarget();
+    PickSplineTarget(roadSpline == drivingLine ? here
+                                               : roadSpline->ProjectFraction(body.Position()));
   }
 }
 
-void VehicleAI::PickSplineTarget() {
-  const double here = roadSpline->ProjectFraction(vehicle->body->Position());
+void VehicleAI::PickSplineTarget(double here) {
   const engine::SplineSample ahead = roadSpline->Evaluate(here + kLookAlong / roadSpline->Length());
   agent->SetDestination(roadSpline->Project(ahead.position + ahead.forward * kLookBeyond).position);
 }

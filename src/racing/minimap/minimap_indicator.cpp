@@ -20,6 +20,13 @@ constexpr float kSmaller = 0.7f;
 constexpr float kEasing = 30;
 constexpr int kOthersBelow = 100;
 
+/// The heading of `ToEuler`, in degrees, without the pitch and roll that it also measures.
+float HeadingOf(Quat rotation) {
+  const Vec3 forward = rotation * kForward;
+  if (std::hypot(forward.x, forward.z) < 1e-3f) return engine::ToEuler(rotation).y;
+  return engine::Degrees(std::atan2(forward.x, forward.z));
+}
+
 }  // namespace
 
 void MinimapIndicator::Describe(Schema<MinimapIndicator>& schema) {
@@ -40,7 +47,8 @@ void MinimapIndicator::OnStart() {
   offset = self.LocalPosition();
   originalParent = self.Parent();
   startRotation = self.LocalRotation();
-  startEuler = engine::ToEuler(startRotation);
+  const Vec3 start = engine::ToEuler(startRotation);
+  startTilt = FromEuler({start.x, 0, start.z});
   self.SetParent(nullptr);
   if (originalParent) self.SetPosition(originalParent->Position());
   self.SetLocalScale(Vec3(size));
@@ -95,7 +103,7 @@ void MinimapIndicator::Place() {
   const float height = type == MinimapIndicatorType::OTHER ? placed.y : static_cast<float>(yPos);
   self.SetPosition({placed.x, height, placed.z});
   if (rotate) {
-    self.SetEuler({startEuler.x, originalParent->Euler().y, startEuler.z});
+    self.SetRotation(engine::AngleAxis(HeadingOf(originalParent->Rotation()), kUp) * startTilt);
   } else {
     self.SetRotation(fixedRotation);
   }

@@ -32,8 +32,8 @@ class MinimapIndicator : public Component {
   Sprite taggedSprite;
   MinimapIndicatorType type = MinimapIndicatorType::PLAYER;
   Quat startRotation{1, 0, 0, 0};
-  /// `startRotation` in degrees, which a turning indicator keeps but for its heading.
-  Vec3 startEuler{0};
+  /// `startRotation` but for its heading, which a turning indicator takes from its car.
+  Quat startTilt{1, 0, 0, 0};
   Quat fixedRotation = FromEuler({90, -40, 0});
   Vec3 offset{0};
   Ref<SceneObject> originalParent;

@@ -149,6 +149,27 @@ TEST_F(RigidBodyTest, ParentsTeleportItButABodyAboveDoesNotDragIt) {
   EXPECT_NEAR(body->Position().y, 20, 1e-3f);
 }
 
+TEST_F(RigidBodyTest, ChildColliderRidesWithItsBodyAndFollowsItsOwnMoves) {
+  const Ref<RigidBody> body = AddFloatingBox({0, 0, 0});
+  const Ref<BoxCollider> bumper = test::AddBox({0, 0, 3}, Vec3(1));
+  bumper->Object().SetParent(body->Object());
+  body->SetVelocity({10, 0, 0});
+  RunFor(1);
+  const float x = body->Position().x;
+  const auto hitAt = [&](Vec3 from) {
+    const auto hit = physics::Raycast(from, -kUp, 20);
+    return hit ? hit->collider : nullptr;
+  };
+  EXPECT_EQ(hitAt({x, 10, 3}), bumper);
+
+  bumper->Object().SetLocalPosition({0, 0, 6});
+  body->SetPosition(body->Position() + Vec3(0, 0, 1));
+  RunFrames();
+  const float xNow = body->Position().x;
+  EXPECT_EQ(hitAt({xNow, 10, 7}), bumper);
+  EXPECT_EQ(hitAt({xNow, 10, 4}), nullptr);
+}
+
 TEST_F(RigidBodyTest, SurvivesZeroScaleAndValuesThatAreNoNumbers) {
   AddFloor();
   const Ref<RigidBody> body = test::AddBoxBody({0, 0.5f, 0});

@@ -422,13 +422,17 @@ bool Overlap(const Placed& a, const Placed& b) {
   return found;
 }
 
+// A collider that lies in place, as a track's meshes do, is hit in its own space as it stands.
 std::optional<Impact> CastRay(const Path& ray, const Placed& target) {
-  const Path local{target.pose.ToLocal(ray.origin),
-                   glm::conjugate(target.pose.rotation) * ray.direction, ray.length};
+  const bool isInPlace = target.pose == Pose{};
+  const Path local = isInPlace
+                         ? ray
+                         : Path{target.pose.ToLocal(ray.origin),
+                                glm::conjugate(target.pose.rotation) * ray.direction, ray.length};
   const std::optional<Impact> impact = CastRayInOwnSpace(local, target.geometry);
   if (!impact) return std::nullopt;
   return Impact{impact->distance, ray.origin + ray.direction * impact->distance,
-                target.pose.rotation * impact->normal};
+                isInPlace ? impact->normal : target.pose.rotation * impact->normal};
 }
 
 std::optional<Impact> CastShape(const Placed& moving, Vec3 direction, float length,

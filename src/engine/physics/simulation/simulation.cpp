@@ -158,7 +158,8 @@ Vec3 Simulation::StopAtScenery(const Shape& shape, Vec3 motion) const {
   }
   const btUniformScalingShape core(static_cast<btConvexShape*>(shape.geometry.get()), kCoreScale);
   const Placed moving{core, shape.pose};
-  const Bounds coreBounds = BoundsOf(core, shape.pose);
+  // The shape's own bounds hold its core's; the triangles between the two lie beyond its reach.
+  const Bounds& coreBounds = shape.bounds;
   std::optional<Impact> first;
   const auto visit = [&](const Shape& other) {
     if (other.body || other.traits.isTrigger || !MayTouch(shape, other)) return;
