@@ -73,10 +73,29 @@ void StagePainter::DrawMerged(const Stage& stage) {
   for (const KeyedChunk* keyed : visible) {
     const auto& [key, chunk] = *keyed;
     meshShader.UseFor(key);
-    chunk.mesh->DrawInPlace();
-    ++counts.calls;
-    counts.triangles += chunk.mesh->TriangleCount();
+    DrawSeenPieces(stage.view, chunk);
   }
+}
+
+void StagePainter::DrawSeenPieces(const View& view, const StaticGeometry::Chunk& chunk) {
+  // Neighbours that are both seen are drawn by one call.
+  const auto draw = [&](std::uint32_t first, std::uint32_t end) {
+    if (first == end) return;
+    chunk.mesh->DrawInPlace(first, end - first);
+    ++counts.calls;
+    counts.triangles += (end - first) / 3;
+  };
+  std::uint32_t first = 0;
+  std::uint32_t end = 0;
+  for (const StaticGeometry::Piece& piece : chunk.pieces) {
+    if (!view.Sees(piece.bounds)) continue;
+    if (piece.firstIndex != end) {
+      draw(first, end);
+      first = piece.firstIndex;
+    }
+    end = piece.firstIndex + piece.indexCount;
+  }
+  draw(first, end);
 }
 
 void StagePainter::DrawSilhouettes(std::span<const MeshItem* const> items) {

@@ -8,6 +8,8 @@ namespace {
 using Triangle = std::array<Vec3, 3>;
 
 constexpr float kCellSize = 16;
+/// A view that cuts through a chunk draws only the pieces of this size that it sees.
+constexpr float kPieceSize = kCellSize / 4;
 constexpr int kFramesToComeToRest = 45;
 constexpr float kSmallestFloorArea = 0.05f;
 constexpr float kLeastFloorUprightness = 0.7f;
@@ -92,6 +94,13 @@ std::vector<Triangle> FindFloor(const MeshData& mesh) {
     }
   }
   return floor;
+}
+
+/// The patch that an item's triangles in a chunk are drawn with, by rows along Z.
+std::pair<int, int> PieceOf(const Bounds& bounds) {
+  const Vec3 center = bounds.Center();
+  return {static_cast<int>(std::floor(center.z / kPieceSize)),
+          static_cast<int>(std::floor(center.x / kPieceSize))};
 }
 
 bool CoversFromAbove(const Triangle& corners, Vec3 point) {
@@ -197,19 +206,32 @@ void StaticGeometry::RebuildStaleChunks() {
 }
 
 void StaticGeometry::Rebuild(Chunk& chunk) const {
-  // With the tallest first, the ground that they cover is never shaded.
-  std::vector<const Entry*> tallestFirst;
-  for (const auto& [key, triangles] : chunk.members) tallestFirst.push_back(&entries.at(key));
-  std::ranges::sort(tallestFirst, {}, [](const Entry* entry) {
-    return std::tuple(-entry->item.bounds.max.y, entry->serial);
+  // Piece by piece, and within each the tallest first, so that the ground they cover is not shaded.
+  std::vector<const Entry*> inOrder;
+  for (const auto& [key, triangles] : chunk.members) inOrder.push_back(&entries.at(key));
+  std::ranges::sort(inOrder, {}, [](const Entry* entry) {
+    return std::tuple(PieceOf(entry->item.bounds), -entry->item.bounds.max.y, entry->serial);
   });
 
   MeshData merged;
-  for (const Entry* entry : tallestFirst) {
-    Append(entry->item, chunk.members.at(entry->item.staticKey), merged);
-  }
   chunk.bounds = {};
-  for (const Vertex& vertex : merged.vertices) chunk.bounds.Add(vertex.position);
+  chunk.pieces.clear();
+  std::optional<std::pair<int, int>> lastPiece;
+  for (const Entry* entry : inOrder) {
+    const std::pair<int, int> piece = PieceOf(entry->item.bounds);
+    if (piece != lastPiece) {
+      chunk.pieces.push_back({.firstIndex = static_cast<std::uint32_t>(merged.indices.size())});
+      lastPiece = piece;
+    }
+    const size_t firstVertex = merged.vertices.size();
+    Append(entry->item, chunk.members.at(entry->item.staticKey), merged);
+    Piece& current = chunk.pieces.back();
+    for (size_t i = firstVertex; i < merged.vertices.size(); ++i) {
+      current.bounds.Add(merged.vertices[i].position);
+    }
+    current.indexCount = static_cast<std::uint32_t>(merged.indices.size()) - current.firstIndex;
+    chunk.bounds.Add(current.bounds);
+  }
   chunk.floor = FindFloor(merged);
   chunk.mesh = std::make_unique<GpuMesh>(merged);
 }
