@@ -103,6 +103,29 @@ std::pair<int, int> PieceOf(const Bounds& bounds) {
           static_cast<int>(std::floor(center.x / kPieceSize))};
 }
 
+/// Puts the highest of a run of triangles first, whichever item they belong to: seen from above,
+/// roofs then cover walls, and walls the floors and ground, before any of those is shaded.
+void SortTopFirst(MeshData& merged, std::uint32_t firstIndex, std::uint32_t indexCount) {
+  const auto top = [&](std::uint32_t first) {
+    float height = -kInfinity;
+    for (std::uint32_t i = first; i < first + 3; ++i) {
+      height = std::max(height, merged.vertices[merged.indices[i]].position.y);
+    }
+    return height;
+  };
+  std::vector<std::uint32_t> firsts;
+  for (std::uint32_t first = firstIndex; first < firstIndex + indexCount; first += 3) {
+    firsts.push_back(first);
+  }
+  std::ranges::stable_sort(firsts, std::ranges::greater(), top);
+  std::vector<std::uint32_t> sorted;
+  sorted.reserve(indexCount);
+  for (const std::uint32_t first : firsts) {
+    sorted.insert(sorted.end(), merged.indices.begin() + first, merged.indices.begin() + first + 3);
+  }
+  std::ranges::copy(sorted, merged.indices.begin() + firstIndex);
+}
+
 bool CoversFromAbove(const Triangle& corners, Vec3 point) {
   const auto isInside = [&](Vec3 from, Vec3 to) { return Cross(to - from, point - from).y >= 0; };
   return isInside(corners[0], corners[1]) && isInside(corners[1], corners[2]) &&
@@ -206,7 +229,7 @@ void StaticGeometry::RebuildStaleChunks() {
 }
 
 void StaticGeometry::Rebuild(Chunk& chunk) const {
-  // Piece by piece, and within each the tallest first, so that the ground they cover is not shaded.
+  // Piece by piece; the order of items within a piece only settles triangles of one height.
   std::vector<const Entry*> inOrder;
   for (const auto& [key, triangles] : chunk.members) inOrder.push_back(&entries.at(key));
   std::ranges::sort(inOrder, {}, [](const Entry* entry) {
@@ -232,6 +255,7 @@ void StaticGeometry::Rebuild(Chunk& chunk) const {
     current.indexCount = static_cast<std::uint32_t>(merged.indices.size()) - current.firstIndex;
     chunk.bounds.Add(current.bounds);
   }
+  for (const Piece& piece : chunk.pieces) SortTopFirst(merged, piece.firstIndex, piece.indexCount);
   chunk.floor = FindFloor(merged);
   chunk.mesh = std::make_unique<GpuMesh>(merged);
 }
