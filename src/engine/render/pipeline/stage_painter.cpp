@@ -35,10 +35,11 @@ VisibleMeshes FindVisible(const Stage& stage) {
 void StagePainter::Draw(const Stage& stage, const Options& options) {
   const VisibleMeshes visible = FindVisible(stage);
   meshShader.Begin(stage, options.shadowMap);
-  DrawSolids(visible.solid);
+  // The static patches hold most of a frame's pixels: they are handed over first, so that a
+  // software renderer fills them while the rest is put together.
   DrawMerged(stage);
-  // The static patches hold most of a frame's pixels.
   gpu::Flush();
+  DrawSolids(visible.solid);
   DrawSilhouettes(visible.withSilhouette);
   DrawSolids(visible.withSilhouette);
   if (options.hasSky) sky.Draw(stage.view, stage.light);
