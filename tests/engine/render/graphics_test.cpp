@@ -85,6 +85,20 @@ TEST_F(GraphicsTest, CopiesShareACallAndWhatIsOffScreenIsLeftOut) {
   EXPECT_EQ(Graphics::Get().Counts().triangles, floor.triangles + 8 * 12);
 }
 
+TEST_F(GraphicsTest, AViewThatCutsThroughAPatchDrawsOnlyThePiecesThatItSees) {
+  test::Snapshot();
+  const DrawCounts floor = Graphics::Get().Counts();
+  // One patch: a row of four, the last beyond the right edge, and one more far up.
+  for (const float x : {1, 5, 9, 13}) Block({x, 0, 1}, "", true);
+  Block({1, 0, 13}, "", true);
+  for (int frame = 0; frame < 2; ++frame) test::Snapshot();
+  EXPECT_THAT(SeenAt({5, 0, 1}), LooksLike(kRed));
+  EXPECT_THAT(SeenAt({1, 0, 13}), LooksLike(kRed));
+  EXPECT_EQ(Graphics::Get().Counts().triangles, floor.triangles + 4 * 12);
+  // The one beyond the edge lies between the two runs that are seen.
+  EXPECT_EQ(Graphics::Get().Counts().calls, floor.calls + 2);
+}
+
 TEST_F(GraphicsTest, ShadowsFollowWhatMovesWhileTheStaticMapIsKept) {
   const auto still = Block({0, 4, 8}, "", true);
   const auto mover = Block({0, 4, 0});

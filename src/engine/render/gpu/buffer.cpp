@@ -26,8 +26,15 @@ void Buffer::UploadBytes(std::span<const std::byte> bytes) {
   // Binding an index buffer would otherwise rewire whichever vertex array was drawn last.
   glBindVertexArray(0);
   Bind();
-  glBufferData(Target(kind), static_cast<GLsizeiptr>(bytes.size()), bytes.data(),
-               usage == Usage::Static ? GL_STATIC_DRAW : GL_STREAM_DRAW);
+  const auto size = static_cast<GLsizeiptr>(bytes.size());
+  if (usage == Usage::Static) {
+    glBufferData(Target(kind), size, bytes.data(), GL_STATIC_DRAW);
+    return;
+  }
+  // Fresh storage first: a driver may otherwise wait until everything drawn from the old contents
+  // is finished, which a software renderer does for the whole frame so far.
+  glBufferData(Target(kind), size, nullptr, GL_STREAM_DRAW);
+  glBufferSubData(Target(kind), 0, size, bytes.data());
 }
 
 }  // namespace engine::gpu

@@ -65,9 +65,11 @@ void GpuMesh::Draw(std::span<const MeshInstance> instances) {
   triangles.Draw(indexCount, 0, instances.size());
 }
 
-void GpuMesh::DrawInPlace() {
+void GpuMesh::DrawInPlace() { DrawInPlace(0, indexCount); }
+
+void GpuMesh::DrawInPlace(size_t firstIndex, size_t count) {
   if (!std::exchange(isInPlace, true)) instanceData.Upload(std::array{MeshInstance()});
-  triangles.Draw(indexCount);
+  triangles.Draw(count, firstIndex);
 }
 
 }  // namespace engine

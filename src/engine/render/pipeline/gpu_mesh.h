@@ -26,8 +26,9 @@ class GpuMesh {
 
   /// Draws with the program in use.
   void Draw(std::span<const MeshInstance> instances);
-  /// Draws one copy of a mesh that was built in world space.
+  /// Draws one copy of a mesh that was built in world space, or of some of its indices.
   void DrawInPlace();
+  void DrawInPlace(size_t firstIndex, size_t count);
 
   size_t TriangleCount() const { return indexCount / 3; }
 

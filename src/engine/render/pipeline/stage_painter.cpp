@@ -35,10 +35,11 @@ VisibleMeshes FindVisible(const Stage& stage) {
 void StagePainter::Draw(const Stage& stage, const Options& options) {
   const VisibleMeshes visible = FindVisible(stage);
   meshShader.Begin(stage, options.shadowMap);
-  DrawSolids(visible.solid);
+  // The static patches hold most of a frame's pixels: they are handed over first, so that a
+  // software renderer fills them while the rest is put together.
   DrawMerged(stage);
-  // The static patches hold most of a frame's pixels.
   gpu::Flush();
+  DrawSolids(visible.solid);
   DrawSilhouettes(visible.withSilhouette);
   DrawSolids(visible.withSilhouette);
   if (options.hasSky) sky.Draw(stage.view, stage.light);
@@ -73,10 +74,29 @@ void StagePainter::DrawMerged(const Stage& stage) {
   for (const KeyedChunk* keyed : visible) {
     const auto& [key, chunk] = *keyed;
     meshShader.UseFor(key);
-    chunk.mesh->DrawInPlace();
-    ++counts.calls;
-    counts.triangles += chunk.mesh->TriangleCount();
+    DrawSeenPieces(stage.view, chunk);
   }
+}
+
+void StagePainter::DrawSeenPieces(const View& view, const StaticGeometry::Chunk& chunk) {
+  // Neighbours that are both seen are drawn by one call.
+  const auto draw = [&](std::uint32_t first, std::uint32_t end) {
+    if (first == end) return;
+    chunk.mesh->DrawInPlace(first, end - first);
+    ++counts.calls;
+    counts.triangles += (end - first) / 3;
+  };
+  std::uint32_t first = 0;
+  std::uint32_t end = 0;
+  for (const StaticGeometry::Piece& piece : chunk.pieces) {
+    if (!view.Sees(piece.bounds)) continue;
+    if (piece.firstIndex != end) {
+      draw(first, end);
+      first = piece.firstIndex;
+    }
+    end = piece.firstIndex + piece.indexCount;
+  }
+  draw(first, end);
 }
 
 void StagePainter::DrawSilhouettes(std::span<const MeshItem* const> items) {

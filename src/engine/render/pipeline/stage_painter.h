@@ -28,6 +28,7 @@ class StagePainter {
  private:
   void DrawSolids(std::span<const MeshItem* const> items);
   void DrawMerged(const Stage& stage);
+  void DrawSeenPieces(const View& view, const StaticGeometry::Chunk& chunk);
   void DrawSilhouettes(std::span<const MeshItem* const> items);
   void DrawBlended(const Stage& stage, std::span<const MeshItem* const> items);
   void DrawTransparent(const MeshItem& item);

@@ -8,6 +8,8 @@ namespace {
 using Triangle = std::array<Vec3, 3>;
 
 constexpr float kCellSize = 16;
+/// A view that cuts through a chunk draws only the pieces of this size that it sees.
+constexpr float kPieceSize = kCellSize / 4;
 constexpr int kFramesToComeToRest = 45;
 constexpr float kSmallestFloorArea = 0.05f;
 constexpr float kLeastFloorUprightness = 0.7f;
@@ -92,6 +94,36 @@ std::vector<Triangle> FindFloor(const MeshData& mesh) {
     }
   }
   return floor;
+}
+
+/// The patch that an item's triangles in a chunk are drawn with, by rows along Z.
+std::pair<int, int> PieceOf(const Bounds& bounds) {
+  const Vec3 center = bounds.Center();
+  return {static_cast<int>(std::floor(center.z / kPieceSize)),
+          static_cast<int>(std::floor(center.x / kPieceSize))};
+}
+
+/// Puts the highest of a run of triangles first, whichever item they belong to: seen from above,
+/// roofs then cover walls, and walls the floors and ground, before any of those is shaded.
+void SortTopFirst(MeshData& merged, std::uint32_t firstIndex, std::uint32_t indexCount) {
+  const auto top = [&](std::uint32_t first) {
+    float height = -kInfinity;
+    for (std::uint32_t i = first; i < first + 3; ++i) {
+      height = std::max(height, merged.vertices[merged.indices[i]].position.y);
+    }
+    return height;
+  };
+  std::vector<std::uint32_t> firsts;
+  for (std::uint32_t first = firstIndex; first < firstIndex + indexCount; first += 3) {
+    firsts.push_back(first);
+  }
+  std::ranges::stable_sort(firsts, std::ranges::greater(), top);
+  std::vector<std::uint32_t> sorted;
+  sorted.reserve(indexCount);
+  for (const std::uint32_t first : firsts) {
+    sorted.insert(sorted.end(), merged.indices.begin() + first, merged.indices.begin() + first + 3);
+  }
+  std::ranges::copy(sorted, merged.indices.begin() + firstIndex);
 }
 
 bool CoversFromAbove(const Triangle& corners, Vec3 point) {
@@ -197,19 +229,33 @@ void StaticGeometry::RebuildStaleChunks() {
 }
 
 void StaticGeometry::Rebuild(Chunk& chunk) const {
-  // With the tallest first, the ground that they cover is never shaded.
-  std::vector<const Entry*> tallestFirst;
-  for (const auto& [key, triangles] : chunk.members) tallestFirst.push_back(&entries.at(key));
-  std::ranges::sort(tallestFirst, {}, [](const Entry* entry) {
-    return std::tuple(-entry->item.bounds.max.y, entry->serial);
+  // Piece by piece; the order of items within a piece only settles triangles of one height.
+  std::vector<const Entry*> inOrder;
+  for (const auto& [key, triangles] : chunk.members) inOrder.push_back(&entries.at(key));
+  std::ranges::sort(inOrder, {}, [](const Entry* entry) {
+    return std::tuple(PieceOf(entry->item.bounds), -entry->item.bounds.max.y, entry->serial);
   });
 
   MeshData merged;
-  for (const Entry* entry : tallestFirst) {
-    Append(entry->item, chunk.members.at(entry->item.staticKey), merged);
-  }
   chunk.bounds = {};
-  for (const Vertex& vertex : merged.vertices) chunk.bounds.Add(vertex.position);
+  chunk.pieces.clear();
+  std::optional<std::pair<int, int>> lastPiece;
+  for (const Entry* entry : inOrder) {
+    const std::pair<int, int> piece = PieceOf(entry->item.bounds);
+    if (piece != lastPiece) {
+      chunk.pieces.push_back({.firstIndex = static_cast<std::uint32_t>(merged.indices.size())});
+      lastPiece = piece;
+    }
+    const size_t firstVertex = merged.vertices.size();
+    Append(entry->item, chunk.members.at(entry->item.staticKey), merged);
+    Piece& current = chunk.pieces.back();
+    for (size_t i = firstVertex; i < merged.vertices.size(); ++i) {
+      current.bounds.Add(merged.vertices[i].position);
+    }
+    current.indexCount = static_cast<std::uint32_t>(merged.indices.size()) - current.firstIndex;
+    chunk.bounds.Add(current.bounds);
+  }
+  for (const Piece& piece : chunk.pieces) SortTopFirst(merged, piece.firstIndex, piece.indexCount);
   chunk.floor = FindFloor(merged);
   chunk.mesh = std::make_unique<GpuMesh>(merged);
 }

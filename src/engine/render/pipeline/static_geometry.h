@@ -31,11 +31,21 @@ class StaticGeometry {
     auto operator<=>(const ChunkKey&) const = default;
   };
 
+  /// A run of a chunk's triangles that lie on one small patch of its ground, so that a view that
+  /// takes in only part of the chunk need not process the rest.
+  struct Piece {
+    Bounds bounds;
+    std::uint32_t firstIndex;
+    std::uint32_t indexCount;
+  };
+
   struct Chunk {
     /// The triangles, by their first index, that each item has here.
     std::map<const void*, std::vector<std::uint32_t>> members;
     Bounds bounds;
     std::unique_ptr<GpuMesh> mesh;
+    /// Together they hold all of `mesh`'s triangles, in order.
+    std::vector<Piece> pieces;
     /// The triangles that something could stand on.
     std::vector<std::array<Vec3, 3>> floor;
   };
