@@ -11,10 +11,10 @@
 namespace game {
 namespace {
 
-/// By level, the experience that leads from it to the next.
-constexpr std::array<int, Driver::levelMax> kDriverLevelXP{0,    20,   50,   100,  150,  200,  250,
-                                                           300,  400,  500,  750,  1000, 1250, 1500,
-                                                           2000, 2500, 3000, 3500, 4000, 5000};
+/// By level, the experience that leads from it to the next; the top level's entry is never needed.
+constexpr std::array<int, Driver::levelMax + 1> kDriverLevelXP{
+    0,    20,   50,   100,  150,  200,  250,  300,  400,  500, 750,
+    1000, 1250, 1500, 2000, 2500, 3000, 3500, 4000, 5000, 6000};
 
 std::string XPKey(const DriverData& driver) { return "DriverXP-" + driver.id; }
 

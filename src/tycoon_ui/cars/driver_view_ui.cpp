@@ -136,9 +136,8 @@ void DriverViewUI::UpdateUI() {
 
 void DriverViewUI::UpgradeDriver() {
   if (!driver || !platform::Settings::Get().IsDebug()) return;
-  driver->xp += kDebugDriverXP;
-  driver->level = driver->CalculateXPProgress(0);
-  driver->SaveData();
+  // Added to what is saved, which laps driven while the screen was open may have raised.
+  driver->AddXP(kDebugDriverXP);
   UpdateUI();
 }
 

@@ -1,6 +1,8 @@
 #include "engine/content/load.h"
 #include "engine/scene/scene_object.h"
 #include "engine/ui/graphics/text.h"
+#include "framework/save/game_state_controller.h"
+#include "platform/storage/settings.h"
 #include "racing/entry/race_controller.h"
 #include "support/in_city_test.h"
 #include "tycoon/garage/garage_controller.h"
@@ -69,6 +71,21 @@ TEST_F(CarScreensTest, TheDriverScreenShowsNoNegativeSkillPointsAndLocksSkillsAb
             fmt::format("Unlocks at {}", driver->level + 4));
   EXPECT_FALSE(rows[0]->Object().Find("Line/Texts/Open")->IsActiveInHierarchy());
   driver->skills[0].data->minimumLevel = 1;
+}
+
+TEST_F(CarScreensTest, TheDebugExperienceButtonAddsToWhatTheDriverHasEarnedSinceTheScreenOpened) {
+  platform::Settings::Get().SetDebug(true);
+  const std::string key = "DriverXP-" + Stinger()->driver->id;
+  SaveStore().SetDataInt(key, 0, GameState::GlobalData);
+  GarageController::instance->SetCurrentDriver(std::make_shared<Driver>(Stinger()->driver));
+  const Ref<UIPopup> popup = Ui().Popup(PopupType::DriverView);
+  LetPopupsSettle();
+  // Laps on the city track while the screen is open.
+  Driver(Stinger()->driver).AddXP(30);
+  popup->GetComponent<DriverViewUI>()->UpgradeDriver();
+  EXPECT_EQ(SaveStore().GetDataInt(key, GameState::GlobalData), 530);
+  EXPECT_EQ(GarageController::instance->GetCurrentDriver()->xp, 530);
+  platform::Settings::Get().SetDebug(false);
 }
 
 }  // namespace
