@@ -8,6 +8,7 @@
 #include "racing/entry/race_data.h"
 #include "support/in_city_test.h"
 #include "tycoon_ui/challenge/daily_challenge_energy.h"
+#include "tycoon_ui/ui_controller.h"
 
 namespace game {
 namespace {
@@ -35,6 +36,10 @@ class FakeChallengeApi {
   void Answer(const std::string& route, std::string reply) {
     const std::scoped_lock lock(mutex);
     replies[route] = std::move(reply);
+  }
+  void Refuse(const std::string& route) {
+    const std::scoped_lock lock(mutex);
+    replies.erase(route);
   }
   int Asked(const std::string& route) {
     const std::scoped_lock lock(mutex);
@@ -244,6 +249,32 @@ TEST_F(LeaderboardControllerTest, ASucceededURLIsHeldBackForAMinuteUnlessForcedA
   get(missing);
   EXPECT_EQ(api.Asked("nowhere"), 4);
   EXPECT_EQ(succeeded, 3);
+}
+
+// The screen waits for the day's race token before it offers the race, and then offers it while an
+// entry is left.
+TEST_F(LeaderboardControllerTest, TheScreenOffersTheRaceOnceItsTokenIsInAndWhileEntriesLast) {
+  GoOnline();
+  api.Refuse("getRaceToken");
+  UIController& ui = *UIController::instance;
+  ui.DismissAll();
+  ui.OpenLeaderboardView();
+  Play("until \"Looking up today's race...\" 10\nexpect \"Windmill Downs\"\nwait 2");
+  Play("expect \"Looking up today's race...\"\nabsent \"Race!\"");
+
+  // Each opening asks for the token again.
+  api.Answer("getRaceToken", R"({"token":"race/one?"})");
+  ui.DismissAll();
+  RunFor(0.5);
+  ui.OpenLeaderboardView();
+  Play("until \"Race!\" 10\nabsent \"Looking up today's race...\"");
+
+  DailyChallengeEnergy& energy = *Client().myEnergy;
+  while (energy.ReduceEnergy()) {
+  }
+  Play("absent \"Race!\"\nexpect \"0/5\"");
+  energy.ResetEnergy();
+  Play("expect \"Race!\"\nexpect \"5/5\"");
 }
 
 TEST_F(LeaderboardControllerTest, TiersAreFoundInListOrder) {

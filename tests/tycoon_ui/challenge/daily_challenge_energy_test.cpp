@@ -1,5 +1,7 @@
 #include "tycoon_ui/challenge/daily_challenge_energy.h"
 
+#include <algorithm>
+
 #include "engine/content/load.h"
 #include "support/in_city_test.h"
 
@@ -10,6 +12,13 @@ class DailyChallengeEnergyTest : public test::InCityTest {
  protected:
   static DailyChallengeEnergy& Energy() {
     return *engine::LoadAsset<DailyChallengeEnergy>("challenge/energy");
+  }
+
+  /// Refills told to the game's own analytics.
+  int Refills() const {
+    return static_cast<int>(std::ranges::count_if(AnalyticsEvents(), [](const Json& line) {
+      return line["event"] == "RefillDailyEnergy" && line["sink"] == "Engine";
+    }));
   }
 };
 
@@ -24,14 +33,19 @@ TEST_F(DailyChallengeEnergyTest, EntriesAreSpentOneByOneAndGemsRefillThem) {
   EXPECT_EQ(raised, 5);
   EXPECT_EQ(SaveStore().GetData("DailyChallengeEnergy", kGlobal), "0");
 
-  // Too few gems change nothing.
+  // Too few gems change nothing, and the manager points to the shop.
   ThePlayer().SetCurrency(CurrencyType::Gems, energy.RefillCost() - 1);
   energy.RefillEnergyWithGems();
   EXPECT_EQ(energy.Amount(), 0);
+  EXPECT_TRUE(Ui().IsPopupOpen(PopupType::IAPStore));
+  EXPECT_TRUE(Ui().IsPopupOpen(PopupType::CharacterDialogue));
+  EXPECT_EQ(Refills(), 0);
+  Ui().DismissAll();
   ThePlayer().SetCurrency(CurrencyType::Gems, energy.RefillCost());
   energy.RefillEnergyWithGems();
   EXPECT_EQ(energy.Amount(), energy.MaxEnergy());
   EXPECT_EQ(ThePlayer().GetCurrency(CurrencyType::Gems), 0);
+  EXPECT_EQ(Refills(), 1);
 
   RestartGame();
   Energy().LoadEnergy();

@@ -271,5 +271,23 @@ TEST_F(LeaguesTest, AnEventOpensOnlyWithItsSwitchAndBeforeItsEnd) {
   EXPECT_FALSE(EventController::IsEventActive());
 }
 
+TEST_F(LeaguesTest, TheHudCountsDownAnOpenEventAndATapShowsTheWorldMap) {
+  const DateTime end = engine::WallClock::Get().Now() + engine::TimeSpan::FromHours(1);
+  SetEvent(true, end.ToText());
+  EnterCity();
+  ClearTheScreen();
+  Play("expect Event/Badge\nexpect \"59m 5*s\"");
+  RunFor(2);
+  Play("expect \"59m 5*s\"\nabsent \"59m 59s\"");
+  Play("tap Event/Badge");
+  LetPopupsSettle();
+  EXPECT_TRUE(Ui().IsPopupOpen(PopupType::WorldMapView));
+
+  SetEvent(false, end.ToText());
+  EnterCity();
+  ClearTheScreen();
+  Play("absent Event/Badge");
+}
+
 }  // namespace
 }  // namespace game

@@ -97,6 +97,18 @@ TEST_F(DailyMissionsTest, AClaimPaysOnceHoweverOftenItIsTapped) {
   EXPECT_TRUE(SavedRecord().dailyMissions.at(0).claimed);
 }
 
+TEST_F(DailyMissionsTest, SwitchedOffRemotelyTheyAreNeitherShownNorCountedNorSaved) {
+  SaveStore().SetData(DataType::ActiveDailyMissionData, "", kGlobal);
+  WriteFile("settings.json", R"({"remote": {"DisableDailyMissions": true}})");
+  RestartGame();
+  EnterCity();
+  ClearTheScreen();
+  Play("absent DailyMissions");
+  Sell(5);
+  EXPECT_EQ(SaveStore().GetData(DataType::ActiveDailyMissionData, kGlobal, ""), "");
+  EXPECT_EQ(Daily().claimableMissionAmount, 0);
+}
+
 TEST_F(DailyMissionsTest, TheBadgeCountsWhatWaitsToBeClaimed) {
   UseTasks({SaleTask("a", 1), SaleTask("b", 1), SaleTask("c", 50)});
   Play("absent DailyMissions/Badge");

@@ -1,3 +1,5 @@
+#include <gmock/gmock.h>
+
 #include "engine/ui/world/world_text.h"
 #include "support/city_test.h"
 #include "support/interface_check.h"
@@ -42,6 +44,16 @@ TEST_F(MissionsTest, ANewGameStartsWithTheFreeShopAndNothingComesBeforeTheBridge
   RunFor(20);
   EXPECT_EQ(City().customerContainer->GetComponentsInChildren<Customer>().size(), 0u);
   EXPECT_EQ(Missions().currentMissionPointer->Position().z, -26.5f);
+
+  // The finished step is told once to each analytics sink, attribution included.
+  std::vector<std::string> sinks;
+  for (const Json& line : AnalyticsEvents()) {
+    if (line["event"] == "tutorial_complete" &&
+        line["parameters"]["tutorial_step"] == "openfirstshop") {
+      sinks.push_back(line["sink"].AsString());
+    }
+  }
+  EXPECT_THAT(sinks, testing::UnorderedElementsAre("Social", "Engine", "Attribution", "App"));
 }
 
 TEST_F(MissionsTest, TheBannerAndTheMilestonesFitEveryScreen) {
