@@ -427,6 +427,21 @@ TEST_F(AbilitiesTest, TwoStunsKeepTheCarDarkUntilTheLaterEnds) {
   EXPECT_EQ(paint->GetColor(), own);
 }
 
+TEST_F(AbilitiesTest, AStunVeilsABodyThatKeepsItsModelsColoursAndLiftsTheVeilAfter) {
+  SpawnAll("stinger");
+  const Ref<Renderer> hull = human->hull->GetComponentInChildren<Renderer>();
+  ASSERT_FALSE(hull->OwnMaterial()->HasProperty(Material::kColor)) << "the paint of the model";
+  const auto cover = [&] { return hull->GetMaterial()->ToShading().repaint; };
+  human->body->Object().AddComponent<StunEffect>([](StunEffect& stun) { stun.stunTime = 1.5f; });
+  RunFor(1.2);
+  EXPECT_EQ(hull->GetMaterial()->ToShading().color, (Color{0, 0, 0, 1}));
+  EXPECT_NEAR(cover().x, 0.7f, 0.01f) << "the parts of fixed colour";
+  EXPECT_NEAR(cover().y, 0.7f, 0.01f) << "the bodywork";
+  RunFor(1);
+  EXPECT_FALSE(human->IsStunned());
+  EXPECT_EQ(cover(), Vec2(0));
+}
+
 TEST_F(AbilitiesTest, APowerupHeldIsReplacedByTheNextAndOneTriggeredRunsOnWithoutItsSlot) {
   SpawnAll("stinger");
   const Ref<Hero> hero = human->GetComponent<Hero>();

@@ -61,7 +61,8 @@ void Material::CopyFrom(const Material& other) {
 
 Shading Material::ToShading() const {
   return {.color = GetColor(),
-          .repaint = HasProperty(kColor) ? Vec2(GetFloat("_Repaint"), 1) : Vec2(0),
+          .repaint =
+              HasProperty(kColor) ? Vec2(GetFloat(kRepaint), GetFloat(kRepaintPaint, 1)) : Vec2(0),
           .glow = GetFloat("_Glow"),
           .gloss = GetFloat("_Gloss", Shading().gloss),
           .blending = blending,

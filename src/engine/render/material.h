@@ -17,6 +17,8 @@ class Material : public Asset {
  public:
   static constexpr std::string_view kFolder = "materials";
   static constexpr std::string_view kColor = "_Color";
+  static constexpr std::string_view kRepaint = "_Repaint";
+  static constexpr std::string_view kRepaintPaint = "_RepaintPaint";
   static constexpr std::string_view kFill = "_Fillpercentage";
 
   using Property = std::variant<float, Color>;

@@ -46,11 +46,36 @@ void StunEffect::ApplyStun(float duration) {
   const Ref<Material> material = vehicleRenderer->OwnMaterial();
   tween::RewindAll(material);
   if (tween.IsAlive()) tween.Kill();
-  if (!material->HasProperty(Material::kColor)) return;
-  tween = tween::BlendTo(
-              material, [](const Material& m) { return m.GetColor(); },
-              [](Material& m, Color value) { m.SetColor(Material::kColor, value); }, color, 1)
-              .KeepWhenComplete();
+  tween = IsVeiled(*material) ? Veil(material) : Darken(material);
+}
+
+// A paint that has a colour of its own is repainted in the stun's. Most bodies keep the colours of
+// their model, so the stun veils those in its colour instead, as far as its alpha says.
+bool StunEffect::IsVeiled(const Material& material) {
+  return !material.HasProperty(Material::kColor) || material.HasProperty(Material::kRepaintPaint);
+}
+
+engine::Tween StunEffect::Darken(const Ref<Material>& material) const {
+  return tween::BlendTo(
+             material, [](const Material& m) { return m.GetColor(); },
+             [](Material& m, Color value) { m.SetColor(Material::kColor, value); }, color, 1)
+      .KeepWhenComplete();
+}
+
+engine::Tween StunEffect::Veil(const Ref<Material>& material) const {
+  if (!material->HasProperty(Material::kRepaintPaint)) {
+    material->SetFloat(Material::kRepaint, 0);
+    material->SetFloat(Material::kRepaintPaint, 0);
+  }
+  material->SetColor(Material::kColor, {color.r, color.g, color.b, 1});
+  return tween::BlendTo(
+             material, [](const Material& m) { return m.GetFloat(Material::kRepaintPaint); },
+             [](Material& m, float cover) {
+               m.SetFloat(Material::kRepaint, cover);
+               m.SetFloat(Material::kRepaintPaint, cover);
+             },
+             color.a, 1)
+      .KeepWhenComplete();
 }
 
 void StunEffect::OnUpdate() {

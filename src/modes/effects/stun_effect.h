@@ -23,6 +23,10 @@ class StunEffect final : public Component {
   Color color{0, 0, 0, 0.7f};
 
  private:
+  static bool IsVeiled(const Material& material);
+  engine::Tween Darken(const Ref<Material>& material) const;
+  engine::Tween Veil(const Ref<Material>& material) const;
+
   Ref<VehicleController> vehicle;
   Ref<Renderer> vehicleRenderer;
   BoolStatSet disableEngine{false};

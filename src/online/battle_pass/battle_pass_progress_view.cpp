@@ -42,7 +42,14 @@ void BattlePassProgressView::OnCreate() {
   battlePass = BattlePass::Current();
 }
 
+// The menu waits, switched off, under a race started from it, and hears nothing of what the race
+// earned: it catches up when it comes back.
+void BattlePassProgressView::OnEnable() {
+  if (started) UpdateProgressInstantly();
+}
+
 void BattlePassProgressView::OnStart() {
+  started = true;
   if (!battlePass) return;
   UpdateNextRewardIcon(battlePass->GetPlayerLevelInt(PlayerProfile::local()));
   UpdateProgressInstantly();

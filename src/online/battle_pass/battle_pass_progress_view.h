@@ -17,6 +17,7 @@ class BattlePassProgressView : public Component {
   static void Describe(Schema<BattlePassProgressView>& schema);
 
   void OnCreate() override;
+  void OnEnable() override;
   void OnStart() override;
 
   void UpdateNextRewardIcon(int level);
@@ -45,6 +46,7 @@ class BattlePassProgressView : public Component {
 
   Ref<BattlePass> battlePass;
   float animatedProgress_ = 0;
+  bool started = false;
 };
 
 }  // namespace game

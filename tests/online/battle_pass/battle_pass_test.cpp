@@ -113,6 +113,21 @@ TEST_F(BattlePassTest, LevelsReachedWhileTheBarWasAwayComeInOnePopupThatPaysThem
   EXPECT_TRUE(Profile().Inventory.HasItem("avatar_alien"));
 }
 
+TEST_F(BattlePassTest, TheBarShowsWhatWasEarnedWhileItWasSwitchedOff) {
+  // The online menu waits, switched off, under a match started from it, whose result screen
+  // grants the experience and claims the level.
+  SpawnScreens();
+  const Ref<BattlePassProgressView> bar = engine::FindComponent<BattlePassProgressView>();
+  bar->Object().SetActive(false);
+  GrantExperience(240);
+  Profile().Inventory.GetItem<BattlePassItemToken>("racingpass01")->ClaimedLevel = 1;
+  RunFrames(1);
+  bar->Object().SetActive(true);
+  RunFrames(1);
+  EXPECT_EQ(bar->animatedProgress(), 240);
+  EXPECT_EQ(CloseLevelUps(), 0) << "the level was paid by the result screen";
+}
+
 TEST_F(BattlePassTest, TheBarNeverLowersTheLevelClaimedNorPaysItAgain) {
   GrantExperience(150);
   Profile().Inventory.GetItem<BattlePassItemToken>("racingpass01")->ClaimedLevel = 3;

@@ -1,10 +1,15 @@
 #include "online/results/match_result_screen.h"
 
+#include "engine/render/mesh_renderer.h"
 #include "engine/ui/graphics/text.h"
 #include "framework/assets/scriptable_event.h"
 #include "net/session/network.h"
 #include "online/battle_pass/battle_pass.h"
+#include "online/battle_pass/child_mesh_fitter.h"
+#include "online/items/vehicle_customization.h"
+#include "online/items/vehicle_definition.h"
 #include "online/results/result_screen.h"
+#include "online/rewards/reward_item.h"
 #include "support/interface_check.h"
 #include "support/profile_test.h"
 
@@ -119,6 +124,23 @@ TEST_F(MatchResultScreenTest, EachLineCountsItsScoreInItsTurnAndARewardOfNothing
   EXPECT_EQ(engine::FindObject("Rewards")->ChildCount(), 1);
   EXPECT_EQ(Profile().Inventory.Count("fame"), 50);
   EXPECT_EQ(BattlePass::Current()->GetPlayerExperience(Profile()), 0);
+}
+
+TEST_F(MatchResultScreenTest, EveryPaintShowsOnItsCarAsAReward) {
+  const Ref<SceneObject> root = Spawn(R"({"name": "Canvas", "canvas": 0, "children": [
+    {"template": "online/rewards/paint"}]})");
+  const Ref<RewardItem> card = root->GetComponentInChildren<RewardItem>();
+  const Ref<ChildMeshFitter> view = root->GetComponentInChildren<ChildMeshFitter>();
+  const auto stinger = engine::LoadAsset<VehicleDefinition>("online/items/vehicles/stinger");
+  ASSERT_FALSE(stinger->customizations.empty());
+  for (const Ref<VehicleCustomization>& paint : stinger->customizations) {
+    card->AnimateResult(*paint, 0, 1, 0);
+    RunFrames(1);
+    EXPECT_FALSE(view->Content()
+                     ->GetComponentsInChildren<engine::MeshRenderer>(engine::Inactive::Include)
+                     .empty())
+        << paint->id;
+  }
 }
 
 TEST_F(MatchResultScreenTest, BothPagesFitEveryScreen) {
