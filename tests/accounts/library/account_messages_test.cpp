@@ -1,8 +1,10 @@
 #include <fmt/format.h>
 
+#include "accounts/library/account_system_user.h"
 #include "accounts/library/account_system_utils.h"
 #include "accounts/library/messages/requests.h"
 #include "accounts/library/messages/responses.h"
+#include "platform/storage/preferences.h"
 #include "support/platform_test.h"
 
 namespace kestrova {
@@ -123,6 +125,50 @@ TEST_F(AccountMessagesTest, AFetchAsksForEachSlotByItsNumber) {
   ASSERT_EQ(friends.Friends.size(), 2u);
   EXPECT_EQ(friends.Friends[0].FacebookID, "f1");
   EXPECT_EQ(friends.Friends[1].FacebookID, "");
+}
+
+TEST_F(AccountMessagesTest, TheUserStoreKeepsItsPlatformsInOrderAndForgetsWhatGoes) {
+  using enum AccountPlatform;
+  platform::Preferences& prefs = platform::Preferences::Get();
+  AccountSystemUtils::RefreshCurrentGUID();
+  const std::string device = AccountSystemUtils::CurrentGUID();
+  {
+    AccountSystemUser user;
+    user.UpdateAuthenticatedWithPlatform(GameCenter, true);
+    user.UpdateAuthenticatedWithPlatform(Facebook, true);
+    user.SetUserId(Facebook, "f");
+    user.UpdateFriends({{"ada", "fa", "1", {"data"}}, {"bob", "", "2"}});
+    EXPECT_EQ(user.PrimaryAccount(), GameCenter);
+    EXPECT_EQ(prefs.GetString("acs_friends"),
+              R"([{"global_guid":"ada","facebook_id":"fa","bid":"1"},)"
+              R"({"global_guid":"bob","facebook_id":"","bid":"2"}])");
+  }
+  AccountSystemUser user;
+  ASSERT_EQ(user.Friends().size(), 2u);
+  EXPECT_EQ(user.Friends()[0].FacebookID, "fa");
+  EXPECT_EQ(user.Friends()[0].Data[0], std::nullopt);
+  EXPECT_TRUE(user.IsLoggedInToAnyOtherPlatform(Google));
+  EXPECT_FALSE(user.IsLoggedInToAnyOtherPlatform(Facebook));
+
+  user.UpdateAuthenticatedWithPlatform(GameCenter, false);
+  EXPECT_EQ(user.PrimaryAccount(), Facebook);
+  user.UpdateAuthenticatedWithPlatform(Facebook, false);
+  EXPECT_EQ(prefs.GetString("acs_primary_account"), "None");
+  EXPECT_TRUE(prefs.Has("acs_facebook_authenticated"));
+  EXPECT_EQ(prefs.GetInt("acs_facebook_authenticated", -1), 0);
+  EXPECT_EQ(user.UserId(Facebook), "");
+  EXPECT_EQ(AccountSystemUser().Friends()[0].FacebookID, "");
+
+  user.ClearAllUserData();
+  EXPECT_FALSE(prefs.Has("acs_friends"));
+  EXPECT_EQ(AccountSystemUtils::CurrentGUID(), device);
+
+  for (const std::string_view stored :
+       {R"([{"global_guid":"ada"},{"bid":"lost"},3])", "[", R"({"global_guid":"ada"})"}) {
+    prefs.SetString("acs_friends", stored);
+    const AccountSystemUser loaded;
+    EXPECT_EQ(loaded.Friends().size(), stored.starts_with("[{") ? 1u : 0u) << stored;
+  }
 }
 
 }  // namespace
