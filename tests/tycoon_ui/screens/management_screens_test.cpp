@@ -222,6 +222,60 @@ TEST_F(ManagementScreensTest, ALookIsLevelledUpFromTheCarScreenForItsPriceOnceAn
             "Epic-galactic");
 }
 
+TEST_F(ManagementScreensTest, TheCarScreenGoesRoundTheGarageAndSellsACarForItsGemsOnce) {
+  const std::vector<Car>& cars = GarageController::instance->playerCars;
+  ASSERT_GT(cars.size(), 2u);
+  Ui().DismissAll();
+  LetPopupsSettle();
+  const Ref<UIPopup> popup = Ui().Popup(PopupType::MyCar);
+  ASSERT_TRUE(popup);
+  LetPopupsSettle();
+  const Ref<UpgradeMyCarUI> screen = popup->Object().GetComponentInChildren<UpgradeMyCarUI>();
+  ASSERT_TRUE(screen);
+  ASSERT_EQ(screen->GetCarData(), cars.front().data);
+  screen->SelectPreviousCar();
+  EXPECT_EQ(screen->GetCarData(), cars.back().data);
+  screen->SelectNextCar();
+  EXPECT_EQ(screen->GetCarData(), cars.front().data);
+
+  // A car that is still locked is put up for gems, as a car of the store would be.
+  const auto locked = std::ranges::find_if(cars, [](const Car& car) { return !car.unlocked; });
+  ASSERT_NE(locked, cars.end());
+  CarData& forSale = *locked->data;
+  const auto [authoredType, authoredCost] = std::pair(forSale.unlockType, forSale.cost);
+  forSale.unlockType = CarUnlockType::Purchase;
+  forSale.cost = 500;
+  while (screen->GetCarData() != locked->data) screen->SelectNextCar();
+  EXPECT_TRUE(Shown("MyCar/Content/Frame/Showcase/Locked/Buy"));
+  Expect(Label("500"));
+
+  int refreshes = 0;
+  const auto counting = UpgradeMyCarUI::OnCarUpgradeViewUpdated.Subscribe([&] { ++refreshes; });
+  ThePlayer().SetCurrency(CurrencyType::Gems, 499);
+  screen->PurchaseCar();
+  EXPECT_FALSE(PlayerInventoryController::instance->CarUnlocked(forSale.id));
+  EXPECT_DOUBLE_EQ(ThePlayer().GetCurrency(CurrencyType::Gems), 499);
+  EXPECT_EQ(refreshes, 0);
+
+  ThePlayer().SetCurrency(CurrencyType::Gems, 1000);
+  screen->PurchaseCar();
+  screen->PurchaseCar();
+  EXPECT_TRUE(PlayerInventoryController::instance->CarUnlocked(forSale.id));
+  EXPECT_DOUBLE_EQ(ThePlayer().GetCurrency(CurrencyType::Gems), 500);
+  EXPECT_GE(refreshes, 1);
+  EXPECT_FALSE(Shown("MyCar/Content/Frame/Showcase/Locked/Buy"));
+  const std::vector<Json> reports = AnalyticsEvents();
+  EXPECT_EQ(std::ranges::count_if(reports,
+                                  [&](const Json& line) {
+                                    return line["event"] == "UnlockedVehicle" &&
+                                           line["sink"] == "Engine" &&
+                                           line["parameters"]["vehicle"] == forSale.id;
+                                  }),
+            1);
+  forSale.unlockType = authoredType;
+  forSale.cost = authoredCost;
+}
+
 TEST_F(ManagementScreensTest, EveryScreenFitsEveryScreenEarlyAndLate) {
   for (const bool late : {false, true}) {
     SCOPED_TRACE(late ? "late" : "early");
