@@ -4,6 +4,7 @@
 #include "tycoon/customers/customer.h"
 #include "tycoon/departments/department.h"
 #include "tycoon/departments/purchaseable.h"
+#include "tycoon/garage/garage_controller.h"
 #include "tycoon/level/level_settings.h"
 #include "tycoon/level/unit_controller.h"
 #include "tycoon/manager/department_manager.h"
@@ -54,6 +55,18 @@ class CityTest : public InCityTest {
 
   static void UpgradeProduct(const DepartmentRef& shop, int level) {
     while (shop->productQualityLevel < level) shop->UpgradeProductValue();
+  }
+
+  /// Buys the first car one step of acceleration with racing points given for the purpose, at an
+  /// Oil Shop raised far enough to allow it.
+  static void UpgradeFirstCarAcceleration() {
+    const DepartmentRef oil = Shop(game::DepartmentType::Refueling);
+    UpgradeProduct(oil, 10);
+    game::GarageController& garage = *game::GarageController::instance;
+    garage.currentDepartment = oil;
+    garage.SetCarUpgradeLevels();
+    ThePlayer().AddCurrency(game::CurrencyType::RacingPoints, 1000);
+    garage.UpgradeCarStat(garage.playerCarsData[0], game::CarStatType::Acceleration, oil->data);
   }
 
   static void UpgradeManager(int level) {

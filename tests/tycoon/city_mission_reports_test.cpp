@@ -39,6 +39,7 @@ class CityMissionReportsTest : public test::CityTest,
   static const std::vector<Ref<GasPump>>& Pumps() { return City().gasStation->gasPumps; }
   using CityTest::Manager;
   using CityTest::OpenDepartment;
+  using CityTest::UpgradeFirstCarAcceleration;
   using CityTest::UpgradeProduct;
 
   /// Through the store's sheet, as a player buys.
@@ -99,15 +100,7 @@ INSTANTIATE_TEST_SUITE_P(
                                      ADD_FAILURE() << "every pump is open";
                                    }},
                     ReportedAction{"CarStat", MissionType::UpgradeCar,
-                                   [](auto& city) {
-                                     city.UpgradeProduct(city.Oil(), 10);
-                                     GarageController::instance->currentDepartment = city.Oil();
-                                     GarageController::instance->SetCarUpgradeLevels();
-                                     city.Player().AddCurrency(CurrencyType::RacingPoints, 1000);
-                                     GarageController::instance->UpgradeCarStat(
-                                         GarageController::instance->playerCarsData[0],
-                                         CarStatType::Acceleration, city.Oil()->data);
-                                   }},
+                                   [](auto& city) { city.UpgradeFirstCarAcceleration(); }},
                     ReportedAction{"SuperManagerBought", MissionType::ActivateSuperManager,
                                    [](auto& city) { city.Buy(IAPProduct::iapSuperGarageManager); }},
                     ReportedAction{"SuperManagerLent", MissionType::ActivateSuperManager,

@@ -32,6 +32,7 @@ class CityStatisticsTest : public test::CityTest,
   static Ref<Department> Oil() { return Shop(DepartmentType::Refueling); }
   static PlayerController& Player() { return ThePlayer(); }
   static const std::vector<Ref<GasPump>>& Pumps() { return City().gasStation->gasPumps; }
+  using CityTest::UpgradeFirstCarAcceleration;
   using CityTest::UpgradeProduct;
 
  protected:
@@ -74,14 +75,7 @@ INSTANTIATE_TEST_SUITE_P(
         CountedAction{"CashSpent", "CashSpent", false,
                       [](auto& city) { city.Player().UseCurrency(CurrencyType::Cash, 40); }, 40},
         CountedAction{"CarStat", "UpgradesBought", true,
-                      [](auto& city) {
-                        city.UpgradeProduct(city.Oil(), 10);
-                        GarageController::instance->currentDepartment = city.Oil();
-                        GarageController::instance->SetCarUpgradeLevels();
-                        city.Player().AddCurrency(CurrencyType::RacingPoints, 1000);
-                        GarageController::instance->UpgradeCarStat(
-                            city.FirstCar(), CarStatType::Acceleration, city.Oil()->data);
-                      }},
+                      [](auto& city) { city.UpgradeFirstCarAcceleration(); }},
         CountedAction{"DriverSkill", "DriverUpgrades", true,
                       [](auto& city) {
                         const Ref<DriverData> data = city.FirstCar()->driver;
