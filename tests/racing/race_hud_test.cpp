@@ -86,13 +86,17 @@ TEST_F(RaceHudTest, ASkillStopsWhenTheEnergyRunsOut) {
   EXPECT_FALSE(topSpeed.active) << "nothing left to spend";
 }
 
-TEST_F(RaceHudTest, TheSpeedometerFillsByTheShareOfTopSpeed) {
+TEST_F(RaceHudTest, TheSpeedometerFillsByTheShareOfTopSpeedAndNeverReadsNegative) {
   const Ref<CarSpeedIndicator> gauge = Spawn<CarSpeedIndicator>(
       R"({"name": "Hud", "canvas": {}, "children": [{"template": "racing/hud/speedometer"}]})");
   gauge->carMaxSpeed = 28;
   const Text& number = *FindObject("Hud/Speedometer/Speed")->GetComponent<Text>();
-  for (const auto& [speed, fill, shown] :
-       {std::tuple{14.0f, 0.5f, "42"}, {0.0f, 0.0f, "0"}, {400.0f, 400.0f / 28, "1k"}}) {
+  for (const auto& [speed, fill, shown] : {std::tuple{14.0f, 0.5f, "42"},
+                                           {0.0f, 0.0f, "0"},
+                                           {400.0f, 400.0f / 28, "1k"},
+                                           // rolling back on the grid at the start
+                                           {-0.3f, 0.3f / 28, "0"},
+                                           {-14.0f, 0.5f, "42"}}) {
     gauge->UpdateCurrentSpeed(speed);
     EXPECT_FLOAT_EQ(gauge->progressBarRadial->fillAmount, fill);
     EXPECT_EQ(number.GetText(), shown);

@@ -1,5 +1,7 @@
 #include "racing/hud/car_speed_indicator.h"
 
+#include <cmath>
+
 #include "engine/content/schema.h"
 #include "engine/ui/graphics/graphic.h"
 #include "engine/ui/graphics/text.h"
@@ -21,6 +23,9 @@ void CarSpeedIndicator::Describe(Schema<CarSpeedIndicator>& schema) {
 }
 
 void CarSpeedIndicator::UpdateCurrentSpeed(float speed) {
+  // The car's forward speed is signed: a car that rolls back on the grid would read "-1".
+  // The gauge shows how fast, not which way.
+  speed = std::abs(speed);
   currentSpeed = speed / carMaxSpeed;
   progressBarRadial->fillAmount = currentSpeed;
   carSpeed->SetText(UIController::GetNumberAsString(speed * kShownPerSpeed, 0));
