@@ -97,6 +97,15 @@ TEST_F(HudTest, ToastsTakeTurnsAndLeaveAfterTenSecondsOrOnATap) {
   Play("absent \"Third\"\ntap \"Second\"\nwait 0.4\nabsent \"Second\"\nexpect \"Third\"");
 }
 
+TEST_F(HudTest, AToastLeavesAPopupsTitleAndCloseButtonInReach) {
+  FinishFirstCityStory();
+  Ui().Popup(PopupType::MyCar);
+  LetPopupsSettle();
+  Ui().QuickNotify("Business tip", "Some news");
+  RunFor(0.5);
+  Play("expect \"Business tip\"\ntap MyCar/Content/Ribbon/Title\ntap MyCar/Content/Close\nwait 0.3\nabsent MyCar");
+}
+
 TEST_F(HudTest, TheCountersFitEveryScreenAndExplainThemselves) {
   ThePlayer().SetCurrency(CurrencyType::Cash, 888.85e15);
   RunFor(2.5);
