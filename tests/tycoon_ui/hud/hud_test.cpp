@@ -103,7 +103,12 @@ TEST_F(HudTest, AToastLeavesAPopupsTitleAndCloseButtonInReach) {
   LetPopupsSettle();
   Ui().QuickNotify("Business tip", "Some news");
   RunFor(0.5);
-  Play("expect \"Business tip\"\ntap MyCar/Content/Ribbon/Title\ntap MyCar/Content/Close\nwait 0.3\nabsent MyCar");
+  Play(
+      "expect \"Business tip\"\n"
+      "tap MyCar/Content/Ribbon/Title\n"
+      "tap MyCar/Content/Close\n"
+      "wait 0.3\n"
+      "absent MyCar");
 }
 
 TEST_F(HudTest, TheCountersFitEveryScreenAndExplainThemselves) {
