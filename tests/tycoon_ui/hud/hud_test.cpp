@@ -97,6 +97,20 @@ TEST_F(HudTest, ToastsTakeTurnsAndLeaveAfterTenSecondsOrOnATap) {
   Play("absent \"Third\"\ntap \"Second\"\nwait 0.4\nabsent \"Second\"\nexpect \"Third\"");
 }
 
+TEST_F(HudTest, AToastLeavesAPopupsTitleAndCloseButtonInReach) {
+  FinishFirstCityStory();
+  Ui().Popup(PopupType::MyCar);
+  LetPopupsSettle();
+  Ui().QuickNotify("Business tip", "Some news");
+  RunFor(0.5);
+  Play(
+      "expect \"Business tip\"\n"
+      "tap MyCar/Content/Ribbon/Title\n"
+      "tap MyCar/Content/Close\n"
+      "wait 0.3\n"
+      "absent MyCar");
+}
+
 TEST_F(HudTest, TheCountersFitEveryScreenAndExplainThemselves) {
   ThePlayer().SetCurrency(CurrencyType::Cash, 888.85e15);
   RunFor(2.5);
