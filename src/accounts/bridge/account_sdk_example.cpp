@@ -45,13 +45,20 @@ void AccountSDKExample::Describe(Schema<AccountSDKExample>& schema) {
   schema.Action("LogOutGoogle", &AccountSDKExample::LogOutGoogle);
   schema.Action("LogOutGameCenter", &AccountSDKExample::LogOutGameCenter);
   schema.Action("LogOutAppleID", &AccountSDKExample::LogOutAppleID);
+  schema.Action("FetchPublicData", &AccountSDKExample::FetchPublicData);
   schema.Action("FetchPublicDataAll", &AccountSDKExample::FetchPublicDataAll);
+  schema.Action("FetchPrivateData", &AccountSDKExample::FetchPrivateData);
   schema.Action("FetchPrivateDataAll", &AccountSDKExample::FetchPrivateDataAll);
   schema.Action("UpdatePublicDataAll", &AccountSDKExample::UpdatePublicDataAll);
   schema.Action("UpdatePrivateDataAll", &AccountSDKExample::UpdatePrivateDataAll);
   schema.Action("RefreshFBFriends", &AccountSDKExample::RefreshFBFriends);
   schema.Action("UpdateGCFriends", &AccountSDKExample::UpdateGCFriends);
+  schema.Action("AddFriend", &AccountSDKExample::AddFriend);
+  schema.Action("RemoveFriend", &AccountSDKExample::RemoveFriend);
+  schema.Action("MakeFriendRequest", &AccountSDKExample::MakeFriendRequest);
   schema.Action("GetFriendRequests", &AccountSDKExample::GetFriendRequests);
+  schema.Action("AcceptFriendRequest", &AccountSDKExample::AcceptFriendRequest);
+  schema.Action("DeclineFriendRequest", &AccountSDKExample::DeclineFriendRequest);
   schema.Action("GetFriends", &AccountSDKExample::GetFriends);
   schema.Action("GetFacebookFriends", &AccountSDKExample::GetFacebookFriends);
   schema.Action("GetFriendsData", &AccountSDKExample::GetFriendsData);
@@ -189,8 +196,16 @@ void AccountSDKExample::LogOutAppleID() {
   WithAccounts([](AccountSystem& accounts) { accounts.LogOut(AppleID); });
 }
 
+void AccountSDKExample::FetchPublicData(int slot) {
+  WithAccounts([slot](AccountSystem& accounts) { accounts.FetchPublicData({slot}); });
+}
+
 void AccountSDKExample::FetchPublicDataAll() {
   WithAccounts([](AccountSystem& accounts) { accounts.FetchPublicData(kAllSlots); });
+}
+
+void AccountSDKExample::FetchPrivateData(int slot) {
+  WithAccounts([slot](AccountSystem& accounts) { accounts.FetchPrivateData({slot}); });
 }
 
 void AccountSDKExample::FetchPrivateDataAll() {
@@ -235,6 +250,28 @@ void AccountSDKExample::UpdateGCFriends() {
           AddLog("Error when updating GameCenter friends: " + error);
         }));
   });
+}
+
+// Friends. Additions and removals report through the library's events; the rest report nothing.
+
+void AccountSDKExample::AddFriend(const std::string& globalGuid) {
+  WithAccounts([&](AccountSystem& accounts) { accounts.AddFriend(globalGuid); });
+}
+
+void AccountSDKExample::RemoveFriend(const std::string& globalGuid) {
+  WithAccounts([&](AccountSystem& accounts) { accounts.RemoveFriend(globalGuid); });
+}
+
+void AccountSDKExample::MakeFriendRequest(const std::string& friendGuid) {
+  WithAccounts([&](AccountSystem& accounts) { accounts.MakeFriendRequest(friendGuid); });
+}
+
+void AccountSDKExample::AcceptFriendRequest(const std::string& friendGuid) {
+  WithAccounts([&](AccountSystem& accounts) { accounts.AcceptFriendRequest(friendGuid); });
+}
+
+void AccountSDKExample::DeclineFriendRequest(const std::string& friendGuid) {
+  WithAccounts([&](AccountSystem& accounts) { accounts.DeclineFriendRequest(friendGuid); });
 }
 
 void AccountSDKExample::GetFriendRequests() {

@@ -212,9 +212,7 @@ void LeaderboardController::SendRaceStartTimeToServer(Callback, bool force) {
     log::Warning("No race token is held, so the race start is not posted");
     return;
   }
-  myApiCaller->Post(
-      GetRealUri(postRaceStartAddress), [] { log::Info("Posted race start time succesfully"); },
-      force);
+  myApiCaller->Post(GetRealUri(postRaceStartAddress), OnRaceStartTimeSent, force);
 }
 
 void LeaderboardController::SendRaceEndTimeToServer(float time, Callback, bool force) {

@@ -184,5 +184,34 @@ TEST_F(AccountSystemTest, SecurePrefsNeedTheKeyThatTheyWereWrittenWith) {
   EXPECT_EQ(prefs.GetInt("lap", -1), -1);
 }
 
+TEST_F(AccountSystemTest, SecurePrefsReadEachTypeBackAndGiveTheDefaultForWhatTheyCannotRead) {
+  SecurePrefs prefs("types", "raw");
+  prefs.SetString("name", "Ada \"the\" Racer, é");
+  prefs.SetInt("laps", -42);
+  prefs.SetFloat("best", 61.375F);
+  prefs.SetBool("won", true);
+  prefs.SetString("word", "fast");
+  platform::Preferences::Get().SetString("plain", "not enciphered");
+
+  const SecurePrefs again("types");
+  EXPECT_EQ(again.GetString("name", "?"), "Ada \"the\" Racer, é");
+  EXPECT_EQ(again.GetInt("laps", 0), -42);
+  EXPECT_EQ(again.GetFloat("best", 0), 61.375F);
+  EXPECT_TRUE(again.GetBool("won", false));
+  // A text that is no number, an entry that was never enciphered and a missing one.
+  EXPECT_EQ(again.GetInt("word", 7), 7);
+  EXPECT_FALSE(again.GetBool("word", false));
+  EXPECT_EQ(again.GetString("plain", "default"), "default");
+  EXPECT_EQ(again.GetFloat("nothing", 1.5F), 1.5F);
+
+  // Once the stored key is gone, a new store has none: it reads defaults and writes nothing.
+  prefs.Clear();
+  EXPECT_EQ(prefs.GetInt("laps", 0), -42);
+  SecurePrefs keyless("types");
+  EXPECT_EQ(keyless.GetInt("laps", 0), 0);
+  EXPECT_THROW(keyless.SetInt("laps", 1), std::logic_error);
+  EXPECT_EQ(prefs.GetInt("laps", 0), -42);
+}
+
 }  // namespace
 }  // namespace kestrova
