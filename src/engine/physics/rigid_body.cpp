@@ -109,18 +109,18 @@ const physics::Body& RigidBody::PlacedState() const {
 }
 
 void RigidBody::PassOnSettings() const {
-  const Settings now{
-      .mass = mass,
-      .drag = drag,
-      .angularDrag = angularDrag,
-      .maxAngularVelocity = maxAngularVelocity,
-      .maxDepenetrationVelocity = maxDepenetrationVelocity,
-      .useGravity = useGravity,
-      .isKinematic = isKinematic,
-      .lockPosition = {lockPosition.x, lockPosition.y, lockPosition.z},
-      .lockRotation = {lockRotation.x, lockRotation.y, lockRotation.z},
-      .centerOfMass = centerOfMass ? std::optional(*centerOfMass * Object().WorldScale())
-                                   : std::nullopt};
+  const Settings now{.mass = mass,
+                     .drag = drag,
+                     .angularDrag = angularDrag,
+                     .maxAngularVelocity = maxAngularVelocity,
+                     .maxDepenetrationVelocity = maxDepenetrationVelocity,
+                     .useGravity = useGravity,
+                     .isKinematic = isKinematic,
+                     .lockPosition = {lockPosition.x, lockPosition.y, lockPosition.z},
+                     .lockRotation = {lockRotation.x, lockRotation.y, lockRotation.z},
+                     .centerOfMass = centerOfMass
+                                         ? std::optional(*centerOfMass * Object().WorldScale())
+                                         : std::nullopt};
   // Only these make the traits, and nothing else sets them.
   if (passedOn == now) return;
   passedOn = now;
