@@ -119,6 +119,24 @@ class RigidBody final : public Component {
   bool isKinematic = false;
   bool detectCollisions = true;
 
+  /// The fields that the simulation's traits are made from, as last passed on: every force and
+  /// every read of a velocity passes them on, and they hardly ever change.
+  struct Settings {
+    float mass;
+    float drag;
+    float angularDrag;
+    float maxAngularVelocity;
+    float maxDepenetrationVelocity;
+    bool useGravity;
+    bool isKinematic;
+    bool lockPosition[3];
+    bool lockRotation[3];
+    std::optional<Vec3> centerOfMass;
+
+    bool operator==(const Settings&) const = default;
+  };
+  mutable std::optional<Settings> passedOn;
+
   struct TransformRecord;
   std::unique_ptr<physics::Body> state;
   std::unique_ptr<TransformRecord> record;
