@@ -103,7 +103,9 @@ const TypeNames kNotForPlayers = {
 /// Those that a player should meet but that no content places yet.
 const TypeNames kNotPlacedYet = {
     // The race's other ways of steering by touch.
-    "TouchArea", "SteeringStrip", "MoveOut",
+    "TouchArea",
+    "SteeringStrip",
+    "MoveOut",
 };
 
 /// The shipped content alone: the scenes and templates of tests/content prove nothing here.
