@@ -107,8 +107,7 @@ void UIController::GoBack() {
   log::Info("Escape pressed");
   // The online menu, while it shows, has a way back of its own.
   const Ref<MenuManager> menu = MenuManager::Instance;
-  if (openPopups.empty() && menu && menu->Object().IsActiveInHierarchy())
-    return menu->GoBackOrClose();
+  if (openPopups.empty() && menu && menu->IsShown()) return menu->GoBackOrClose();
   if (openPopups.empty()) return AskToQuit();
   const Ref<UIPopup> top = openPopups.back();
   if (!top->disableBackButton) top->Hide();

@@ -40,6 +40,8 @@ class MenuManager : public Component {
   void GoBack();
   /// The back button: it closes the popup in front, or else goes back to the city.
   void GoBackOrClose();
+  /// On screen, also while a popup in front hides its pages.
+  bool IsShown() const { return overlayCanvas && overlayCanvas->IsActiveInHierarchy(); }
 
   int InfoTextCount() const { return static_cast<int>(infoTextList.size()); }
 

@@ -28,9 +28,10 @@ void CreateCarousel::Describe(Schema<CreateCarousel>& schema) {
 void CreateCarousel::OnStart() {
   if (carouselObjects.empty()) return;
   log::Info("{}", carouselObjects.front()->Name());
+  // The picker goes with the ring but never turns: it looks at whatever comes in front.
   theRayCaster = SceneObject::Create("RaycastPicker");
-  theRayCaster->SetPosition(Object().Position());
   theRayCaster->SetParent(&Object());
+  theRayCaster->SetLocalPosition(Vec3(0));
   if (ResetCenterRotation) Object().SetRotation(Quat{1, 0, 0, 0});
 
   Angle = diameter / static_cast<float>(carouselObjects.size());
@@ -41,6 +42,8 @@ void CreateCarousel::OnStart() {
     item.SetLocalPosition(item.LocalRotation() * Vec3{0, 0, DistanceFromCenter});
   }
   newAngle = carouselObjects.size() % 2 == 1 ? 1.5f * Angle : Angle;
+  // The ring is turned before it looks which object is in front.
+  Object().SetEuler({0, newAngle, 0});
   if (const std::optional<std::string> front = ObjectInFront();
       front && *front != carouselObjects.front()->Name()) {
     const auto found = std::ranges::find_if(
@@ -61,8 +64,8 @@ void CreateCarousel::OnUpdate() {
 }
 
 std::optional<std::string> CreateCarousel::ObjectInFront() const {
-  const Vec3 back = theRayCaster->Rotation() * Vec3{0, 0, -1};
-  const auto hit = engine::physics::Raycast(Object().Position(), back, DistanceFromCenter);
+  const auto hit =
+      engine::physics::Raycast(theRayCaster->Position(), Vec3{0, 0, -1}, DistanceFromCenter);
   if (!hit || !hit->collider) return std::nullopt;
   return hit->collider->Object().Name();
 }

@@ -101,6 +101,15 @@ TEST_F(LayoutTest, AGridWrapsAndGrowsDownwards) {
   EXPECT_EQ(AreaOf("Cell3"), Box(10, 1170, 100, 50));
 }
 
+TEST_F(LayoutTest, AGridThatCentresItsRowsPutsAShortLastRowInTheMiddle) {
+  Show(R"({"name": "Grid", "rect": {"top": 0, "left": 0, "width": 340},
+           "grid": {"cell": [100, 50], "gap": 10, "columns": 3, "centreRows": true},
+           "children": [{"name": "Cell${index}", "rect": {}, "repeat": {"count": 5}}]})");
+  EXPECT_EQ(AreaOf("Cell0"), Box(10, 1230, 100, 50)) << "a full row as before";
+  EXPECT_EQ(AreaOf("Cell3"), Box(65, 1170, 100, 50));
+  EXPECT_EQ(AreaOf("Cell4"), Box(175, 1170, 100, 50));
+}
+
 TEST_F(LayoutTest, AColumnGrowsWithTheLinesOfItsText) {
   Show(R"({"name": "Column", "rect": [200, "auto"], "column": 0,
            "children": [{"name": "Words", "text": "Test/Hello"}]})");

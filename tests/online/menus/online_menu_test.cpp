@@ -13,6 +13,7 @@
 #include "framework/flow/game_controller.h"
 #include "modes/racing/racing_game_mode.h"
 #include "net/session/network.h"
+#include "online/battle_pass/battle_pass_view.h"
 #include "online/debug/debug_settings.h"
 #include "online/game_info.h"
 #include "online/garage/paint_list.h"
@@ -160,6 +161,13 @@ TEST_F(OnlineMenuTest, TheBackButtonClosesThePopupInFrontAndThenGoesHome) {
   Play("key Escape\nuntil \"Online\" 30");
   EXPECT_EQ(GameController::instance->currentGameMode, GameController::Mode::Tycoon);
   ExpectAbsent(Label("Quit game?"));
+}
+
+TEST_F(OnlineMenuTest, TheBackButtonClosesTheWholePassThatHidesThePages) {
+  Play("tap Tabs/Pass\nwait 1.5\ntap \"See every level\"\nwait 1.5\nkey Escape\nwait 1");
+  ExpectAbsent(Label("Quit game?"));
+  EXPECT_FALSE(engine::FindComponent<BattlePassView>(engine::Inactive::Include)->IsOpen());
+  Expect(Label("See every level"));
 }
 
 TEST_F(OnlineMenuTest, TheDebugPanelGrantsAndTellsWhatItDid) {

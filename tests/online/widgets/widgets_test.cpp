@@ -1,3 +1,5 @@
+#include <set>
+
 #include "engine/ui/fade_group.h"
 #include "engine/ui/ui_rect.h"
 #include "online/widgets/complex_carousel.h"
@@ -211,6 +213,37 @@ TEST_F(CarouselTest, TheShowcaseRingTurnsOneObjectEveryThreeSeconds) {
   EXPECT_EQ(ring->ChosenObject, 2);
   RunFor(2);
   EXPECT_NEAR(std::remainder(ring->Object().Euler().y - ring->newAngle, 360.0f), 0, 0.5f);
+}
+
+TEST_F(CarouselTest, TheShowcaseRingNamesWhicheverObjectHasComeToTheFront) {
+  engine::log::Recorder log;
+  std::string children;
+  for (const char* name : {"A", "B", "C", "D"}) {
+    children += fmt::format(
+        R"({{"name": "{}", "components": [{{"type": "BoxCollider", "size": [2, 2, 2]}}]}},)", name);
+  }
+  const Ref<CreateCarousel> ring = Spawn<CreateCarousel>(fmt::format(
+      R"({{"name": "Show", "children": [{}
+    {{"name": "Ring", "components": [{{"type": "CreateCarousel", "AssumeObject": false,
+      "carouselObjects": ["../A", "../B", "../C", "../D"]}}]}}]}})",
+      children));
+  std::set<std::string> named;
+  // Looked at half way between the turns, which come every 3 s.
+  RunFor(0.5);
+  for (int second = 0; second < 7; ++second) {
+    RunFor(1);
+    const Vec3 front = ring->Object().Position() + Vec3{0, 0, -10};
+    const auto nearest = std::ranges::min_element(ring->carouselObjects, {}, [&](const auto& item) {
+      return Distance(item->Position(), front);
+    });
+    log.Take();
+    RunFrames(1);
+    const std::vector<std::string> lines = log.Take();
+    ASSERT_FALSE(lines.empty());
+    EXPECT_EQ(lines.back(), (*nearest)->Name()) << "after " << second + 1.5 << " s";
+    named.insert(lines.back());
+  }
+  EXPECT_GE(named.size(), 2u) << "the ring turns, and what is in front changes";
 }
 
 }  // namespace

@@ -8,6 +8,7 @@ void GridLayout::Describe(Schema<GridLayout>& schema) {
   schema.Field("cell", &GridLayout::cell);
   schema.Field("gap", &GridLayout::gap);
   schema.Field("columns", &GridLayout::columns);
+  schema.Field("centreRows", &GridLayout::centreRows);
   schema.Field("padding", &GridLayout::padding);
 }
 
@@ -25,10 +26,16 @@ void GridLayout::Arrange(Axis axis) {
   const bool sharesRoom = horizontal && cell.x == 0;
   const float length = sharesRoom ? unused / static_cast<float>(perRow) : cell[axis];
   const float first = sharesRoom ? 0 : unused / 2;
+  const int count = static_cast<int>(std::ranges::distance(Members()));
   int index = 0;
   for (const Ref<UiRect>& child : Members()) {
     const int step = horizontal ? index % perRow : index / perRow;
-    const float distance = first + static_cast<float>(step) * (length + gap[axis]);
+    float start = first;
+    if (horizontal && centreRows && !sharesRoom) {
+      const int inRow = std::min(perRow, count - index / perRow * perRow);
+      start = (room.length - Span(axis, inRow)) / 2;
+    }
+    const float distance = start + static_cast<float>(step) * (length + gap[axis]);
     child->Assign(axis, AlongFlow(axis, room, distance, length));
     ++index;
   }

@@ -25,6 +25,8 @@ class GridLayout : public Layout {
   Vec2 gap;
   /// 0 for as many as fit.
   int columns = 0;
+  /// Centres each row by its own cells, so that a last row of fewer stands in the middle.
+  bool centreRows = false;
 };
 
 }  // namespace engine
