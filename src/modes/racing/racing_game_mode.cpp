@@ -49,6 +49,10 @@ constexpr Vec3 kDownforce{0, -80, 0};
 constexpr float kReferenceSecondsPerMeter = 0.02f;
 constexpr float kReferenceSlack = 2;
 constexpr float kLeagueStatStep = 0.125f;
+/// The bosses of the first leagues race at their own pace, not held to the player, so that a new
+/// car loses to them by a clear margin and the first upgrades beat them clearly; from this league
+/// on the cars differ enough that the usual rubber band leaves the margins clear.
+constexpr int kFirstHeldBossLeague = 4;
 constexpr float kHumanSlipFriction = 0.3f;
 
 bool IsBatchMode() { return platform::DeviceInfo::Get().isBatchMode; }
@@ -328,6 +332,12 @@ Ref<SceneObject> RacingGameMode::CreatePlayer(Vec3 position, Quat rotation,
   std::erase_if(vehicles, [](const Ref<VehicleController>& each) { return !each; });
   vehicles.emplace_back(&vehicle);
   return car;
+}
+
+float RacingGameMode::BossRubberbandIntensity() const {
+  const int leagueLevel =
+      LeagueController::Instance ? LeagueController::Instance->GetCurrentLeagueLevel() : 0;
+  return leagueLevel < kFirstHeldBossLeague ? 0 : VehicleAI::kRubberbandIntensity;
 }
 
 void RacingGameMode::TuneBot(VehicleController& vehicle) const {
