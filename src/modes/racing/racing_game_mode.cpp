@@ -49,10 +49,10 @@ constexpr Vec3 kDownforce{0, -80, 0};
 constexpr float kReferenceSecondsPerMeter = 0.02f;
 constexpr float kReferenceSlack = 2;
 constexpr float kLeagueStatStep = 0.125f;
-/// The bosses of the first leagues race at their own pace, not held to the player, so that a new
-/// car loses to them by a clear margin and the first upgrades beat them clearly; from this league
-/// on the cars differ enough that the usual rubber band leaves the margins clear.
-constexpr int kFirstHeldBossLeague = 4;
+/// The bosses of the first three leagues race at their own pace, not held to the player, so that a
+/// new car loses to them by a clear margin and the first upgrades beat them clearly. From this
+/// league on the usual rubber band holds them: free, the Platinum boss beat the test player's car.
+constexpr int kFirstHeldBossLeague = 3;
 constexpr float kHumanSlipFriction = 0.3f;
 
 bool IsBatchMode() { return platform::DeviceInfo::Get().isBatchMode; }
