@@ -16,6 +16,7 @@
 #include "net/session/network.h"
 #include "platform/device_info.h"
 #include "platform/storage/preferences.h"
+#include "racing/bots/vehicle_ai.h"
 #include "racing/cameras/camera_see_through_target.h"
 #include "racing/cameras/follow_body.h"
 #include "racing/sound/engine_sfx.h"
@@ -257,6 +258,9 @@ Ref<SceneObject> GameModeBase::SpawnPlayer(const MatchInfo::Player& player, Vec3
       car->acceleration.baseValue *= kBossStrength;
       car->maxSpeed.baseValue *= kBossStrength;
       car->wheelFriction.baseValue *= kBossStrength;
+      if (const auto driver = object->GetComponent<VehicleAI>()) {
+        driver->rubberbandIntensity = BossRubberbandIntensity();
+      }
     }
     if (const auto body = object->GetComponentInChildren<CarMeshChanger>())
       body->InitializeForRace();
@@ -335,6 +339,8 @@ void GameModeBase::ShowNetworkStats() {
   if (!scene) return;
   networkStatsText->SetText(scene->DebugNetworkStats() + match.GetDebugPlayerList());
 }
+
+float GameModeBase::BossRubberbandIntensity() const { return VehicleAI::kRubberbandIntensity; }
 
 MatchContext::Entrant GameModeBase::GetEntrant(net::PlayerId player) const {
   const MatchInfo::Player record = match.FindPlayer(player);

@@ -58,6 +58,8 @@ class GameModeBase : public net::NetworkComponent, public MatchContext {
   virtual void OnForeground() {}
   virtual Ref<SceneObject> GetRespawnPoint(net::PlayerId /*playerId*/) { return nullptr; }
   virtual void OnPlayerDestroyed(net::PlayerId /*playerId*/) {}
+  /// How strongly the rubber band holds a boss to the last human (`VehicleAI`).
+  virtual float BossRubberbandIntensity() const;
   virtual void DestroyLocalPlayer(net::PlayerId playerId, Vec3 hitDir, Ref<SceneObject> spawnPoint,
                                   bool allowRespawn);
 

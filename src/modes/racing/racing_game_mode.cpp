@@ -49,6 +49,12 @@ constexpr Vec3 kDownforce{0, -80, 0};
 constexpr float kReferenceSecondsPerMeter = 0.02f;
 constexpr float kReferenceSlack = 2;
 constexpr float kLeagueStatStep = 0.125f;
+/// The bosses of the first three leagues race at their own pace, not held to the player, so that a
+/// new car loses to them by a clear margin and the first upgrades beat them clearly. From this
+/// league on the rubber band holds them, a step tighter each league up to the bots' own: free, the
+/// Platinum boss beat the test player's car, and fully held it stayed within half a second of both.
+constexpr int kFirstHeldBossLeague = 3;
+constexpr float kBossRubberbandStep = 1;
 constexpr float kHumanSlipFriction = 0.3f;
 
 bool IsBatchMode() { return platform::DeviceInfo::Get().isBatchMode; }
@@ -328,6 +334,13 @@ Ref<SceneObject> RacingGameMode::CreatePlayer(Vec3 position, Quat rotation,
   std::erase_if(vehicles, [](const Ref<VehicleController>& each) { return !each; });
   vehicles.emplace_back(&vehicle);
   return car;
+}
+
+float RacingGameMode::BossRubberbandIntensity() const {
+  const int leagueLevel =
+      LeagueController::Instance ? LeagueController::Instance->GetCurrentLeagueLevel() : 0;
+  const float steps = static_cast<float>(leagueLevel - kFirstHeldBossLeague + 1);
+  return std::clamp(steps * kBossRubberbandStep, 0.0f, VehicleAI::kRubberbandIntensity);
 }
 
 void RacingGameMode::TuneBot(VehicleController& vehicle) const {

@@ -157,6 +157,7 @@ class RacingGameMode : public GameModeBase {
   /// A link that comes back mid-race must not start the race again.
   bool WantsSession() const override { return gameState == GameState::WaitingForPlayers; }
   void DropPlayersSpawnedBeforeSession() override;
+  float BossRubberbandIntensity() const override;
 
  private:
   Ref<SceneObject> CreatePlayer(Vec3 position, Quat rotation, net::NetworkReader& reader);

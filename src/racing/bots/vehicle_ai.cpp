@@ -17,7 +17,6 @@ namespace {
 
 constexpr float kMinRubberband = 0.5f;
 constexpr float kMaxRubberband = 2;
-constexpr float kRubberbandIntensity = 2;
 constexpr float kDifficultyPerGridSlot = 0.5f;
 constexpr float kSteerDeadZone = 0.1f;
 /// Lifting the throttle to below this taps the brake.
@@ -104,7 +103,7 @@ void VehicleAI::OnUpdate() {
 
 void VehicleAI::UpdateRubberband(double lastHumanPosition) {
   const double lead = MatchContext::EntrantOf(owner).racePosition - lastHumanPosition;
-  speedRubberband.modifier = std::clamp(1 - kRubberbandIntensity * static_cast<float>(lead),
+  speedRubberband.modifier = std::clamp(1 - rubberbandIntensity * static_cast<float>(lead),
                                         kMinRubberband, kMaxRubberband);
 }
 

@@ -50,6 +50,10 @@ class VehicleAI : public net::NetworkComponent {
   int nextCheckpointIndex = 1;
   Ref<Personality> personality;
   Ref<Behaviour> currentBehaviour;
+  /// How strongly the car is held to the last human: its acceleration and top speed lose this much
+  /// for each lap that it leads by, and gain as much for each lap that it trails by.
+  static constexpr float kRubberbandIntensity = 2;
+  float rubberbandIntensity = kRubberbandIntensity;
 
  private:
   void ChooseRoute();
