@@ -1,12 +1,11 @@
 #include "app/local_servers.h"
-#include "engine/core/log.h"
 #include "engine/scene/scenes.h"
+#include "fuzz/fuzz_device.h"
 #include "fuzz/fuzz_input.h"
 #include "net/network_environment.h"
 #include "net/scene/network_scene.h"
 #include "net/session/network.h"
 #include "net/wire/scene_packets.h"
-#include "support/test_device.h"
 
 namespace {
 
@@ -16,12 +15,9 @@ using net::Network;
 constexpr std::string_view kTrack = "fuzzed_track";
 
 /// The game's network object on a track, talking to a relay that says whatever the fuzzer says.
-class Client : public test::TestDevice {
+class Client : public test::FuzzDevice {
  public:
   Client() {
-    engine::log::SetTerminalLevel(engine::log::Level::EngineError);
-    Start();
-    app::SetUpServers(launch);
     engine::Instantiate(engine::LoadTemplate("net/network"));
     AddFile("scenes/" + std::string(kTrack),
             R"({"children": [{"name": "Net", "components": [{"type": "NetworkScene"}]}]})");

@@ -3,15 +3,14 @@
 #include "accounts/profile/player_public_data.h"
 #include "app/local_servers.h"
 #include "engine/content/load.h"
-#include "engine/core/log.h"
 #include "engine/scene/instantiate.h"
+#include "fuzz/fuzz_device.h"
 #include "fuzz/fuzz_input.h"
 #include "net/link/server_api.h"
 #include "net/network_environment.h"
 #include "net/session/network.h"
 #include "net/wire/frame_stream.h"
 #include "net/wire/wire_error.h"
-#include "support/test_device.h"
 
 namespace {
 
@@ -114,12 +113,9 @@ class FakeServer : private net::Lockstep::Party {
 };
 
 /// The game's network object, whose link reaches the fake server.
-class Client : public test::TestDevice {
+class Client : public test::FuzzDevice {
  public:
   Client() {
-    engine::log::SetTerminalLevel(engine::log::Level::EngineError);
-    Start();
-    app::SetUpServers(launch);
     server.emplace(app::LocalServers::Get().GetLockstep(),
                    app::LocalServers::Get().RelayEndpoint());
     net::NetworkEnvironment::Get().gameServer = server->Endpoint();
