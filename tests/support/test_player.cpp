@@ -293,26 +293,7 @@ bool TestPlayer::FollowMission() {
   game::MissionController& missions = *game::MissionController::instance;
   const Ref<game::MissionData> data = missions.ActiveMissionData();
   if (!data || missions.completingMission || missions.movingToNextMission) return false;
-  const double progress = data->progress;
-  if (data->id != lastMission || progress != lastMissionProgress) {
-    lastMission = data->id;
-    lastMissionProgress = progress;
-    lastMissionChange = PlayedSeconds();
-  } else if (PlayedSeconds() - lastMissionChange > kStuckSeconds) {
-    const game::LeagueController& leagues = *game::LeagueController::Instance;
-    throw PlaytestError(fmt::format(
-        "the mission \"{}\" of {} has not moved for an hour of play (boss races won {}, lost {}; "
-        "racing points {:.0f} of {:.0f}; income {:.3g} of {:.3g})",
-        data->id, data->sceneId, leagues.currentMilestone, figures.back().bossRacesLost,
-        leagues.currentRacingPointProgress,
-        leagues.GetCurrentLeague().data->RacingPointsPerMilestone(), leagues.currentCashProgress,
-        leagues.GetCurrentLeague().data->leagueCashRequirements));
-  }
-
-  game::GarageController& garage = *game::GarageController::instance;
-  const auto shopOfMission = [&] {
-    return game::LevelSettings::instance->GetDepartmentWithType(data->departmentType);
-  };
+  CheckMissionMoves(*data);
   switch (data->type) {
     case MissionType::UnlockDepartmentRefuel:
     case MissionType::UnlockDepartmentTires:
@@ -336,20 +317,48 @@ bool TestPlayer::FollowMission() {
       }
       Wait(6);
       return true;
-    case MissionType::UnlockGasPump:
-      for (const Ref<game::GasPump>& pump : ActiveInCity<game::GasPump>()) {
-        if (!pump->IsUnlocked()) {
-          Touch(pump->Object());
-          return true;
-        }
-      }
-      return false;
+    case MissionType::UpgradeDepartments:
+    case MissionType::UpgradeEmployeeSpeed:
+    case MissionType::HireEmployee:
+    case MissionType::UpgradeManager:
+      return WorkOnMissionShop(*data);
+    case MissionType::Race:
+      return RaceForPoints();
+    default:
+      return TapForMission(*data);
+  }
+}
+
+void TestPlayer::CheckMissionMoves(const game::MissionData& data) {
+  const double progress = data.progress;
+  if (data.id != lastMission || progress != lastMissionProgress) {
+    lastMission = data.id;
+    lastMissionProgress = progress;
+    lastMissionChange = PlayedSeconds();
+  } else if (PlayedSeconds() - lastMissionChange > kStuckSeconds) {
+    const game::LeagueController& leagues = *game::LeagueController::Instance;
+    throw PlaytestError(fmt::format(
+        "the mission \"{}\" of {} has not moved for an hour of play (boss races won {}, lost {}; "
+        "racing points {:.0f} of {:.0f}; income {:.3g} of {:.3g})",
+        data.id, data.sceneId, leagues.currentMilestone, figures.back().bossRacesLost,
+        leagues.currentRacingPointProgress,
+        leagues.GetCurrentLeague().data->RacingPointsPerMilestone(), leagues.currentCashProgress,
+        leagues.GetCurrentLeague().data->leagueCashRequirements));
+  }
+}
+
+bool TestPlayer::WorkOnMissionShop(const game::MissionData& data) {
+  game::GarageController& garage = *game::GarageController::instance;
+  const auto shopOfMission = [&] {
+    return game::LevelSettings::instance->GetDepartmentWithType(data.departmentType);
+  };
+  switch (data.type) {
     case MissionType::UpgradeDepartments: {
       const Ref<game::Department> shop = shopOfMission();
       if (!shop || !shop->IsOpen()) return false;
       garage.SetCurrentDepartment(shop);
       bool bought = false;
-      while (shop->productQualityLevel < data->targetAmount && garage.UpgradeProductValue()) {
+      while (shop->productQualityLevel < data.targetAmount && garage.UpgradeProductValue()) {
         bought = true;
       }
       return bought;
@@ -371,13 +380,28 @@ bool TestPlayer::FollowMission() {
     case MissionType::UpgradeManager: {
       game::DepartmentManager& manager = *game::LevelSettings::instance->manager;
       bool bought = false;
-      while (manager.level < data->targetAmount &&
+      while (manager.level < data.targetAmount &&
              game::Economy::GetManagerUpgradeCost(manager.level) <= Cash()) {
         game::GarageController::UpgradeManager();
         bought = true;
       }
       return bought;
     }
+    default:
+      return false;
+  }
+}
+
+bool TestPlayer::TapForMission(const game::MissionData& mission) {
+  switch (mission.type) {
+    case MissionType::UnlockGasPump:
+      for (const Ref<game::GasPump>& pump : ActiveInCity<game::GasPump>()) {
+        if (!pump->IsUnlocked()) {
+          Touch(pump->Object());
+          return true;
+        }
+      }
+      return false;
     case MissionType::BoostACar:
       for (const Ref<game::CityCarRace>& car : ActiveInCity<game::CityCarRace>()) {
         Touch(car->Object());
@@ -409,8 +433,6 @@ bool TestPlayer::FollowMission() {
         return true;
       }
       return false;
-    case MissionType::Race:
-      return RaceForPoints();
     default:
       // Sales, boss races and the league come by themselves, or by what the player does anyway.
       return false;

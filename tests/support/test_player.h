@@ -5,6 +5,10 @@
 
 #include "support/test_game.h"
 
+namespace game {
+class MissionData;
+}
+
 namespace test {
 
 /// What one city took the test player: from arriving there to leaving it with its league won.
@@ -62,6 +66,12 @@ class TestPlayer {
   bool AnswerPopup();
   void DriveRace();
   bool FollowMission();
+  /// Throws when the active mission has not moved for too long.
+  void CheckMissionMoves(const game::MissionData& data);
+  /// Buys what a shop or manager mission asks for, as far as the cash goes.
+  bool WorkOnMissionShop(const game::MissionData& mission);
+  /// Taps what the mission is about: a pump, a car, a bay, the finish line.
+  bool TapForMission(const game::MissionData& mission);
   bool BuyBest();
   bool UpgradeCar();
   bool TryBossRace();
