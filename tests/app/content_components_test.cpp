@@ -105,7 +105,6 @@ const TypeNames kNotPlacedYet = {
     // The race's other ways of steering by touch.
     "TouchArea",
     "SteeringStrip",
-    "MoveOut",
 };
 
 /// The shipped content alone: the scenes and templates of tests/content prove nothing here.

@@ -93,6 +93,14 @@ void GameController::CheckReturnFromRacing() {
     races.currentBoss.reset();
     AddMissionProgress(MissionType::AttemptBossRace);
   }
+  if (races.leftBeforeFinish) {
+    // Left by its exit button: no results to collect, no customers, and no race driven.
+    log::Info("The race was left before the finish");
+    races.leftBeforeFinish = false;
+    races.racingRewards.clear();
+    acquiredRacingPoints = 0;
+    return;
+  }
 
   int points = static_cast<int>(garage.GetExtraRPMultiplier()) * acquiredRacingPoints;
   points = Boosted(PermaBoosterType::RacingPointsIncome, points);

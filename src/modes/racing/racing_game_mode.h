@@ -89,6 +89,8 @@ class RacingGameMode : public GameModeBase {
   const MatchPlayerInfo* GetLastHumanPlayer() const;
   /// The results screen's button calls it.
   void ExitRace();
+  /// The HUD's exit button: leaves before the finish, which an online match counts as left.
+  void QuitRace();
   void UpdateAccurateRacePositions();
 
   // What cars ask of the race.

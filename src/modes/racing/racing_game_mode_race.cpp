@@ -264,6 +264,16 @@ void RacingGameMode::ExitRace() {
   }
 }
 
+void RacingGameMode::QuitRace() {
+  if (net::Network::Mode() == net::NetworkMode::Local) {
+    const Ref<RaceController>& races = RaceController::instance;
+    if (races && races->lastRacePosition < 1) races->leftBeforeFinish = true;
+  } else if (PlayerProfile::IsLocalLoaded()) {
+    ++PlayerProfile::local().matchesLeft;
+  }
+  ExitRace();
+}
+
 void RacingGameMode::OvertimeStarted() {
   ShowMessage("Overtime!", 3);
   if (timerText) timerText->Object().SetActive(false);

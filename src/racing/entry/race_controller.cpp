@@ -68,6 +68,7 @@ void RaceController::StartRace(Ref<RaceData> raceData, std::optional<Character> 
   // Nothing of an earlier race may count for this one, least of all a win.
   lastRacePosition = -1;
   lastRaceTime = -1;
+  leftBeforeFinish = false;
   racingRewards.clear();
   GameController::instance->acquiredRacingPoints = 0;
 

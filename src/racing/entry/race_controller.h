@@ -93,6 +93,8 @@ class RaceController : public Controller {
   /// From 1; -1 until the racing mode has seen the player finish.
   int lastRacePosition = -1;
   float lastRaceTime = -1;
+  /// Set when the player leaves the race by its exit button before the finish: it pays nothing.
+  bool leftBeforeFinish = false;
   std::vector<Ref<VehicleDefinition>> basicCars;
   double maxRacingPoints = 6000;
   int racingPointRewardCooldownInSeconds = 14400;

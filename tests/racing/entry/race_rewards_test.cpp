@@ -2,6 +2,7 @@
 #include "engine/core/wall_clock.h"
 #include "engine/ui/controls/button.h"
 #include "framework/statistics/stats_manager.h"
+#include "modes/racing/racing_game_mode.h"
 #include "net/session/network.h"
 #include "racing/entry/race_controller.h"
 #include "racing/entry/race_data.h"
@@ -211,6 +212,36 @@ TEST_F(RaceRewardsTest, ANewRaceForgetsTheLastOne) {
   EXPECT_EQ(CarStat("RacesDriven"), 1);
   EXPECT_EQ(CarStat("RacesWon"), 0);
   EXPECT_TRUE(Results());
+}
+
+TEST_F(RaceRewardsTest, TheExitButtonLeavesARaceThatPaysNothing) {
+  const double points = Balance(CurrencyType::RacingPoints);
+  const double cash = Balance(CurrencyType::Cash);
+  const int sent = GarageController::instance->customersSent;
+  Races().StartRace(SunnyHills());
+  FinishLoading();
+  Races().AddCollectedReward(kCash);
+  Flow().acquiredRacingPoints = 12;
+  const Ref<RacingGameMode> mode = FindComponent<RacingGameMode>();
+  ASSERT_TRUE(mode);
+  mode->QuitRace();
+  FinishLoading();
+  LetPopupsSettle();
+  RunFor(5);
+
+  ASSERT_FALSE(Flow().IsRacing());
+  EXPECT_FALSE(Results());
+  EXPECT_DOUBLE_EQ(Balance(CurrencyType::RacingPoints), points);
+  EXPECT_DOUBLE_EQ(Balance(CurrencyType::Cash), cash);
+  EXPECT_EQ(GarageController::instance->customersSent, sent);
+  EXPECT_EQ(CarStat("RacesDriven"), 0);
+  EXPECT_TRUE(Races().racingRewards.empty());
+  EXPECT_EQ(Flow().acquiredRacingPoints, 0);
+
+  // The next race, finished, pays as any other.
+  Race(3, 4, {});
+  EXPECT_TRUE(Results());
+  EXPECT_DOUBLE_EQ(Races().racingPointsReward, 4);
 }
 
 TEST_F(RaceRewardsTest, ARaceWithoutItsTrackStartsNothingAndForgetsNothing) {
