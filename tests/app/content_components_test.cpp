@@ -95,17 +95,15 @@ const TypeNames kNotForPlayers = {
     // The only capturer is the magnet boost, which every peer runs for every car: an event from it
     // would count one player's catch for all the players of the match.
     "CapturerEvent",
+    // The testers' steering-strip scheme gives the car no steering of its own, so no race shows a
+    // strip that would seem to steer: choosing it falls back to the turn buttons.
+    "TouchArea",
+    "SteeringStrip",
     // A hole turns off the collisions of what falls in: an arena with a road puts a fallen car
     // back on it with them still off, to fall again, and the football pitch would lose its ball.
     "Hole",
 };
 
-/// Those that a player should meet but that no content places yet.
-const TypeNames kNotPlacedYet = {
-    // The race's other ways of steering by touch.
-    "TouchArea",
-    "SteeringStrip",
-};
 
 /// The shipped content alone: the scenes and templates of tests/content prove nothing here.
 ContentFiles ShippedFiles() {
@@ -148,8 +146,7 @@ class ContentComponentsTest : public testing::Test, public test::EngineErrorWatc
 TEST_F(ContentComponentsTest, EveryComponentThatAPlayerMeetsStandsInASceneOrTemplate) {
   const TypeNames used = TypesInContent();
   for (const std::string& type : engine::Service<engine::Content>().Types().ComponentNames()) {
-    if (kMadeByCode.contains(type) || kNotForPlayers.contains(type) ||
-        kNotPlacedYet.contains(type)) {
+    if (kMadeByCode.contains(type) || kNotForPlayers.contains(type)) {
       EXPECT_FALSE(used.contains(type)) << type << " is in content: take it off its list";
     } else {
       EXPECT_TRUE(used.contains(type)) << type << " is in no scene or template";
