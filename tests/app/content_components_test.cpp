@@ -104,7 +104,6 @@ const TypeNames kNotForPlayers = {
     "Hole",
 };
 
-
 /// The shipped content alone: the scenes and templates of tests/content prove nothing here.
 ContentFiles ShippedFiles() {
   ContentFiles files;
