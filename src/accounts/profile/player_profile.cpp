@@ -51,6 +51,11 @@ std::string PlayerProfile::LoggedId(std::string_view id) {
   return id.size() <= kShown ? std::string(id) : fmt::format("{}...", id.substr(0, kShown));
 }
 
+Json PlayerProfile::Logged(Json profile) {
+  if (profile.IsObject()) profile.Remove("PlayerId");
+  return profile;
+}
+
 void PlayerProfile::SetLocalPlayer(const Shared& myProfile) {
   if (myProfile->PlayerId != LocalID()) {
     log::Warning("Local player NOT set as {}", LoggedId(myProfile->PlayerId));

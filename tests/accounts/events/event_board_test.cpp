@@ -70,6 +70,20 @@ TEST_F(EventBoardTest, TheTopTenAndTheRowsAroundThePlayerEachKeepTheirOwnRows) {
   RunUntil([&] { return Rows("Position").size() == 10; }, 10);
 }
 
+TEST_F(EventBoardTest, ThePlayersIdStaysOutOfTheLogWhenItsRowComes) {
+  Seed(3);
+  const std::string me = PlayerProfile::local().PlayerId;
+  bool isPosted = false;
+  net::ServerAPI::Instance->SendLeaderboardScore(RaceEventManager::currentEvent().id(), me, 999,
+                                                 [&](const Json&) { isPosted = true; });
+  RunUntil([&] { return isPosted; }, 10);
+  popup->ShowLeaderboard(true);
+  RunUntil([&] { return Rows("Position").size() == 4; }, 10);
+  EXPECT_EQ(Rows("PlayerName")[1], "You");
+  EXPECT_THAT(ReadFile("log.txt"), testing::HasSubstr("RESPNSE"));
+  EXPECT_THAT(ReadFile("log.txt"), testing::Not(testing::HasSubstr(me)));
+}
+
 TEST_F(EventBoardTest, ThePlayersOwnRowFollowsTheRowsThatCame) {
   std::vector<LeaderboardItem> board(7);
   LeaderboardMainMenu::AppendPlayerScore(board, 10);

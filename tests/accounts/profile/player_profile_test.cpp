@@ -74,6 +74,8 @@ TEST_F(PlayerProfileTest, TheGameServerCanKeepTheProfileInstead) {
   RestartGame();
   await([](auto done) { PlayerProfile::Load(done); });
   EXPECT_EQ(Profile().Name, "Ada");
+  EXPECT_THAT(ReadFile("log.txt"), testing::HasSubstr("loaded from server"));
+  EXPECT_THAT(ReadFile("log.txt"), testing::Not(testing::HasSubstr(Profile().PlayerId)));
 }
 
 }  // namespace
