@@ -13,6 +13,13 @@ namespace {
 
 constexpr std::string_view kInventory = "Inventory";
 
+/// Puts a member in its place in the stored order, right after another.
+void SetAfter(Json& object, std::string_view previous, std::string_view key, Json value) {
+  Json::Members& members = object.AsObject();
+  const auto after = std::ranges::find(members, previous, &engine::JsonMember::key);
+  members.insert(after == members.end() ? after : after + 1, {std::string(key), std::move(value)});
+}
+
 }  // namespace
 
 PlayerProfile& PlayerProfile::local() {
@@ -111,8 +118,8 @@ RaceEventStatus* PlayerProfile::GetCurrentRaceEventStatus(std::string_view raceE
 
 Json PlayerProfile::ToJson() const {
   Json stored = saved_json::Write(*this);
-  stored.Set(kInventory, Inventory.ToJson());
-  stored.Set("doubleXpTimeLeft", DoubleXpTimeLeft());
+  SetAfter(stored, "availableQuests", kInventory, Inventory.ToJson());
+  SetAfter(stored, "doubleXpTime", "doubleXpTimeLeft", DoubleXpTimeLeft());
   saved_json::OmitIfEmpty(
       stored, {"currentEvents", "completedEvents", "SelectedVehicleId", "currentAvatarId"});
   return stored;

@@ -20,6 +20,14 @@ TEST_F(PlayerProfileTest, WhatWasSavedComesBackAndDefaultUnlocksAreGivenOnce) {
   Coins().AddToInventory(Profile().Inventory, 40);
   PlayerProfile::Save();
   Json before = Profile().ToJson();
+  std::vector<std::string> keys;
+  for (const engine::JsonMember& member : before.AsObject()) keys.push_back(member.key);
+  EXPECT_THAT(keys, testing::ElementsAre("currentEvents", "SelectedVehicleId", "PlayerId", "Name",
+                                         "LastQuestCollect", "availableQuests", "Inventory",
+                                         "musicMuted", "sfxMuted", "currentAvatarId", "quality",
+                                         "lowFps", "nameUpdatedToServer", "freeRewardTime",
+                                         "doubleXpTime", "doubleXpTimeLeft", "matchesStarted",
+                                         "matchesCompleted", "matchesWon", "matchesLeft"));
   EXPECT_THAT(ReadFile("prefs.json"), testing::Not(testing::HasSubstr("stinger")));
   // The game server knows the player by that id: the log shows the rest.
   EXPECT_THAT(ReadFile("log.txt"), testing::HasSubstr("Saving profile to prefs"));
