@@ -6,12 +6,21 @@
 #include "online/items/vehicle_definition.h"
 #include "online/items/vehicle_status.h"
 #include "online/quests/daily_quest.h"
+#include "platform/crypto/crypto.h"
 #include "platform/device_info.h"
 
 namespace game {
 namespace {
 
 constexpr std::string_view kInventory = "Inventory";
+
+/// Other players see this name on the boards and over the car, so new players are not all alike.
+/// It is drawn from a hash of the id, which it does not give away.
+std::string NewPlayerName(std::string_view playerId) {
+  const engine::Bytes hash = platform::Sha256(engine::AsBytes(playerId));
+  constexpr int kNumbers = 10000;
+  return fmt::format("Racer {:04}", (hash[0] << 8 | hash[1]) % kNumbers);
+}
 
 /// Puts a member in its place in the stored order, right after another.
 void SetAfter(Json& object, std::string_view previous, std::string_view key, Json value) {
@@ -30,6 +39,7 @@ PlayerProfile& PlayerProfile::local() {
 
 PlayerProfile::Shared PlayerProfile::Create(std::string myId) {
   const Shared profile = std::make_shared<PlayerProfile>();
+  profile->Name = NewPlayerName(myId);
   profile->PlayerId = std::move(myId);
   return profile;
 }

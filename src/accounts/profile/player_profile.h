@@ -78,6 +78,7 @@ class PlayerProfile {
   static inline Event<PlayerProfile&> OnProfileInitObservers;
 
   std::string PlayerId = "You";
+  /// A new profile draws a name of its own; this is for one stored without.
   std::string Name = "You";
   std::string currentAvatarId;
   std::string SelectedVehicleId;

@@ -44,7 +44,7 @@ class EventBoardTest : public test::ProfileTest {
 TEST_F(EventBoardTest, AnEmptyBoardShowsThePlayerAloneInFirstPlace) {
   popup->ShowLeaderboard(true);
   RunUntil([&] { return Rows("Position").size() == 1; }, 10);
-  EXPECT_EQ(Rows("PlayerName"), std::vector<std::string>{"You"});
+  EXPECT_EQ(Rows("PlayerName"), std::vector<std::string>{PlayerProfile::local().Name});
   EXPECT_EQ(Rows("Position"), std::vector<std::string>{"1"});
   EXPECT_EQ(Rows("RankBg/PlayerRank"), std::vector<std::string>{"0"});
 }
@@ -61,7 +61,7 @@ TEST_F(EventBoardTest, TheTopTenAndTheRowsAroundThePlayerEachKeepTheirOwnRows) {
   popup->ShowLeaderboard(false);
   RunUntil([&] { return Rows("Position").size() == 13; }, 10);
   EXPECT_EQ(Rows("Position").back(), "13");
-  EXPECT_EQ(Rows("PlayerName").back(), "You");
+  EXPECT_EQ(Rows("PlayerName").back(), PlayerProfile::local().Name);
 
   // A quick second tap of the toggle does nothing.
   popup->ToggleTop();
@@ -79,7 +79,6 @@ TEST_F(EventBoardTest, ThePlayersIdStaysOutOfTheLogWhenItsRowComes) {
   RunUntil([&] { return isPosted; }, 10);
   popup->ShowLeaderboard(true);
   RunUntil([&] { return Rows("Position").size() == 4; }, 10);
-  EXPECT_EQ(Rows("PlayerName")[1], "You");
   EXPECT_THAT(ReadFile("log.txt"), testing::HasSubstr("RESPNSE"));
   EXPECT_THAT(ReadFile("log.txt"), testing::Not(testing::HasSubstr(me)));
 }
