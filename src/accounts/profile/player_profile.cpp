@@ -1,7 +1,9 @@
 #include "accounts/profile/player_profile.h"
 
 #include "accounts/events/race_event_definition.h"
+#include "framework/assets/asset_collection.h"
 #include "net/session/network.h"
+#include "online/battle_pass/battle_pass.h"
 #include "online/game_info.h"
 #include "online/items/vehicle_definition.h"
 #include "online/items/vehicle_status.h"
@@ -89,6 +91,7 @@ void PlayerProfile::Adopt(const Shared& profile) {
 
 void PlayerProfile::Init() {
   Inventory.Init();
+  HoldPassesAsPassTokens();
   OnProfileInitObservers.Raise(*this);
 
   const GameInfo& info = GameInfo::Instance();
@@ -107,6 +110,19 @@ void PlayerProfile::Init() {
   }
   ApplyGraphicsSettings();
   log::Info("Events");
+}
+
+void PlayerProfile::HoldPassesAsPassTokens() {
+  // A pass stored as a plain item reports no level claimed, and no claim is recorded on it, so
+  // every claim would pay all of its levels again.
+  for (const Ref<BattlePass>& pass : AssetCollection::FindAssetsByType<BattlePass>()) {
+    const Ref<IItem> entry = Inventory.GetItem(pass->id);
+    if (!entry || Inventory.GetItem<BattlePassItemToken>(pass->id)) continue;
+    const int experience = entry->Amount;
+    log::Error("The pass {} was held as a plain item; it becomes a pass again.", pass->id);
+    Inventory.Subtract(pass->id, experience);
+    pass->AddToInventory(Inventory, experience);
+  }
 }
 
 void PlayerProfile::ApplyGraphicsSettings() {

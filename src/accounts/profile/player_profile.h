@@ -117,6 +117,8 @@ class PlayerProfile {
   /// Makes a loaded or new profile the local one, and brings it to life.
   static void Adopt(const Shared& profile);
   void Init();
+  /// Each pass's experience, held by the pass's own token, which keeps the level claimed.
+  void HoldPassesAsPassTokens();
 
   static void Store(const Shared& myProfile, ProfileDelegate callback);
   static void SaveToPrefs(PlayerProfile& myProfile, const ProfileDelegate& callback);

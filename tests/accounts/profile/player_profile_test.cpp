@@ -1,4 +1,5 @@
 #include "framework/util/encryption_helper.h"
+#include "online/battle_pass/battle_pass.h"
 #include "online/items/vehicle_status.h"
 #include "online/quests/quest_token.h"
 #include "platform/storage/preferences.h"
@@ -61,6 +62,21 @@ TEST_F(PlayerProfileTest, WhatCannotBeReadIsSkippedAndTheRestLoads) {
   EXPECT_EQ(Profile().SelectedVehicle()->Level, 1);
   ASSERT_EQ(Profile().Inventory.Count<QuestToken>(), 1);
   EXPECT_EQ(Profile().Inventory.GetItem<QuestToken>("jumps")->CurrentProgress(), 1);
+}
+
+TEST_F(PlayerProfileTest, APassStoredAsAPlainItemBecomesAPassTokenThatCanRecordClaims) {
+  platform::Settings::Get().SetKey("profilePassPhrase", "test");
+  Preferences::Get().SetString(PlayerProfile::LocalID(),
+                               EncryptionHelper::Encrypt(R"({"Inventory": {"entries": [
+        {"SerializedType": "ItemToken", "Id": "racingpass01", "Amount": 450}]}})",
+                                                         "test"));
+  PlayerProfile::Load();
+  const Ref<BattlePassItemToken> pass =
+      Profile().Inventory.GetItem<BattlePassItemToken>("racingpass01");
+  ASSERT_TRUE(pass);
+  EXPECT_EQ(pass->Amount, 450);
+  EXPECT_EQ(pass->ClaimedLevel, 0);
+  EXPECT_EQ(Profile().Inventory.Count("racingpass01"), 450);
 }
 
 TEST_F(PlayerProfileTest, ADamagedProfileIsKeptAndANewOneBegins) {
