@@ -21,7 +21,7 @@ constexpr std::string_view kInventory = "Inventory";
 std::string NewPlayerName(std::string_view playerId) {
   const engine::Bytes hash = platform::Sha256(engine::AsBytes(playerId));
   constexpr int kNumbers = 10000;
-  return fmt::format("Racer {:04}", (hash[0] << 8 | hash[1]) % kNumbers);
+  return fmt::format("Driver {:04}", (hash[0] << 8 | hash[1]) % kNumbers);
 }
 
 /// Puts a member in its place in the stored order, right after another.

@@ -15,7 +15,7 @@ using PlayerProfileTest = test::ProfileTest;
 TEST_F(PlayerProfileTest, WhatWasSavedComesBackAndDefaultUnlocksAreGivenOnce) {
   EXPECT_THAT(Profile().PlayerId, testing::MatchesRegex("[0-9a-f]{32}"));
   // Others see the name: a new player is not one of many named alike.
-  EXPECT_THAT(Profile().Name, testing::MatchesRegex("Racer [0-9]{4}"));
+  EXPECT_THAT(Profile().Name, testing::MatchesRegex("Driver [0-9]{4}"));
   Profile().Name = "Zoë <b>";
   Profile().LastQuestCollect = DateTime::FromDate(2020, 12, 18);
   Profile().SelectedVehicle()->Level = 3;
