@@ -82,12 +82,11 @@ TEST_F(QuestsTest, AFailResetsEvenAReadyQuestAndAReadyOneCountsNoFurther) {
 
 /// Holds the daily gift's challenge alone, completes it and cashes it in by its button.
 void CashInTheGift(test::ProfileTest& test, int allowance) {
-  PlayerProfile& profile = PlayerProfile::local();
-  PlayerProfile::Reset(profile);
+  PlayerProfile::Reset(PlayerProfile::local());
   PlayerProfile::local().availableQuests = allowance;
   PlayerProfile::local().LastQuestCollect = DailyQuest::DateNow().Date();
-  AssetCollection::FindAssetByType<Quest>("quest_gift")->AddToInventory(
-      PlayerProfile::local().Inventory, 1);
+  AssetCollection::FindAssetByType<Quest>("quest_gift")
+      ->AddToInventory(PlayerProfile::local().Inventory, 1);
   test.Spawn(R"({"name": "Canvas", "canvas": 0, "children": [
     {"template": "online/rewards/reward_view"},
     {"template": "online/quests/quest_screen", "with": {"rewardView": "#RewardView"}}]})")
@@ -113,8 +112,8 @@ TEST_F(QuestsTest, ACashedChallengeIsGoneFromTheStoreWithItsExperience) {
   // With no allowance left, no new challenge comes to save the profile after the cashing.
   platform::Settings::Get().SetKey("profilePassPhrase", "test");
   CashInTheGift(*this, 0);
-  const std::optional<std::string> stored = EncryptionHelper::Decrypt(
-      platform::Preferences::Get().GetString(Profile().PlayerId), "test");
+  const std::optional<std::string> stored =
+      EncryptionHelper::Decrypt(platform::Preferences::Get().GetString(Profile().PlayerId), "test");
   ASSERT_TRUE(stored);
   EXPECT_THAT(*stored, testing::HasSubstr("racingpass01"));
   EXPECT_THAT(*stored, testing::Not(testing::HasSubstr("quest_gift")));
