@@ -87,7 +87,9 @@ void LeaderboardController::OnEnable() {
 }
 
 void LeaderboardController::OnUpdate() {
-  if (initialized && engine::Input::Get().WasPressed(engine::Key::A)) LoadOnlineStatus();
+  // A testers' key: a player types the letter into names.
+  if (!initialized || !platform::Settings::Get().IsDebug()) return;
+  if (engine::Input::Get().WasPressed(engine::Key::A)) LoadOnlineStatus();
 }
 
 void LeaderboardController::Initialize() {

@@ -38,6 +38,16 @@ std::vector<LeaderboardItem> ReadRows(const Json& rows) {
   return board;
 }
 
+/// The rows as the log shows them: a player's whole id lets anyone post as that player.
+std::string LoggedRows(Json rows) {
+  for (Json& row : rows.AsArray()) {
+    if (Json* id = row.Find("playerId"); id && id->IsString()) {
+      *id = PlayerProfile::LoggedId(id->AsString());
+    }
+  }
+  return rows.Dump();
+}
+
 }  // namespace
 
 void Leaderboard::Describe(Schema<Leaderboard>& schema) {
@@ -58,7 +68,7 @@ void Leaderboard::Fetch(std::string_view leaderboardId, int startIndex, int endI
                                              [callback](const Json& reply) {
                                                if (!reply["Lb"].IsArray())
                                                  return callback(std::nullopt);
-                                               log::Info("RESPNSE: {}", reply["Lb"].Dump());
+                                               log::Info("RESPNSE: {}", LoggedRows(reply["Lb"]));
                                                callback(ReadRows(reply["Lb"]));
                                              });
 }

@@ -1,17 +1,35 @@
 #include "accounts/profile/player_profile.h"
 
 #include "accounts/events/race_event_definition.h"
+#include "framework/assets/asset_collection.h"
 #include "net/session/network.h"
+#include "online/battle_pass/battle_pass.h"
 #include "online/game_info.h"
 #include "online/items/vehicle_definition.h"
 #include "online/items/vehicle_status.h"
 #include "online/quests/daily_quest.h"
+#include "platform/crypto/crypto.h"
 #include "platform/device_info.h"
 
 namespace game {
 namespace {
 
 constexpr std::string_view kInventory = "Inventory";
+
+/// Other players see this name on the boards and over the car, so new players are not all alike.
+/// It is drawn from a hash of the id, which it does not give away.
+std::string NewPlayerName(std::string_view playerId) {
+  const engine::Bytes hash = platform::Sha256(engine::AsBytes(playerId));
+  constexpr int kNumbers = 10000;
+  return fmt::format("Driver {:04}", (hash[0] << 8 | hash[1]) % kNumbers);
+}
+
+/// Puts a member in its place in the stored order, right after another.
+void SetAfter(Json& object, std::string_view previous, std::string_view key, Json value) {
+  Json::Members& members = object.AsObject();
+  const auto after = std::ranges::find(members, previous, &engine::JsonMember::key);
+  members.insert(after == members.end() ? after : after + 1, {std::string(key), std::move(value)});
+}
 
 }  // namespace
 
@@ -23,6 +41,7 @@ PlayerProfile& PlayerProfile::local() {
 
 PlayerProfile::Shared PlayerProfile::Create(std::string myId) {
   const Shared profile = std::make_shared<PlayerProfile>();
+  profile->Name = NewPlayerName(myId);
   profile->PlayerId = std::move(myId);
   return profile;
 }
@@ -51,6 +70,11 @@ std::string PlayerProfile::LoggedId(std::string_view id) {
   return id.size() <= kShown ? std::string(id) : fmt::format("{}...", id.substr(0, kShown));
 }
 
+Json PlayerProfile::Logged(Json profile) {
+  if (profile.IsObject()) profile.Remove("PlayerId");
+  return profile;
+}
+
 void PlayerProfile::SetLocalPlayer(const Shared& myProfile) {
   if (myProfile->PlayerId != LocalID()) {
     log::Warning("Local player NOT set as {}", LoggedId(myProfile->PlayerId));
@@ -67,6 +91,7 @@ void PlayerProfile::Adopt(const Shared& profile) {
 
 void PlayerProfile::Init() {
   Inventory.Init();
+  HoldPassesAsPassTokens();
   OnProfileInitObservers.Raise(*this);
 
   const GameInfo& info = GameInfo::Instance();
@@ -85,6 +110,19 @@ void PlayerProfile::Init() {
   }
   ApplyGraphicsSettings();
   log::Info("Events");
+}
+
+void PlayerProfile::HoldPassesAsPassTokens() {
+  // A pass stored as a plain item reports no level claimed, and no claim is recorded on it, so
+  // every claim would pay all of its levels again.
+  for (const Ref<BattlePass>& pass : AssetCollection::FindAssetsByType<BattlePass>()) {
+    const Ref<IItem> entry = Inventory.GetItem(pass->id);
+    if (!entry || Inventory.GetItem<BattlePassItemToken>(pass->id)) continue;
+    const int experience = entry->Amount;
+    log::Error("The pass {} was held as a plain item; it becomes a pass again.", pass->id);
+    Inventory.Subtract(pass->id, experience);
+    pass->AddToInventory(Inventory, experience);
+  }
 }
 
 void PlayerProfile::ApplyGraphicsSettings() {
@@ -106,8 +144,8 @@ RaceEventStatus* PlayerProfile::GetCurrentRaceEventStatus(std::string_view raceE
 
 Json PlayerProfile::ToJson() const {
   Json stored = saved_json::Write(*this);
-  stored.Set(kInventory, Inventory.ToJson());
-  stored.Set("doubleXpTimeLeft", DoubleXpTimeLeft());
+  SetAfter(stored, "availableQuests", kInventory, Inventory.ToJson());
+  SetAfter(stored, "doubleXpTime", "doubleXpTimeLeft", DoubleXpTimeLeft());
   saved_json::OmitIfEmpty(
       stored, {"currentEvents", "completedEvents", "SelectedVehicleId", "currentAvatarId"});
   return stored;

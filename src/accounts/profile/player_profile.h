@@ -24,6 +24,8 @@ class PlayerProfile {
   static std::string LocalID();
   /// Enough of an id to tell two apart in the log; the whole of it lets anyone write as the player.
   static std::string LoggedId(std::string_view id);
+  /// A stored profile as the log shows it: without the id.
+  static Json Logged(Json profile);
   static void SetLocalID(std::string_view id);
 
   /// An empty id means the local one.
@@ -76,6 +78,7 @@ class PlayerProfile {
   static inline Event<PlayerProfile&> OnProfileInitObservers;
 
   std::string PlayerId = "You";
+  /// A new profile draws a name of its own; this is for one stored without.
   std::string Name = "You";
   std::string currentAvatarId;
   std::string SelectedVehicleId;
@@ -114,6 +117,8 @@ class PlayerProfile {
   /// Makes a loaded or new profile the local one, and brings it to life.
   static void Adopt(const Shared& profile);
   void Init();
+  /// Each pass's experience, held by the pass's own token, which keeps the level claimed.
+  void HoldPassesAsPassTokens();
 
   static void Store(const Shared& myProfile, ProfileDelegate callback);
   static void SaveToPrefs(PlayerProfile& myProfile, const ProfileDelegate& callback);

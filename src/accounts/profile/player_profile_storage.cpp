@@ -63,11 +63,10 @@ void PlayerProfile::Store(const Shared& myProfile, ProfileDelegate callback) {
 }
 
 void PlayerProfile::SaveToPrefs(PlayerProfile& myProfile, const ProfileDelegate& callback) {
-  Json json = myProfile.ToJson();
+  const Json json = myProfile.ToJson();
   const std::string text = json.Dump(kIndent);
   // The id is what the game server knows the player by, so the log leaves it out.
-  json.Remove("PlayerId");
-  log::Info("Saving profile to prefs: {}", json.Dump(kIndent));
+  log::Info("Saving profile to prefs: {}", Logged(json).Dump(kIndent));
   Preferences::Get().SetString(myProfile.PlayerId, EncryptionHelper::Encrypt(text, PassPhrase()));
   Preferences::Get().Save();
   if (callback) callback(myProfile);
@@ -103,7 +102,7 @@ PlayerProfile::Shared PlayerProfile::ReadFromPrefs(const std::string& playerId) 
 void PlayerProfile::ServerSave(const Shared& myProfile, ProfileDelegate callback) {
   if (!callback) log::Warning("Save callback was set to null.");
   const Json stored = myProfile->ToJson();
-  log::Info("Sending profile to server: {}", stored.Dump());
+  log::Info("Sending profile to server: {}", Logged(stored).Dump());
   net::ServerLink::Instance().SendMessage(
       net::StoreProfileMessage(myProfile->PlayerId, stored), [=](const Json& reply) {
         if (HasFailed(reply)) return;
@@ -113,13 +112,15 @@ void PlayerProfile::ServerSave(const Shared& myProfile, ProfileDelegate callback
 }
 
 void PlayerProfile::ServerLoad(const std::string& myId, ProfileDelegate callback) {
-  log::Info("Sending fetch profile message with Id {}", myId);
+  log::Info("Sending fetch profile message with Id {}", LoggedId(myId));
   net::ServerLink::Instance().SendMessage(net::FetchProfileMessage(myId), [=](const Json& reply) {
-    log::Info("Profile received from the server: {}", reply.Dump());
+    Json logged = reply;
+    if (Json* profile = logged.Find("Profile")) *profile = Logged(*profile);
+    log::Info("Profile received from the server: {}", logged.Dump());
     if (HasFailed(reply)) return;
     if (!reply["Profile"].IsObject()) {
       const Shared profile = Create(myId);
-      log::Info("Creating new profile {} to the server.", myId);
+      log::Info("Creating new profile {} to the server.", LoggedId(myId));
       Adopt(profile);
       return ServerSave(profile, callback);
     }

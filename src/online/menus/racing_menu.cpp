@@ -21,6 +21,7 @@
 #include "online/battle_pass/battle_pass.h"
 #include "online/game_info.h"
 #include "online/items/inventory_update_info.h"
+#include "platform/storage/settings.h"
 #include "tycoon_ui/widgets/ui_fade_transition.h"
 
 namespace game {
@@ -100,6 +101,8 @@ void RacingMenu::OnEnable() {
 }
 
 void RacingMenu::OnUpdate() {
+  // A testers' key: in a player's hands it would hand out the pass's rewards.
+  if (!platform::Settings::Get().IsDebug()) return;
   if (!engine::Input::Get().WasPressed(engine::Key::E)) return;
   if (const Ref<BattlePass> pass = BattlePass::Current()) {
     InventoryUpdateInfo info = FromPlayButton(*playButton);

@@ -161,6 +161,8 @@ void QuestView::Remove() {
     }
   }
   quest->SubtractFromInventory(owner->Inventory, 1);
+  // The experience is stored already: were the challenge stored still, it would pay again.
+  PlayerProfile::Save();
   log::Info("Player completed mission {}", quest->Name());
   Object().Destroy();
   parent->Open();

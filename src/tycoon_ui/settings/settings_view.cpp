@@ -2,6 +2,7 @@
 
 #include "accounts/bridge/account_system_controller.h"
 #include "accounts/library/account_system.h"
+#include "accounts/profile/player_profile.h"
 #include "engine/content/schema.h"
 #include "engine/render/graphics.h"
 #include "engine/scene/scene_object.h"
@@ -120,8 +121,10 @@ void SettingsView::UpdateUI() {
       cloudSaveButtonLabel->SetTerm({connected ? "Settings/SignOut" : "Settings/SignIn"});
     }
   }
-  versionText->SetText(
-      fmt::format("V.{} | ID: {}", platform::DeviceInfo::Get().appVersion, ThePlayer().GetGUID()));
+  // The whole id is also the player's key to the daily challenge's web API, so a screenshot shows
+  // only enough to tell players apart; the support mail carries all of it.
+  versionText->SetText(fmt::format("V.{} | ID: {}", platform::DeviceInfo::Get().appVersion,
+                                   PlayerProfile::LoggedId(ThePlayer().GetGUID())));
 }
 
 void SettingsView::Flip(SettingType setting) {

@@ -44,7 +44,7 @@ class EventBoardTest : public test::ProfileTest {
 TEST_F(EventBoardTest, AnEmptyBoardShowsThePlayerAloneInFirstPlace) {
   popup->ShowLeaderboard(true);
   RunUntil([&] { return Rows("Position").size() == 1; }, 10);
-  EXPECT_EQ(Rows("PlayerName"), std::vector<std::string>{"You"});
+  EXPECT_EQ(Rows("PlayerName"), std::vector<std::string>{PlayerProfile::local().Name});
   EXPECT_EQ(Rows("Position"), std::vector<std::string>{"1"});
   EXPECT_EQ(Rows("RankBg/PlayerRank"), std::vector<std::string>{"0"});
 }
@@ -61,13 +61,26 @@ TEST_F(EventBoardTest, TheTopTenAndTheRowsAroundThePlayerEachKeepTheirOwnRows) {
   popup->ShowLeaderboard(false);
   RunUntil([&] { return Rows("Position").size() == 13; }, 10);
   EXPECT_EQ(Rows("Position").back(), "13");
-  EXPECT_EQ(Rows("PlayerName").back(), "You");
+  EXPECT_EQ(Rows("PlayerName").back(), PlayerProfile::local().Name);
 
   // A quick second tap of the toggle does nothing.
   popup->ToggleTop();
   popup->ToggleTop();
   EXPECT_TRUE(popup->showingTop);
   RunUntil([&] { return Rows("Position").size() == 10; }, 10);
+}
+
+TEST_F(EventBoardTest, ThePlayersIdStaysOutOfTheLogWhenItsRowComes) {
+  Seed(3);
+  const std::string me = PlayerProfile::local().PlayerId;
+  bool isPosted = false;
+  net::ServerAPI::Instance->SendLeaderboardScore(RaceEventManager::currentEvent().id(), me, 999,
+                                                 [&](const Json&) { isPosted = true; });
+  RunUntil([&] { return isPosted; }, 10);
+  popup->ShowLeaderboard(true);
+  RunUntil([&] { return Rows("Position").size() == 4; }, 10);
+  EXPECT_THAT(ReadFile("log.txt"), testing::HasSubstr("RESPNSE"));
+  EXPECT_THAT(ReadFile("log.txt"), testing::Not(testing::HasSubstr(me)));
 }
 
 TEST_F(EventBoardTest, ThePlayersOwnRowFollowsTheRowsThatCame) {

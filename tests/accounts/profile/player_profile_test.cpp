@@ -1,4 +1,5 @@
 #include "framework/util/encryption_helper.h"
+#include "online/battle_pass/battle_pass.h"
 #include "online/items/vehicle_status.h"
 #include "online/quests/quest_token.h"
 #include "platform/storage/preferences.h"
@@ -13,6 +14,8 @@ using PlayerProfileTest = test::ProfileTest;
 
 TEST_F(PlayerProfileTest, WhatWasSavedComesBackAndDefaultUnlocksAreGivenOnce) {
   EXPECT_THAT(Profile().PlayerId, testing::MatchesRegex("[0-9a-f]{32}"));
+  // Others see the name: a new player is not one of many named alike.
+  EXPECT_THAT(Profile().Name, testing::MatchesRegex("Driver [0-9]{4}"));
   Profile().Name = "Zoë <b>";
   Profile().LastQuestCollect = DateTime::FromDate(2020, 12, 18);
   Profile().SelectedVehicle()->Level = 3;
@@ -20,6 +23,14 @@ TEST_F(PlayerProfileTest, WhatWasSavedComesBackAndDefaultUnlocksAreGivenOnce) {
   Coins().AddToInventory(Profile().Inventory, 40);
   PlayerProfile::Save();
   Json before = Profile().ToJson();
+  std::vector<std::string> keys;
+  for (const engine::JsonMember& member : before.AsObject()) keys.push_back(member.key);
+  EXPECT_THAT(keys, testing::ElementsAre("currentEvents", "SelectedVehicleId", "PlayerId", "Name",
+                                         "LastQuestCollect", "availableQuests", "Inventory",
+                                         "musicMuted", "sfxMuted", "currentAvatarId", "quality",
+                                         "lowFps", "nameUpdatedToServer", "freeRewardTime",
+                                         "doubleXpTime", "doubleXpTimeLeft", "matchesStarted",
+                                         "matchesCompleted", "matchesWon", "matchesLeft"));
   EXPECT_THAT(ReadFile("prefs.json"), testing::Not(testing::HasSubstr("stinger")));
   // The game server knows the player by that id: the log shows the rest.
   EXPECT_THAT(ReadFile("log.txt"), testing::HasSubstr("Saving profile to prefs"));
@@ -53,6 +64,21 @@ TEST_F(PlayerProfileTest, WhatCannotBeReadIsSkippedAndTheRestLoads) {
   EXPECT_EQ(Profile().Inventory.GetItem<QuestToken>("jumps")->CurrentProgress(), 1);
 }
 
+TEST_F(PlayerProfileTest, APassStoredAsAPlainItemBecomesAPassTokenThatCanRecordClaims) {
+  platform::Settings::Get().SetKey("profilePassPhrase", "test");
+  Preferences::Get().SetString(PlayerProfile::LocalID(),
+                               EncryptionHelper::Encrypt(R"({"Inventory": {"entries": [
+        {"SerializedType": "ItemToken", "Id": "racingpass01", "Amount": 450}]}})",
+                                                         "test"));
+  PlayerProfile::Load();
+  const Ref<BattlePassItemToken> pass =
+      Profile().Inventory.GetItem<BattlePassItemToken>("racingpass01");
+  ASSERT_TRUE(pass);
+  EXPECT_EQ(pass->Amount, 450);
+  EXPECT_EQ(pass->ClaimedLevel, 0);
+  EXPECT_EQ(Profile().Inventory.Count("racingpass01"), 450);
+}
+
 TEST_F(PlayerProfileTest, ADamagedProfileIsKeptAndANewOneBegins) {
   const std::string id = PlayerProfile::LocalID();
   Preferences::Get().SetString(id, "junk");
@@ -74,6 +100,8 @@ TEST_F(PlayerProfileTest, TheGameServerCanKeepTheProfileInstead) {
   RestartGame();
   await([](auto done) { PlayerProfile::Load(done); });
   EXPECT_EQ(Profile().Name, "Ada");
+  EXPECT_THAT(ReadFile("log.txt"), testing::HasSubstr("loaded from server"));
+  EXPECT_THAT(ReadFile("log.txt"), testing::Not(testing::HasSubstr(Profile().PlayerId)));
 }
 
 }  // namespace

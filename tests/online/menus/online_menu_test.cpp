@@ -13,6 +13,7 @@
 #include "framework/flow/game_controller.h"
 #include "modes/racing/racing_game_mode.h"
 #include "net/session/network.h"
+#include "online/battle_pass/battle_pass.h"
 #include "online/battle_pass/battle_pass_view.h"
 #include "online/debug/debug_settings.h"
 #include "online/game_info.h"
@@ -217,6 +218,15 @@ TEST_F(OnlineMenuTest, TheDebugPanelsBoardLinesTellTheScoresButNotThePlayersWhol
   RunUntil([&] { return logged.Contains(row); }, 10);
   EXPECT_TRUE(logged.Contains(row)) << "the rows read as place, name and score";
   EXPECT_FALSE(logged.Contains(PlayerProfile::local().PlayerId));
+}
+
+TEST_F(OnlineMenuTest, TheTestersKeysDoNothingInAPlayersHands) {
+  const log::Recorder logged;
+  PressKey(engine::Key::E);
+  PressKey(engine::Key::A);
+  RunFor(1);
+  EXPECT_EQ(BattlePass::Current()->GetPlayerExperience(PlayerProfile::local()), 0);
+  EXPECT_FALSE(logged.Contains("Loading Online Status"));
 }
 
 TEST_F(OnlineMenuTest, ASwipeAnywhereOnThePagesTurnsToTheNext) {

@@ -1,10 +1,13 @@
 #include "framework/assets/asset_collection.h"
 #include "framework/assets/scriptable_event.h"
+#include "framework/util/encryption_helper.h"
 #include "online/battle_pass/battle_pass.h"
 #include "online/quests/daily_quest.h"
 #include "online/quests/quest.h"
 #include "online/quests/quest_screen.h"
 #include "online/quests/quest_token.h"
+#include "platform/storage/preferences.h"
+#include "platform/storage/settings.h"
 #include "support/profile_test.h"
 
 namespace game {
@@ -77,27 +80,43 @@ TEST_F(QuestsTest, AFailResetsEvenAReadyQuestAndAReadyOneCountsNoFurther) {
   EXPECT_FALSE(token->IsReady());
 }
 
-TEST_F(QuestsTest, ACompletedChallengeIsCashedInForItsExperienceAndItsSlotRefilled) {
+/// Holds the daily gift's challenge alone, completes it and cashes it in by its button.
+void CashInTheGift(test::ProfileTest& test, int allowance) {
   PlayerProfile::Reset(PlayerProfile::local());
-  Profile().availableQuests = 1;
-  Profile().LastQuestCollect = DailyQuest::DateNow().Date();
-  AssetCollection::FindAssetByType<Quest>("quest_gift")->AddToInventory(Profile().Inventory, 1);
-  Spawn(R"({"name": "Canvas", "canvas": 0, "children": [
+  PlayerProfile::local().availableQuests = allowance;
+  PlayerProfile::local().LastQuestCollect = DailyQuest::DateNow().Date();
+  AssetCollection::FindAssetByType<Quest>("quest_gift")
+      ->AddToInventory(PlayerProfile::local().Inventory, 1);
+  test.Spawn(R"({"name": "Canvas", "canvas": 0, "children": [
     {"template": "online/rewards/reward_view"},
     {"template": "online/quests/quest_screen", "with": {"rewardView": "#RewardView"}}]})")
       ->MakePersistent();
-  RunFrames(2);
+  test.RunFrames(2);
   engine::FindComponent<QuestScreen>()->Open();
   engine::LoadAsset<ScriptableEvent>("online/quest_events/gift_claimed")->Invoke();
   engine::FindComponent<QuestScreen>()->Open();
-  RunFor(1);
+  test.RunFor(1);
+  test.Tap(test::Label("Claim"));
+  test.RunFor(1.5);
+}
 
-  Tap(test::Label("Claim"));
-  RunFor(1.5);
+TEST_F(QuestsTest, ACompletedChallengeIsCashedInForItsExperienceAndItsSlotRefilled) {
+  CashInTheGift(*this, 1);
   EXPECT_EQ(BattlePass::Current()->GetPlayerExperience(Profile()), 100);
   EXPECT_FALSE(Profile().Inventory.HasItem("quest_gift"));
   EXPECT_EQ(Held(), 1) << "the day's last allowance fills the slot";
   EXPECT_EQ(Profile().availableQuests, 0);
+}
+
+TEST_F(QuestsTest, ACashedChallengeIsGoneFromTheStoreWithItsExperience) {
+  // With no allowance left, no new challenge comes to save the profile after the cashing.
+  platform::Settings::Get().SetKey("profilePassPhrase", "test");
+  CashInTheGift(*this, 0);
+  const std::optional<std::string> stored =
+      EncryptionHelper::Decrypt(platform::Preferences::Get().GetString(Profile().PlayerId), "test");
+  ASSERT_TRUE(stored);
+  EXPECT_THAT(*stored, testing::HasSubstr("racingpass01"));
+  EXPECT_THAT(*stored, testing::Not(testing::HasSubstr("quest_gift")));
 }
 
 }  // namespace

@@ -59,11 +59,12 @@ TEST_F(SettingsTest, TheQualityInUseIsGreyedAndNoneIsWhileNoneIsStored) {
   EXPECT_TRUE(Interactable("Ultra"));
 }
 
-TEST_F(SettingsTest, TheVersionLineNamesTheAppAndThePlayer) {
+TEST_F(SettingsTest, TheVersionLineNamesTheAppAndThePlayerButShowsNotTheWholeId) {
   platform::DeviceInfo::Get().appVersion = "1.2.3";
   Open();
+  // The id is also the player's key to the challenge's web API.
   EXPECT_EQ(Part("Version")->GetComponent<engine::Text>()->PlainText(),
-            "V.1.2.3 | ID: " + ThePlayer().GetGUID());
+            "V.1.2.3 | ID: " + ThePlayer().GetGUID().substr(0, 4) + "...");
 }
 
 TEST(SupportEmailTest, TheLinkEncodesEverySpaceAsPercentTwentyAndNoPlus) {
