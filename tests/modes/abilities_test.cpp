@@ -665,6 +665,55 @@ TEST_F(AbilitiesTest, OurPowerupReachesTheOtherPeer) {
   EXPECT_FALSE(peer.Received<net::DestroyObjectPacket>().empty());
 }
 
+// The cars that a snowball held stand round it when it lets them go: eight metres out, evenly
+// spaced, five over the ground below, each facing out. A capture told of another ball, or told
+// twice, changes nothing.
+TEST_F(AbilitiesTest, ASnowballSetsTheCarsItHeldDownInARingAroundIt) {
+  SpawnAll("stinger");
+  const Ref<VehicleController> third = Spawn(kBot + 2, "coupe", {0, 0.3f, -12});
+  RunFor(1);
+  test::TestPeer& peer = AddPeer();
+  const Ref<Snowball> ball =
+      net::Network::Scene()
+          ->Instantiate(*net::Network::playerId, engine::LoadTemplate("powerups/parts/snowball"),
+                        {.position = {0, 1, 60}})
+          ->GetComponent<Snowball>();
+  RunFrames(2);
+  const auto held = [&] {
+    net::NetworkWriter writer;
+    ball->Serialize(writer);
+    return static_cast<int>(writer.Data()[0]);
+  };
+  peer.Send(Snowball::CaptureStateChangedEvent{ball->id + 1, kBot});
+  Deliver();
+  EXPECT_FALSE(ball->Holds(targets[0]->Object())) << "another ball's capture";
+  const std::vector<Ref<VehicleController>> cars{targets[0], targets[1], third};
+  for (const Ref<VehicleController>& car : cars) {
+    peer.Send(Snowball::CaptureStateChangedEvent{ball->id, car->owner});
+  }
+  peer.Send(Snowball::CaptureStateChangedEvent{ball->id, kBot});
+  Deliver();
+  for (const Ref<VehicleController>& car : cars) ASSERT_TRUE(ball->Holds(car->Object()));
+  EXPECT_EQ(held(), 3) << "each car once";
+
+  ball->FreeAllPlayers();
+  const Vec3 centre = ball->Object().GetComponent<RigidBody>()->Position();
+  std::vector<Vec3> outwards;
+  for (const Ref<VehicleController>& car : cars) {
+    SCOPED_TRACE(car->Object().Name());
+    EXPECT_FALSE(ball->Holds(car->Object()));
+    const Vec3 at = car->body->Position();
+    const Vec3 out{at.x - centre.x, 0, at.z - centre.z};
+    EXPECT_NEAR(Length(out), 8, 0.01f);
+    EXPECT_NEAR(at.y, 5, 0.05f) << "over the yard";
+    EXPECT_GT(Dot(car->body->Object().Forward(), Normalized(out)), 0.99f) << "facing out";
+    EXPECT_FALSE(car->body->IsKinematic());
+    outwards.push_back(Normalized(out));
+  }
+  EXPECT_NEAR(Dot(outwards[0], outwards[1]), -0.5f, 0.01f) << "a third of a turn apart";
+  EXPECT_NEAR(Dot(outwards[1], outwards[2]), -0.5f, 0.01f);
+}
+
 INSTANTIATE_TEST_SUITE_P(, EveryAbility, testing::ValuesIn(kCases), [](const auto& info) {
   std::string name = info.param.name;
   std::ranges::replace(name, ' ', '_');
