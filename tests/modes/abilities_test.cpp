@@ -4,6 +4,7 @@
 #include "engine/physics/rigid_body.h"
 #include "engine/render/material.h"
 #include "engine/render/renderer.h"
+#include "engine/ui/graphics/image.h"
 #include "modes/abilities/ability.h"
 #include "modes/effects/freeze_effect.h"
 #include "modes/effects/shield_effect.h"
@@ -19,6 +20,8 @@
 #include "modes/projectiles/missile.h"
 #include "modes/snow/snowball.h"
 #include "modes/ultimates/ultimates.h"
+#include "online/floaters/floater.h"
+#include "online/floaters/floater_renderer.h"
 #include "racing/boosts/boost_effect.h"
 #include "racing/vehicle/vehicle_controller.h"
 #include "services/audio/powerup_sfx.h"
@@ -522,6 +525,45 @@ TEST_F(AbilitiesTest, ArmorTakesDamageFirstAndNoHealthKnocksOutUntilRepaired) {
   human->body->Object().AddComponent<ShieldEffect>();
   health.TakeDamage(50);
   EXPECT_FLOAT_EQ(health.health, 100) << "a shield keeps it off";
+}
+
+// What a hit shows on the bars: a flash of white and back, and on the local car below a third of
+// its health a red pulse, which stops once repair has passed the third. A rival's bar never pulses.
+TEST_F(AbilitiesTest, AHitFlashesTheHealthBarAndLowHealthPulsesRedOnOurCarAlone) {
+  SpawnAll("stinger");
+  const auto bar = [](const VehicleController& car) -> Ref<engine::Image> {
+    for (const Ref<Floater>& floater : FloaterRenderer::Floaters()) {
+      if (floater && floater->target == car.hull &&
+          floater->Object().Name().starts_with("HealthBar")) {
+        return floater.As<FloaterImage>()->image;
+      }
+    }
+    return nullptr;
+  };
+  const Ref<engine::Image> ours = bar(*human);
+  const Ref<engine::Image> theirs = bar(*targets[0]);
+  ASSERT_TRUE(ours && theirs);
+  const Color ourColour = ours->color;
+  const Color theirColour = theirs->color;
+  DestroyableObject& our = *human->body->Object().GetComponent<DestroyableObject>();
+  DestroyableObject& their = *targets[0]->body->Object().GetComponent<DestroyableObject>();
+
+  our.TakeDamage(10);
+  their.TakeDamage(80);
+  RunFor(0.1);
+  EXPECT_GT(ours->color.b, 0.9f) << "white at the height of the flash";
+  EXPECT_GT(theirs->color.g, 0.9f);
+  RunFor(0.2);
+  EXPECT_EQ(ours->color, ourColour) << "and back";
+  EXPECT_EQ(theirs->color, theirColour) << "a rival's does not pulse";
+
+  our.TakeDamage(70);
+  RunFor(0.3);
+  EXPECT_GT(ours->color.r, ours->color.g + 0.3f) << "red below a third";
+  // Repair runs after its delay at its speed, up past the third.
+  RunFor(our.repairDelay.Value() + (0.34f * 100 - our.health) / our.repairSpeed.Value() + 0.1);
+  EXPECT_GT(our.health, 33);
+  EXPECT_EQ(ours->color, ourColour) << "the pulse stops";
 }
 
 TEST_F(AbilitiesTest, ABoxHandsOurCarAPowerupByItsPlaceAndComesBack) {
