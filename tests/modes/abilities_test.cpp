@@ -4,6 +4,7 @@
 #include "engine/physics/rigid_body.h"
 #include "engine/render/material.h"
 #include "engine/render/renderer.h"
+#include "engine/ui/graphics/image.h"
 #include "modes/abilities/ability.h"
 #include "modes/effects/freeze_effect.h"
 #include "modes/effects/shield_effect.h"
@@ -19,6 +20,8 @@
 #include "modes/projectiles/missile.h"
 #include "modes/snow/snowball.h"
 #include "modes/ultimates/ultimates.h"
+#include "online/floaters/floater.h"
+#include "online/floaters/floater_renderer.h"
 #include "racing/boosts/boost_effect.h"
 #include "racing/vehicle/vehicle_controller.h"
 #include "services/audio/powerup_sfx.h"
@@ -524,6 +527,45 @@ TEST_F(AbilitiesTest, ArmorTakesDamageFirstAndNoHealthKnocksOutUntilRepaired) {
   EXPECT_FLOAT_EQ(health.health, 100) << "a shield keeps it off";
 }
 
+// What a hit shows on the bars: a flash of white and back, and on the local car below a third of
+// its health a red pulse, which stops once repair has passed the third. A rival's bar never pulses.
+TEST_F(AbilitiesTest, AHitFlashesTheHealthBarAndLowHealthPulsesRedOnOurCarAlone) {
+  SpawnAll("stinger");
+  const auto bar = [](const VehicleController& car) -> Ref<engine::Image> {
+    for (const Ref<Floater>& floater : FloaterRenderer::Floaters()) {
+      if (floater && floater->target == car.hull &&
+          floater->Object().Name().starts_with("HealthBar")) {
+        return floater.As<FloaterImage>()->image;
+      }
+    }
+    return nullptr;
+  };
+  const Ref<engine::Image> ours = bar(*human);
+  const Ref<engine::Image> theirs = bar(*targets[0]);
+  ASSERT_TRUE(ours && theirs);
+  const Color ourColour = ours->color;
+  const Color theirColour = theirs->color;
+  DestroyableObject& our = *human->body->Object().GetComponent<DestroyableObject>();
+  DestroyableObject& their = *targets[0]->body->Object().GetComponent<DestroyableObject>();
+
+  our.TakeDamage(10);
+  their.TakeDamage(80);
+  RunFor(0.1);
+  EXPECT_GT(ours->color.b, 0.9f) << "white at the height of the flash";
+  EXPECT_GT(theirs->color.g, 0.9f);
+  RunFor(0.2);
+  EXPECT_EQ(ours->color, ourColour) << "and back";
+  EXPECT_EQ(theirs->color, theirColour) << "a rival's does not pulse";
+
+  our.TakeDamage(70);
+  RunFor(0.3);
+  EXPECT_GT(ours->color.r, ours->color.g + 0.3f) << "red below a third";
+  // Repair runs after its delay at its speed, up past the third.
+  RunFor(our.repairDelay.Value() + (0.34f * 100 - our.health) / our.repairSpeed.Value() + 0.1);
+  EXPECT_GT(our.health, 33);
+  EXPECT_EQ(ours->color, ourColour) << "the pulse stops";
+}
+
 TEST_F(AbilitiesTest, ABoxHandsOurCarAPowerupByItsPlaceAndComesBack) {
   SpawnAll("stinger");
   const Ref<Collectible> box =
@@ -663,6 +705,55 @@ TEST_F(AbilitiesTest, OurPowerupReachesTheOtherPeer) {
   Deliver();
   EXPECT_FALSE(boost);
   EXPECT_FALSE(peer.Received<net::DestroyObjectPacket>().empty());
+}
+
+// The cars that a snowball held stand round it when it lets them go: eight metres out, evenly
+// spaced, five over the ground below, each facing out. A capture told of another ball, or told
+// twice, changes nothing.
+TEST_F(AbilitiesTest, ASnowballSetsTheCarsItHeldDownInARingAroundIt) {
+  SpawnAll("stinger");
+  const Ref<VehicleController> third = Spawn(kBot + 2, "coupe", {0, 0.3f, -12});
+  RunFor(1);
+  test::TestPeer& peer = AddPeer();
+  const Ref<Snowball> ball =
+      net::Network::Scene()
+          ->Instantiate(*net::Network::playerId, engine::LoadTemplate("powerups/parts/snowball"),
+                        {.position = {0, 1, 60}})
+          ->GetComponent<Snowball>();
+  RunFrames(2);
+  const auto held = [&] {
+    net::NetworkWriter writer;
+    ball->Serialize(writer);
+    return static_cast<int>(writer.Data()[0]);
+  };
+  peer.Send(Snowball::CaptureStateChangedEvent{ball->id + 1, kBot});
+  Deliver();
+  EXPECT_FALSE(ball->Holds(targets[0]->Object())) << "another ball's capture";
+  const std::vector<Ref<VehicleController>> cars{targets[0], targets[1], third};
+  for (const Ref<VehicleController>& car : cars) {
+    peer.Send(Snowball::CaptureStateChangedEvent{ball->id, car->owner});
+  }
+  peer.Send(Snowball::CaptureStateChangedEvent{ball->id, kBot});
+  Deliver();
+  for (const Ref<VehicleController>& car : cars) ASSERT_TRUE(ball->Holds(car->Object()));
+  EXPECT_EQ(held(), 3) << "each car once";
+
+  ball->FreeAllPlayers();
+  const Vec3 centre = ball->Object().GetComponent<RigidBody>()->Position();
+  std::vector<Vec3> outwards;
+  for (const Ref<VehicleController>& car : cars) {
+    SCOPED_TRACE(car->Object().Name());
+    EXPECT_FALSE(ball->Holds(car->Object()));
+    const Vec3 at = car->body->Position();
+    const Vec3 out{at.x - centre.x, 0, at.z - centre.z};
+    EXPECT_NEAR(Length(out), 8, 0.01f);
+    EXPECT_NEAR(at.y, 5, 0.05f) << "over the yard";
+    EXPECT_GT(Dot(car->body->Object().Forward(), Normalized(out)), 0.99f) << "facing out";
+    EXPECT_FALSE(car->body->IsKinematic());
+    outwards.push_back(Normalized(out));
+  }
+  EXPECT_NEAR(Dot(outwards[0], outwards[1]), -0.5f, 0.01f) << "a third of a turn apart";
+  EXPECT_NEAR(Dot(outwards[1], outwards[2]), -0.5f, 0.01f);
 }
 
 INSTANTIATE_TEST_SUITE_P(, EveryAbility, testing::ValuesIn(kCases), [](const auto& info) {

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "accounts/profile/player_profile.h"
 #include "app/local_servers.h"
 #include "engine/content/load.h"
 #include "engine/input/input.h"
@@ -167,6 +168,9 @@ TEST_F(EliminationTest, WhenAllButOneHavePassedACheckpointTheLowestScoredIsOut) 
 TEST_F(EliminationTest, TheLastCarLeftWinsAndTheResultsFollow) {
   EnterAndStart();
   const net::PlayerId me = *net::Network::playerId;
+  const PlayerProfile& profile = PlayerProfile::local();
+  const int completed = profile.matchesCompleted;
+  const int won = profile.matchesWon;
   for (const net::PlayerId bot : net::Network::LocalBotPlayers()) {
     mode->Match().SetPlayerScore(mode->Match().FindPlayer(bot).get(), 1);
   }
@@ -177,6 +181,8 @@ TEST_F(EliminationTest, TheLastCarLeftWinsAndTheResultsFollow) {
   EXPECT_EQ(std::string(mode->messageText->GetText()), "Victory!");
   EXPECT_TRUE(net::Network::LocalBotPlayers().empty());
   EXPECT_FALSE(Car(me)->enableEngine.Value());
+  EXPECT_EQ(profile.matchesCompleted, completed + 1);
+  EXPECT_EQ(profile.matchesWon, won + 1);
   RunFor(1.5);
   EXPECT_TRUE(engine::FindObject("MatchResultScreen(Clone)"));
 }
@@ -184,10 +190,17 @@ TEST_F(EliminationTest, TheLastCarLeftWinsAndTheResultsFollow) {
 TEST_F(EliminationTest, APlayerOutWithOthersStillRacingSeesEliminated) {
   EnterAndStart();
   const net::PlayerId me = *net::Network::playerId;
+  const int completed = PlayerProfile::local().matchesCompleted;
+  const int won = PlayerProfile::local().matchesWon;
+  for (const net::PlayerId bot : net::Network::LocalBotPlayers()) {
+    mode->Match().SetPlayerScore(mode->Match().FindPlayer(bot).get(), 100);
+  }
   mode->EliminatePlayer(me);
   RunFrames(1);
   EXPECT_EQ(mode->GetState(), State::GameOver);
   EXPECT_EQ(std::string(mode->messageText->GetText()), "Eliminated!");
+  EXPECT_EQ(PlayerProfile::local().matchesCompleted, completed + 1);
+  EXPECT_EQ(PlayerProfile::local().matchesWon, won);
   EXPECT_FALSE(net::Network::Scene()->LocalPlayer());
 }
 

@@ -3,11 +3,14 @@
 #include <gmock/gmock.h>
 
 #include "engine/physics/rigid_body.h"
+#include "engine/render/material.h"
+#include "engine/render/mesh_renderer.h"
 #include "engine/scene/find.h"
 #include "engine/ui/graphics/text.h"
 #include "modes/football/football_game_mode.h"
 #include "net/scene/network_scene.h"
 #include "net/session/network.h"
+#include "racing/vehicle/vehicle_controller.h"
 #include "support/game_test.h"
 #include "support/join_as_peer.h"
 
@@ -151,6 +154,25 @@ TEST_F(FootballTest, TheRelaysSignalEndsTheRoundAndNextPlaysANewOne) {
   EXPECT_NE(net::Network::SessionId(), firstSession);
   EXPECT_EQ(FootballGameMode::Instance->GetTeamScore(1), 0);
   EXPECT_EQ(Balls().size(), 1u);
+}
+
+// Everyone drives the same car, so the team is told by the paint: the local player is Blue, and a
+// car of an even id that joins is Red.
+TEST_F(FootballTest, EachTeamsCarsWearItsOwnPaint) {
+  Play("tap \"PLAY\"\nwait 1");
+  ASSERT_EQ(mode->teamColors.size(), 2u);
+  const auto paint = [](engine::SceneObject& car) {
+    return car.GetComponent<VehicleController>()->bodyRenderer->OwnMaterial()->GetColor();
+  };
+  const Ref<engine::SceneObject> blue = net::Network::Scene()->LocalPlayer();
+  ASSERT_TRUE(blue);
+  EXPECT_EQ(paint(*blue), mode->teamColors[1]);
+
+  const Ref<VehicleController> red = engine::Instantiate(
+      engine::LoadTemplate<VehicleController>("arena/football/car"), {8, 1, 0}, {});
+  mode->PlayerJoined(2, &red->Object(), true);
+  EXPECT_EQ(paint(red->Object()), mode->teamColors[0]);
+  EXPECT_NE(mode->teamColors[0], mode->teamColors[1]);
 }
 
 }  // namespace

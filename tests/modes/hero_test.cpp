@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/render/renderer.h"
+#include "modes/attachments/attachment_handler.h"
 #include "online/floaters/floater_renderer.h"
 #include "online/game_info.h"
 #include "online/items/vehicle_definition.h"
@@ -73,6 +74,42 @@ TEST_F(HeroNameTest, EveryCarsNameStandsJustOverItsRoofAndItsHealthAndArmourOnTh
       EXPECT_LT(bar->screenOffset.y, (*name)->screenOffset.y + 60) << "far from the name";
     }
     EXPECT_EQ(bars, 3) << "health, armour and the spanner of a knock-out";
+  }
+}
+
+// The race leader's crown and crown tag's both sit in the hat slot, on the roof and not over it.
+TEST_F(HeroNameTest, EveryCarWearsACrownOnItsRoof) {
+  const char* const cars[] = {"bull",    "coupe",  "dusk_raider", "fortress", "gifter", "hatch",
+                              "hyper",   "pebble", "pickup",      "pumpkart", "racer",  "royal",
+                              "stinger", "taxi",   "van",         "veloci"};
+  const auto lowest = [](SceneObject& object) {
+    float bottom = 1000;
+    for (const Ref<engine::Renderer>& part : object.GetComponentsInChildren<engine::Renderer>()) {
+      bottom = std::min(bottom, part->WorldBounds().min.y);
+    }
+    return bottom;
+  };
+  for (const char* name : cars) {
+    SCOPED_TRACE(name);
+    const Ref<VehicleController> car = engine::Instantiate(
+        engine::LoadTemplate<VehicleController>(std::string("racing/cars/") + name),
+        Vec3{0, 0.3f, -40}, Quat{1, 0, 0, 0});
+    float roof = -1000;
+    for (const Ref<engine::Renderer>& part :
+         car->hull->GetComponentsInChildren<engine::Renderer>()) {
+      roof = std::max(roof, part->WorldBounds().max.y);
+    }
+    const Ref<AttachmentHandler> slots = car->GetComponent<AttachmentHandler>();
+    ASSERT_TRUE(slots);
+    for (const char* crownTemplate : {"racing/crown", "arena/tag/carried_crown"}) {
+      SCOPED_TRACE(crownTemplate);
+      const Ref<SceneObject> crown = engine::Instantiate(engine::LoadTemplate<>(crownTemplate));
+      ASSERT_TRUE(slots->AttachObjectToSlot(*crown, "Hat"));
+      EXPECT_LT(lowest(*crown), roof + 0.1f) << "floats over the roof";
+      EXPECT_GT(lowest(*crown), roof - 0.35f) << "sinks into the car";
+      crown->Destroy();
+    }
+    car->Object().Destroy();
   }
 }
 

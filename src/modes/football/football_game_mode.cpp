@@ -4,6 +4,8 @@
 #include "engine/core/unicode.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/render/camera.h"
+#include "engine/render/material.h"
+#include "engine/render/mesh_renderer.h"
 #include "engine/scene/scenes.h"
 #include "engine/ui/graphics/text.h"
 #include "modes/loading/level_loader.h"
@@ -41,6 +43,7 @@ void FootballGameMode::Describe(Schema<FootballGameMode>& schema) {
   schema.Required("leaderboard", &FootballGameMode::leaderboard);
   schema.Required("leaderboardItem", &FootballGameMode::leaderboardItem);
   schema.Required("okButton", &FootballGameMode::okButton);
+  schema.Field("teamColors", &FootballGameMode::teamColors);
   schema.Action("OkButtonClicked", &FootballGameMode::OkButtonClicked);
   schema.Action("QuitToMenu", [](FootballGameMode& mode) { mode.QuitToMenu("quit"); });
   schema.Readout("sessionActive", [](const FootballGameMode& mode) { return mode.sessionActive; });
@@ -173,6 +176,13 @@ void FootballGameMode::SpawnBall(Vec3 position) {
                      {.position = position, .flags = net::GameObjectFlag::Transferrable});
 }
 
+void FootballGameMode::PaintForTeam(net::PlayerId playerId, SceneObject& car) const {
+  const auto team = static_cast<size_t>(GetPlayerTeam(playerId));
+  const Ref<VehicleController> vehicle = car.GetComponent<VehicleController>();
+  if (team >= teamColors.size() || !vehicle || !vehicle->bodyRenderer) return;
+  vehicle->bodyRenderer->OwnMaterial()->SetColor(Material::kColor, teamColors[team]);
+}
+
 Ref<VehicleController> FootballGameMode::LocalVehicle() const {
   const Ref<net::NetworkScene> scene = net::Network::Scene();
   const Ref<SceneObject> local = scene ? scene->LocalPlayer() : nullptr;
@@ -267,7 +277,10 @@ void FootballGameMode::SessionReady() {
 void FootballGameMode::PlayerJoined(net::PlayerId playerId, Ref<SceneObject> player,
                                     bool /*isNewPlayer*/) {
   log::Info("Player joined: {}", playerId);
-  if (player) player->SetName("Player");
+  if (player) {
+    player->SetName("Player");
+    PaintForTeam(playerId, *player);
+  }
   GetPlayerStats(playerId).name = "Player";
   UpdateSessionResults();
 }

@@ -75,6 +75,8 @@ class FootballGameMode : public GameModeBase {
   Ref<SceneObject> leaderboard;
   Template<> leaderboardItem;
   Ref<SceneObject> okButton;
+  /// The paint of each team's cars, Red's then Blue's: everyone drives the same car.
+  std::vector<Color> teamColors;
   /// Session-clock seconds; 0 for none.
   int roundStartTime = 0;
 
@@ -84,6 +86,7 @@ class FootballGameMode : public GameModeBase {
 
  private:
   Ref<VehicleController> LocalVehicle() const;
+  void PaintForTeam(net::PlayerId playerId, SceneObject& car) const;
   void SetLocalCarHeld(bool held);
   void UpdateTimer();
   void UpdateRoundStart();

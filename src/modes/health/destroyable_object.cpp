@@ -17,6 +17,7 @@ namespace {
 
 constexpr Color kRivalBar{225 / 255.0f, 31 / 255.0f, 57 / 255.0f, 1};
 constexpr Color kWarning{1, 0, 0, 1};
+constexpr Color kFlash{1, 1, 1, 1};
 constexpr float kBarSeconds = 0.1f;
 constexpr float kKnockUp = 10;
 constexpr double kExplosionLifetime = 4;
@@ -78,6 +79,8 @@ void DestroyableObject::OnStart() {
   Fill(healthFloater, 1);
   Fill(armorFloater, 1);
   if (healthFloater && healthFloater->image && !IsPlayer()) healthFloater->image->color = kRivalBar;
+  if (healthFloater && healthFloater->image) healthBarColor = healthFloater->image->color;
+  if (armorFloater && armorFloater->image) armorBarColor = armorFloater->image->color;
   RefreshBars();
   SetShown(repairIconFloater, false);
 }
@@ -87,12 +90,18 @@ void DestroyableObject::RefreshBars() const {
   SetShown(armorFloater, armor > 0);
 }
 
-void DestroyableObject::AnimateBar(const Ref<FloaterImage>& bar, float fill, float punch) const {
+// A flash that a new hit cuts short starts again from the bar's own colour, so that none is left
+// half white; the red pulse of low health, stopped with it, is started again by the hit.
+void DestroyableObject::AnimateBar(const Ref<FloaterImage>& bar, float fill, float punch,
+                                   Color color) const {
   if (!bar || !bar->image) return;
   const Ref<SceneObject> object = &bar->Object();
   tween::CompleteAll(object);
   tween::PunchScale(object, Vec3{punch}, 0.5f);
   const Ref<Image> image = bar->image;
+  tween::KillAll(image);
+  image->color = color;
+  tween::To(image, &Image::color, kFlash, kBarSeconds).Yoyo(2);
   tween::To(image, &Image::fillAmount, fill, kBarSeconds);
 }
 
@@ -107,7 +116,7 @@ void DestroyableObject::TakeDamage(float damage) {
       armor = 0;
       SetShown(armorFloater, false);
     }
-    AnimateBar(armorFloater, armor / maxArmor.Value(), 0.1f);
+    AnimateBar(armorFloater, armor / maxArmor.Value(), 0.1f, armorBarColor);
     networkBitsDirty |= DirtyBitArmor;
   }
   if (rest > 0) {
@@ -121,7 +130,7 @@ void DestroyableObject::TakeDamage(float damage) {
         networkBitsDirty |= DirtyBitDestroyed;
       }
     }
-    AnimateBar(healthFloater, health / maxHealth.Value(), 0.2f);
+    AnimateBar(healthFloater, health / maxHealth.Value(), 0.2f, healthBarColor);
     if (IsPlayer() && health < maxHealth.Value() * healthWarningThreshold) ShowHealthWarning();
     if (IsLocalPlayer()) networkBitsDirty |= DirtyBitHealth;
   }
@@ -178,6 +187,8 @@ void DestroyableObject::HideHealthWarning() {
   healthWarning.Rewind();
   healthWarning.Kill();
   healthWarning = {};
+  // The pulse may have set out from a flash's white, not from the bar's own colour.
+  if (healthFloater && healthFloater->image) healthFloater->image->color = healthBarColor;
 }
 
 void DestroyableObject::OnObjectDestroyed() {
@@ -223,13 +234,13 @@ void DestroyableObject::OnRepairedFromKO() {
 
 void DestroyableObject::SetHealth(float value) {
   health = value;
-  AnimateBar(healthFloater, health / maxHealth.Value(), 0.2f);
+  AnimateBar(healthFloater, health / maxHealth.Value(), 0.2f, healthBarColor);
   SetShown(healthFloater, ShowHealth());
 }
 
 void DestroyableObject::SetArmor(float value) {
   armor = value;
-  AnimateBar(armorFloater, armor / maxArmor.Value(), 0.1f);
+  AnimateBar(armorFloater, armor / maxArmor.Value(), 0.1f, armorBarColor);
   SetShown(armorFloater, armor > 0);
 }
 

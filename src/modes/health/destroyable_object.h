@@ -53,7 +53,8 @@ class DestroyableObject : public net::NetworkComponent, public Damageable {
  private:
   void ShowHealthWarning();
   void HideHealthWarning();
-  void AnimateBar(const Ref<FloaterImage>& bar, float fill, float punch) const;
+  /// A hit: the bar's punch and its new fill, and a flash of white from its own `color` and back.
+  void AnimateBar(const Ref<FloaterImage>& bar, float fill, float punch, Color color) const;
   void RefreshBars() const;
   Routine LeaveWreck();
 
@@ -63,6 +64,8 @@ class DestroyableObject : public net::NetworkComponent, public Damageable {
   Ref<FloaterImage> healthFloater;
   Ref<FloaterImage> armorFloater;
   Ref<FloaterImage> repairIconFloater;
+  Color healthBarColor{1, 1, 1, 1};
+  Color armorBarColor{1, 1, 1, 1};
   float repairTimer = 0;
   float koRepairTimer = 0;
   Ref<StunEffect> koStunEffect;

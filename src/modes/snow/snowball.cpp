@@ -197,8 +197,9 @@ void Snowball::OnReceiveCaptureStateChangedEvent(const CaptureStateChangedEvent&
       std::ranges::find(capturedPlayerIds, packet.playerId) != capturedPlayerIds.end())
     return;
   const Ref<net::NetworkScene> scene = net::Network::Scene();
-  const auto player = scene ? scene->Players().find(packet.playerId) : scene->Players().end();
-  if (!scene || player == scene->Players().end() || !player->second) return;
+  if (!scene) return;
+  const auto player = scene->Players().find(packet.playerId);
+  if (player == scene->Players().end() || !player->second) return;
   const Ref<SceneObject> bodyObject = player->second->Find("Body");
   const Ref<RigidBody> carBody = bodyObject ? bodyObject->GetComponent<RigidBody>() : nullptr;
   if (!carBody) return;
