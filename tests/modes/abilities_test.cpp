@@ -395,6 +395,27 @@ TEST_F(AbilitiesTest, AMagnetBoostDrivenIntoCarsHoldsThemOverItAndLetsThemDownOn
   }
 }
 
+TEST_F(AbilitiesTest, CarsKnockedAboutInAGravityFieldComeDownOnTheirWheels) {
+  // A knock as the field lifts them, such as a bump from the car that made it.
+  for (const Vec3 spin : {Vec3{3, 0, 0}, Vec3{0, 0, 3}, Vec3{-2, 1, 2}, Vec3{2, -1, -3}}) {
+    SCOPED_TRACE(testing::Message() << "spin " << spin.x << " " << spin.y << " " << spin.z);
+    SpawnAll("hatch");
+    const Ref<Ability> field = Ultimate();
+    field->Trigger();
+    RunFor(field->triggerDelay + 1);
+    for (const Ref<VehicleController>& target : targets) {
+      ASSERT_GT(target->body->Position().y, 1) << "lifted";
+      target->body->SetAngularVelocity(spin);
+    }
+    RunFor(field->effectDuration + 6);
+    for (const Ref<VehicleController>& car : Cars()) {
+      EXPECT_GT((car->body->Rotation() * kUp).y, 0.8f) << car->Object().Name() << " on its wheels";
+      net::Network::Scene()->DestroyNetworkObject(&car->Object());
+    }
+    RunFor(0.5);
+  }
+}
+
 TEST_F(AbilitiesTest, APhaseAimsAtTheFarthestFreeSpotAheadAndStaysPutWhereAllAreBlocked) {
   SpawnAll("coupe");
   const Ref<UltimatePhasing> phase = human->GetComponent<Hero>()->ultimate.As<UltimatePhasing>();

@@ -26,6 +26,7 @@ void ArenaProvingGround::Describe(engine::Schema<ArenaProvingGround>& schema) {
   schema.Action("ChargeUltimate", &ArenaProvingGround::ChargeUltimate);
   schema.Action("NextCar", &ArenaProvingGround::NextCar);
   schema.Action("HurtTargets", &ArenaProvingGround::HurtTargets);
+  schema.Readout("carsOnTheirWheels", &ArenaProvingGround::CarsOnTheirWheels);
 }
 
 // Before the network looks at the new scene, so that it makes this client the host of a local one.
@@ -66,6 +67,17 @@ Ref<game::Hero> ArenaProvingGround::HumanHero() const {
 }
 
 std::vector<Ref<SceneObject>> ArenaProvingGround::Targets() const { return targets; }
+
+int ArenaProvingGround::CarsOnTheirWheels() const {
+  std::vector<Ref<SceneObject>> cars = targets;
+  cars.push_back(human);
+  constexpr float kUpright = 0.8f;
+  return static_cast<int>(std::ranges::count_if(cars, [](const Ref<SceneObject>& car) {
+    const Ref<game::VehicleController> vehicle =
+        car ? car->GetComponent<game::VehicleController>() : nullptr;
+    return vehicle && vehicle->body && (vehicle->body->Rotation() * engine::kUp).y > kUpright;
+  }));
+}
 
 void ArenaProvingGround::Give(int index) {
   if (const Ref<game::Hero> hero = HumanHero()) hero->SetPowerup(powerups.at(index));

@@ -29,6 +29,9 @@ class ArenaProvingGround : public engine::Component {
   /// The human's next car of `vehicles`, with its own ultimate.
   void NextCar();
 
+  /// Of the human's car and the targets, those whose roof faces up: an arena has no reset for
+  /// the others.
+  int CarsOnTheirWheels() const;
   engine::Ref<game::Hero> HumanHero() const;
   std::vector<engine::Ref<engine::SceneObject>> Targets() const;
 

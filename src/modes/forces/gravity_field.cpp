@@ -55,6 +55,7 @@ void GravityField::OnUpdate() {
        engine::physics::OverlapSphere(Object().Position(), kRadius, captureMask)) {
     const Ref<RigidBody> body = collider ? collider->Object().GetComponent<RigidBody>() : nullptr;
     if (!body || body == ownBody) continue;
+    if (std::ranges::find(overlapBodies, body) == overlapBodies.end()) Level(*body);
     overlapBodies.push_back(body);
     if (std::ranges::find(capturedBodies, body) == capturedBodies.end()) {
       capturedBodies.push_back(body);
@@ -72,6 +73,17 @@ void GravityField::OnUpdate() {
 }
 
 void GravityField::Release(RigidBody& body) const { body.drag -= gravityFieldDrag; }
+
+void GravityField::Level(RigidBody& body) {
+  // A spring towards upright, about the axis that turns the roof up, damped so that it settles.
+  constexpr float kStiffness = 30;
+  constexpr float kDamping = 8;
+  const Vec3 up = body.Rotation() * kUp;
+  Vec3 axis = Cross(up, kUp);
+  // Upside down every axis is as short a way round: roll over.
+  if (Length(axis) < 0.1f && up.y < 0) axis = body.Rotation() * kForward;
+  body.AddTorque(axis * kStiffness - body.AngularVelocity() * kDamping, ForceMode::Acceleration);
+}
 
 void GravityField::EndEffect() {
   fieldActive = false;
