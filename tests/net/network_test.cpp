@@ -124,6 +124,22 @@ TEST_F(SessionTest, ReturnsOnlineAfterAnOfflineRaceWithOneConnection) {
   EXPECT_THAT(log.Take(), testing::Contains(testing::StartsWith("Connecting to 127")).Times(1));
 }
 
+// An online race that the player turns into one against bots cuts the relay while offline.
+TEST_F(SessionTest, GoingOfflineEndsTheSessionAndKeepsOnlyTheLocalPlayers) {
+  AddPeer();
+  JoinSession();
+  Network::AddLocalBot(9);
+  Network::Scene()->SetPlayerObject(9, {});
+  Network::SetMode(NetworkMode::Local);
+  Network::DisconnectRelay();
+  RunFrames();
+  EXPECT_FALSE(Network::IsConnectedToSession());
+  EXPECT_FALSE(Network::IsHelloSequenceCompleted(1));
+  std::vector<PlayerId> players;
+  for (const auto& [id, object] : Network::Scene()->Players()) players.push_back(id);
+  EXPECT_THAT(players, ElementsAre(2, 9));
+}
+
 TEST_F(SessionTest, OutageEndsTheSessionAndBothLinksBackOff) {
   AddPeer();
   JoinSession();

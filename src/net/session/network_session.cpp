@@ -120,8 +120,11 @@ void Network::AdmitPeer(PeerId peer) {
 void Network::LoseSession() {
   helloPacketAcks.clear();
   if (scene) {
+    // Offline this device drives its bots on; online every other player goes with the relay.
+    const bool isOffline = mode == NetworkMode::Local;
     for (const auto& [player, object] : std::map(scene->Players())) {
-      if (player != *playerId) scene->PlayerDisconnected(player);
+      const bool stays = isOffline ? IsLocalPlayer(player) : player == *playerId;
+      if (!stays) scene->PlayerDisconnected(player);
     }
   }
   connectedToSession = false;
