@@ -110,6 +110,18 @@ TEST_F(SessionTest, OfflineSessionIsFakedAndStartsOnceAfterItsWindow) {
   EXPECT_THAT(starts, ElementsAre(Network::SessionCreateTime() + 6));
 }
 
+// The window of an online session that was left must not start the next race, an offline one.
+TEST_F(SessionTest, JoinWindowOfALeftSessionStartsNoLaterOfflineRace) {
+  JoinSession();
+  Network::LeaveGameSession();
+  Network::SetMode(NetworkMode::Local);
+  NetworkScene& scene = LoadTrack();
+  bool isReady = false;
+  scene.sessionReady.Subscribe(scene, [&] { isReady = true; });
+  RunFor(request.joinWindow + 10);
+  EXPECT_FALSE(isReady);
+}
+
 TEST_F(SessionTest, ReturnsOnlineAfterAnOfflineRaceWithOneConnection) {
   JoinSession();
   Network::SetMode(NetworkMode::Local);

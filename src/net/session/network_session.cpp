@@ -27,6 +27,8 @@ void Network::FindGameSession(FindSession request) {
 void Network::LeaveGameSession() {
   Send(LeaveSessionPacket{*playerId});
   instance->connectedToSession = false;
+  // Its window ends with it: after a switch to `Local` it would start the next race unasked.
+  instance->sessionJoinWindow = 0;
 }
 
 bool Network::IsHelloSequenceCompleted(PlayerId player) {
