@@ -172,7 +172,13 @@ void GameModeBase::ConnectionStatusChanged(net::NetworkConnectionStatus status) 
 void GameModeBase::ConnectedToSessionInternal(bool connected,
                                               const std::vector<net::PlayerId>& players) {
   if (connected) {
-    if (net::Network::IsConnectedToSession()) DropPlayersSpawnedBeforeSession();
+    if (net::Network::IsConnectedToSession()) {
+      DropPlayersSpawnedBeforeSession();
+      // What was dropped may have had the id of a member, who stays on the roster.
+      for (const net::PlayerId member : players) {
+        if (scene && !scene->Players().contains(member)) scene->SetPlayerObject(member, {});
+      }
+    }
     sessionEndTime = net::Network::SessionCreateTime() + sessionLength;
     match.SessionLength = static_cast<float>(sessionLength);
     owner = *net::Network::playerId;

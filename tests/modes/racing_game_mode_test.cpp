@@ -339,6 +339,8 @@ TEST_F(RaceFromTheCityTest, ASecondOnlineRaceKeepsNothingOfTheFirstSessionsId) {
   EXPECT_EQ(mode->vehicles.size(), 1u);
   EXPECT_EQ(mode->Match().HumanPlayerCount(), 1);
   EXPECT_FALSE(mode->Match().FindPlayer(stale));
+  EXPECT_TRUE(net::Network::Scene()->Players().contains(stale)) << "the member who has it now";
+  EXPECT_FALSE(net::Network::IsFirstPlayer(*net::Network::playerId));
 }
 
 TEST_F(RaceFromTheCityTest, ALinkThatComesBackMidRaceLeavesThePlayersRecordAlone) {
@@ -403,6 +405,9 @@ TEST_F(RaceFromTheCityTest, AMatchServerQuitsOnceEveryRecordHasFinishedWhoeverSe
 // Online, the one who leaves keeps a record that stands still; the bots race those who stay.
 TEST_F(RaceFromTheCityTest, AHumanWhoLeavesMidRaceKeepsTheRecordButHoldsNoBotBack) {
   EnterTrack("Racing_SunnyHills");
+  // The offline start cuts the relay link, and every remote player with it: cut it first.
+  net::Network::DisconnectRelay();
+  RunFrames(2);
   const net::PlayerId leaverId = 5;
   ASSERT_FALSE(net::Network::IsLocalPlayer(leaverId));
   MatchPlayerInfo leaver;

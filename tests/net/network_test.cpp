@@ -110,6 +110,18 @@ TEST_F(SessionTest, OfflineSessionIsFakedAndStartsOnceAfterItsWindow) {
   EXPECT_THAT(starts, ElementsAre(Network::SessionCreateTime() + 6));
 }
 
+// The window of an online session that was left must not start the next race, an offline one.
+TEST_F(SessionTest, JoinWindowOfALeftSessionStartsNoLaterOfflineRace) {
+  JoinSession();
+  Network::LeaveGameSession();
+  Network::SetMode(NetworkMode::Local);
+  NetworkScene& scene = LoadTrack();
+  bool isReady = false;
+  scene.sessionReady.Subscribe(scene, [&] { isReady = true; });
+  RunFor(request.joinWindow + 10);
+  EXPECT_FALSE(isReady);
+}
+
 TEST_F(SessionTest, ReturnsOnlineAfterAnOfflineRaceWithOneConnection) {
   JoinSession();
   Network::SetMode(NetworkMode::Local);
@@ -122,6 +134,22 @@ TEST_F(SessionTest, ReturnsOnlineAfterAnOfflineRaceWithOneConnection) {
   RunFor(10);
   EXPECT_THAT(statuses, ElementsAre(Status::Connected, Status::NotConnected, Status::Connected));
   EXPECT_THAT(log.Take(), testing::Contains(testing::StartsWith("Connecting to 127")).Times(1));
+}
+
+// An online race that the player turns into one against bots cuts the relay while offline.
+TEST_F(SessionTest, GoingOfflineEndsTheSessionAndKeepsOnlyTheLocalPlayers) {
+  AddPeer();
+  JoinSession();
+  Network::AddLocalBot(9);
+  Network::Scene()->SetPlayerObject(9, {});
+  Network::SetMode(NetworkMode::Local);
+  Network::DisconnectRelay();
+  RunFrames();
+  EXPECT_FALSE(Network::IsConnectedToSession());
+  EXPECT_FALSE(Network::IsHelloSequenceCompleted(1));
+  std::vector<PlayerId> players;
+  for (const auto& [id, object] : Network::Scene()->Players()) players.push_back(id);
+  EXPECT_THAT(players, ElementsAre(2, 9));
 }
 
 TEST_F(SessionTest, OutageEndsTheSessionAndBothLinksBackOff) {

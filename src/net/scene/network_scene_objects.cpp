@@ -15,13 +15,14 @@ Ref<SceneObject> ObjectOf(const Ref<NetworkComponent>& component) {
 }
 
 /// The parameters are read back from their bytes, so the creator builds just what its peers will.
-Ref<SceneObject> InstantiateLocal(CreateObjectPacket& packet, const Creation& creation) {
+Ref<SceneObject> InstantiateLocal(CreateObjectPacket& packet, const Creation& creation,
+                                  NetworkWriter& writer) {
   const NetworkPrefabs& prefabs = Network::Prefabs();
   const Ref<SceneObject> parent = ObjectOf(creation.parent);
   if (!creation.serializeParameters) {
     return prefabs.InstantiatePrefab(packet.prefab, packet.position, packet.rotation, parent);
   }
-  NetworkWriter writer;
+  writer.Reset();
   creation.serializeParameters(writer);
   packet.parameters = writer.Data();
   NetworkReader reader(packet.parameters);
@@ -43,7 +44,7 @@ Ref<SceneObject> NetworkScene::Instantiate(PlayerId owner, PrefabId prefabId,
                             .position = creation.position,
                             .rotation = creation.rotation,
                             .flags = creation.flags};
-  const Ref<SceneObject> object = InstantiateLocal(packet, creation);
+  const Ref<SceneObject> object = InstantiateLocal(packet, creation, componentDataWriter);
   if (!object) {
     log::Error("Failed to instantiate prefab: {}", prefabId);
     return {};

@@ -144,8 +144,10 @@ void Network::OnPeerDisconnected(const TransportEvent& event) {
   log::Info("Peer disconnected: {} - {}, {}", event.address.ToString(),
             engine::EnumName(event.reason), event.socketError);
   serverPlayers.erase(event.peer);
-  if (mode != NetworkMode::Client) return;
+  if (mode == NetworkMode::Server || mode == NetworkMode::PeerToPeer) return;
   LoseSession();
+  // A switch to `Local` ended the session on purpose: the race goes on offline.
+  if (mode == NetworkMode::Local) return;
   if (platform::DeviceInfo::Get().isBatchMode) engine::World::Current().RequestQuit();
   UpdateConnectionStatus();
   if (!IsRelayConnected()) StartRoutine(Connect());

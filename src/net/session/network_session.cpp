@@ -27,6 +27,8 @@ void Network::FindGameSession(FindSession request) {
 void Network::LeaveGameSession() {
   Send(LeaveSessionPacket{*playerId});
   instance->connectedToSession = false;
+  // Its window ends with it: after a switch to `Local` it would start the next race unasked.
+  instance->sessionJoinWindow = 0;
 }
 
 bool Network::IsHelloSequenceCompleted(PlayerId player) {
@@ -120,8 +122,11 @@ void Network::AdmitPeer(PeerId peer) {
 void Network::LoseSession() {
   helloPacketAcks.clear();
   if (scene) {
+    // Offline this device drives its bots on; online every other player goes with the relay.
+    const bool isOffline = mode == NetworkMode::Local;
     for (const auto& [player, object] : std::map(scene->Players())) {
-      if (player != *playerId) scene->PlayerDisconnected(player);
+      const bool stays = isOffline ? IsLocalPlayer(player) : player == *playerId;
+      if (!stays) scene->PlayerDisconnected(player);
     }
   }
   connectedToSession = false;
