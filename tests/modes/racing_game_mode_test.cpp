@@ -343,6 +343,22 @@ TEST_F(RaceFromTheCityTest, ASecondOnlineRaceKeepsNothingOfTheFirstSessionsId) {
   EXPECT_FALSE(net::Network::IsFirstPlayer(*net::Network::playerId));
 }
 
+// The bots that fill an online race nobody else joined are this device's: a lost relay takes the
+// other players, but none of them.
+TEST_F(RaceFromTheCityTest, BotsOfAnOnlineRaceOutliveALostRelay) {
+  const std::string track = "Racing_SunnyHills";
+  FindComponent<LevelLoader>()->StartRace({.race = {.track = track, .trackName = track}});
+  RunUntil([] { return net::Network::IsConnectedToSession() && RacingGameMode::Instance; }, 20);
+  mode = RacingGameMode::Instance;
+  RunUntil([&] { return mode->gameState == RacingGameMode::GameState::Running; }, 40);
+  const size_t cars = FindComponents<VehicleController>().size();
+  ASSERT_EQ(cars, 8u);
+  net::Network::DisconnectRelay();
+  RunFrames(3);
+  EXPECT_FALSE(net::Network::IsConnectedToSession());
+  EXPECT_EQ(FindComponents<VehicleController>().size(), cars);
+}
+
 TEST_F(RaceFromTheCityTest, ALinkThatComesBackMidRaceLeavesThePlayersRecordAlone) {
   EnterTrack("Racing_SunnyHills");
   StartRace();

@@ -122,11 +122,9 @@ void Network::AdmitPeer(PeerId peer) {
 void Network::LoseSession() {
   helloPacketAcks.clear();
   if (scene) {
-    // Offline this device drives its bots on; online every other player goes with the relay.
-    const bool isOffline = mode == NetworkMode::Local;
+    // The bots are driven here, and go on racing without the relay.
     for (const auto& [player, object] : std::map(scene->Players())) {
-      const bool stays = isOffline ? IsLocalPlayer(player) : player == *playerId;
-      if (!stays) scene->PlayerDisconnected(player);
+      if (!IsLocalPlayer(player)) scene->PlayerDisconnected(player);
     }
   }
   connectedToSession = false;
