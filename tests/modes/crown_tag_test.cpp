@@ -302,6 +302,11 @@ TEST_F(CrownTagTest, TheCrownsMarkerStandsOverItAndAtTheMirroredEdgeWhenItIsBehi
   EXPECT_NEAR(at.x, screen.x - half, 1);
   EXPECT_GE(at.y, 0);
   EXPECT_LE(at.y, screen.y);
+
+  // Once on our roof it is there to see, and the marker would only cover it and our name.
+  TakeFreeCrown(Local());
+  Play("wait 0.5");
+  EXPECT_FALSE(marker->image->IsEnabled());
 }
 
 TEST_F(CrownTagTest, TimeUpWithTheCrownCarriedIsOvertimeWhichADeliveryEndsTwoSecondsLater) {

@@ -4,6 +4,8 @@
 #include "engine/render/camera.h"
 #include "engine/ui/graphics/image.h"
 #include "engine/ui/ui_rect.h"
+#include "net/scene/network_scene.h"
+#include "net/session/network.h"
 
 namespace game {
 namespace {
@@ -29,7 +31,11 @@ void TagIndicator::OnLateUpdate() {
   if (!image) return;
   if (!target) target = FindObjectWithTag(targetTag);
   const Ref<Camera> eye = Camera::Main();
-  if (!target || !eye) {
+  // On our own car the crown needs no marker, which would only cover it and our name.
+  const Ref<net::NetworkScene> scene = net::Network::Scene();
+  const bool ours =
+      target && scene && scene->LocalPlayer() && &target->Root() == scene->LocalPlayer().Get();
+  if (!target || !eye || ours) {
     image->SetEnabled(false);
     return;
   }
