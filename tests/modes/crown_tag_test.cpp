@@ -328,6 +328,21 @@ TEST_F(CrownTagTest, TimeUpWithTheCrownCarriedIsOvertimeWhichADeliveryEndsTwoSec
   Play("until \"Continue\" 6");
 }
 
+TEST_F(CrownTagTest, ACrownDeliveredAtTheEndCountsDownToNobodyOnceTheMatchIsOver) {
+  NoBots();
+  TakeFreeCrown(Local());
+  Play("until \"00:03\" 130");
+  engine::FindComponent<TagDropZone>()->Deliver(BodyCollider(Local()));
+  Play("until \"Match Over!\" 6");
+  ASSERT_TRUE(FreeCrown());
+  EXPECT_GT(FreeCrown()->disableTimer, 3);
+  for (int second = 0; second < 3; ++second) {
+    Play("wait 1");
+    EXPECT_FALSE(mode->infoMessageText->Object().IsActiveInHierarchy())
+        << mode->infoMessageText->GetText();
+  }
+}
+
 TEST_F(CrownTagTest, OvertimeCountsItsLastTenSecondsAndEndsTheMatchAtItsLimit) {
   NoBots();
   TakeFreeCrown(Local());

@@ -269,6 +269,7 @@ void TagGameMode::ShowFinalMessage(const std::string& text) {
 void TagGameMode::SessionOver() {
   ShowFinalMessage("Match Over!");
   sessionActive = false;
+  if (infoMessageText) infoMessageText->Object().SetActive(false);
   const Vec3 forward = Camera::Main() ? Camera::Main()->Object().Forward() : kForward;
   for (const net::PlayerId bot : net::Network::LocalBotPlayers()) {
     log::Info("Destroy bot: {}", bot);

@@ -226,7 +226,10 @@ void VehicleTag::UpdateSpawnProgress() {
     const std::string seconds = CountdownText(disableTimer);
     if (seconds != spawnTimerText->GetText()) {
       const Ref<TagGameMode> mode = Mode();
-      if (mode && !mode->tutorialState.firstTag) mode->ShowInfoMessage(seconds, kInfoSeconds);
+      // After the match the crown's countdown is nobody's business.
+      if (mode && mode->sessionActive && !mode->tutorialState.firstTag) {
+        mode->ShowInfoMessage(seconds, kInfoSeconds);
+      }
       spawnTimerText->SetText(seconds);
       spawnTimerText->SetEnabled(false);
     }
