@@ -125,6 +125,8 @@ void PlayerProfile::ServerLoad(const std::string& myId, ProfileDelegate callback
       return ServerSave(profile, callback);
     }
     const Shared profile = FromJson(reply["Profile"]);
+    // As in the preferences, the id asked for says whose profile this is.
+    profile->PlayerId = myId;
     log::Info("{} loaded from server.", LoggedId(profile->PlayerId));
     Adopt(profile);
     if (callback) callback(*profile);

@@ -1,4 +1,5 @@
 #include "framework/util/encryption_helper.h"
+#include "net/link/server_messages.h"
 #include "online/battle_pass/battle_pass.h"
 #include "online/items/vehicle_status.h"
 #include "online/quests/quest_token.h"
@@ -99,6 +100,19 @@ TEST_F(PlayerProfileTest, TheGameServerCanKeepTheProfileInstead) {
   await([](auto done) { PlayerProfile::Save(done); });
   RestartGame();
   await([](auto done) { PlayerProfile::Load(done); });
+  EXPECT_EQ(Profile().Name, "Ada");
+
+  // A stored copy whose own id went astray still loads as the player's.
+  bool isStored = false;
+  Json astray = Profile().ToJson();
+  astray.Set("PlayerId", "someone else");
+  net::ServerLink::Instance().SendMessage(
+      net::StoreProfileMessage(PlayerProfile::LocalID(), astray),
+      [&](const Json&) { isStored = true; });
+  RunUntil([&] { return isStored; });
+  RestartGame();
+  await([](auto done) { PlayerProfile::Load(done); });
+  EXPECT_EQ(Profile().PlayerId, PlayerProfile::LocalID());
   EXPECT_EQ(Profile().Name, "Ada");
   EXPECT_THAT(ReadFile("log.txt"), testing::HasSubstr("loaded from server"));
   EXPECT_THAT(ReadFile("log.txt"), testing::Not(testing::HasSubstr(Profile().PlayerId)));
