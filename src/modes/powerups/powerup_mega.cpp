@@ -3,9 +3,19 @@
 #include "engine/content/schema.h"
 #include "engine/physics/rigid_body.h"
 #include "modes/effects/shield_effect.h"
+#include "modes/effects/upright.h"
+#include "racing/collisions/collision_event_source.h"
 #include "racing/vehicle/vehicle_controller.h"
 
 namespace game {
+namespace {
+
+/// A car on a slope or in a turn leans less than this, and is left alone.
+constexpr float kLeaning = 15;
+/// How long a car that the giant has shoved is still kept on its wheels, as it flies off.
+constexpr float kShovedSeconds = 1.5f;
+
+}  // namespace
 
 void PowerupMega::Describe(Schema<PowerupMega>& schema) { schema.Extends<Ability>(); }
 
@@ -35,6 +45,35 @@ void PowerupMega::StartEffect() {
   bodyScale->TweenTo(scaleHandle, kGrowth, kScaleSeconds, Ease::OutBack);
   body.mass *= kMassFactor;
   shield = ShieldEffect::Create(body.Object(), vehicle->bodySyncTransform);
+  if (const Ref<CollisionEventSource> contacts =
+          body.Object().GetComponent<CollisionEventSource>()) {
+    ListenWhileAlive(contacts->EventCollisionStay, &PowerupMega::NoteShoved);
+  }
+}
+
+// The weight of a giant rolls the cars that it shoves, and itself as it rides onto them.
+void PowerupMega::OnUpdate() {
+  Ability::OnUpdate();
+  if (applied && vehicle && vehicle->body) TurnTowardsUpright(*vehicle->body, kLeaning);
+  std::erase_if(shoved, [](Shoved& car) {
+    car.seconds -= Time::Delta();
+    if (!car.body || car.seconds <= 0) return true;
+    TurnTowardsUpright(*car.body, kLeaning);
+    return false;
+  });
+}
+
+void PowerupMega::NoteShoved(const Collision& contact) {
+  if (!applied || !contact.body) return;
+  const Ref<VehicleController> other =
+      contact.body->Object().GetComponentInParent<VehicleController>();
+  if (!other || other == vehicle) return;
+  const auto found = std::ranges::find(shoved, contact.body, &Shoved::body);
+  if (found != shoved.end()) {
+    found->seconds = kShovedSeconds;
+  } else {
+    shoved.push_back({contact.body, kShovedSeconds});
+  }
 }
 
 void PowerupMega::EndEffect() {
