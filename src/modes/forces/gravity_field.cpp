@@ -5,12 +5,18 @@
 #include "engine/physics/collider.h"
 #include "engine/physics/queries.h"
 #include "engine/physics/rigid_body.h"
-#include "modes/effects/upright.h"
+#include "modes/effects/keep_upright.h"
 #include "net/scene/network_scene.h"
 #include "net/session/network.h"
 #include "racing/vehicle/vehicle_controller.h"
 
 namespace game {
+namespace {
+
+/// Long enough for a body that leaves the field to fall to the ground.
+constexpr float kLandingSeconds = 2;
+
+}  // namespace
 
 void GravityField::Describe(Schema<GravityField>& schema) {
   schema.Extends<NetworkComponent>();
@@ -56,8 +62,8 @@ void GravityField::OnUpdate() {
        engine::physics::OverlapSphere(Object().Position(), kRadius, captureMask)) {
     const Ref<RigidBody> body = collider ? collider->Object().GetComponent<RigidBody>() : nullptr;
     if (!body || body == ownBody) continue;
-    // Held level, so that a knock in the air does not land it on its roof.
-    if (std::ranges::find(overlapBodies, body) == overlapBodies.end()) TurnTowardsUpright(*body);
+    // Held upright until it has come down, so that a knock in the air does not land it on its roof.
+    KeepUpright::For(*body, kLandingSeconds);
     overlapBodies.push_back(body);
     if (std::ranges::find(capturedBodies, body) == capturedBodies.end()) {
       capturedBodies.push_back(body);

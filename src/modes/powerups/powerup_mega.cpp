@@ -2,18 +2,17 @@
 
 #include "engine/content/schema.h"
 #include "engine/physics/rigid_body.h"
+#include "modes/effects/keep_upright.h"
 #include "modes/effects/shield_effect.h"
-#include "modes/effects/upright.h"
 #include "racing/collisions/collision_event_source.h"
 #include "racing/vehicle/vehicle_controller.h"
 
 namespace game {
 namespace {
 
-/// A car on a slope or in a turn leans less than this, and is left alone.
-constexpr float kLeaning = 15;
-/// How long a car that the giant has shoved is still kept on its wheels, as it flies off.
-constexpr float kShovedSeconds = 1.5f;
+/// How long the giant, and a car that it has shoved, are still kept on their wheels: the giant
+/// through its shrink, the car as it flies off.
+constexpr float kAfterSeconds = 1.5f;
 
 }  // namespace
 
@@ -54,26 +53,14 @@ void PowerupMega::StartEffect() {
 // The weight of a giant rolls the cars that it shoves, and itself as it rides onto them.
 void PowerupMega::OnUpdate() {
   Ability::OnUpdate();
-  if (applied && vehicle && vehicle->body) TurnTowardsUpright(*vehicle->body, kLeaning);
-  std::erase_if(shoved, [](Shoved& car) {
-    car.seconds -= Time::Delta();
-    if (!car.body || car.seconds <= 0) return true;
-    TurnTowardsUpright(*car.body, kLeaning);
-    return false;
-  });
+  if (applied && vehicle && vehicle->body) KeepUpright::For(*vehicle->body, kAfterSeconds);
 }
 
 void PowerupMega::NoteShoved(const Collision& contact) {
   if (!applied || !contact.body) return;
   const Ref<VehicleController> other =
       contact.body->Object().GetComponentInParent<VehicleController>();
-  if (!other || other == vehicle) return;
-  const auto found = std::ranges::find(shoved, contact.body, &Shoved::body);
-  if (found != shoved.end()) {
-    found->seconds = kShovedSeconds;
-  } else {
-    shoved.push_back({contact.body, kShovedSeconds});
-  }
+  if (other && other != vehicle) KeepUpright::For(*contact.body, kAfterSeconds);
 }
 
 void PowerupMega::EndEffect() {

@@ -19,8 +19,8 @@ class PowerupMega : public Ability {
 
  private:
   bool ExtendsAnother();
-  /// An arena has no way to right a car, so the giant keeps itself, and each car that it touches
-  /// for a while after, on their wheels.
+  /// An arena has no way to right a car, so the giant keeps itself, and each car that it touches,
+  /// on their wheels for a while after.
   void NoteShoved(const Collision& contact);
 
   static constexpr float kGrowth = 2;
@@ -30,12 +30,6 @@ class PowerupMega : public Ability {
   Ref<ShieldEffect> shield;
   Ref<BodyScale> bodyScale;
   BodyScale::Handle scaleHandle = 0;
-  struct Shoved {
-    Ref<RigidBody> body;
-    /// Left of the time it is kept upright.
-    float seconds;
-  };
-  std::vector<Shoved> shoved;
   /// Set from the start until the shrink has been handed over.
   bool applied = false;
 };
