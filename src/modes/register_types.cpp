@@ -4,6 +4,7 @@
 #include "modes/attachments/attachment_handler.h"
 #include "modes/effects/body_scale.h"
 #include "modes/effects/freeze_effect.h"
+#include "modes/effects/keep_upright.h"
 #include "modes/effects/shield_effect.h"
 #include "modes/effects/stun_effect.h"
 #include "modes/elimination/elimination_checkpoint.h"
@@ -53,6 +54,7 @@ void RegisterModeTypes(TypeRegistry& types) {
   types.Add<LocalCollectible>();
   types.Add<RandomPowerupWeights>();
   types.Add<BodyScale>();
+  types.Add<KeepUpright>();
   types.Add<PowerupBoost>();
   types.Add<PowerupFreeze>();
   types.Add<PowerupMega>();

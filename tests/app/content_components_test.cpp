@@ -20,6 +20,7 @@ const TypeNames kMadeByCode = {
     // What abilities and hazards put on a car's body for a while.
     "BodyScale",
     "FreezeEffect",
+    "KeepUpright",
     "ShieldEffect",
     "StunEffect",
     // The joints that a snowball, a capturer and a wrecking ball make with what they catch.

@@ -395,6 +395,24 @@ TEST_F(AbilitiesTest, AMagnetBoostDrivenIntoCarsHoldsThemOverItAndLetsThemDownOn
   }
 }
 
+TEST_F(AbilitiesTest, AMegaCarRunsOnItsWheelsAtFullSpeedAndNotOnItsFloor) {
+  human = Spawn(*net::Network::playerId, "pebble", {-60, 0.3f, -120});
+  RunFor(1);
+  Give("mega");
+  human->GetComponent<Hero>()->UsePowerup();
+  RunFor(0.6);
+  human->throttle = 1;
+  human->brake = 0;
+  float lowest = human->body->Position().y;
+  for (int frame = 0; frame < 2 * 60; ++frame) {
+    RunFrames(1);
+    lowest = std::min(lowest, human->body->Position().y);
+  }
+  // Its body at twice the size stands 0.2 m up on its wheels, and its floor 0.9 m above that.
+  EXPECT_GT(lowest, -0.5f) << "its suspension sags as a car's does, twice as far, and no more";
+  EXPECT_GT(human->currentSpeed, 30);
+}
+
 TEST_F(AbilitiesTest, CarsKnockedAboutInAGravityFieldComeDownOnTheirWheels) {
   // A knock as the field lifts them, such as a bump from the car that made it.
   for (const Vec3 spin : {Vec3{3, 0, 0}, Vec3{0, 0, 3}, Vec3{-2, 1, 2}, Vec3{2, -1, -3}}) {

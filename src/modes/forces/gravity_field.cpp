@@ -5,11 +5,18 @@
 #include "engine/physics/collider.h"
 #include "engine/physics/queries.h"
 #include "engine/physics/rigid_body.h"
+#include "modes/effects/keep_upright.h"
 #include "net/scene/network_scene.h"
 #include "net/session/network.h"
 #include "racing/vehicle/vehicle_controller.h"
 
 namespace game {
+namespace {
+
+/// Long enough for a body that leaves the field to fall to the ground.
+constexpr float kLandingSeconds = 2;
+
+}  // namespace
 
 void GravityField::Describe(Schema<GravityField>& schema) {
   schema.Extends<NetworkComponent>();
@@ -55,7 +62,8 @@ void GravityField::OnUpdate() {
        engine::physics::OverlapSphere(Object().Position(), kRadius, captureMask)) {
     const Ref<RigidBody> body = collider ? collider->Object().GetComponent<RigidBody>() : nullptr;
     if (!body || body == ownBody) continue;
-    if (std::ranges::find(overlapBodies, body) == overlapBodies.end()) Level(*body);
+    // Held upright until it has come down, so that a knock in the air does not land it on its roof.
+    KeepUpright::For(*body, kLandingSeconds);
     overlapBodies.push_back(body);
     if (std::ranges::find(capturedBodies, body) == capturedBodies.end()) {
       capturedBodies.push_back(body);
@@ -73,17 +81,6 @@ void GravityField::OnUpdate() {
 }
 
 void GravityField::Release(RigidBody& body) const { body.drag -= gravityFieldDrag; }
-
-void GravityField::Level(RigidBody& body) {
-  // A spring towards upright, about the axis that turns the roof up, damped so that it settles.
-  constexpr float kStiffness = 30;
-  constexpr float kDamping = 8;
-  const Vec3 up = body.Rotation() * kUp;
-  Vec3 axis = Cross(up, kUp);
-  // Upside down every axis is as short a way round: roll over.
-  if (Length(axis) < 0.1f && up.y < 0) axis = body.Rotation() * kForward;
-  body.AddTorque(axis * kStiffness - body.AngularVelocity() * kDamping, ForceMode::Acceleration);
-}
 
 void GravityField::EndEffect() {
   fieldActive = false;

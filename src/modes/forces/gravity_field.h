@@ -27,9 +27,6 @@ class GravityField : public net::NetworkComponent {
 
  private:
   void Release(RigidBody& body) const;
-  /// Turns a held body back towards upright, so that it comes down on its wheels: an arena has no
-  /// way to right a car that lands on its roof.
-  static void Level(RigidBody& body);
 
   LayerMask captureMask = LayerMask::All();
   Curve liftForce;

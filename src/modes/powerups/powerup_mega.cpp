@@ -2,10 +2,19 @@
 
 #include "engine/content/schema.h"
 #include "engine/physics/rigid_body.h"
+#include "modes/effects/keep_upright.h"
 #include "modes/effects/shield_effect.h"
+#include "racing/collisions/collision_event_source.h"
 #include "racing/vehicle/vehicle_controller.h"
 
 namespace game {
+namespace {
+
+/// How long the giant, and a car that it has shoved, are still kept on their wheels: the giant
+/// through its shrink, the car as it flies off.
+constexpr float kAfterSeconds = 1.5f;
+
+}  // namespace
 
 void PowerupMega::Describe(Schema<PowerupMega>& schema) { schema.Extends<Ability>(); }
 
@@ -35,6 +44,23 @@ void PowerupMega::StartEffect() {
   bodyScale->TweenTo(scaleHandle, kGrowth, kScaleSeconds, Ease::OutBack);
   body.mass *= kMassFactor;
   shield = ShieldEffect::Create(body.Object(), vehicle->bodySyncTransform);
+  if (const Ref<CollisionEventSource> contacts =
+          body.Object().GetComponent<CollisionEventSource>()) {
+    ListenWhileAlive(contacts->EventCollisionStay, &PowerupMega::NoteShoved);
+  }
+}
+
+// The weight of a giant rolls the cars that it shoves, and itself as it rides onto them.
+void PowerupMega::OnUpdate() {
+  Ability::OnUpdate();
+  if (applied && vehicle && vehicle->body) KeepUpright::For(*vehicle->body, kAfterSeconds);
+}
+
+void PowerupMega::NoteShoved(const Collision& contact) {
+  if (!applied || !contact.body) return;
+  const Ref<VehicleController> other =
+      contact.body->Object().GetComponentInParent<VehicleController>();
+  if (other && other != vehicle) KeepUpright::For(*contact.body, kAfterSeconds);
 }
 
 void PowerupMega::EndEffect() {

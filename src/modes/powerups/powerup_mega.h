@@ -14,10 +14,14 @@ class PowerupMega : public Ability {
 
   void StartEffect() override;
   void EndEffect() override;
+  void OnUpdate() override;
   void OnDestroy() override;
 
  private:
   bool ExtendsAnother();
+  /// An arena has no way to right a car, so the giant keeps itself, and each car that it touches,
+  /// on their wheels for a while after.
+  void NoteShoved(const Collision& contact);
 
   static constexpr float kGrowth = 2;
   static constexpr float kMassFactor = 40;

@@ -179,8 +179,10 @@ void VehicleController::RunEngine(Step& step) const {
   step.drive.y *= Clamp01(wallClimbing.Value());
 }
 
+// An acceleration, which a grown or shrunk body keeps: doubled with its size, it pressed a giant's
+// floor onto the road.
 void VehicleController::ApplyDownforce(const Step& step) {
-  const float vertical = step.VectorToWorld(downforce).y;
+  const float vertical = (step.rotation * downforce).y;
   const bool isUpright = vertical * downforce.y > 0;
   if (!isUpright) return;
   body->AddForce({0, vertical * Clamp01(step.speedRatio), 0}, ForceMode::Acceleration);
