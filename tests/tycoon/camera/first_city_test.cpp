@@ -11,9 +11,9 @@
 #include "tycoon/boosters/perma_booster_data.h"
 #include "tycoon/camera/camera_control.h"
 #include "tycoon/departments/garage_data.h"
+#include "tycoon/garage/garage_controller.h"
 #include "tycoon/gas_station/gas_pump.h"
 #include "tycoon/gas_station/gas_station.h"
-#include "tycoon/garage/garage_controller.h"
 #include "tycoon/level/unit.h"
 #include "tycoon/staff/minion_data.h"
 #include "tycoon/staff/supervisor.h"
@@ -178,7 +178,8 @@ class CityGroundTest : public test::CityTest, public testing::WithParamInterface
 
 const std::vector<std::string> kEveryCity = {
     "QTV_Tycoon1v2", "QTV_Tycoon2v2", "QTV_Tycoon3v2",         "QTV_Tycoon4v2",
-    "QTV_Tycoon5v2", "QTV_Tycoon6v2", "QTV_TycoonHoliday2020"};
+    "QTV_Tycoon5v2", "QTV_Tycoon6v2", "QTV_TycoonHoliday2020",
+};
 
 TEST_F(FirstCityTest, TheGroundsAreCheckedInEveryCity) {
   std::vector<std::string> scenes;
@@ -193,12 +194,13 @@ TEST_P(CityGroundTest, PeopleAndCarsEachReachTheirOwnPlacesAndNotTheOthers) {
   const Vec3 hangar = City().carSpawnSouth->Object().Position();
   std::vector<Vec3> forPeople = {FindObject("WaypointStoreExit")->Position(),
                                  FindObject("Office/Checkout")->Position()};
-  std::vector<Vec3> forCars = {City().carExitSouth->Object().Position(),
-                               City().repairLaneEntrance->Object().Position(),
-                               City().repairLaneExit->Object().Position(),
-                               FindObject("Paddock/Entry")->Position()};
+  std::vector<Vec3> forCars = {
+      City().carExitSouth->Object().Position(), City().repairLaneEntrance->Object().Position(),
+      City().repairLaneExit->Object().Position(), FindObject("Paddock/Entry")->Position()};
   for (const Ref<SceneObject>& route : City().carRoutes) {
-    for (const Ref<SceneObject>& waypoint : route->Children()) forCars.push_back(waypoint->Position());
+    for (const Ref<SceneObject>& waypoint : route->Children()) {
+      forCars.push_back(waypoint->Position());
+    }
   }
   for (const Ref<GasPump>& pump : City().gasStation->gasPumps) {
     forCars.push_back(pump->refuelWaypoint->Object().Position());
