@@ -1,6 +1,9 @@
 #include <set>
 
+#include <gmock/gmock.h>
+
 #include "engine/camera/touch_camera.h"
+#include "engine/content/load.h"
 #include "engine/navigation/nav_mesh_agent.h"
 #include "engine/render/camera.h"
 #include "online/items/vehicle_definition.h"
@@ -9,13 +12,17 @@
 #include "tycoon/camera/camera_control.h"
 #include "tycoon/departments/garage_data.h"
 #include "tycoon/garage/garage_controller.h"
+#include "tycoon/gas_station/gas_pump.h"
+#include "tycoon/gas_station/gas_station.h"
 #include "tycoon/level/unit.h"
 #include "tycoon/staff/minion_data.h"
 #include "tycoon/staff/supervisor.h"
+#include "tycoon/track_cars/car_waypoint.h"
 #include "tycoon/track_cars/city_car_race.h"
 #include "tycoon_ui/cars/car_data.h"
 #include "tycoon_ui/cars/driver_data.h"
 #include "tycoon_ui/cars/driver_skill_data.h"
+#include "tycoon_ui/leagues/city_data.h"
 
 namespace game {
 namespace {
@@ -35,14 +42,6 @@ class FirstCityTest : public test::CityTest {
     return Distance(Rig().Object().Position(), target.Object().Position());
   }
   static Vec3 Arrivals() { return FindObject("CustomerSpawns/Metro")->Position(); }
-
-  bool CanReach(Vec3 from, Vec3 to) {
-    const auto agent = Spawn<engine::NavMeshAgent>(R"({"components": [{"type": "NavMeshAgent"}]})");
-    agent->Object().SetPosition(from);
-    const bool reached = agent->SetDestination(to) && Distance(agent->Destination(), to) < 0.5f;
-    agent->Object().DestroyNow();
-    return reached;
-  }
 };
 
 TEST_F(FirstCityTest, EachKindOfShopIsThereOnceWithWhatItsCustomersCarsAndStaffNeed) {
@@ -103,26 +102,6 @@ TEST_F(FirstCityTest, EachKindOfShopIsThereOnceWithWhatItsCustomersCarsAndStaffN
   }
 }
 
-TEST_F(FirstCityTest, PeopleAndCarsEachReachTheirOwnPlacesAndNotTheOthers) {
-  const Vec3 hangar{-32, 0, 94};
-  std::vector<Vec3> forPeople = {FindObject("WaypointStoreExit")->Position(),
-                                 FindObject("Office/Checkout")->Position()};
-  std::vector<Vec3> forCars = {{40, 0, 105}, {-12, 0, 105}, {58, 0, 80}};
-  for (const DepartmentRef& shop : City().GetDepartments()) {
-    const Vec3 middle = shop->Object().Position();
-    forPeople.push_back(shop->managerWaypoint->Position());
-    forCars.push_back(middle + Vec3(middle.x > 0 ? 10 : -10, 0, 0));
-  }
-
-  for (const Vec3 place : forPeople) {
-    EXPECT_TRUE(CanReach(Arrivals(), place)) << place.x << ", " << place.z;
-    EXPECT_FALSE(CanReach(hangar, place)) << place.x << ", " << place.z;
-  }
-  for (const Vec3 place : forCars) {
-    EXPECT_TRUE(CanReach(hangar, place)) << place.x << ", " << place.z;
-  }
-}
-
 TEST_F(FirstCityTest, ATapOnTheMetroBringsACustomer) {
   OpenDepartment(DepartmentType::Refueling);
   ClearTheScreen();
@@ -173,6 +152,80 @@ TEST_F(FirstCityTest, TheKeySSavesAScreenshot) {
   PressKey(engine::Key::S);
   EXPECT_EQ(ReadFile("screenshot.png").substr(1, 3), "PNG");
 }
+
+/// Each city on its own ground: people and cars have an island of the navigation mesh each, and
+/// reach every place of their own on it.
+class CityGroundTest : public test::CityTest, public testing::WithParamInterface<std::string> {
+ protected:
+  void SetUp() override {
+    CityTest::SetUp();
+    if (GetParam() != Flow().currentLevel) {
+      Flow().LoadLevel(GetParam(), false);
+      ClearTheScreen();
+    }
+    ASSERT_EQ(Flow().currentLevel, GetParam());
+    StopArrivals();
+  }
+
+  bool CanReach(Vec3 from, Vec3 to) {
+    const auto agent = Spawn<engine::NavMeshAgent>(R"({"components": [{"type": "NavMeshAgent"}]})");
+    agent->Object().SetPosition(from);
+    const bool reached = agent->SetDestination(to) && Distance(agent->Destination(), to) < 0.5f;
+    agent->Object().DestroyNow();
+    return reached;
+  }
+};
+
+const std::vector<std::string> kEveryCity = {
+    "QTV_Tycoon1v2", "QTV_Tycoon2v2", "QTV_Tycoon3v2",         "QTV_Tycoon4v2",
+    "QTV_Tycoon5v2", "QTV_Tycoon6v2", "QTV_TycoonHoliday2020",
+};
+
+TEST_F(FirstCityTest, TheGroundsAreCheckedInEveryCity) {
+  std::vector<std::string> scenes;
+  for (const Ref<CityData>& city : engine::LoadAssets<CityData>("cities")) {
+    scenes.push_back(city->sceneName);
+  }
+  EXPECT_THAT(scenes, testing::UnorderedElementsAreArray(kEveryCity));
+}
+
+TEST_P(CityGroundTest, PeopleAndCarsEachReachTheirOwnPlacesAndNotTheOthers) {
+  const Vec3 arrivals = FindObject("CustomerSpawns/Metro")->Position();
+  const Vec3 hangar = City().carSpawnSouth->Object().Position();
+  std::vector<Vec3> forPeople = {FindObject("WaypointStoreExit")->Position(),
+                                 FindObject("Office/Checkout")->Position()};
+  std::vector<Vec3> forCars = {
+      City().carExitSouth->Object().Position(), City().repairLaneEntrance->Object().Position(),
+      City().repairLaneExit->Object().Position(), FindObject("Paddock/Entry")->Position()};
+  for (const Ref<SceneObject>& route : City().carRoutes) {
+    for (const Ref<SceneObject>& waypoint : route->Children()) {
+      forCars.push_back(waypoint->Position());
+    }
+  }
+  for (const Ref<GasPump>& pump : City().gasStation->gasPumps) {
+    forCars.push_back(pump->refuelWaypoint->Object().Position());
+  }
+  for (const DepartmentRef& shop : City().GetDepartments()) {
+    forPeople.push_back(shop->managerWaypoint->Position());
+    forPeople.push_back(shop->storeEntranceWaypoint->Position());
+    forPeople.push_back(shop->deskWaypoint->Position());
+    forCars.push_back(shop->carServiceQueueWaypoint->Object().Position());
+    forCars.push_back(shop->carServiceEntryWaypoint->Object().Position());
+    forCars.push_back(shop->carServiceInsideWaypoint->Object().Position());
+  }
+
+  for (const Vec3 place : forPeople) {
+    EXPECT_TRUE(CanReach(arrivals, place)) << "people: " << place.x << ", " << place.z;
+    EXPECT_FALSE(CanReach(hangar, place)) << "people: " << place.x << ", " << place.z;
+  }
+  for (const Vec3 place : forCars) {
+    EXPECT_TRUE(CanReach(hangar, place)) << "cars: " << place.x << ", " << place.z;
+    EXPECT_FALSE(CanReach(arrivals, place)) << "cars: " << place.x << ", " << place.z;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryCity, CityGroundTest, testing::ValuesIn(kEveryCity),
+                         [](const auto& info) { return info.param; });
 
 }  // namespace
 }  // namespace game
