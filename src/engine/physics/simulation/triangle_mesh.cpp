@@ -259,11 +259,10 @@ void TriangleMesh::Report(btTriangleCallback& callback, int leaf) const {
   callback.processTriangle(corners, nodes[leaf].getPartId(), nodes[leaf].getTriangleIndex());
 }
 
+// Without a branch per bound: most kept regions are tried and found wanting.
 bool TriangleMesh::Region::Holds(const Region& other) const {
-  for (int axis = 0; axis < 3; ++axis) {
-    if (other.min[axis] < min[axis] || other.max[axis] > max[axis]) return false;
-  }
-  return true;
+  return (other.min[0] >= min[0]) & (other.min[1] >= min[1]) & (other.min[2] >= min[2]) &
+         (other.max[0] <= max[0]) & (other.max[1] <= max[1]) & (other.max[2] <= max[2]);
 }
 
 // The tree's walk reports a leaf exactly when its quantized box overlaps the region's, since every
