@@ -85,11 +85,16 @@ TriangleMesh::TriangleMesh(const std::vector<Vec3>& corners)
   btGenerateInternalEdgeInfo(this, &edges);
 }
 
+// The leaves are listed in their columns by this very reckoning, and any that rises with `at`
+// finds them: the rectangles of the columns are only tried with room to spare.
 TriangleMesh::Span TriangleMesh::Columns::Of(const btVector3& min, const btVector3& max) const {
   Span span{};
   for (int k = 0; k < 2; ++k) {
     const auto column = [&](float at) {
-      return std::clamp(static_cast<int>(std::floor((at - origin[k]) / size)), 0, count[k] - 1);
+      const float place = (at - origin[k]) * perSize;
+      // Rounding down, as the clamp leaves no other numbers.
+      if (!(place >= 0)) return 0;
+      return place < static_cast<float>(count[k]) ? static_cast<int>(place) : count[k] - 1;
     };
     span.first[k] = column(min[axes[k]]);
     span.last[k] = column(max[axes[k]]);
@@ -125,6 +130,7 @@ void TriangleMesh::BuildColumns() {
       grid->axes[k] = axes[k];
       grid->origin[k] = low[axes[k]];
       grid->size = grid == &boxes ? size : std::max(size / kRayColumnsPerColumn, smallest);
+      grid->perSize = 1 / grid->size;
       grid->count[k] = static_cast<int>((high[axes[k]] - low[axes[k]]) / grid->size) + 1;
     }
   }

@@ -71,6 +71,8 @@ class TriangleMesh : private TriangleStore, public btBvhTriangleMeshShape {
     int axes[2] = {0, 2};
     float origin[2] = {0, 0};
     float size = 1;
+    /// One over `size`, which finds a column sooner than dividing by it.
+    float perSize = 1;
     int count[2] = {0, 0};
     /// The first column of each leaf along both axes.
     struct First {
