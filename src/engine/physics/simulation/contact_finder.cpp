@@ -175,7 +175,8 @@ ContactFinder::ContactFinder() : configuration(PoolSizes()), dispatcher(&configu
 
 void ContactFinder::Update(const Shape& a, const Shape& b, Cache& cache) {
   const btTransform placeA = ToBullet(a.pose);
-  const btTransform placeB = ToBullet(b.pose);
+  // A mesh that lies in place turns by none: the very numbers that the quaternion gives.
+  const btTransform placeB = b.pose == Pose{} ? btTransform::getIdentity() : ToBullet(b.pose);
   const btCollisionObjectWrapper first(nullptr, a.geometry.get(), ObjectOf(a), placeA, -1, -1);
   const btCollisionObjectWrapper second(nullptr, b.geometry.get(), ObjectOf(b), placeB, -1, -1);
   if (!cache.algorithm) {
