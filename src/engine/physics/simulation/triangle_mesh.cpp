@@ -265,10 +265,12 @@ void TriangleMesh::Report(btTriangleCallback& callback, int leaf) const {
   callback.processTriangle(corners, nodes[leaf].getPartId(), nodes[leaf].getTriangleIndex());
 }
 
-// Without a branch per bound: most kept regions are tried and found wanting.
+// Most kept regions lie elsewhere along the road, which the first bound tells.
 bool TriangleMesh::Region::Holds(const Region& other) const {
-  return (other.min[0] >= min[0]) & (other.min[1] >= min[1]) & (other.min[2] >= min[2]) &
-         (other.max[0] <= max[0]) & (other.max[1] <= max[1]) & (other.max[2] <= max[2]);
+  for (int axis = 0; axis < 3; ++axis) {
+    if (other.min[axis] < min[axis] || other.max[axis] > max[axis]) return false;
+  }
+  return true;
 }
 
 // The tree's walk reports a leaf exactly when its quantized box overlaps the region's, since every
@@ -298,19 +300,19 @@ void TriangleMesh::processAllTriangles(btTriangleCallback* callback, const btVec
 const TriangleMesh::Gathered* TriangleMesh::GatheredAround(const Region& region,
                                                            const btVector3& min,
                                                            const btVector3& max) const {
-  for (const Gathered& near : gathered) {
-    if (near.region.Holds(region)) return &near;
+  for (size_t i = 0; i < gatheredRegions.size(); ++i) {
+    if (gatheredRegions[i].Holds(region)) return &gathered[i];
   }
   const btVector3 margin(kGatheringMargin, kGatheringMargin, kGatheringMargin);
   const Region around = Quantized(min - margin, max + margin);
   const Span span = boxes.Of(tree->unQuantize(around.min), tree->unQuantize(around.max));
   if (span.Count() > kMostColumns) return nullptr;
   if (gathered.empty()) gathered.resize(kGatheredRegions);
-  Gathered& near = gathered[nextGathered];
   // Holds nothing until it is filled.
-  near.region = {{1, 1, 1}, {0, 0, 0}};
+  gatheredRegions[nextGathered] = {};
+  Gathered& near = gathered[nextGathered];
   if (!Collect(span, around, near)) return nullptr;
-  near.region = around;
+  gatheredRegions[nextGathered] = around;
   nextGathered = (nextGathered + 1) % gathered.size();
   return &near;
 }

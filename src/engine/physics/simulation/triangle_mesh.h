@@ -54,7 +54,6 @@ class TriangleMesh : private TriangleStore, public btBvhTriangleMeshShape {
 
   /// The leaves that a region meets, in the tree's order.
   struct Gathered {
-    Region region{};
     size_t count = 0;
     std::array<std::uint32_t, kMostGathered> leaves;
   };
@@ -127,7 +126,10 @@ class TriangleMesh : private TriangleStore, public btBvhTriangleMeshShape {
   std::vector<Part> parts;
   Columns boxes;
   Columns surfaces;
-  /// Only ever read and written by the queries, which change nothing that they answer.
+  /// Only ever read and written by the queries, which change nothing that they answer. The
+  /// regions lie apart from their leaves, so that trying them all reads little memory. A region
+  /// of zeros holds none, as every region asked about reaches beyond zero.
+  mutable std::array<Region, kGatheredRegions> gatheredRegions{};
   mutable std::vector<Gathered> gathered;
   mutable size_t nextGathered = 0;
 };
