@@ -108,6 +108,12 @@ class Schema {
                     .update = !std::same_as<decltype(&T::OnUpdate), Inherited>,
                     .lateUpdate = !std::same_as<decltype(&T::OnLateUpdate), Inherited>,
                     .contacts = std::is_base_of_v<ContactListener, T>};
+      if constexpr (std::is_base_of_v<ContactListener, T>) {
+        type.contactFaces = [](Entity& entity) {
+          T& component = static_cast<T&>(entity);
+          return ContactFaces{&component, &component};
+        };
+      }
       if constexpr (!std::same_as<decltype(&T::Describe), decltype(&Component::Describe)>) {
         Schema(type).template Extends<Component>();
       }

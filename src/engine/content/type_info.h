@@ -74,6 +74,15 @@ struct AuthoredField {
   std::string where;
 };
 
+class Component;
+class ContactListener;
+
+/// A component that hears contacts, as both of the classes that it is.
+struct ContactFaces {
+  Component* component = nullptr;
+  ContactListener* listener = nullptr;
+};
+
 /// What a type's `Describe` said about it.
 struct TypeInfo {
   struct Hooks {
@@ -108,6 +117,9 @@ struct TypeInfo {
   std::vector<ReadoutInfo> readouts;
   int order = 0;
   Hooks hooks;
+  /// For a described component that hears contacts: turns it into both faces without searching
+  /// its type's bases, which costs more than the rest of telling it of a contact.
+  ContactFaces (*contactFaces)(Entity&) = nullptr;
 };
 
 }  // namespace engine

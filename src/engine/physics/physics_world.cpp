@@ -119,20 +119,33 @@ void PhysicsWorld::Deliver(const Touch& touch) {
 
 void PhysicsWorld::Tell(const Ref<Collider>& own, const Ref<Collider>& other, const Touch& touch) {
   if (!own || !other) return;
-  // Most components hear nothing, and asking each whether it does is the dearest part.
-  const auto mayListen = [](const TypeInfo& type) { return type.hooks.contacts; };
   listeners.clear();
-  own->Object().AppendComponents(listeners, mayListen);
+  AppendListeners(own->Object());
   if (const Ref<RigidBody> body = own->AttachedBody(); body && &body->Object() != &own->Object()) {
-    body->Object().AppendComponents(listeners, mayListen);
+    AppendListeners(body->Object());
   }
   const Collision collision{other, other->AttachedBody(), own, touch.impulse,
                             std::span(touch.points).first(touch.pointCount)};
-  for (const Ref<ContactListener>& listener : listeners) {
-    const Ref<Component> component = listener.As<Component>();
+  for (const auto& [component, listener] : listeners) {
     if (!component || !component->IsActiveAndEnabled() || !own || !other) continue;
     Guarded(component.Get(), "a contact", [&] { Call(*listener, touch, collision); });
   }
+}
+
+// Most components hear nothing, and asking each whether it does is the dearest part; a described
+// type knows, and turns itself into a listener without a search.
+void PhysicsWorld::AppendListeners(const SceneObject& object) {
+  object.VisitComponents([&](Entity& entity) {
+    const TypeInfo& type = entity.GetTypeInfo();
+    if (type.contactFaces) {
+      const ContactFaces faces = type.contactFaces(entity);
+      listeners.push_back({{faces.component, entity.GetEntityId()}, faces.listener});
+    } else if (type.hooks.contacts) {
+      if (auto* listener = dynamic_cast<ContactListener*>(&entity)) {
+        listeners.push_back({{dynamic_cast<Component*>(&entity), entity.GetEntityId()}, listener});
+      }
+    }
+  });
 }
 
 }  // namespace engine::physics

@@ -4,6 +4,7 @@
 
 #include "engine/physics/contact_listener.h"
 #include "engine/physics/simulation/simulation.h"
+#include "engine/scene/component.h"
 #include "engine/scene/event.h"
 #include "engine/scene/per_run.h"
 
@@ -48,7 +49,15 @@ class PhysicsWorld {
   std::vector<Joint*> joints;
   std::vector<Ref<RigidBody>> staleBodies;
   std::vector<Ref<Collider>> staleColliders;
-  std::vector<Ref<ContactListener>> listeners;
+  /// A component that hears contacts, and the listener that it is, valid while it lives.
+  struct Listener {
+    Ref<Component> component;
+    ContactListener* listener;
+  };
+
+  void AppendListeners(const SceneObject& object);
+
+  std::vector<Listener> listeners;
   bool areParentsFirst = true;
   Subscription beforeStep;
   Subscription onStep;

@@ -21,6 +21,11 @@ constexpr float kSmallestTurn = 1e-5f;
 Vec3 FreeAxes(RigidBody::AxisLocks locks) { return Vec3(!locks.x, !locks.y, !locks.z); }
 Pose PoseOf(const SceneObject& object) { return {object.Position(), object.Rotation()}; }
 
+/// Apart from the test, which every force and point takes, so that the test is made in place.
+[[gnu::cold, gnu::noinline]] void WarnOfValueOutOfRange(const RigidBody& body) {
+  log::Warning("{} ignored a value that is out of range", body.DebugName());
+}
+
 }  // namespace
 
 /// What the body last did with its transform, by which it tells the moves of others from its own.
@@ -169,7 +174,7 @@ void RigidBody::Show(const Pose& pose) {
 
 bool RigidBody::Accepts(Vec3 value) const {
   if (physics::IsSound(value)) return true;
-  log::Warning("{} ignored a value that is out of range", DebugName());
+  WarnOfValueOutOfRange(*this);
   return false;
 }
 

@@ -174,6 +174,12 @@ class SceneObject final : public Entity {
     }
   }
 
+  /// Calls `visit` with each of its components in turn, as the entity that it is.
+  template <class Visit>
+  void VisitComponents(Visit visit) const {
+    for (const std::unique_ptr<Entity>& component : components) visit(*component);
+  }
+
   /// Looks at this object first.
   template <class T>
   Ref<T> GetComponentInChildren(Inactive inactive = Inactive::Skip) {

@@ -36,6 +36,8 @@ void SceneObject::LookAt(Vec3 point, Vec3 up) {
 Vec3 SceneObject::PointToLocal(Vec3 world) const {
   const Vec3 inParent = parent ? parent->PointToLocal(world) : world;
   Vec3 local = glm::conjugate(localRotation) * (inParent - localPosition);
+  // Most objects keep their size, and dividing by one changes nothing.
+  if (localScale == Vec3(1)) return local;
   for (int axis = 0; axis < 3; ++axis) {
     local[axis] = localScale[axis] == 0 ? 0 : local[axis] / localScale[axis];
   }

@@ -109,6 +109,45 @@ TEST_F(TriangleMeshTest, RegionsVisitWhatTheTreeVisitsInItsOrder) {
   EXPECT_GT(nonEmpty, 200);
 }
 
+// Cars driving round the loop ask about much the same ground again and again, each for its body
+// and its cast ahead, and more of them than the mesh keeps regions for; some leave the road.
+TEST_F(TriangleMeshTest, RegionsOfShapesDrivingRoundMeetWhatTheTreeMeets) {
+  constexpr int kCars = 20;
+  std::uniform_real_distribution<float> jitter(-0.3f, 0.3f), speed(0.2f, 1.6f);
+  std::vector<float> angles(kCars), lanes(kCars);
+  for (int car = 0; car < kCars; ++car) {
+    angles[car] = car * 0.05f;
+    lanes[car] = 200 + car % 4 * 6.0f;
+  }
+  int nonEmpty = 0;
+  for (int step = 0; step < 300; ++step) {
+    for (int car = 0; car < kCars; ++car) {
+      const float travel = speed(random);
+      angles[car] += travel / lanes[car];
+      // Now and then a car jumps, as one that is put back on the road does.
+      if (step % 97 == car) angles[car] += 1;
+      const float a = angles[car], r = lanes[car] + jitter(random);
+      const btVector3 center(std::cos(a) * r, 4 * std::sin(a * 5) + 0.3f, std::sin(a) * r * 0.7f);
+      const btVector3 half(1.1f, 0.5f, 1.1f), ahead(-std::sin(a) * travel, 0, std::cos(a) * travel);
+      btVector3 low = center - half, high = center + half;
+      const std::pair<btVector3, btVector3> regions[] = {
+          {low, high},
+          {low - btVector3(0.04f, 0.04f, 0.04f), high + btVector3(0.04f, 0.04f, 0.04f)}};
+      low.setMin(low + ahead);
+      high.setMax(high + ahead);
+      for (const auto& [min, max] : {regions[0], regions[1], std::pair(low, high)}) {
+        Recorder fast, tree;
+        mesh.processAllTriangles(&fast, min, max);
+        mesh.btBvhTriangleMeshShape::processAllTriangles(&tree, min, max);
+        ASSERT_EQ(fast.visits, tree.visits) << "step " << step << ", car " << car;
+        ASSERT_EQ(fast.corners, tree.corners) << "step " << step << ", car " << car;
+        nonEmpty += !tree.visits.empty();
+      }
+    }
+  }
+  EXPECT_GT(nonEmpty, 10000);
+}
+
 // Rays of every length and direction, most of them short and downward as a wheel's are.
 TEST_F(TriangleMeshTest, RaysFindTheSameNearestHitAsTheTree) {
   std::uniform_real_distribution<float> unit(-1, 1), length(0.2f, 3);

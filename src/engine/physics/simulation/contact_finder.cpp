@@ -153,9 +153,10 @@ class OutOfReach : public btTriangleCallback {
 bool IsOutOfReach(const Shape& a, const btTransform& placeA, const Shape& b,
                   const btTransform& placeB) {
   if (a.geometry->getShapeType() != BOX_SHAPE_PROXYTYPE || b.geometry->isConvex()) return false;
-  // As Bullet reckons the region of the mesh that it searches.
-  OutOfReach search(static_cast<const btBoxShape&>(*a.geometry), placeB.inverse() * placeA,
-                    b.geometry->getMargin());
+  // As Bullet reckons the region of the mesh that it searches. Undoing no turn and no move, as
+  // for a mesh that lies in place, gives the very same numbers.
+  OutOfReach search(static_cast<const btBoxShape&>(*a.geometry),
+                    b.pose == Pose{} ? placeA : placeB.inverse() * placeA, b.geometry->getMargin());
   static_cast<const btConcaveShape&>(*b.geometry)
       .processAllTriangles(&search, search.low, search.high);
   return search.isOut;
@@ -174,7 +175,8 @@ ContactFinder::ContactFinder() : configuration(PoolSizes()), dispatcher(&configu
 
 void ContactFinder::Update(const Shape& a, const Shape& b, Cache& cache) {
   const btTransform placeA = ToBullet(a.pose);
-  const btTransform placeB = ToBullet(b.pose);
+  // A mesh that lies in place turns by none: the very numbers that the quaternion gives.
+  const btTransform placeB = b.pose == Pose{} ? btTransform::getIdentity() : ToBullet(b.pose);
   const btCollisionObjectWrapper first(nullptr, a.geometry.get(), ObjectOf(a), placeA, -1, -1);
   const btCollisionObjectWrapper second(nullptr, b.geometry.get(), ObjectOf(b), placeB, -1, -1);
   if (!cache.algorithm) {

@@ -275,13 +275,13 @@ class TriangleScreen {
     }
   }
 
-  bool Misses(Vec3 motion, const Placed& target) const {
-    const auto& triangle = static_cast<const btTriangleShape&>(target.geometry);
+  /// Of a triangle with these corners in the space of a mesh placed at `mesh`.
+  bool Misses(Vec3 motion, const btVector3* triangle, const Pose& mesh) const {
     Vec3 corners[3];
     for (int i = 0; i < 3; ++i) {
       // Turning by no rotation and moving by nothing gives the very same numbers.
-      const Vec3 corner = FromBullet(triangle.m_vertices1[i]);
-      corners[i] = isMeshInPlace ? corner : target.pose.ToWorld(corner);
+      const Vec3 corner = FromBullet(triangle[i]);
+      corners[i] = isMeshInPlace ? corner : mesh.ToWorld(corner);
     }
     return StaysClearOfPlane(motion, corners) || StaysApart(motion, corners);
   }
@@ -445,14 +445,22 @@ std::optional<Impact> CastShape(const Placed& moving, const Bounds& bounds, Vec3
   if (!moving.geometry.isConvex()) return std::nullopt;
   std::optional<Impact> first;
   const Bounds region = Swept(bounds, direction * length);
-  const bool isMesh = !target.geometry.isConvex();
-  const std::optional<TriangleScreen> screen =
-      isMesh ? std::optional<TriangleScreen>(std::in_place, moving, target.pose) : std::nullopt;
-  ForEachConvexPiece(target, region, [&](const Placed& piece) {
+  if (target.geometry.isConvex()) {
+    if (AreBoxes(moving, target) && StaysClearOfBox(moving, direction * length, target)) {
+      return std::nullopt;
+    }
+    return CastConvex(moving, direction, length, target);
+  }
+  // Most triangles are screened out, before they are made into shapes.
+  const TriangleScreen screen(moving, target.pose);
+  ForEachTriangle(target, region, [&](const btVector3* corners) {
     const float limit = first ? first->distance : length;
-    if (screen && screen->Misses(direction * limit, piece)) return;
-    if (AreBoxes(moving, piece) && StaysClearOfBox(moving, direction * limit, piece)) return;
-    if (const auto impact = CastConvex(moving, direction, limit, piece)) first = impact;
+    if (screen.Misses(direction * limit, corners, target.pose)) return;
+    btTriangleShape triangle(corners[0], corners[1], corners[2]);
+    triangle.setMargin(0);
+    if (const auto impact = CastConvex(moving, direction, limit, {triangle, target.pose})) {
+      first = impact;
+    }
   });
   return first;
 }

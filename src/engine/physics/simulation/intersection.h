@@ -61,8 +61,16 @@ void ForEachTriangle(const Placed& mesh, const Bounds& region, Visit visit) {
   } visitor(visit);
 
   btVector3 min, max;
-  btTransformAabb(ToBullet(region.min), ToBullet(region.max), 0, ToBullet(mesh.pose).inverse(), min,
-                  max);
+  const btVector3 low = ToBullet(region.min), high = ToBullet(region.max);
+  if (mesh.pose == Pose{}) {
+    // What the transform gives for no turn and no move, as for a mesh that lies in place.
+    const btVector3 center = btScalar(0.5) * (high + low);
+    const btVector3 half = btScalar(0.5) * (high - low);
+    min = center - half;
+    max = center + half;
+  } else {
+    btTransformAabb(low, high, 0, ToBullet(mesh.pose).inverse(), min, max);
+  }
   static_cast<const btConcaveShape&>(mesh.geometry).processAllTriangles(&visitor, min, max);
 }
 

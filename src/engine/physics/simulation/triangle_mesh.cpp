@@ -13,8 +13,9 @@ namespace {
 
 /// A question over more columns than this walks the tree, which is then about as quick.
 constexpr int kMostColumns = 16;
-/// The most triangles met in a region that is answered from the columns.
-constexpr size_t kMostGathered = 256;
+/// How much larger than the region asked about the region is whose leaves are kept: a fast car's
+/// body and bumper then ask within it for their contacts and casts over several steps.
+constexpr float kGatheringMargin = 3;
 /// Keeps a few huge triangles from asking for a vast, empty grid.
 constexpr int kMostColumnsAlongAxis = 4096;
 /// The columns for regions hold about this many leaves each over the mesh's whole extent, and
@@ -84,11 +85,16 @@ TriangleMesh::TriangleMesh(const std::vector<Vec3>& corners)
   btGenerateInternalEdgeInfo(this, &edges);
 }
 
+// The leaves are listed in their columns by this very reckoning, and any that rises with `at`
+// finds them: the rectangles of the columns are only tried with room to spare.
 TriangleMesh::Span TriangleMesh::Columns::Of(const btVector3& min, const btVector3& max) const {
   Span span{};
   for (int k = 0; k < 2; ++k) {
     const auto column = [&](float at) {
-      return std::clamp(static_cast<int>(std::floor((at - origin[k]) / size)), 0, count[k] - 1);
+      const float place = (at - origin[k]) * perSize;
+      // Rounding down, as the clamp leaves no other numbers.
+      if (!(place >= 0)) return 0;
+      return place < static_cast<float>(count[k]) ? static_cast<int>(place) : count[k] - 1;
     };
     span.first[k] = column(min[axes[k]]);
     span.last[k] = column(max[axes[k]]);
@@ -124,6 +130,7 @@ void TriangleMesh::BuildColumns() {
       grid->axes[k] = axes[k];
       grid->origin[k] = low[axes[k]];
       grid->size = grid == &boxes ? size : std::max(size / kRayColumnsPerColumn, smallest);
+      grid->perSize = 1 / grid->size;
       grid->count[k] = static_cast<int>((high[axes[k]] - low[axes[k]]) / grid->size) + 1;
     }
   }
@@ -258,30 +265,75 @@ void TriangleMesh::Report(btTriangleCallback& callback, int leaf) const {
   callback.processTriangle(corners, nodes[leaf].getPartId(), nodes[leaf].getTriangleIndex());
 }
 
+// Most kept regions lie elsewhere along the road, which the first bound tells.
+bool TriangleMesh::Region::Holds(const Region& other) const {
+  for (int axis = 0; axis < 3; ++axis) {
+    if (other.min[axis] < min[axis] || other.max[axis] > max[axis]) return false;
+  }
+  return true;
+}
+
 // The tree's walk reports a leaf exactly when its quantized box overlaps the region's, since every
 // node holds the boxes of those below it. A leaf that does so reaches into one of the region's
-// columns, as turning both boxes back into metres keeps their order.
+// columns, as turning both boxes back into metres keeps their order. It also overlaps any region
+// that holds this one, and so is among the leaves kept for that region, in the same order.
 void TriangleMesh::processAllTriangles(btTriangleCallback* callback, const btVector3& aabbMin,
                                        const btVector3& aabbMax) const {
   if (tree) {
     const Region region = Quantized(aabbMin, aabbMax);
+    if (const Gathered* near = GatheredAround(region, aabbMin, aabbMax)) {
+      for (size_t i = 0; i < near->count; ++i) {
+        const btQuantizedBvhNode& leaf = nodes[near->leaves[i]];
+        if (testQuantizedAabbAgainstQuantizedAabb(region.min, region.max, leaf.m_quantizedAabbMin,
+                                                  leaf.m_quantizedAabbMax)) {
+          Report(*callback, static_cast<int>(near->leaves[i]));
+        }
+      }
+      return;
+    }
     const Span span = boxes.Of(tree->unQuantize(region.min), tree->unQuantize(region.max));
     if (span.Count() <= kMostColumns && VisitRegion(span, region, *callback)) return;
   }
   btBvhTriangleMeshShape::processAllTriangles(callback, aabbMin, aabbMax);
 }
 
-// Each leaf is taken from the first of the span's columns that it reaches into, then all are put
-// in the tree's order.
+const TriangleMesh::Gathered* TriangleMesh::GatheredAround(const Region& region,
+                                                           const btVector3& min,
+                                                           const btVector3& max) const {
+  for (size_t i = 0; i < gatheredRegions.size(); ++i) {
+    if (gatheredRegions[i].Holds(region)) return &gathered[i];
+  }
+  const btVector3 margin(kGatheringMargin, kGatheringMargin, kGatheringMargin);
+  const Region around = Quantized(min - margin, max + margin);
+  const Span span = boxes.Of(tree->unQuantize(around.min), tree->unQuantize(around.max));
+  if (span.Count() > kMostColumns) return nullptr;
+  if (gathered.empty()) gathered.resize(kGatheredRegions);
+  // Holds nothing until it is filled.
+  gatheredRegions[nextGathered] = {};
+  Gathered& near = gathered[nextGathered];
+  if (!Collect(span, around, near)) return nullptr;
+  gatheredRegions[nextGathered] = around;
+  nextGathered = (nextGathered + 1) % gathered.size();
+  return &near;
+}
+
 bool TriangleMesh::VisitRegion(const Span& span, const Region& region,
                                btTriangleCallback& callback) const {
+  Gathered met;
+  if (!Collect(span, region, met)) return false;
+  for (size_t i = 0; i < met.count; ++i) Report(callback, static_cast<int>(met.leaves[i]));
+  return true;
+}
+
+// Each leaf is taken from the first of the span's columns that it reaches into, then all are put
+// in the tree's order.
+bool TriangleMesh::Collect(const Span& span, const Region& region, Gathered& met) const {
   const auto overlaps = [&](std::uint32_t leaf) {
     return testQuantizedAabbAgainstQuantizedAabb(region.min, region.max,
                                                  nodes[leaf].m_quantizedAabbMin,
                                                  nodes[leaf].m_quantizedAabbMax) != 0;
   };
-  std::array<std::uint32_t, kMostGathered> met;
-  size_t metCount = 0;
+  met.count = 0;
   for (int v = span.first[1]; v <= span.last[1]; ++v) {
     for (int u = span.first[0]; u <= span.last[0]; ++u) {
       const int column = v * boxes.count[0] + u;
@@ -291,13 +343,12 @@ bool TriangleMesh::VisitRegion(const Span& span, const Region& region,
             std::max<int>(first.v, span.first[1]) != v || !overlaps(boxes.leaves[i])) {
           continue;
         }
-        if (metCount == met.size()) return false;
-        met[metCount++] = boxes.leaves[i];
+        if (met.count == met.leaves.size()) return false;
+        met.leaves[met.count++] = boxes.leaves[i];
       }
     }
   }
-  std::sort(met.begin(), met.begin() + metCount);
-  for (size_t i = 0; i < metCount; ++i) Report(callback, static_cast<int>(met[i]));
+  std::sort(met.leaves.begin(), met.leaves.begin() + met.count);
   return true;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <vector>
 
@@ -23,6 +24,11 @@ struct TriangleStore {
 /// root for every question; a small region or a short ray is answered sooner from columns across
 /// the mesh's two widest axes, each listing the tree's leaves that reach into it. Both ways call
 /// back for the same triangles in the same order, so that every answer stays exactly the same.
+///
+/// A moving shape asks about much the same ground several times in a row: for its contacts, for
+/// its cast, and again in the next step. So the leaves met by a region somewhat larger than the
+/// one asked about are kept for a while, and a later region that lies within it is answered by
+/// testing only those.
 class TriangleMesh : private TriangleStore, public btBvhTriangleMeshShape {
  public:
   explicit TriangleMesh(const std::vector<Vec3>& corners);
@@ -36,6 +42,20 @@ class TriangleMesh : private TriangleStore, public btBvhTriangleMeshShape {
   struct Region {
     unsigned short min[3];
     unsigned short max[3];
+
+    bool Holds(const Region& other) const;
+  };
+
+  /// The most triangles met in a region that is answered from the columns.
+  static constexpr size_t kMostGathered = 256;
+  /// How many regions' leaves are kept, the oldest making room for the next: a full race's cars
+  /// keep about eight in use near one mesh.
+  static constexpr size_t kGatheredRegions = 12;
+
+  /// The leaves that a region meets, in the tree's order.
+  struct Gathered {
+    size_t count = 0;
+    std::array<std::uint32_t, kMostGathered> leaves;
   };
 
   /// The first and last column along each of the grid's two axes.
@@ -50,6 +70,8 @@ class TriangleMesh : private TriangleStore, public btBvhTriangleMeshShape {
     int axes[2] = {0, 2};
     float origin[2] = {0, 0};
     float size = 1;
+    /// One over `size`, which finds a column sooner than dividing by it.
+    float perSize = 1;
     int count[2] = {0, 0};
     /// The first column of each leaf along both axes.
     struct First {
@@ -90,6 +112,12 @@ class TriangleMesh : private TriangleStore, public btBvhTriangleMeshShape {
   void CornersOf(int leaf, btVector3 corners[3]) const;
   /// False, having called back for nothing, when the region meets too many triangles.
   bool VisitRegion(const Span& span, const Region& region, btTriangleCallback& callback) const;
+  /// Lists the leaves that the region meets, in the tree's order; false when they are too many.
+  bool Collect(const Span& span, const Region& region, Gathered& met) const;
+  /// Kept leaves of a region that holds `region`, gathered anew around it if there are none;
+  /// null when the region around it is too large for the columns.
+  const Gathered* GatheredAround(const Region& region, const btVector3& min,
+                                 const btVector3& max) const;
   void Report(btTriangleCallback& callback, int leaf) const;
 
   const btQuantizedBvh* tree = nullptr;
@@ -98,6 +126,12 @@ class TriangleMesh : private TriangleStore, public btBvhTriangleMeshShape {
   std::vector<Part> parts;
   Columns boxes;
   Columns surfaces;
+  /// Only ever read and written by the queries, which change nothing that they answer. The
+  /// regions lie apart from their leaves, so that trying them all reads little memory. A region
+  /// of zeros holds none, as every region asked about reaches beyond zero.
+  mutable std::array<Region, kGatheredRegions> gatheredRegions{};
+  mutable std::vector<Gathered> gathered;
+  mutable size_t nextGathered = 0;
 };
 
 }  // namespace engine::physics
