@@ -23,8 +23,8 @@ namespace {
 constexpr std::array kRaceStats = {CarStatType::Acceleration, CarStatType::Speed, CarStatType::Grip,
                                    CarStatType::Steering, CarStatType::Suspension};
 using Levels = std::array<int, kRaceStats.size()>;
-/// Seconds by which a new car loses and the league's upgrades win, at least. A boss is tuned to
-/// clear it on every seed by half a second or more, so that it fails on drift, not on a seed.
+/// Seconds by which a new car loses and the league's upgrades win, at least. Each boss is tuned to
+/// clear it on every seed by seven tenths or more, so that it fails on drift, not on a seed.
 constexpr float kClearMargin = 1;
 
 struct BossLeague {
