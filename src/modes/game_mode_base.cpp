@@ -261,9 +261,10 @@ Ref<SceneObject> GameModeBase::SpawnPlayer(const MatchInfo::Player& player, Vec3
       }
     }
     if (car && player->isBoss) {
-      car->acceleration.baseValue *= kBossStrength;
-      car->maxSpeed.baseValue *= kBossStrength;
-      car->wheelFriction.baseValue *= kBossStrength;
+      const float strength = BossStrength();
+      car->acceleration.baseValue *= strength;
+      car->maxSpeed.baseValue *= strength;
+      car->wheelFriction.baseValue *= strength;
       if (const auto driver = object->GetComponent<VehicleAI>()) {
         driver->rubberbandIntensity = BossRubberbandIntensity();
       }
@@ -347,6 +348,8 @@ void GameModeBase::ShowNetworkStats() {
 }
 
 float GameModeBase::BossRubberbandIntensity() const { return VehicleAI::kRubberbandIntensity; }
+
+float GameModeBase::BossStrength() const { return kBossStrength; }
 
 MatchContext::Entrant GameModeBase::GetEntrant(net::PlayerId player) const {
   const MatchInfo::Player record = match.FindPlayer(player);

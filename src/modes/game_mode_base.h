@@ -60,6 +60,8 @@ class GameModeBase : public net::NetworkComponent, public MatchContext {
   virtual void OnPlayerDestroyed(net::PlayerId /*playerId*/) {}
   /// How strongly the rubber band holds a boss to the last human (`VehicleAI`).
   virtual float BossRubberbandIntensity() const;
+  /// What a boss's acceleration, top speed and grip are multiplied by.
+  virtual float BossStrength() const;
   virtual void DestroyLocalPlayer(net::PlayerId playerId, Vec3 hitDir, Ref<SceneObject> spawnPoint,
                                   bool allowRespawn);
 

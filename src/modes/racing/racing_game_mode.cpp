@@ -49,12 +49,10 @@ constexpr Vec3 kDownforce{0, -80, 0};
 constexpr float kReferenceSecondsPerMeter = 0.02f;
 constexpr float kReferenceSlack = 2;
 constexpr float kLeagueStatStep = 0.125f;
-/// The bosses of the first three leagues race at their own pace, not held to the player, so that a
-/// new car loses to them by a clear margin and the first upgrades beat them clearly. From this
-/// league on the rubber band holds them, a step tighter each league up to the bots' own: free, the
-/// Platinum boss beat the test player's car, and fully held it stayed within half a second of both.
-constexpr int kFirstHeldBossLeague = 3;
-constexpr float kBossRubberbandStep = 1;
+/// The bosses of the first four leagues race at their own pace, not held to the player, so that a
+/// new car loses to them by a clear margin and the league's upgrades beat them clearly. From this
+/// league on the rubber band holds them as it holds the bots, where the cars differ more.
+constexpr int kFirstHeldBossLeague = 4;
 constexpr float kHumanSlipFriction = 0.3f;
 
 bool IsBatchMode() { return platform::DeviceInfo::Get().isBatchMode; }
@@ -340,8 +338,14 @@ Ref<SceneObject> RacingGameMode::CreatePlayer(Vec3 position, Quat rotation,
 float RacingGameMode::BossRubberbandIntensity() const {
   const int leagueLevel =
       LeagueController::Instance ? LeagueController::Instance->GetCurrentLeagueLevel() : 0;
-  const float steps = static_cast<float>(leagueLevel - kFirstHeldBossLeague + 1);
-  return std::clamp(steps * kBossRubberbandStep, 0.0f, VehicleAI::kRubberbandIntensity);
+  return leagueLevel >= kFirstHeldBossLeague ? VehicleAI::kRubberbandIntensity : 0;
+}
+
+float RacingGameMode::BossStrength() const {
+  const Ref<RaceController> races = RaceController::instance;
+  const std::optional<Character>& boss = races ? races->currentBoss : std::nullopt;
+  if (boss && boss->data && boss->data->raceStrength) return *boss->data->raceStrength;
+  return GameModeBase::BossStrength();
 }
 
 void RacingGameMode::TuneBot(VehicleController& vehicle) const {

@@ -160,6 +160,7 @@ class RacingGameMode : public GameModeBase {
   bool WantsSession() const override { return gameState == GameState::WaitingForPlayers; }
   void DropPlayersSpawnedBeforeSession() override;
   float BossRubberbandIntensity() const override;
+  float BossStrength() const override;
 
  private:
   Ref<SceneObject> CreatePlayer(Vec3 position, Quat rotation, net::NetworkReader& reader);

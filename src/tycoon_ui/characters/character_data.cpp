@@ -17,6 +17,13 @@ void CharacterData::Describe(Schema<CharacterData>& schema) {
   schema.Field("translatedPhrases", &CharacterData::translatedPhrases);
   schema.Field("driver", &CharacterData::driver);
   schema.Field("car", &CharacterData::car);
+  schema.Field("raceStrength", &CharacterData::raceStrength);
+}
+
+void CharacterData::OnLoad() {
+  if (raceStrength && !(*raceStrength > 0)) {
+    throw std::invalid_argument("a boss's race strength must be above 0");
+  }
 }
 
 std::optional<std::string> CharacterData::Line(int index) const {

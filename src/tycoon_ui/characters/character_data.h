@@ -33,6 +33,11 @@ class CharacterData : public Asset {
   /// Those that a city's boss races with.
   Ref<DriverData> driver;
   Ref<CarData> car;
+  /// A boss's acceleration, top speed and grip over the other bots of its race; none for the
+  /// race's own.
+  std::optional<float> raceStrength;
+
+  void OnLoad() override;
 };
 
 }  // namespace game

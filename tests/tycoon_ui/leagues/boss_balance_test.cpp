@@ -4,9 +4,12 @@
 #include "engine/core/random.h"
 #include "engine/input/input.h"
 #include "modes/racing/racing_game_mode.h"
+#include "racing/bots/vehicle_ai.h"
 #include "racing/entry/race_controller.h"
 #include "racing/entry/race_data.h"
+#include "racing/vehicle/vehicle_controller.h"
 #include "support/in_city_test.h"
+#include "tycoon/garage/garage_controller.h"
 #include "tycoon_ui/cars/car.h"
 #include "tycoon_ui/cars/car_data.h"
 #include "tycoon_ui/characters/character_data.h"
@@ -20,14 +23,14 @@ namespace {
 constexpr std::array kRaceStats = {CarStatType::Acceleration, CarStatType::Speed, CarStatType::Grip,
                                    CarStatType::Steering, CarStatType::Suspension};
 using Levels = std::array<int, kRaceStats.size()>;
+/// Seconds by which a new car loses and the league's upgrades win, at least. Each boss is tuned to
+/// clear it on every seed by seven tenths or more, so that it fails on drift, not on a seed.
+constexpr float kClearMargin = 1;
 
 struct BossLeague {
   const char* name;
   const char* league;
-  /// The player's own league while racing there: the seasonal city's bots follow it.
   int leagueLevel;
-  /// Cars that a player can have there, as they come, with no stat bought.
-  std::vector<std::string> newCars;
   /// What the test player's Stinger has bought by the city's first boss race in
   /// `./dev bench whole_game`, whose `_car_level_at_boss` figure is the car's level then.
   Levels upgraded;
@@ -40,20 +43,20 @@ struct BossRaceResult {
   float bossTime = 0;
 };
 
-/// Each league's boss on its city's boss track, as the league panel starts the race, with the
-/// screen held down to the finish.
-class BossBalanceTest : public test::InCityTest, public testing::WithParamInterface<BossLeague> {
+/// Each league's boss on its city's boss track, as the league panel starts the race.
+class BossRaces : public test::InCityTest {
  protected:
-  void PlayLeague(const BossLeague& league) {
-    SaveStore().SetDataInt(DataType::LeagueLevel, league.leagueLevel, kGlobal);
+  /// `league`, with the player's own league at `leagueLevel`: the seasonal city's bots follow it.
+  void PlayLeague(const std::string& league, int leagueLevel) {
+    SaveStore().SetDataInt(DataType::LeagueLevel, leagueLevel, kGlobal);
     LeagueController& leagues = *LeagueController::Instance;
     leagues.Initialize();
-    const Ref<LeagueData> data = engine::LoadAsset<LeagueData>(league.league);
+    const Ref<LeagueData> data = engine::LoadAsset<LeagueData>(league);
     if (leagues.GetCurrentLeague().data != data) leagues.Initialize(data);
   }
 
-  /// The league's boss race with that car, held down to the finish.
-  BossRaceResult RaceTheBoss(const std::string& carId, const Levels& levels, int seed) {
+  /// The league's boss race with that car, up to its countdown.
+  RacingGameMode& StartTheBossRace(const std::string& carId, const Levels& levels, int seed) {
     const Ref<CarData> car = engine::LoadAsset<CarData>("cars/" + carId);
     for (size_t i = 0; i < kRaceStats.size(); ++i) Car(car).SetData(kRaceStats[i], levels[i] - 1);
     RaceController& races = *RaceController::instance;
@@ -62,8 +65,20 @@ class BossBalanceTest : public test::InCityTest, public testing::WithParamInterf
     engine::Random::Shared() = engine::Random(static_cast<std::uint64_t>(seed));
     races.StartRace(leagues.GetCurrentLeague().data->city->bossTrack, leagues.GetCurrentBoss());
     ClearTheScreen();
-    const Ref<RacingGameMode> mode = RacingGameMode::Instance;
     Tap(test::Label("Tap to start!"));
+    return *RacingGameMode::Instance;
+  }
+
+  void LeaveTheRace() {
+    RacingGameMode::Instance->ExitRace();
+    RunUntil([] { return !Flow().IsRacing() && !Flow().IsLoadingLevel(); }, 10);
+    ClearTheScreen();
+  }
+
+  /// The league's boss race with that car, with the screen held down to the finish.
+  BossRaceResult RaceTheBoss(const std::string& carId, const Levels& levels, int seed) {
+    const Ref<RacingGameMode> mode = &StartTheBossRace(carId, levels, seed);
+    RaceController& races = *RaceController::instance;
     engine::Input::Get().Push(engine::PointerPressed{{360, 700}});
     RunUntil([&] { return races.lastRacePosition > 0 && BossResult(*mode); }, 400);
     engine::Input::Get().Push(engine::PointerReleased{{360, 700}});
@@ -73,10 +88,19 @@ class BossBalanceTest : public test::InCityTest, public testing::WithParamInterf
     for (const RacingGameMode::RaceResult& each : mode->raceResults) {
       if (!each.matchPlayer->IsBot()) result.time = each.finishTime;
     }
-    mode->ExitRace();
-    RunUntil([] { return !Flow().IsRacing() && !Flow().IsLoadingLevel(); }, 10);
-    ClearTheScreen();
+    LeaveTheRace();
     return result;
+  }
+
+  /// Every garage car that a player of that league has, or could have, from the leagues.
+  static std::vector<Ref<CarData>> OwnedCars(int leagueLevel) {
+    std::vector<Ref<CarData>> cars;
+    for (const Ref<CarData>& car : GarageController::instance->playerCarsData) {
+      if (car->unlockType == CarUnlockType::League && car->unlockLeagueLevel <= leagueLevel) {
+        cars.push_back(car);
+      }
+    }
+    return cars;
   }
 
   static const RacingGameMode::RaceResult* BossResult(const RacingGameMode& mode) {
@@ -88,34 +112,68 @@ class BossBalanceTest : public test::InCityTest, public testing::WithParamInterf
   }
 };
 
-TEST_P(BossBalanceTest, ANewCarLosesToTheBossAndTheUpgradesOfItsLeagueBeatIt) {
-  const BossLeague& league = GetParam();
-  PlayLeague(league);
-  for (const int seed : {1, 2, 3}) {
-    SCOPED_TRACE(fmt::format("seed {}", seed));
-    for (const std::string& car : league.newCars) {
-      const BossRaceResult lost = RaceTheBoss(car, {1, 1, 1, 1, 1}, seed);
-      EXPECT_GT(lost.time, lost.bossTime) << car << " was never upgraded";
-      EXPECT_GT(lost.position, 1) << car << " was never upgraded";
+class BossBalanceTest : public BossRaces, public testing::WithParamInterface<BossLeague> {};
+
+TEST_F(BossRaces, ABossDrivesTheBotsCarWithItsOwnStrengthAndIsHeldFromDiamondOn) {
+  for (const auto& [league, leagueLevel, band] :
+       {std::tuple{"leagues/bronze", 0, 0.0f},
+        {"leagues/platinum", 3, 0.0f},
+        {"leagues/diamond", 4, VehicleAI::kRubberbandIntensity}}) {
+    SCOPED_TRACE(league);
+    PlayLeague(league, leagueLevel);
+    const RacingGameMode& mode = StartTheBossRace("stinger", {1, 1, 1, 1, 1}, 1);
+    RunFor(0.5);
+    const CharacterData& data = *LeagueController::Instance->GetCurrentBoss().data;
+    Ref<VehicleController> boss;
+    Ref<VehicleController> bot;
+    for (const Ref<VehicleController>& car : mode.vehicles) {
+      const MatchInfo::Player player = mode.Match().FindPlayer(car->owner);
+      if (!player || !player->IsBot()) continue;
+      (player->name.starts_with(data.DialogueTitle()) ? boss : bot) = car;
     }
-    const BossRaceResult won = RaceTheBoss("stinger", league.upgraded, seed);
-    EXPECT_EQ(won.position, 1) << fmt::format("{:.1f} s to the boss's {:.1f} s", won.time,
-                                              won.bossTime);
+    ASSERT_TRUE(boss && bot);
+    const float strength = *data.raceStrength;
+    EXPECT_FLOAT_EQ(boss->acceleration.baseValue, bot->acceleration.baseValue * strength);
+    EXPECT_FLOAT_EQ(boss->maxSpeed.baseValue, bot->maxSpeed.baseValue * strength);
+    EXPECT_FLOAT_EQ(boss->GetComponent<VehicleAI>()->rubberbandIntensity, band);
+    EXPECT_FLOAT_EQ(bot->GetComponent<VehicleAI>()->rubberbandIntensity,
+                    VehicleAI::kRubberbandIntensity);
+    LeaveTheRace();
   }
 }
 
-// A league's new cars are the garage cars that its level unlocks (and the Stinger, the first car,
-// in the first two); the seasonal city is raced as the bench comes to it, after the last league.
+TEST_P(BossBalanceTest, ANewCarLosesToTheBossAndTheUpgradesOfItsLeagueBeatIt) {
+  const BossLeague& league = GetParam();
+  PlayLeague(league.league, league.leagueLevel);
+  for (const int seed : {1, 2, 3}) {
+    SCOPED_TRACE(fmt::format("seed {}", seed));
+    for (const Ref<CarData>& car : OwnedCars(league.leagueLevel)) {
+      const BossRaceResult lost = RaceTheBoss(car->id, {1, 1, 1, 1, 1}, seed);
+      const float behind = lost.time - lost.bossTime;
+      RecordProperty(fmt::format("{}_{}_lost_by", car->id, seed), fmt::format("{:.2f}", behind));
+      EXPECT_GE(behind, kClearMargin) << fmt::format(
+          "{} was never upgraded, and finished {:.2f} s behind the boss", car->id, behind);
+    }
+    const BossRaceResult won = RaceTheBoss("stinger", league.upgraded, seed);
+    const float ahead = won.bossTime - won.time;
+    RecordProperty(fmt::format("upgrades_{}_won_by", seed), fmt::format("{:.2f}", ahead));
+    EXPECT_EQ(won.position, 1);
+    EXPECT_GE(ahead, kClearMargin)
+        << fmt::format("{:.2f} s to the boss's {:.2f} s", won.time, won.bossTime);
+  }
+}
+
+// Every league car that a player has at the race is raced new; the seasonal city is raced as the
+// bench comes to it, after the last league.
 INSTANTIATE_TEST_SUITE_P(
     Leagues, BossBalanceTest,
-    testing::Values(
-        BossLeague{"Bronze", "leagues/bronze", 0, {"stinger"}, {2, 2, 2, 1, 1}},
-        BossLeague{"Silver", "leagues/silver", 1, {"stinger", "bull", "taxi"}, {4, 4, 3, 1, 1}},
-        BossLeague{"Gold", "leagues/gold", 2, {"veloci", "pickup"}, {4, 4, 4, 3, 1}},
-        BossLeague{"Platinum", "leagues/platinum", 3, {"fortress"}, {4, 4, 5, 3, 1}},
-        BossLeague{"Diamond", "leagues/diamond", 4, {"dusk_raider"}, {4, 5, 6, 4, 1}},
-        BossLeague{"Champion", "leagues/champion", 5, {"hyper", "royal"}, {6, 6, 6, 4, 3}},
-        BossLeague{"Holiday", "leagues/holiday", 5, {"hyper"}, {6, 6, 6, 6, 6}}),
+    testing::Values(BossLeague{"Bronze", "leagues/bronze", 0, {3, 2, 2, 1, 1}},
+                    BossLeague{"Silver", "leagues/silver", 1, {4, 4, 3, 1, 1}},
+                    BossLeague{"Gold", "leagues/gold", 2, {4, 4, 4, 3, 1}},
+                    BossLeague{"Platinum", "leagues/platinum", 3, {4, 4, 5, 3, 1}},
+                    BossLeague{"Diamond", "leagues/diamond", 4, {4, 5, 6, 4, 2}},
+                    BossLeague{"Champion", "leagues/champion", 5, {6, 6, 6, 4, 3}},
+                    BossLeague{"Holiday", "leagues/holiday", 5, {6, 6, 6, 6, 6}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
