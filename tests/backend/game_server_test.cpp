@@ -1,6 +1,7 @@
 #include "backend_fixture.h"
 #include "net/wire/frame_stream.h"
 #include "net/wire/message_operation.h"
+#include "net/wire/public_player_key.h"
 
 namespace backend {
 namespace {
@@ -44,7 +45,7 @@ class GameServerTest : public BackendTest {
     return reply;
   }
 
-  void Score(const char* player, int score, const char* board = "event") {
+  void Score(std::string_view player, int score, const char* board = "event") {
     Ask(Operation::UpdateScore, {{"PlayerId", player}, {"LbId", board}, {"Score", score}});
   }
 
@@ -54,11 +55,16 @@ class GameServerTest : public BackendTest {
         {{"LbId", "event"}, {"Begin", begin}, {"End", end}, {"Descending", descending}})["Lb"];
   }
 
+  /// The rows' places and players, whom the tests name by single letters.
   std::vector<std::string> Standings(int begin, int end, bool descending) {
     std::vector<std::string> rows;
     const Json board = Board(begin, end, descending);
     for (const Json& row : board.AsArray()) {
-      rows.push_back(row["position"].Dump() + row["playerId"].AsString());
+      std::string player = "?";
+      for (const char* letter : {"a", "b", "c", "d", "e"}) {
+        if (row["playerKey"] == Json(net::PublicPlayerKey(letter))) player = letter;
+      }
+      rows.push_back(row["position"].Dump() + player);
     }
     return rows;
   }
@@ -112,10 +118,38 @@ TEST_F(GameServerTest, WhatPlayersStoreSurvivesARestart) {
   Start();
   link = Connect();
   EXPECT_EQ(Ask(Operation::FetchProfile, {{"PlayerId", player}})["Profile"], profile);
-  EXPECT_THAT(
-      Board(0, 0, true).AsArray(),
-      ElementsAre(Json::Object(
-          {{"position", 0}, {"playerId", player}, {"name", "Zoë"}, {"score", 7}, {"data", "{}"}})));
+  EXPECT_THAT(Board(0, 0, true).AsArray(),
+              ElementsAre(Json::Object({{"position", 0},
+                                        {"playerKey", net::PublicPlayerKey(player)},
+                                        {"name", "Zoë"},
+                                        {"score", 7},
+                                        {"data", "{}"}})));
+}
+
+TEST_F(GameServerTest, WhatABoardShowsOfAPlayerCannotWriteAsThatPlayer) {
+  const std::string owner = "3f2a9c4be1d04f6a8b7c5d2e1f0a9b8c";
+  const Json profile = Json::Object({{"coins", 5}});
+  Score(owner, 50);
+  Ask(Operation::UpdateFriendlyName, {{"PlayerId", owner}, {"FriendlyName", "Ann"}});
+  Ask(Operation::UpdatePublicData, {{"PlayerId", owner}, {"PublicData", "{}"}});
+  Ask(Operation::StoreProfile, {{"PlayerId", owner}, {"Profile", profile}});
+  const Json row = Board(0, 0, true).AsArray().at(0);
+
+  // Whatever a rival takes from the row, the writes land on a player of the rival's own.
+  for (const engine::JsonMember& member : row.AsObject()) {
+    const std::string taken =
+        member.value.IsString() ? member.value.AsString() : member.value.Dump();
+    EXPECT_NE(taken, owner) << member.key;
+    Score(taken, 1);
+    Ask(Operation::UpdateFriendlyName, {{"PlayerId", taken}, {"FriendlyName", "Mallory"}});
+    Ask(Operation::UpdatePublicData,
+        {{"PlayerId", taken}, {"PublicData", "{\"avatarId\": \"x\"}"}});
+    Ask(Operation::StoreProfile,
+        {{"PlayerId", taken}, {"Profile", Json::Object({{"coins", 999}})}});
+  }
+  EXPECT_THAT(Board(0, 0, true).AsArray(), ElementsAre(row));
+  EXPECT_EQ(Ask(Operation::FetchProfile, {{"PlayerId", owner}})["Profile"], profile);
+  EXPECT_EQ(Position(owner.c_str(), true), 0);
 }
 
 TEST_F(GameServerTest, RequestThatCannotBeCarriedOutIsStillAnswered) {

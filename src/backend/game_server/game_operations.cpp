@@ -3,6 +3,7 @@
 #include "engine/core/log.h"
 #include "net/wire/link_frames.h"
 #include "net/wire/message_operation.h"
+#include "net/wire/public_player_key.h"
 
 namespace backend {
 namespace {
@@ -94,10 +95,11 @@ Json GameOperations::ReadBoard(const Json& request) {
   Json rows = Json::Array();
   size_t replyBytes = kRowOverheadBytes;
   store.ForEachRow(BoardOf(request), position, count, [&](PlayerStore::BoardRow row) {
-    replyBytes += kRowOverheadBytes + row.playerId.size() + row.name.size() + row.data.size();
+    std::string key = net::PublicPlayerKey(row.playerId);
+    replyBytes += kRowOverheadBytes + key.size() + row.name.size() + row.data.size();
     if (replyBytes > net::kMaxDocumentBytes) throw std::length_error("too many rows for one reply");
     rows.Push(Json::Object({{"position", position++},
-                            {"playerId", std::move(row.playerId)},
+                            {"playerKey", std::move(key)},
                             {"name", std::move(row.name)},
                             {"score", row.score},
                             {"data", std::move(row.data)}}));
