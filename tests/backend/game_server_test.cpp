@@ -1,3 +1,4 @@
+#include "backend/storage/database.h"
 #include "backend_fixture.h"
 #include "net/wire/frame_stream.h"
 #include "net/wire/message_operation.h"
@@ -150,6 +151,48 @@ TEST_F(GameServerTest, WhatABoardShowsOfAPlayerCannotWriteAsThatPlayer) {
   EXPECT_THAT(Board(0, 0, true).AsArray(), ElementsAre(row));
   EXPECT_EQ(Ask(Operation::FetchProfile, {{"PlayerId", owner}})["Profile"], profile);
   EXPECT_EQ(Position(owner.c_str(), true), 0);
+}
+
+TEST_F(GameServerTest, AStoreThatKeptIdsIsReadAndKeepsThemNoMore) {
+  const std::string ann = "3f2a9c4be1d04f6a8b7c5d2e1f0a9b8c",
+                    bea = "a0b1c2d3e4f5a6b7c8d9e0f1a2b3c4d5";
+  const Json profile = Json::Object({{"coins", 5}});
+  Json storedProfile = profile;
+  storedProfile.Set("PlayerId", ann);
+  {
+    // The tables as an earlier server wrote them, equal scores in the order they came.
+    Database old(folder.Path() / "backend.sqlite");
+    old.Run(
+        "CREATE TABLE players (id TEXT PRIMARY KEY, name TEXT, public_data TEXT, profile BLOB)");
+    old.Run(R"(CREATE TABLE scores (entry INTEGER PRIMARY KEY, board TEXT NOT NULL,
+        player TEXT NOT NULL, score INTEGER NOT NULL, UNIQUE (board, player)))");
+    const Bytes document = storedProfile.ToBson();
+    old.Run("INSERT INTO players VALUES (?, 'Ann', '{}', ?)", {ann, engine::ByteView(document)});
+    old.Run("INSERT INTO players (id, name) VALUES (?, 'Bea')", {bea});
+    old.Run("INSERT INTO scores VALUES (7, 'event', ?, 30), (3, 'event', ?, 30)", {ann, bea});
+  }
+  Start();
+  link = Connect();
+
+  const auto row = [](std::string_view id, const char* name, int position, const char* data) {
+    return Json::Object({{"position", position},
+                         {"playerKey", net::PublicPlayerKey(id)},
+                         {"name", name},
+                         {"score", 30},
+                         {"data", data}});
+  };
+  EXPECT_THAT(Board(0, 9, true).AsArray(),
+              ElementsAre(row(bea, "Bea", 0, ""), row(ann, "Ann", 1, "{}")));
+  EXPECT_EQ(Ask(Operation::FetchProfile, {{"PlayerId", ann}})["Profile"], profile);
+  EXPECT_EQ(Position(ann.c_str(), true), 1);
+  Score(ann, 40);
+  EXPECT_EQ(Position(ann.c_str(), true), 0);
+
+  Database stored(folder.Path() / "backend.sqlite");
+  stored.Run("SELECT count(*) FROM sqlite_master WHERE name IN ('players', 'scores')", {},
+             [](const Database::Row& found) { EXPECT_EQ(found.Integer(0), 0); });
+  stored.Run("SELECT count(*) FROM game_players WHERE key IN (?, ?) OR instr(profile, ?)",
+             {ann, bea, ann}, [](const Database::Row& found) { EXPECT_EQ(found.Integer(0), 0); });
 }
 
 TEST_F(GameServerTest, RequestThatCannotBeCarriedOutIsStillAnswered) {

@@ -3,7 +3,6 @@
 #include "engine/core/log.h"
 #include "net/wire/link_frames.h"
 #include "net/wire/message_operation.h"
-#include "net/wire/public_player_key.h"
 
 namespace backend {
 namespace {
@@ -95,11 +94,10 @@ Json GameOperations::ReadBoard(const Json& request) {
   Json rows = Json::Array();
   size_t replyBytes = kRowOverheadBytes;
   store.ForEachRow(BoardOf(request), position, count, [&](PlayerStore::BoardRow row) {
-    std::string key = net::PublicPlayerKey(row.playerId);
-    replyBytes += kRowOverheadBytes + key.size() + row.name.size() + row.data.size();
+    replyBytes += kRowOverheadBytes + row.playerKey.size() + row.name.size() + row.data.size();
     if (replyBytes > net::kMaxDocumentBytes) throw std::length_error("too many rows for one reply");
     rows.Push(Json::Object({{"position", position++},
-                            {"playerKey", std::move(key)},
+                            {"playerKey", std::move(row.playerKey)},
                             {"name", std::move(row.name)},
                             {"score", row.score},
                             {"data", std::move(row.data)}}));
