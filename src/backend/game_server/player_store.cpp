@@ -27,7 +27,13 @@ class Transaction {
   Transaction(const Transaction&) = delete;
   Transaction& operator=(const Transaction&) = delete;
   ~Transaction() {
-    if (isOpen) database.Run("ROLLBACK");
+    if (!isOpen) return;
+    try {
+      database.Run("ROLLBACK");
+    } catch (const DatabaseError& error) {
+      // SQLite has rolled back on its own, as after a full disk.
+      engine::log::Warning("Game server: {}", error.what());
+    }
   }
 
   void Commit() {
@@ -57,7 +63,17 @@ void PlayerStore::MoveOldTables() {
   database.Run("SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = 'players'", {},
                [&](const Database::Row&) { hasOldTables = true; });
   if (!hasOldTables) return;
+  MoveOldPlayers();
+  MoveOldScores();
+  // What is dropped is overwritten, so the file keeps no id.
+  database.Run("PRAGMA secure_delete = ON");
+  database.Run("DROP TABLE scores");
+  database.Run("DROP TABLE players");
+  transaction.Commit();
+  engine::log::Info("Game server: players are kept by their keys now");
+}
 
+void PlayerStore::MoveOldPlayers() {
   struct OldPlayer {
     std::string id, name, data;
     std::optional<engine::Bytes> profile;
@@ -87,7 +103,9 @@ void PlayerStore::MoveOldTables() {
                    {engine::ByteView(*player.profile), key});
     }
   }
+}
 
+void PlayerStore::MoveOldScores() {
   struct OldScore {
     std::int64_t entry;
     std::string board, player;
@@ -102,12 +120,6 @@ void PlayerStore::MoveOldTables() {
     database.Run("INSERT OR IGNORE INTO game_scores VALUES (?, ?, ?, ?)",
                  {score.entry, score.board, Key(score.player), score.score});
   }
-  // What is dropped is overwritten, so the file keeps no id.
-  database.Run("PRAGMA secure_delete = ON");
-  database.Run("DROP TABLE scores");
-  database.Run("DROP TABLE players");
-  transaction.Commit();
-  engine::log::Info("Game server: moved {} players to keys", players.size());
 }
 
 void PlayerStore::SetName(std::string_view playerId, std::string_view name) {

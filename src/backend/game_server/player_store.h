@@ -43,6 +43,8 @@ class PlayerStore {
  private:
   /// The tables of a file written before players were kept by their keys.
   void MoveOldTables();
+  void MoveOldPlayers();
+  void MoveOldScores();
 
   Database database;
 };
