@@ -1,6 +1,8 @@
+#include "backend/storage/database.h"
 #include "backend_fixture.h"
 #include "net/wire/frame_stream.h"
 #include "net/wire/message_operation.h"
+#include "net/wire/public_player_key.h"
 
 namespace backend {
 namespace {
@@ -44,7 +46,7 @@ class GameServerTest : public BackendTest {
     return reply;
   }
 
-  void Score(const char* player, int score, const char* board = "event") {
+  void Score(std::string_view player, int score, const char* board = "event") {
     Ask(Operation::UpdateScore, {{"PlayerId", player}, {"LbId", board}, {"Score", score}});
   }
 
@@ -54,11 +56,16 @@ class GameServerTest : public BackendTest {
         {{"LbId", "event"}, {"Begin", begin}, {"End", end}, {"Descending", descending}})["Lb"];
   }
 
+  /// The rows' places and players, whom the tests name by single letters.
   std::vector<std::string> Standings(int begin, int end, bool descending) {
     std::vector<std::string> rows;
     const Json board = Board(begin, end, descending);
     for (const Json& row : board.AsArray()) {
-      rows.push_back(row["position"].Dump() + row["playerId"].AsString());
+      std::string player = "?";
+      for (const char* letter : {"a", "b", "c", "d", "e"}) {
+        if (row["playerKey"] == Json(net::PublicPlayerKey(letter))) player = letter;
+      }
+      rows.push_back(row["position"].Dump() + player);
     }
     return rows;
   }
@@ -112,10 +119,80 @@ TEST_F(GameServerTest, WhatPlayersStoreSurvivesARestart) {
   Start();
   link = Connect();
   EXPECT_EQ(Ask(Operation::FetchProfile, {{"PlayerId", player}})["Profile"], profile);
-  EXPECT_THAT(
-      Board(0, 0, true).AsArray(),
-      ElementsAre(Json::Object(
-          {{"position", 0}, {"playerId", player}, {"name", "Zoë"}, {"score", 7}, {"data", "{}"}})));
+  EXPECT_THAT(Board(0, 0, true).AsArray(),
+              ElementsAre(Json::Object({{"position", 0},
+                                        {"playerKey", net::PublicPlayerKey(player)},
+                                        {"name", "Zoë"},
+                                        {"score", 7},
+                                        {"data", "{}"}})));
+}
+
+TEST_F(GameServerTest, WhatABoardShowsOfAPlayerCannotWriteAsThatPlayer) {
+  const std::string owner = "3f2a9c4be1d04f6a8b7c5d2e1f0a9b8c";
+  const Json profile = Json::Object({{"coins", 5}});
+  Score(owner, 50);
+  Ask(Operation::UpdateFriendlyName, {{"PlayerId", owner}, {"FriendlyName", "Ann"}});
+  Ask(Operation::UpdatePublicData, {{"PlayerId", owner}, {"PublicData", "{}"}});
+  Ask(Operation::StoreProfile, {{"PlayerId", owner}, {"Profile", profile}});
+  const Json row = Board(0, 0, true).AsArray().at(0);
+
+  // Whatever a rival takes from the row, the writes land on a player of the rival's own.
+  for (const engine::JsonMember& member : row.AsObject()) {
+    const std::string taken =
+        member.value.IsString() ? member.value.AsString() : member.value.Dump();
+    EXPECT_NE(taken, owner) << member.key;
+    Score(taken, 1);
+    Ask(Operation::UpdateFriendlyName, {{"PlayerId", taken}, {"FriendlyName", "Mallory"}});
+    Ask(Operation::UpdatePublicData,
+        {{"PlayerId", taken}, {"PublicData", "{\"avatarId\": \"x\"}"}});
+    Ask(Operation::StoreProfile,
+        {{"PlayerId", taken}, {"Profile", Json::Object({{"coins", 999}})}});
+  }
+  EXPECT_THAT(Board(0, 0, true).AsArray(), ElementsAre(row));
+  EXPECT_EQ(Ask(Operation::FetchProfile, {{"PlayerId", owner}})["Profile"], profile);
+  EXPECT_EQ(Position(owner.c_str(), true), 0);
+}
+
+TEST_F(GameServerTest, AStoreThatKeptIdsIsReadAndKeepsThemNoMore) {
+  const std::string ann = "3f2a9c4be1d04f6a8b7c5d2e1f0a9b8c",
+                    bea = "a0b1c2d3e4f5a6b7c8d9e0f1a2b3c4d5";
+  const Json profile = Json::Object({{"coins", 5}});
+  Json storedProfile = profile;
+  storedProfile.Set("PlayerId", ann);
+  {
+    // The tables as an earlier server wrote them, equal scores in the order they came.
+    Database old(folder.Path() / "backend.sqlite");
+    old.Run(
+        "CREATE TABLE players (id TEXT PRIMARY KEY, name TEXT, public_data TEXT, profile BLOB)");
+    old.Run(R"(CREATE TABLE scores (entry INTEGER PRIMARY KEY, board TEXT NOT NULL,
+        player TEXT NOT NULL, score INTEGER NOT NULL, UNIQUE (board, player)))");
+    const Bytes document = storedProfile.ToBson();
+    old.Run("INSERT INTO players VALUES (?, 'Ann', '{}', ?)", {ann, engine::ByteView(document)});
+    old.Run("INSERT INTO players (id, name) VALUES (?, 'Bea')", {bea});
+    old.Run("INSERT INTO scores VALUES (7, 'event', ?, 30), (3, 'event', ?, 30)", {ann, bea});
+  }
+  Start();
+  link = Connect();
+
+  const auto row = [](std::string_view id, const char* name, int position, const char* data) {
+    return Json::Object({{"position", position},
+                         {"playerKey", net::PublicPlayerKey(id)},
+                         {"name", name},
+                         {"score", 30},
+                         {"data", data}});
+  };
+  EXPECT_THAT(Board(0, 9, true).AsArray(),
+              ElementsAre(row(bea, "Bea", 0, ""), row(ann, "Ann", 1, "{}")));
+  EXPECT_EQ(Ask(Operation::FetchProfile, {{"PlayerId", ann}})["Profile"], profile);
+  EXPECT_EQ(Position(ann.c_str(), true), 1);
+  Score(ann, 40);
+  EXPECT_EQ(Position(ann.c_str(), true), 0);
+
+  Database stored(folder.Path() / "backend.sqlite");
+  stored.Run("SELECT count(*) FROM sqlite_master WHERE name IN ('players', 'scores')", {},
+             [](const Database::Row& found) { EXPECT_EQ(found.Integer(0), 0); });
+  stored.Run("SELECT count(*) FROM game_players WHERE key IN (?, ?) OR instr(profile, ?)",
+             {ann, bea, ann}, [](const Database::Row& found) { EXPECT_EQ(found.Integer(0), 0); });
 }
 
 TEST_F(GameServerTest, RequestThatCannotBeCarriedOutIsStillAnswered) {

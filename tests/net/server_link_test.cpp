@@ -3,6 +3,7 @@
 #include "net/link/server_messages.h"
 #include "net/network_environment.h"
 #include "net/wire/frame_stream.h"
+#include "net/wire/public_player_key.h"
 #include "support/network_fixture.h"
 
 namespace net {
@@ -32,10 +33,11 @@ TEST_F(ServerApiTest, RequestsMadeOfflineAreAnsweredInOrderOnceConnected) {
                                      [&](const Json& reply) { profile = reply["Profile"]; });
   app::LocalServers::Get().Start();
   GoOnline();
-  EXPECT_EQ(
-      board,
-      Json::Parse(
-          R"([{"position": 1, "playerId": "p1", "name": "Ann", "score": 10, "data": "{}"}])"));
+  EXPECT_EQ(board, Json::Array({Json::Object({{"position", 1},
+                                              {"playerKey", PublicPlayerKey("p1")},
+                                              {"name", "Ann"},
+                                              {"score", 10},
+                                              {"data", "{}"}})}));
   EXPECT_EQ(position, 1);
   EXPECT_EQ(profile["coins"], 3);
 }

@@ -2,9 +2,11 @@
 
 #include <algorithm>
 #include <climits>
+#include <cmath>
 
 #include "engine/content/schema.h"
 #include "engine/core/strings.h"
+#include "engine/core/wall_clock.h"
 #include "engine/input/input.h"
 #include "framework/assets/icon_collection.h"
 #include "framework/flow/game_controller.h"
@@ -29,6 +31,16 @@ constexpr size_t kShortestNick = 3, kLongestNick = 20;
 /// Whole seconds, cut to what an int holds: a server may send any number.
 int WholeSeconds(float seconds) {
   return static_cast<int>(std::clamp<double>(seconds, INT_MIN, INT_MAX));
+}
+
+constexpr std::int64_t kMillisecondsPerSecond = 1000;
+
+std::int64_t DeviceMilliseconds() { return engine::WallClock::Get().UnixMilliseconds(); }
+
+/// The moment at which so many seconds from now will have passed, cut as `WholeSeconds` is.
+std::int64_t DeviceMillisecondsAfter(float seconds) {
+  return DeviceMilliseconds() +
+         std::llround(std::clamp<double>(seconds, INT_MIN, INT_MAX) * kMillisecondsPerSecond);
 }
 
 /// In code units of UTF-16.
@@ -259,9 +271,12 @@ bool LeaderboardController::OnRaceDataRetrieved(const std::string& json) {
     log::Warning("The daily challenge's reply cannot be used");
     return false;
   }
+  // Yesterday's rank is not today's.
+  if (currentOnlineRaceInfo && currentOnlineRaceInfo->id != reply->id) currentRaceRanking.reset();
   currentOnlineRaceInfo = *reply;
   currentMap = (*tracks)[reply->index - 1];
   challengeTimer = WholeSeconds(reply->timeLeft);
+  challengeEnd = DeviceMillisecondsAfter(reply->timeLeft);
   ticksSinceReload.reset();
   RefillEnergyOnDailyChange(reply->id);
   SafeUIInfoEvent(stateInfo::infoReceived, currentMap);
@@ -357,13 +372,24 @@ void LeaderboardController::OnTick() {
     *ticksSinceReload = 0;
     LoadOnlineStatus(true);
   }
+  CatchUpWithTheClock();
   if (challengeTimer > 1) {
     --challengeTimer;
     return;
   }
   LoadOnlineStatus();
   challengeTimer = kUnknownTime;
+  challengeEnd.reset();
   ticksSinceReload = 0;
+}
+
+void LeaderboardController::CatchUpWithTheClock() {
+  if (!challengeEnd) return;
+  // One second more than the clock's whole seconds, since this tick takes one off.
+  const std::int64_t secondsLeft =
+      (*challengeEnd - DeviceMilliseconds()) / kMillisecondsPerSecond + 1;
+  if (secondsLeft < challengeTimer)
+    challengeTimer = static_cast<int>(std::max<std::int64_t>(secondsLeft, 0));
 }
 
 void LeaderboardController::OnLevelLoaded() {

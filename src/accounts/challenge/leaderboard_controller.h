@@ -122,6 +122,9 @@ class LeaderboardController : public Controller {
   static void OnPlayerUpdated();
   void RefillEnergyOnDailyChange(const std::string& onlineId);
   void OnTick();
+  /// Ticks stop while the game is paused or away, but the day goes on: by the device's clock the
+  /// countdown is never longer than what is left of the challenge.
+  void CatchUpWithTheClock();
   void OnLevelLoaded();
 
   std::string apiEndpoint;
@@ -141,6 +144,8 @@ class LeaderboardController : public Controller {
   std::vector<Ref<RaceDataCollection>> allMapCollections;
   /// Counts the ticks since the reload at the countdown's end, until a challenge arrives.
   std::optional<int> ticksSinceReload;
+  /// When the current challenge ends, in Unix milliseconds of the device's clock.
+  std::optional<std::int64_t> challengeEnd;
 };
 
 }  // namespace game

@@ -38,16 +38,6 @@ std::vector<LeaderboardItem> ReadRows(const Json& rows) {
   return board;
 }
 
-/// The rows as the log shows them: a player's whole id lets anyone post as that player.
-std::string LoggedRows(Json rows) {
-  for (Json& row : rows.AsArray()) {
-    if (Json* id = row.Find("playerId"); id && id->IsString()) {
-      *id = PlayerProfile::LoggedId(id->AsString());
-    }
-  }
-  return rows.Dump();
-}
-
 }  // namespace
 
 void Leaderboard::Describe(Schema<Leaderboard>& schema) {
@@ -68,7 +58,7 @@ void Leaderboard::Fetch(std::string_view leaderboardId, int startIndex, int endI
                                              [callback](const Json& reply) {
                                                if (!reply["Lb"].IsArray())
                                                  return callback(std::nullopt);
-                                               log::Info("RESPNSE: {}", LoggedRows(reply["Lb"]));
+                                               log::Info("RESPNSE: {}", reply["Lb"].Dump());
                                                callback(ReadRows(reply["Lb"]));
                                              });
 }
@@ -96,10 +86,10 @@ void Leaderboard::CreateLeaderboard(const std::vector<LeaderboardItem>& board) {
   if (updatingSpinner) updatingSpinner->SetActive(false);
   playerElement = nullptr;
   playerItem.reset();
-  const std::string& me = PlayerProfile::local().PlayerId;
+  const std::string me = PlayerProfile::local().PublicKey();
   int rows = 0;
   for (const LeaderboardItem& item : board) {
-    const bool isPlayer = item.playerId == me;
+    const bool isPlayer = item.playerKey == me;
     const Ref<SceneObject> row = CreateLeaderboardRow(item, isPlayer);
     if (isPlayer) {
       playerElement = row->GetComponent<UiRect>();

@@ -14,7 +14,7 @@ namespace game {
 struct LeaderboardItem {
   static void SavedFields(auto& self, auto field) {
     field("position", self.position);
-    field("playerId", self.playerId);
+    field("playerKey", self.playerKey);
     field("name", self.name);
     field("score", self.score);
     field("data", self.data);
@@ -22,7 +22,8 @@ struct LeaderboardItem {
 
   /// From 0.
   int position = 0;
-  std::string playerId;
+  /// `net::PublicPlayerKey` of the player's id, which the row does not carry.
+  std::string playerKey;
   std::string name;
   int score = 0;
   /// The player's public data, as JSON.

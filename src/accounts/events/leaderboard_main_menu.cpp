@@ -99,8 +99,8 @@ void LeaderboardMainMenu::OnRows(bool top, int start, int end,
   log::Info("Leaderboard response: {} rows", board.size());
   if (!board.empty()) {
     Cache(top) = {.lastUpdateTime = Time::Now(), .items = board};
-    const std::string& me = PlayerProfile::local().PlayerId;
-    const bool hasMe = std::ranges::find(board, me, &LeaderboardItem::playerId) != board.end();
+    const std::string me = PlayerProfile::local().PublicKey();
+    const bool hasMe = std::ranges::find(board, me, &LeaderboardItem::playerKey) != board.end();
     if (std::ssize(board) < end - start + 1 && !hasMe) AppendPlayerScore(board, start);
   } else {
     AppendPlayerScore(board, 0);
@@ -114,7 +114,7 @@ void LeaderboardMainMenu::OnRows(bool top, int start, int end,
 void LeaderboardMainMenu::AppendPlayerScore(std::vector<LeaderboardItem>& board, int startPos) {
   const PlayerProfile& profile = PlayerProfile::local();
   board.push_back({.position = startPos + static_cast<int>(board.size()),
-                   .playerId = profile.PlayerId,
+                   .playerKey = profile.PublicKey(),
                    .name = profile.Name,
                    .score = 0});
 }

@@ -3,6 +3,7 @@
 #include "accounts/events/race_event_definition.h"
 #include "framework/assets/asset_collection.h"
 #include "net/session/network.h"
+#include "net/wire/public_player_key.h"
 #include "online/battle_pass/battle_pass.h"
 #include "online/game_info.h"
 #include "online/items/vehicle_definition.h"
@@ -130,6 +131,8 @@ void PlayerProfile::ApplyGraphicsSettings() {
   lowFps = true;
   quality = 1;
 }
+
+std::string PlayerProfile::PublicKey() const { return net::PublicPlayerKey(PlayerId); }
 
 int PlayerProfile::DoubleXpTimeLeft() const { return doubleXpTime - net::Network::Time(); }
 

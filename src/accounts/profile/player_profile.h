@@ -67,6 +67,8 @@ class PlayerProfile {
     field("matchesLeft", self.matchesLeft);
   }
 
+  /// What the boards name this player by; the id itself stays with the player.
+  std::string PublicKey() const;
   /// In seconds; negative once it has run out.
   int DoubleXpTimeLeft() const;
   Ref<VehicleStatus> SelectedVehicle() const;

@@ -94,10 +94,10 @@ Json GameOperations::ReadBoard(const Json& request) {
   Json rows = Json::Array();
   size_t replyBytes = kRowOverheadBytes;
   store.ForEachRow(BoardOf(request), position, count, [&](PlayerStore::BoardRow row) {
-    replyBytes += kRowOverheadBytes + row.playerId.size() + row.name.size() + row.data.size();
+    replyBytes += kRowOverheadBytes + row.playerKey.size() + row.name.size() + row.data.size();
     if (replyBytes > net::kMaxDocumentBytes) throw std::length_error("too many rows for one reply");
     rows.Push(Json::Object({{"position", position++},
-                            {"playerId", std::move(row.playerId)},
+                            {"playerKey", std::move(row.playerKey)},
                             {"name", std::move(row.name)},
                             {"score", row.score},
                             {"data", std::move(row.data)}}));

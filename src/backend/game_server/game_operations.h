@@ -23,6 +23,7 @@ class GameOperations {
 
  private:
   engine::Json CarryOut(const engine::Json& request, const Caller& caller);
+  /// Its rows name their players by the keys that the store knows them by, never by their ids.
   engine::Json ReadBoard(const engine::Json& request);
   engine::Json FetchProfile(const engine::Json& request);
 

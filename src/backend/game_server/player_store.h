@@ -9,7 +9,9 @@
 
 namespace backend {
 
-/// What the game server keeps: boards, and each player's name, public data and profile.
+/// What the game server keeps: boards, and each player's name, public data and profile. A player's
+/// id, which is all that a write asks for, is never kept: players are known by its
+/// `net::PublicPlayerKey`, and their stored profiles go without it.
 class PlayerStore {
  public:
   struct Board {
@@ -18,7 +20,7 @@ class PlayerStore {
   };
 
   struct BoardRow {
-    std::string playerId;
+    std::string playerKey;
     std::string name;
     int score;
     std::string data;
@@ -39,6 +41,11 @@ class PlayerStore {
   int Position(Board board, std::string_view playerId);
 
  private:
+  /// The tables of a file written before players were kept by their keys.
+  void MoveOldTables();
+  void MoveOldPlayers();
+  void MoveOldScores();
+
   Database database;
 };
 

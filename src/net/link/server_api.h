@@ -21,7 +21,8 @@ class ServerAPI : public engine::Component {
   void OnApplicationFocus(bool focused) override;
   void OnDestroy() override;
 
-  /// The reply's "Lb" holds the rows from `startIndex` to `endIndex`, both included.
+  /// The reply's "Lb" holds the rows from `startIndex` to `endIndex`, both included. A row names
+  /// its player by `PublicPlayerKey`, never by the id that the writes below take.
   void FetchLeaderboard(std::string_view leaderboardId, int startIndex, int endIndex,
                         bool descending, MessageReceived callback);
   /// The reply's "Position" counts from 0.

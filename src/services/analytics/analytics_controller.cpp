@@ -1,6 +1,7 @@
 #include "services/analytics/analytics_controller.h"
 
 #include "framework/player/player_controller.h"
+#include "net/wire/public_player_key.h"
 #include "platform/services/analytics_service.h"
 #include "platform/services/remote_settings.h"
 #include "platform/storage/settings.h"
@@ -161,7 +162,9 @@ void AnalyticsController::SendToApp(std::string_view name, Json parameters) {
 
 void AnalyticsController::SetUserId() {
   if (PlayerController::instance->GetGUID().empty()) return;
-  userId = PlayerController::instance->GetGUID();
+  // The GUID is the player's key to the daily challenge: the service learns only a one-way key of
+  // it.
+  userId = net::PublicPlayerKey(PlayerController::instance->GetGUID());
   SetFirebaseUserId();
 }
 

@@ -92,6 +92,9 @@ void LeaderBoardButtonUI::UpdateUI(stateInfo info, const LeaderboardController::
   if (info == stateInfo::rankingReceived) {
     const std::optional<RaceRanking>& held = Leaderboard().CurrentRaceRanking();
     if (held && held->ranking != -1) SetRanking(held);
+  } else if (info == stateInfo::infoReceived) {
+    // A new day's challenge comes without a rank.
+    if (!Leaderboard().CurrentRaceRanking()) SetRanking(std::nullopt);
   } else if (info == stateInfo::challengeTimeLeftReceived) {
     SetTimeLeft(static_cast<float>(Leaderboard().challengeTimer));
   }

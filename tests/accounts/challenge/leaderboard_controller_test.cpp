@@ -7,6 +7,7 @@
 #include "platform/storage/settings.h"
 #include "racing/entry/race_data.h"
 #include "support/in_city_test.h"
+#include "support/playtest/target.h"
 #include "tycoon_ui/challenge/daily_challenge_energy.h"
 #include "tycoon_ui/ui_controller.h"
 
@@ -154,6 +155,35 @@ TEST_F(LeaderboardControllerTest, AnExpiredChallengeIsReloadedUntilOneArrives) {
   const int settled = api.Asked("getChallengeId");
   RunFor(122);
   EXPECT_EQ(api.Asked("getChallengeId"), settled);
+}
+
+TEST_F(LeaderboardControllerTest, ComingBackAfterTheDayChangedBringsTheNewDayAsAFreshStartDoes) {
+  api.Answer("getChallengeId", R"({"id":"day one","index":2,"timeLeft":43000})");
+  api.Answer("getRanking", R"({"ranking":3,"score":100})");
+  GoOnline();
+  RunFor(61);
+  DailyChallengeEnergy& energy = *Client().myEnergy;
+  const auto nextDay = [&](const char* id, const std::function<void()>& goAway) {
+    Expect(test::Label("#3"));
+    EXPECT_TRUE(energy.ReduceEnergy());
+    api.Answer("getChallengeId", fmt::format(R"({{"id":"{}","index":1,"timeLeft":86000}})", id));
+    api.Answer("getRanking", R"({"ranking":-1,"score":0})");
+    const int prizeChecks = api.Asked("checkClaimablePrizes");
+    goAway();
+    RunFor(2);
+    EXPECT_EQ(Client().currentOnlineRaceInfo->id, id);
+    EXPECT_GT(Client().challengeTimer, 85000);
+    EXPECT_EQ(energy.Amount(), 5);
+    EXPECT_EQ(api.Asked("checkClaimablePrizes"), prizeChecks + 1);
+    ExpectAbsent(test::Label("#3"));
+    // The day's first race ranks the player again.
+    api.Answer("getRanking", R"({"ranking":3,"score":100})");
+    Client().GetCurrentRankingFromServer({}, true);
+    RunFor(61);
+  };
+  // Paused and resumed, or with the clock moved on as the game ran.
+  nextDay("day two", [&] { GoAway(43200); });
+  nextDay("day three", [&] { clock.Advance(engine::TimeSpan::FromDays(1)); });
 }
 
 TEST_F(LeaderboardControllerTest, URLsCarryEachValueAsOneSegmentAndTheTimeWithAPoint) {

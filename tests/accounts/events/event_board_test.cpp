@@ -29,6 +29,22 @@ class EventBoardTest : public test::ProfileTest {
     RunUntil([&] { return answered == players; }, 10);
   }
 
+  void Post(const std::string& playerId, int score) {
+    bool isPosted = false;
+    net::ServerAPI::Instance->SendLeaderboardScore(RaceEventManager::currentEvent().id(), playerId,
+                                                   score, [&](const Json&) { isPosted = true; });
+    RunUntil([&] { return isPosted; }, 10);
+  }
+
+  std::vector<Color> NameColours() const {
+    std::vector<Color> colours;
+    SceneObject& rows = *popup->Object().FindDescendant("Items");
+    for (const Ref<SceneObject>& row : rows.Children()) {
+      colours.push_back(row->Find("PlayerName")->GetComponent<Text>()->color);
+    }
+    return colours;
+  }
+
   std::vector<std::string> Rows(std::string_view field) const {
     std::vector<std::string> texts;
     SceneObject& rows = *popup->Object().FindDescendant("Items");
@@ -70,17 +86,49 @@ TEST_F(EventBoardTest, TheTopTenAndTheRowsAroundThePlayerEachKeepTheirOwnRows) {
   RunUntil([&] { return Rows("Position").size() == 10; }, 10);
 }
 
-TEST_F(EventBoardTest, ThePlayersIdStaysOutOfTheLogWhenItsRowComes) {
+TEST_F(EventBoardTest, ThePlayersOwnRowIsMarkedThoughNoRowCarriesAnId) {
   Seed(3);
   const std::string me = PlayerProfile::local().PlayerId;
-  bool isPosted = false;
-  net::ServerAPI::Instance->SendLeaderboardScore(RaceEventManager::currentEvent().id(), me, 999,
-                                                 [&](const Json&) { isPosted = true; });
-  RunUntil([&] { return isPosted; }, 10);
+  Post(me, 2000);
   popup->ShowLeaderboard(true);
   RunUntil([&] { return Rows("Position").size() == 4; }, 10);
-  EXPECT_THAT(ReadFile("log.txt"), testing::HasSubstr("RESPNSE"));
-  EXPECT_THAT(ReadFile("log.txt"), testing::Not(testing::HasSubstr(me)));
+  const std::vector<Color> colours = NameColours();
+  EXPECT_NE(colours.front(), colours.back());
+  EXPECT_THAT(std::vector(colours.begin() + 1, colours.end()), testing::Each(colours.back()));
+
+  const std::string log = ReadFile("log.txt");
+  EXPECT_THAT(log, testing::HasSubstr("RESPNSE"));
+  for (const std::string& id : {me, std::string("rival0"), std::string("rival1")}) {
+    EXPECT_THAT(log, testing::Not(testing::HasSubstr(id)));
+  }
+}
+
+TEST_F(EventBoardTest, ARivalsRowGivesThePlayerNoWayToWriteAsTheRival) {
+  Seed(1);
+  std::optional<std::vector<LeaderboardItem>> board;
+  Leaderboard::Fetch(RaceEventManager::currentEvent().id(), 0, 9, true,
+                     [&](auto rows) { board = std::move(rows); });
+  RunUntil([&] { return board.has_value(); }, 10);
+  ASSERT_EQ(board->size(), 1);
+  const LeaderboardItem rival = board->front();
+  EXPECT_NE(rival.playerKey, "rival0");
+
+  net::ServerAPI& api = *net::ServerAPI::Instance;
+  for (const std::string& taken : {rival.playerKey, rival.name, rival.data}) {
+    Post(taken, 5000);
+    api.UpdatePlayerName(taken, "Mallory");
+    api.UpdatePlayerData(taken, "{}");
+  }
+  RunFor(2);
+  board.reset();
+  Leaderboard::Fetch(RaceEventManager::currentEvent().id(), 0, 9, true,
+                     [&](auto rows) { board = std::move(rows); });
+  RunUntil([&] { return board.has_value(); }, 10);
+  const auto same = std::ranges::find(*board, rival.playerKey, &LeaderboardItem::playerKey);
+  ASSERT_NE(same, board->end());
+  EXPECT_EQ(same->score, rival.score);
+  EXPECT_EQ(same->name, rival.name);
+  EXPECT_EQ(same->data, rival.data);
 }
 
 TEST_F(EventBoardTest, ThePlayersOwnRowFollowsTheRowsThatCame) {

@@ -19,14 +19,13 @@ class RaceEventsTest : public test::ProfileTest {
   /// The player's total on the current event's board, as the server has it.
   int PostedTotal() {
     std::optional<int> score;
-    net::ServerAPI::Instance->FetchLeaderboard(RaceEventManager::currentEvent().id(), 0, 9, true,
-                                               [&](const Json& reply) {
-                                                 score = 0;
-                                                 for (const Json& row : reply["Lb"].AsArray()) {
-                                                   if (row["playerId"] == Profile().PlayerId)
-                                                     score = row["score"].AsInt();
-                                                 }
-                                               });
+    net::ServerAPI::Instance->FetchLeaderboard(
+        RaceEventManager::currentEvent().id(), 0, 9, true, [&](const Json& reply) {
+          score = 0;
+          for (const Json& row : reply["Lb"].AsArray()) {
+            if (row["playerKey"] == Json(Profile().PublicKey())) score = row["score"].AsInt();
+          }
+        });
     RunUntil([&] { return score.has_value(); }, 10);
     return score.value_or(-1);
   }

@@ -100,6 +100,25 @@ TEST_F(ChallengeRoutesTest, ARaceTokenServesItsOwnPlayerOnlyAndAnEndNeedsAStart)
     EXPECT_THROW(Ask("ada", {"updateUser", nick}), HttpRefusal) << nick;
 }
 
+TEST_F(ChallengeRoutesTest, WhatTheStandingsShowOfAPlayerCannotActAsThatPlayer) {
+  const std::string ada = "5d0c8f1e-3b7a-4c29-9e61-0a4f2b8d7c35";
+  Race(ada, "40.0");
+  Ask(ada, {"updateUser", "Ada"});
+  const Json board = Ask("bob", {"getLeaderboard", Today()});
+  const std::string shown = board.Dump();
+  EXPECT_THAT(shown, testing::Not(HasSubstr(ada)));
+
+  // Whatever a rival takes from the row, it races and renames a player of its own.
+  const Json& row = board["leaderBoardEntries"].AsArray().at(0);
+  for (const std::string& taken : {row["player"]["nick"].AsString(),
+                                   row["player"]["position"].AsString(), row["score"].Dump()}) {
+    Race(taken, "10.0");
+    Ask(taken, {"updateUser", "Mallory"});
+  }
+  EXPECT_EQ(Ask(ada, {"getRanking", Today()})["score"].AsDouble(), 40);
+  EXPECT_THAT(Ask("bob", {"getLeaderboard", Today()}).Dump(), HasSubstr(R"("nick":"Ada")"));
+}
+
 TEST_F(ChallengeRoutesTest, AFinishedChallengeGivesEachRankedPlayerOnePrizeForItsOwnerOnly) {
   Race("ada", "40.0");
   Race("bob", "30.0");

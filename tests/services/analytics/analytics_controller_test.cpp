@@ -1,5 +1,6 @@
 #include "services/analytics/analytics_controller.h"
 
+#include "net/wire/public_player_key.h"
 #include "support/framework_test.h"
 
 namespace game {
@@ -36,6 +37,17 @@ TEST_F(AnalyticsTest, EachSinkGetsItsOwnFormOfAnEventOnceItIsReady) {
   EXPECT_THAT(unlocked, ElementsAre(Key("App"), Key("Engine"), Key("Social")));
   EXPECT_EQ(unlocked["Engine"]["slot"], 2);
   EXPECT_EQ(unlocked["App"]["slot"], "2");
+}
+
+TEST_F(AnalyticsTest, EventsTellPlayersApartWithoutTheirKeyToTheChallenge) {
+  AnalyticsController::instance->LogEvent("Unlocked", Json::Object({{"slot", 2}}));
+  std::optional<Json> user;
+  for (const Json& line : AnalyticsEvents()) {
+    if (line["sink"] == "App" && line.Contains("user")) user = line["user"];
+  }
+  ASSERT_TRUE(user);
+  EXPECT_EQ(*user, net::PublicPlayerKey(ThePlayer().GetGUID()));
+  EXPECT_NE(*user, ThePlayer().GetGUID());
 }
 
 }  // namespace
