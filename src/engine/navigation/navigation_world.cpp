@@ -42,7 +42,7 @@ std::optional<Vec3> NavigationWorld::NearestOnIslandOf(Vec3 member, Vec3 point,
                                                        std::span<const NavArea> areas) {
   const dtQueryFilter filter = Route::FilterFor(areas);
   const std::optional<Footing> island = FootingAt(surfaces, member, filter);
-  if (!island || !IsFinite(point)) return std::nullopt;
+  if (!island) return std::nullopt;
   // The member's own spot is on the island, so nothing further off need be looked at.
   const float range = Distance(point, island->spot.position) + kRangeMargin;
   const std::optional<Spot> spot =
