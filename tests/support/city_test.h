@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/navigation/nav_mesh_agent.h"
 #include "support/in_city_test.h"
 #include "tycoon/customers/customer.h"
 #include "tycoon/departments/department.h"
@@ -78,6 +79,26 @@ class CityTest : public InCityTest {
 
   static engine::Ref<game::Customer> SendCustomer(engine::Vec3 from) {
     return game::UnitController::instance->SpawnUnit(from)->GetComponent<game::Customer>();
+  }
+
+  /// Loads that city, unless it is the first.
+  void GoToCity(const std::string& scene) {
+    if (scene != Flow().currentLevel) {
+      Flow().LoadLevel(scene, false);
+      ClearTheScreen();
+    }
+    ASSERT_EQ(Flow().currentLevel, scene);
+  }
+
+  /// Whether a walker at `from` finds a way to `to`, which is so when the two are on one island of
+  /// the navigation mesh.
+  bool CanReach(engine::Vec3 from, engine::Vec3 to) {
+    const auto agent = Spawn<engine::NavMeshAgent>(R"({"components": [{"type": "NavMeshAgent"}]})");
+    agent->Object().SetPosition(from);
+    const bool reached =
+        agent->SetDestination(to) && engine::Distance(agent->Destination(), to) < 0.5f;
+    agent->Object().DestroyNow();
+    return reached;
   }
 
   void RestartIntoCity() {

@@ -1,22 +1,20 @@
 #include "engine/navigation/nav_mesh_agent.h"
 
-#include <ranges>
-
 #include "engine/content/schema.h"
+#include "engine/navigation/mesh/footing.h"
 #include "engine/navigation/mesh/route.h"
 #include "engine/navigation/nav_mesh_surface.h"
 #include "engine/navigation/navigation_world.h"
 
 namespace engine {
 
+using navigation::kSnapRange;
 using navigation::NavigationWorld;
 using navigation::Neighbour;
 using navigation::Route;
 
 namespace {
 
-/// How far from the mesh an agent may be and still snap to it.
-constexpr float kSnapRange = 10;
 /// An agent slides to a new place nearby, keeping its way; it jumps and plans again when the place
 /// is far off, or the slide does not get there.
 constexpr float kLongestSlide = 3;
@@ -67,14 +65,11 @@ Route* NavMeshAgent::CurrentRoute() {
 
 void NavMeshAgent::EnterMesh(Vec3 position) {
   const dtQueryFilter filter = Route::FilterFor(areas);
-  for (NavMeshSurface* candidate : NavigationWorld::Get().Surfaces() | std::views::reverse) {
-    navigation::NavMesh* mesh = candidate->Mesh().get();
-    const auto spot = mesh ? mesh->Nearest(position, kSnapRange, filter) : std::nullopt;
-    if (!spot) continue;
-    surface = candidate;
-    route = std::make_unique<Route>(*mesh, filter, *spot);
-    return PlaceObject();
-  }
+  const auto footing = navigation::FootingAt(NavigationWorld::Get().Surfaces(), position, filter);
+  if (!footing) return;
+  surface = footing->surface;
+  route = std::make_unique<Route>(*footing->mesh, filter, footing->spot);
+  PlaceObject();
 }
 
 void NavMeshAgent::LeaveMesh() {

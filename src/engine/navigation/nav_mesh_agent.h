@@ -80,7 +80,7 @@ class NavMeshAgent final : public Component {
   void Steer(Vec3 heading, float distanceToTurn, float dt);
   void FaceMotion(float dt);
 
-  std::vector<NavArea> areas{NavArea::Walkable, NavArea::Jump, NavArea::Sand};
+  std::vector<NavArea> areas{kGroundAreas.begin(), kGroundAreas.end()};
 
   Ref<NavMeshSurface> surface;
   std::unique_ptr<navigation::Route> route;

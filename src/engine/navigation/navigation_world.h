@@ -1,10 +1,12 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <span>
 #include <vector>
 
 #include "engine/core/math.h"
+#include "engine/navigation/nav_area.h"
 #include "engine/scene/event.h"
 #include "engine/scene/per_run.h"
 
@@ -39,6 +41,12 @@ class NavigationWorld {
   std::span<NavMeshSurface* const> Surfaces() const { return surfaces; }
   /// Bakes only what is not among the last few meshes, so that returning to a scene is quick.
   std::shared_ptr<NavMesh> MeshFor(NavSource source);
+
+  /// The point nearest to `point` on the island of the mesh where `member` stands: where one who
+  /// is at `point`, on other ground or on none, steps onto the ground that `member` walks. None
+  /// when no mesh is near `member`.
+  std::optional<Vec3> NearestOnIslandOf(Vec3 member, Vec3 point,
+                                        std::span<const NavArea> areas = kGroundAreas);
 
  private:
   void MoveAgents();

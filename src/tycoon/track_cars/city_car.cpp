@@ -4,6 +4,7 @@
 
 #include "engine/content/schema.h"
 #include "engine/navigation/nav_mesh_agent.h"
+#include "engine/navigation/navigation_world.h"
 #include "services/analytics/analytics_controller.h"
 #include "tycoon/level/level_settings.h"
 #include "tycoon/level/unit_controller.h"
@@ -72,10 +73,20 @@ void CityCar::Touched() {
 }
 
 void CityCar::SpawnCustomers(int count) {
-  for (int i = 0; i < count; ++i) {
-    UnitController::instance->SpawnUnit(Object().Position());
-  }
+  const Vec3 kerb = Kerb();
+  for (int i = 0; i < count; ++i) UnitController::instance->SpawnUnit(kerb);
   Object().Destroy();
+}
+
+// The car drives on the cars' ground, which the walkers' never touches; its passengers step out
+// onto the walkers' nearest to it, that of the customers who come by metro.
+Vec3 CityCar::Kerb() const {
+  const Vec3 car = Object().Position();
+  const auto& arrivals = LevelSettings::instance->customerSpawnPoints;
+  if (arrivals.empty()) return car;
+  return engine::navigation::NavigationWorld::Get()
+      .NearestOnIslandOf(arrivals.front()->Position(), car)
+      .value_or(car);
 }
 
 }  // namespace game

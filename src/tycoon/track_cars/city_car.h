@@ -25,6 +25,8 @@ class CityCar : public Component {
   void Initialize();
   void DriveToWaypoint();
   void SpawnCustomers(int count);
+  /// Where its passengers step out.
+  Vec3 Kerb() const;
 
   Ref<SceneObject> modelParent;
   /// Indexed by `type`.

@@ -1,5 +1,6 @@
 #include "engine/navigation/nav_area_marker.h"
 #include "engine/navigation/nav_mesh_surface.h"
+#include "engine/navigation/navigation_world.h"
 #include "support/allocation_counter.h"
 #include "support/physics_scenes.h"
 #include "support/world_test.h"
@@ -182,6 +183,31 @@ TEST_F(NavigationTest, TurnsAheadAreThoseAFreshLookWouldFindWhereverTheWalkerHas
   const Vec3 turn = freshTurn(oracle->NextPosition());
   EXPECT_NE(turn, corner);
   EXPECT_EQ(oracle->SteeringTarget(), turn);
+}
+
+// As people and cars have floors of their own, 2 m apart: one who is on the one, or above either,
+// steps onto the other at its nearest point, and can walk from there to whoever is on it.
+TEST_F(NavigationTest, TheNearestPointOfAnotherIslandIsWhereOneStepsOntoIt) {
+  test::AddBox({0, -0.5f, 45}, {80, 1, 6});
+  struct Case {
+    Vec3 member, point, expected;
+  };
+  for (const auto [member, point, expected] : {
+           Case{{0, 0, -30}, {10, 0, 45}, {10, 0, 39.5f}},     // from the lane onto the lot
+           Case{{-30, 0, 45}, {10, 0, 30}, {10, 0, 42.5f}},    // from the lot onto the lane
+           Case{{30, 0, 30}, {1, 4, 0}, {4.5f, 0, 0}},         // down from a roof
+           Case{{16, 4, 16}, {0, 0, -30}, {12.5f, 4, 12.5f}},  // up onto one
+       }) {
+    const std::optional<Vec3> step =
+        navigation::NavigationWorld::Get().NearestOnIslandOf(member, point);
+    ASSERT_TRUE(step) << member.x << ", " << member.z;
+    EXPECT_LT(Distance(*step, expected), 0.4f) << step->x << ", " << step->y << ", " << step->z;
+    const Ref<NavMeshAgent> walker = test::AddAgent(*step);
+    EXPECT_TRUE(walker->SetDestination(member));
+    EXPECT_LT(Distance(walker->Destination(), member), 0.1f) << member.x << ", " << member.z;
+    walker->Object().DestroyNow();
+  }
+  EXPECT_FALSE(navigation::NavigationWorld::Get().NearestOnIslandOf({0, 0, 200}, {0, 0, 0}));
 }
 
 TEST_F(NavigationTest, MeshIsBakedAgainOnlyWhenTheGroundHasChanged) {

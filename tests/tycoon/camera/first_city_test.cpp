@@ -4,7 +4,6 @@
 
 #include "engine/camera/touch_camera.h"
 #include "engine/content/load.h"
-#include "engine/navigation/nav_mesh_agent.h"
 #include "engine/render/camera.h"
 #include "online/items/vehicle_definition.h"
 #include "support/city_test.h"
@@ -159,20 +158,8 @@ class CityGroundTest : public test::CityTest, public testing::WithParamInterface
  protected:
   void SetUp() override {
     CityTest::SetUp();
-    if (GetParam() != Flow().currentLevel) {
-      Flow().LoadLevel(GetParam(), false);
-      ClearTheScreen();
-    }
-    ASSERT_EQ(Flow().currentLevel, GetParam());
+    GoToCity(GetParam());
     StopArrivals();
-  }
-
-  bool CanReach(Vec3 from, Vec3 to) {
-    const auto agent = Spawn<engine::NavMeshAgent>(R"({"components": [{"type": "NavMeshAgent"}]})");
-    agent->Object().SetPosition(from);
-    const bool reached = agent->SetDestination(to) && Distance(agent->Destination(), to) < 0.5f;
-    agent->Object().DestroyNow();
-    return reached;
   }
 };
 
