@@ -17,6 +17,9 @@
 
 namespace backend {
 
+/// The races of the game's daily challenge collection, which the server draws the day's from.
+inline constexpr int kChallengeTracks = 2;
+
 struct BackendOptions {
   /// Must outlive the backend.
   const engine::WallClock& clock;
@@ -33,7 +36,7 @@ struct BackendOptions {
   net::LinkSecrets secrets = net::LinkSecrets::From();
   std::string accountApiKey{net::account::kDefaultApiKey};
   /// The tracks that the daily challenge draws from: as many as the game's collection holds.
-  int challengeTracks = 3;
+  int challengeTracks = kChallengeTracks;
   /// Lets the account server listen beyond loopback.
   Certificate certificate;
   /// With a lockstep the relay and the game server run inside its frames; without one, each on a

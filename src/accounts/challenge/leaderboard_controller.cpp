@@ -258,14 +258,17 @@ void LeaderboardController::UpdatePlayerNick(const std::string& nick) {
   myApiCaller->Get(url, {}, OnPlayerUpdated, false);
 }
 
+Ref<RaceDataCollection> LeaderboardController::GetChallengeTracks() const {
+  if (raceCollection < 0 || raceCollection >= std::ssize(allMapCollections)) return nullptr;
+  return allMapCollections[raceCollection];
+}
+
 // Replies. Each returns whether it applied the reply; one that it did not ends its chain.
 
 bool LeaderboardController::OnRaceDataRetrieved(const std::string& json) {
   const std::optional<RaceInfoLeaderboard> reply = ReadRaceInfo(json);
-  const std::vector<Ref<RaceData>>* tracks =
-      raceCollection >= 0 && raceCollection < std::ssize(allMapCollections)
-          ? &allMapCollections[raceCollection]->tracks
-          : nullptr;
+  const Ref<RaceDataCollection> collection = GetChallengeTracks();
+  const std::vector<Ref<RaceData>>* tracks = collection ? &collection->tracks : nullptr;
   if (!reply || reply->id.empty() || !tracks || reply->index < 1 ||
       reply->index > std::ssize(*tracks)) {
     log::Warning("The daily challenge's reply cannot be used");

@@ -48,6 +48,8 @@ class LeaderboardController : public Controller {
   bool IsOnline() const { return online; }
   const std::optional<RaceRanking>& CurrentRaceRanking() const { return currentRaceRanking; }
   Ref<IconCollection> GetRewardIcons() const { return rewardIcons; }
+  /// The races that the day's challenge is drawn from, by their place; none when unset.
+  Ref<RaceDataCollection> GetChallengeTracks() const;
 
   void GetDailyRaceInfoFromServer(Callback callback = {}, bool force = false);
   void GetRaceTokenFromServer(Callback callback = {}, bool force = false);

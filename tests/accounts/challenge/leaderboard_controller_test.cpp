@@ -3,6 +3,7 @@
 #include <atomic>
 #include <mutex>
 
+#include "backend/backend.h"
 #include "backend/http/http_server.h"
 #include "platform/storage/settings.h"
 #include "racing/entry/race_data.h"
@@ -103,6 +104,15 @@ TEST_F(LeaderboardControllerTest, TheDaysRaceComesWithItsCountdownAndRefillsTheE
   Client().challengeTimer = 1;
   RunUntil([&] { return energy.Amount() == 5; });
   EXPECT_EQ(SaveStore().GetData(DataType::LastRaceID, "global"), "day two");
+}
+
+// The server picks the day's race by its place in the game's collection: a place past its end
+// leaves the game without a challenge that day.
+TEST_F(LeaderboardControllerTest, TheServerDrawsFromAsManyTracksAsTheGamesCollectionHolds) {
+  EnterCity();
+  const Ref<RaceDataCollection> tracks = Client().GetChallengeTracks();
+  ASSERT_TRUE(tracks);
+  EXPECT_EQ(backend::kChallengeTracks, std::ssize(tracks->tracks));
 }
 
 TEST_F(LeaderboardControllerTest, AChallengeThatCouldNotBeLoadedAtTheStartIsAskedForAgain) {
