@@ -13,6 +13,9 @@ namespace {
 constexpr Color kRed{1, 0, 0};
 constexpr Color kGreen{0, 1, 0};
 constexpr Color kBlue{0, 0, 1};
+/// Of a static block's twelve, those that an orthographic view along one of its axes is handed:
+/// all but the two of the face turned away.
+constexpr size_t kFacingTriangles = 10;
 
 MATCHER_P(LooksLike, wanted, "") {
   *result_listener << arg.ToHex();
@@ -82,7 +85,7 @@ TEST_F(GraphicsTest, CopiesShareACallAndWhatIsOffScreenIsLeftOut) {
   EXPECT_THAT(SeenAt({-4, 0, 0}), LooksLike(kBlue));
   EXPECT_THAT(SeenAt({-4, 0, 3}), LooksLike(kGreen));
   EXPECT_EQ(Graphics::Get().Counts().calls, floor.calls + 2);
-  EXPECT_EQ(Graphics::Get().Counts().triangles, floor.triangles + 8 * 12);
+  EXPECT_EQ(Graphics::Get().Counts().triangles, floor.triangles + 4 * kFacingTriangles + 4 * 12);
 }
 
 TEST_F(GraphicsTest, AViewThatCutsThroughAPatchDrawsOnlyThePiecesThatItSees) {
@@ -94,9 +97,33 @@ TEST_F(GraphicsTest, AViewThatCutsThroughAPatchDrawsOnlyThePiecesThatItSees) {
   for (int frame = 0; frame < 2; ++frame) test::Snapshot();
   EXPECT_THAT(SeenAt({5, 0, 1}), LooksLike(kRed));
   EXPECT_THAT(SeenAt({1, 0, 13}), LooksLike(kRed));
-  EXPECT_EQ(Graphics::Get().Counts().triangles, floor.triangles + 4 * 12);
+  EXPECT_EQ(Graphics::Get().Counts().triangles, floor.triangles + 4 * kFacingTriangles);
   // The one beyond the edge lies between the two runs that are seen.
   EXPECT_EQ(Graphics::Get().Counts().calls, floor.calls + 2);
+}
+
+TEST_F(GraphicsTest, AnOrthographicViewIsHandedOnlyTheStaticFacesTurnedTowardsIt) {
+  const auto block = Block({0, 0, 0}, "", true);
+  // The block's triangles among those that a view is handed.
+  const auto countFor = [&](Vec3 position, Vec3 rotation, bool isOrthographic) {
+    camera->Object().SetPose(position, FromEuler(rotation));
+    camera->orthographic = isOrthographic;
+    size_t counts[2];
+    for (const bool isShown : {false, true}) {
+      block->Object().SetActive(isShown);
+      for (int frame = 0; frame < 2; ++frame) test::Snapshot();
+      counts[isShown] = Graphics::Get().Counts().triangles;
+    }
+    return counts[1] - counts[0];
+  };
+  // From above its bottom is left out, from the side its back.
+  EXPECT_EQ(countFor({0, 50, 0}, {90, 0, 0}, true), kFacingTriangles);
+  EXPECT_EQ(countFor({0, 0.5f, -30}, {0, 0, 0}, true), kFacingTriangles);
+  const Color side = SeenAt({0, 0.5f, -1});
+  EXPECT_GT(side.r, side.g + 0.3f);
+  EXPECT_EQ(countFor({0, 30, -30}, {45, 0, 0}, false), 12);
+  EXPECT_EQ(countFor({0, 50, 0}, {90, 0, 0}, true), kFacingTriangles);
+  EXPECT_THAT(SeenAt({0, 0, 0}), LooksLike(kRed));
 }
 
 TEST_F(GraphicsTest, ShadowsFollowWhatMovesWhileTheStaticMapIsKept) {

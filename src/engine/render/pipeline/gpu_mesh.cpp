@@ -65,6 +65,10 @@ void GpuMesh::Draw(std::span<const MeshInstance> instances) {
   triangles.Draw(indexCount, 0, instances.size());
 }
 
+void GpuMesh::ExtendIndices(std::span<const std::uint32_t> ownAndMore) {
+  indices.Upload(ownAndMore);
+}
+
 void GpuMesh::DrawInPlace() { DrawInPlace(0, indexCount); }
 
 void GpuMesh::DrawInPlace(size_t firstIndex, size_t count) {

@@ -31,6 +31,9 @@ class GpuMesh {
   void DrawInPlace(size_t firstIndex, size_t count);
 
   size_t TriangleCount() const { return indexCount / 3; }
+  /// Replaces the indices by some that begin with the mesh's own, so that `DrawInPlace` can also
+  /// draw those that follow.
+  void ExtendIndices(std::span<const std::uint32_t> ownAndMore);
 
  private:
   gpu::Buffer vertices;

@@ -8,6 +8,9 @@
 namespace engine {
 namespace {
 
+/// The cosine between a triangle's face and the view below which it counts as facing the view.
+constexpr float kEdgeOn = 0.01f;
+
 constexpr gpu::State kSolid{
     .depthTest = gpu::DepthTest::InFront, .writesDepth = true, .cull = gpu::Cull::Back};
 
@@ -70,6 +73,9 @@ void StagePainter::DrawMerged(const Stage& stage) {
                                                        : stage.view.DepthOf(chunk.bounds.Center()));
   });
 
+  if (std::exchange(facingVersion, stage.merged.Version()) != stage.merged.Version()) {
+    facing.clear();
+  }
   gpu::Apply(kSolid);
   for (const KeyedChunk* keyed : visible) {
     const auto& [key, chunk] = *keyed;
@@ -88,7 +94,7 @@ void StagePainter::DrawSeenPieces(const View& view, const StaticGeometry::Chunk&
   };
   std::uint32_t first = 0;
   std::uint32_t end = 0;
-  for (const StaticGeometry::Piece& piece : chunk.pieces) {
+  for (const StaticGeometry::Piece& piece : PiecesToDraw(view, chunk)) {
     if (!view.Sees(piece.bounds)) continue;
     if (piece.firstIndex != end) {
       draw(first, end);
@@ -97,6 +103,32 @@ void StagePainter::DrawSeenPieces(const View& view, const StaticGeometry::Chunk&
     end = piece.firstIndex + piece.indexCount;
   }
   draw(first, end);
+}
+
+const std::vector<StaticGeometry::Piece>& StagePainter::PiecesToDraw(
+    const View& view, const StaticGeometry::Chunk& chunk) {
+  if (!view.lens.orthographic) return chunk.pieces;
+  FacingPieces& facingView = facing[chunk.mesh.get()];
+  if (!facingView.pieces.empty() && facingView.forward == view.forward) return facingView.pieces;
+
+  facingView = {view.forward, {}};
+  std::vector<std::uint32_t> indices = chunk.indices;
+  for (const StaticGeometry::Piece& piece : chunk.pieces) {
+    StaticGeometry::Piece& kept = facingView.pieces.emplace_back(
+        StaticGeometry::Piece{piece.bounds, static_cast<std::uint32_t>(indices.size()), 0, {}});
+    for (std::uint32_t first = piece.firstIndex; first < piece.firstIndex + piece.indexCount;
+         first += 3) {
+      // Those seen edge on are kept, since rounding may show them as a sliver.
+      const Vec3 face = chunk.faces[first / 3];
+      if (Dot(face, view.forward) < kEdgeOn * Length(face)) {
+        indices.insert(indices.end(), chunk.indices.begin() + first,
+                       chunk.indices.begin() + first + 3);
+      }
+    }
+    kept.indexCount = static_cast<std::uint32_t>(indices.size()) - kept.firstIndex;
+  }
+  chunk.mesh->ExtendIndices(indices);
+  return facingView.pieces;
 }
 
 void StagePainter::DrawSilhouettes(std::span<const MeshItem* const> items) {

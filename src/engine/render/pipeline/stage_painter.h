@@ -1,6 +1,7 @@
 #pragma once
 
 #include <span>
+#include <unordered_map>
 
 #include "engine/render/draw_counts.h"
 #include "engine/render/gpu/state.h"
@@ -29,10 +30,22 @@ class StagePainter {
   void DrawSolids(std::span<const MeshItem* const> items);
   void DrawMerged(const Stage& stage);
   void DrawSeenPieces(const View& view, const StaticGeometry::Chunk& chunk);
+  const std::vector<StaticGeometry::Piece>& PiecesToDraw(const View& view,
+                                                         const StaticGeometry::Chunk& chunk);
   void DrawSilhouettes(std::span<const MeshItem* const> items);
   void DrawBlended(const Stage& stage, std::span<const MeshItem* const> items);
   void DrawTransparent(const MeshItem& item);
   void DrawBatch(const MeshBatch& batch, gpu::State state);
+
+  /// For an orthographic view, a chunk's pieces with only the triangles that face it: those that
+  /// face away would be set up only to be culled. They follow the chunk's own indices.
+  struct FacingPieces {
+    Vec3 forward;
+    std::vector<StaticGeometry::Piece> pieces;
+  };
+  std::unordered_map<const GpuMesh*, FacingPieces> facing;
+  /// Of the merged patches that `facing` was made for.
+  int facingVersion = -1;
 
   MeshShader meshShader;
   SkyPainter sky;

@@ -7,9 +7,11 @@ namespace {
 
 using Triangle = std::array<Vec3, 3>;
 
-constexpr float kCellSize = 16;
+/// Each chunk is one draw call at least, and a software renderer spends about as much on a call as
+/// on a hundred triangles: a wide view takes in fewer and larger chunks.
+constexpr float kCellSize = 32;
 /// A view that cuts through a chunk draws only the pieces of this size that it sees.
-constexpr float kPieceSize = kCellSize / 4;
+constexpr float kPieceSize = 4;
 constexpr int kFramesToComeToRest = 45;
 constexpr float kSmallestFloorArea = 0.05f;
 constexpr float kLeastFloorUprightness = 0.7f;
@@ -83,9 +85,9 @@ Vec3 FaceVector(const Triangle& corners) {
   return Cross(corners[1] - corners[0], corners[2] - corners[0]);
 }
 
-std::vector<Triangle> FindFloor(const MeshData& mesh) {
+std::vector<Triangle> FindFloor(const MeshData& mesh, const StaticGeometry::Piece& piece) {
   std::vector<Triangle> floor;
-  for (size_t first = 0; first < mesh.indices.size(); first += 3) {
+  for (size_t first = piece.firstIndex; first < piece.firstIndex + piece.indexCount; first += 3) {
     Triangle corners;
     for (size_t i = 0; i < 3; ++i) corners[i] = mesh.vertices[mesh.indices[first + i]].position;
     const Vec3 face = FaceVector(corners);
@@ -149,14 +151,19 @@ std::optional<StaticGeometry::Ground> StaticGeometry::GroundBelow(Vec3 point,
                                                                   std::uint32_t layers) const {
   std::optional<Ground> highest;
   for (const auto& [key, chunk] : chunks) {
-    const Vec3 level(point.x, chunk.bounds.min.y, point.z);
-    if (!HasLayer(layers, key.layer) || !chunk.bounds.Contains(level)) continue;
-    for (const Triangle& corners : chunk.floor) {
-      if (!CoversFromAbove(corners, point)) continue;
-      const Vec3 normal = Normalized(FaceVector(corners));
-      const float drop = Dot(point - corners[0], normal) / normal.y;
-      const Vec3 below = point - kUp * drop;
-      if (drop >= 0 && (!highest || below.y > highest->point.y)) highest = {below, normal};
+    const auto isAbove = [&](const Bounds& bounds) {
+      return bounds.Contains(Vec3(point.x, bounds.min.y, point.z));
+    };
+    if (!HasLayer(layers, key.layer) || !isAbove(chunk.bounds)) continue;
+    for (const Piece& piece : chunk.pieces) {
+      if (!isAbove(piece.bounds)) continue;
+      for (const Triangle& corners : piece.floor) {
+        if (!CoversFromAbove(corners, point)) continue;
+        const Vec3 normal = Normalized(FaceVector(corners));
+        const float drop = Dot(point - corners[0], normal) / normal.y;
+        const Vec3 below = point - kUp * drop;
+        if (drop >= 0 && (!highest || below.y > highest->point.y)) highest = {below, normal};
+      }
     }
   }
   return highest;
@@ -255,8 +262,18 @@ void StaticGeometry::Rebuild(Chunk& chunk) const {
     current.indexCount = static_cast<std::uint32_t>(merged.indices.size()) - current.firstIndex;
     chunk.bounds.Add(current.bounds);
   }
-  for (const Piece& piece : chunk.pieces) SortTopFirst(merged, piece.firstIndex, piece.indexCount);
-  chunk.floor = FindFloor(merged);
+  for (Piece& piece : chunk.pieces) {
+    SortTopFirst(merged, piece.firstIndex, piece.indexCount);
+    piece.floor = FindFloor(merged, piece);
+  }
+  chunk.faces.clear();
+  for (size_t first = 0; first < merged.indices.size(); first += 3) {
+    const auto corner = [&](size_t i) {
+      return merged.vertices[merged.indices[first + i]].position;
+    };
+    chunk.faces.push_back(FaceVector({corner(0), corner(1), corner(2)}));
+  }
+  chunk.indices = merged.indices;
   chunk.mesh = std::make_unique<GpuMesh>(merged);
 }
 

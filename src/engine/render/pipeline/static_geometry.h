@@ -37,6 +37,8 @@ class StaticGeometry {
     Bounds bounds;
     std::uint32_t firstIndex;
     std::uint32_t indexCount;
+    /// The triangles that something could stand on.
+    std::vector<std::array<Vec3, 3>> floor;
   };
 
   struct Chunk {
@@ -46,8 +48,9 @@ class StaticGeometry {
     std::unique_ptr<GpuMesh> mesh;
     /// Together they hold all of `mesh`'s triangles, in order.
     std::vector<Piece> pieces;
-    /// The triangles that something could stand on.
-    std::vector<std::array<Vec3, 3>> floor;
+    /// The mesh's indices, and the way that each of its triangles faces, twice its area long.
+    std::vector<std::uint32_t> indices;
+    std::vector<Vec3> faces;
   };
 
   struct Ground {
