@@ -114,31 +114,21 @@ const physics::Body& RigidBody::PlacedState() const {
 }
 
 void RigidBody::PassOnSettings() const {
-  const Settings now{.mass = mass,
-                     .drag = drag,
-                     .angularDrag = angularDrag,
-                     .maxAngularVelocity = maxAngularVelocity,
-                     .maxDepenetrationVelocity = maxDepenetrationVelocity,
-                     .useGravity = useGravity,
-                     .isKinematic = isKinematic,
-                     .lockPosition = {lockPosition.x, lockPosition.y, lockPosition.z},
-                     .lockRotation = {lockRotation.x, lockRotation.y, lockRotation.z},
-                     .centerOfMass = centerOfMass
-                                         ? std::optional(*centerOfMass * Object().WorldScale())
-                                         : std::nullopt};
+  const physics::BodyTraits traits{
+      .mass = mass,
+      .drag = drag,
+      .angularDrag = angularDrag,
+      .maxAngularVelocity = maxAngularVelocity,
+      .maxDepenetrationVelocity = maxDepenetrationVelocity,
+      .useGravity = useGravity,
+      .isKinematic = isKinematic,
+      .freeMotion = FreeAxes(lockPosition),
+      .freeRotation = FreeAxes(lockRotation),
+      .centerOfMass =
+          centerOfMass ? std::optional(*centerOfMass * Object().WorldScale()) : std::nullopt};
   // Only these make the traits, and nothing else sets them.
-  if (passedOn == now) return;
-  passedOn = now;
-  const physics::Body::Traits traits{.mass = now.mass,
-                                     .drag = now.drag,
-                                     .angularDrag = now.angularDrag,
-                                     .maxAngularVelocity = now.maxAngularVelocity,
-                                     .maxDepenetrationVelocity = now.maxDepenetrationVelocity,
-                                     .useGravity = now.useGravity,
-                                     .isKinematic = now.isKinematic,
-                                     .freeMotion = FreeAxes(lockPosition),
-                                     .freeRotation = FreeAxes(lockRotation),
-                                     .centerOfMass = now.centerOfMass};
+  if (passedOn == traits) return;
+  passedOn = traits;
   PhysicsWorld::Get().Unsynced().SetTraits(*state, traits);
 }
 

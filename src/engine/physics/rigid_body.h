@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "engine/physics/force_mode.h"
+#include "engine/physics/simulation/body_traits.h"
 #include "engine/scene/component.h"
 
 namespace engine {
@@ -119,23 +120,9 @@ class RigidBody final : public Component {
   bool isKinematic = false;
   bool detectCollisions = true;
 
-  /// The fields that the simulation's traits are made from, as last passed on: every force and
-  /// every read of a velocity passes them on, and they hardly ever change.
-  struct Settings {
-    float mass;
-    float drag;
-    float angularDrag;
-    float maxAngularVelocity;
-    float maxDepenetrationVelocity;
-    bool useGravity;
-    bool isKinematic;
-    bool lockPosition[3];
-    bool lockRotation[3];
-    std::optional<Vec3> centerOfMass;
-
-    bool operator==(const Settings&) const = default;
-  };
-  mutable std::optional<Settings> passedOn;
+  /// The traits last passed on to the simulation: every force and every read of a velocity
+  /// passes them on, and they hardly ever change.
+  mutable std::optional<physics::BodyTraits> passedOn;
 
   struct TransformRecord;
   std::unique_ptr<physics::Body> state;

@@ -6,6 +6,7 @@
 #include <BulletDynamics/Dynamics/btRigidBody.h>
 
 #include "engine/physics/force_mode.h"
+#include "engine/physics/simulation/body_traits.h"
 #include "engine/physics/simulation/pose.h"
 
 namespace engine::physics {
@@ -15,22 +16,7 @@ struct Shape;
 /// The simulation's side of a rigid body: its state, and how that advances apart from contacts.
 class Body {
  public:
-  struct Traits {
-    float mass = 1;
-    float drag = 0;
-    float angularDrag = 0;
-    float maxAngularVelocity = 0;
-    float maxDepenetrationVelocity = 0;
-    bool useGravity = true;
-    bool isKinematic = false;
-    /// Per world axis: 1 where it may move, 0 where it is locked.
-    Vec3 freeMotion{1};
-    Vec3 freeRotation{1};
-    /// From the body's origin, in metres. Without it the shapes decide.
-    std::optional<Vec3> centerOfMass;
-
-    bool operator==(const Traits&) const = default;
-  };
+  using Traits = BodyTraits;
 
   Body();
 
