@@ -258,6 +258,7 @@ void VehicleGrid::SelectPlayerVehicle() {
 }
 
 void GarageTab::Describe(Schema<GarageTab>& schema) {
+  schema.Extends<TabPage>();
   schema.Required("vehicleGrid", &GarageTab::vehicleGrid);
 }
 

@@ -36,7 +36,8 @@ class OnlineGarageTest : public test::ProfileTest {
     const Ref<SceneObject> root = Spawn(R"({"name": "Root", "children": [
       {"name": "Showcase", "template": "online/garage/showcase"},
       {"name": "Canvas", "canvas": 0, "children": [
-        {"template": "online/garage/garage", "with": {"carousel": "#Showcase:ComplexCarousel"}},
+        {"template": "online/garage/garage", "with": {"carousel": "#Showcase:ComplexCarousel"},
+         "components": [{"type": "GarageTab", "vehicleGrid": ".:VehicleGrid"}]},
         {"template": "online/garage/paint_list"}]}]})");
     root->MakePersistent();
     grid = root->GetComponentInChildren<VehicleGrid>();
