@@ -211,7 +211,16 @@ void RacingMenu::UpdateCurrentEvent() {
 
 void RacingMenu::UpdateCurrentEventRace() {
   const RaceDefinition& race = currentRace();
-  if (selectedRace && selectedRace->race.IsSameRace(race)) return;
+  const int raceEnd = currentEvent().definition->CurrentRaceEndTime();
+  if (selectedRace && selectedRace->race.IsSameRace(race)) {
+    // The same race can stay on show past its period's end: one stepped to by hand, or one that
+    // the schedule picks again. Its countdown then runs to the end of the period now current.
+    if (selectedRace->raceEndTimestamp != raceEnd) {
+      selectedRace->raceEndTimestamp = raceEnd;
+      UpdateSelectedRaceTimer();
+    }
+    return;
+  }
   if (selectedRace) {
     const Ref<SceneObject> leaving = &selectedRace->Object();
     tween::FadeAll(FadeOf(*leaving), 0, 0.5f).OnComplete([leaving] {
@@ -229,7 +238,7 @@ void RacingMenu::UpdateCurrentEventRace() {
   if (selectedRace->gameModeIcon) selectedRace->gameModeIcon->sprite = IconOf(race);
   selectedRace->race = race;
   selectedRace->raceEvent = currentEvent();
-  selectedRace->raceEndTimestamp = currentEvent().definition->CurrentRaceEndTime();
+  selectedRace->raceEndTimestamp = raceEnd;
   UpdateSelectedRaceTimer();
 
   for (const Ref<RaceEventItem>& row : raceEventItems) {
