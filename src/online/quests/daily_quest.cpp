@@ -11,9 +11,9 @@ DateTime UnixTimeStampToDateTime(double seconds) {
 
 DateTime DateNow() { return UnixTimeStampToDateTime(net::Network::Time()); }
 
-DateTime NextRefreshDate() {
-  return DateNow().Date() + TimeSpan::FromDays(1) + TimeSpan::FromHours(6);
-}
+// The refill goes by the date, so the countdown runs to the date's change: six in the morning
+// would leave it showing hours to wait once the new challenges were in.
+DateTime NextRefreshDate() { return DateNow().Date() + TimeSpan::FromDays(1); }
 
 TimeSpan TimeToRefresh() { return NextRefreshDate() - DateNow(); }
 

@@ -9,7 +9,7 @@ inline constexpr int QUEST_MAX = 3;
 
 DateTime UnixTimeStampToDateTime(double seconds);
 DateTime DateNow();
-/// Six o'clock tomorrow morning.
+/// The coming midnight, when the day's allowance of challenges is topped up.
 DateTime NextRefreshDate();
 TimeSpan TimeToRefresh();
 
