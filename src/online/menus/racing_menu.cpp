@@ -94,6 +94,9 @@ void RacingMenu::OnStart() {
 void RacingMenu::OnEnable() {
   if (!levelLoader) return;
   if (transition) transition->TransitionIn();
+  // The card waits for the refresh to be replaced, but its countdown must not show the time it
+  // had when the race began.
+  UpdateSelectedRaceTimer();
   refresh = StartRoutine(UpdateNextTrack(kRefreshDelayAfterRace, kRefreshInterval));
   for (const FinishedRaceResults& finished : std::exchange(finishedRaces, {})) {
     UpdateRaceScore(finished.race, finished.score);
