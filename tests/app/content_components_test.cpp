@@ -34,10 +34,9 @@ const TypeNames kMadeByCode = {
 /// Those that a player rightly never meets in a scene of their own.
 const TypeNames kNotForPlayers = {
     // Bases: their kinds stand in the content (the floating texts and images, the online popups,
-    // the garage's page, the missile and the snowball, the daily gift and double experience).
+    // the missile and the snowball, the daily gift and double experience).
     "Floater",
     "Popup",
-    "TabPage",
     "Throwable",
     "ShopItem",
     "ShopItemRewardedVideo",
