@@ -93,9 +93,11 @@ void VehicleGrid::Describe(Schema<VehicleGrid>& schema) {
   schema.Required("purchaseButton", &VehicleGrid::purchaseButton);
   schema.Required("vehicleGridItemPrefab", &VehicleGrid::vehicleGridItemPrefab);
   schema.Field("upgradedEvent", &VehicleGrid::upgradedEvent);
+  schema.Field("vehicleShown", &VehicleGrid::vehicleShown);
   schema.Action("PurchaseButtonClicked", &VehicleGrid::PurchaseButtonClicked);
   schema.Action("SelectPlayerVehicle", &VehicleGrid::SelectPlayerVehicle);
   schema.Action("UpdateVehicleList", &VehicleGrid::UpdateVehicleList);
+  schema.Action("TellVehicleShown", &VehicleGrid::TellVehicleShown);
 }
 
 int VehicleGrid::BonusPercent(const VehicleDefinition& vehicle, int level) {
@@ -156,6 +158,7 @@ void VehicleGrid::AddGridItem(int i, const Ref<VehicleDefinition>& vehicleDef) {
     vehicleCarousel->Select(i, true);
     selectedItem = vehicleGridItems[i];
     UpdateSelectedVehicleInfo();
+    TellVehicleShown();
   }));
 }
 
@@ -163,6 +166,14 @@ void VehicleGrid::UpdateSelectedVehicleInfo() {
   if (!selectedItem) return;
   const VehicleDefinition& vehicle = *selectedItem->vehicleDefinition;
   VehicleStatus* owned = Profile().Inventory.GetItem<VehicleStatus>(vehicle.id).Get();
+  DrawVehicleInfo(vehicle, owned);
+}
+
+void VehicleGrid::TellVehicleShown() {
+  if (selectedItem) vehicleShown.Raise(OwnedStatus(*selectedItem->vehicleDefinition) != nullptr);
+}
+
+void VehicleGrid::DrawVehicleInfo(const VehicleDefinition& vehicle, VehicleStatus* owned) {
   if (!owned) {
     vehicleTitle->SetText(
         fmt::format("{}    {} <size=60%>Locked</size>", vehicle.vehicleName, kLockGlyph));

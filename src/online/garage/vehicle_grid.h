@@ -52,6 +52,9 @@ class VehicleGrid : public Component {
   /// Back to the player's own vehicle.
   void SelectPlayerVehicle();
   void UpdateSelectedVehicleInfo();
+  /// Tells `vehicleShown` whether the vehicle on show is owned: on each choice of a cell, and
+  /// whenever the page comes in.
+  void TellVehicleShown();
   void ShowPurchaseButton(bool show, std::string_view description, int cost);
   /// The upgrade button.
   void PurchaseButtonClicked();
@@ -66,8 +69,12 @@ class VehicleGrid : public Component {
   std::vector<Ref<VehicleGridItem>> vehicleGridItems;
 
  private:
+  void DrawVehicleInfo(const VehicleDefinition& vehicle, VehicleStatus* owned);
+
   Ref<ComplexCarousel> vehicleCarousel;
   Ref<SceneObject> content;
+  /// Whether the vehicle on show is owned: the garage's paints are for that one, or locked.
+  BindableEvent<bool> vehicleShown;
   Ref<Text> vehicleTitle;
   Ref<Text> abilityDescription;
   Ref<Text> purchasePrice;
