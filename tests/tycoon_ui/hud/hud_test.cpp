@@ -66,6 +66,29 @@ TEST_F(HudTest, TheBarFollowsTheTopPopupAndNoCounterComesBackStale) {
   EXPECT_EQ(ShownCash(), "40");
 }
 
+TEST_F(HudTest, ALineSaidOverAScreenKeepsThatScreensCountersInView) {
+  const Ref<UIPopup> screen = Ui().Popup(PopupType::TrackUpgrade);
+  LetPopupsSettle();
+  ASSERT_TRUE(PopupBar()->Find("LeaguePoints")->IsActive());
+  Ui().Notify("We need more league points for that.");
+  LetPopupsSettle();
+  ASSERT_TRUE(Ui().IsPopupOpen(PopupType::CharacterDialogue));
+  EXPECT_TRUE(PopupBar()->Find("Cash")->IsActive());
+  EXPECT_TRUE(PopupBar()->Find("LeaguePoints")->IsActive());
+  // The bar's close button would close the line rather than the screen, so it is not offered.
+  EXPECT_FALSE(PopupBar()->Find("Close")->IsActive());
+
+  Tap(test::Label("GO"));
+  LetPopupsSettle();
+  EXPECT_TRUE(PopupBar()->Find("LeaguePoints")->IsActive());
+  screen->Hide();
+  LetPopupsSettle();
+  // Over the city alone, a line leaves the HUD's own counters in view.
+  Ui().Notify("The tills are full.");
+  LetPopupsSettle();
+  EXPECT_TRUE(Counters()->IsActive());
+}
+
 TEST_F(HudTest, ClosingAPopupBringsBackNoCountersWhereTheHudIsHidden) {
   Ui().HideTycoonUI();
   Open(PopupType::YesNo, {})->Hide();
