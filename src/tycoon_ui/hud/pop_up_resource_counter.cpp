@@ -8,18 +8,6 @@
 
 namespace game {
 
-void PopUpResourceCounter::Describe(Schema<PopUpResourceCounter>& schema) {
-  schema.Required("container", &PopUpResourceCounter::container);
-  schema.Required("closeButton", &PopUpResourceCounter::closeButton);
-  schema.Required("cashCounter", &PopUpResourceCounter::cashCounter);
-  schema.Required("gemCounter", &PopUpResourceCounter::gemCounter);
-  schema.Required("rpCounter", &PopUpResourceCounter::rpCounter);
-  schema.Required("ppCounter", &PopUpResourceCounter::ppCounter);
-  schema.Action("Hide", &PopUpResourceCounter::Hide);
-}
-
-void PopUpResourceCounter::OnCreate() { BecomeInstance(*this, instance); }
-
 namespace {
 
 /// The top open popup other than `popUp`, if any.
@@ -33,6 +21,18 @@ Ref<UIPopup> PopupBeneath(const UIPopup& popUp) {
 
 }  // namespace
 
+void PopUpResourceCounter::Describe(Schema<PopUpResourceCounter>& schema) {
+  schema.Required("container", &PopUpResourceCounter::container);
+  schema.Required("closeButton", &PopUpResourceCounter::closeButton);
+  schema.Required("cashCounter", &PopUpResourceCounter::cashCounter);
+  schema.Required("gemCounter", &PopUpResourceCounter::gemCounter);
+  schema.Required("rpCounter", &PopUpResourceCounter::rpCounter);
+  schema.Required("ppCounter", &PopUpResourceCounter::ppCounter);
+  schema.Action("Hide", &PopUpResourceCounter::Hide);
+}
+
+void PopUpResourceCounter::OnCreate() { BecomeInstance(*this, instance); }
+
 void PopUpResourceCounter::Initialize(UIPopup& popUp, const WantedCounters& wanted) {
   // A line said over a screen keeps that screen's counters in view: it is often about them.
   if (popUp.type == PopupType::CharacterDialogue) {
@@ -41,6 +41,10 @@ void PopUpResourceCounter::Initialize(UIPopup& popUp, const WantedCounters& want
       kept.disableCloseButton = true;
       return Show(popUp, kept);
     }
+    // Alone over the city it brings back the HUD's counters, which the screen that it followed
+    // may have hidden.
+    const UIController& ui = *UIController::instance;
+    if (wanted.showDefaultCounters && ui.baseUI->IsActive()) ui.resourceCountersUI->SetActive(true);
   }
   Show(popUp, wanted);
 }

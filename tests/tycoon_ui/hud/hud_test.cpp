@@ -7,6 +7,8 @@
 #include "support/interface_check.h"
 #include "tycoon_ui/hud/notification_ui.h"
 #include "tycoon_ui/hud/pop_up_resource_counter.h"
+#include "tycoon_ui/leagues/league_controller.h"
+#include "tycoon_ui/leagues/league_data.h"
 #include "tycoon_ui/popups/ui_popup.h"
 
 namespace game {
@@ -86,6 +88,17 @@ TEST_F(HudTest, ALineSaidOverAScreenKeepsThatScreensCountersInView) {
   // Over the city alone, a line leaves the HUD's own counters in view.
   Ui().Notify("The tills are full.");
   LetPopupsSettle();
+  EXPECT_TRUE(Counters()->IsActive());
+}
+
+// The results close, and the manager calls for the boss race: the counters are back for it.
+TEST_F(HudTest, TheLineThatFollowsAClosedScreenBringsBackTheHudsCounters) {
+  LeagueController& leagues = *LeagueController::Instance;
+  leagues.SetTotalRP(leagues.GetCurrentLeague().data->RacingPointsPerMilestone() + 1);
+  const Ref<UIPopup> results = Open(PopupType::RacingEnd, {.cash = true});
+  ASSERT_FALSE(Counters()->IsActive());
+  results->Hide();
+  ASSERT_TRUE(Ui().IsPopupOpen(PopupType::CharacterDialogue));
   EXPECT_TRUE(Counters()->IsActive());
 }
 
