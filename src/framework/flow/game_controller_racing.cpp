@@ -35,6 +35,7 @@ void AddMissionProgress(MissionType type) {
 
 /// A won boss race moves the league on; the last one of the city beats its boss.
 void SettleBossRaceWon(const Character& boss) {
+  RaceController::instance->leaguePointsPaid += kBossRaceWinPrestigePoints;
   LeagueController& leagues = *LeagueController::Instance;
   const std::string level = ToText(leagues.GetCurrentLeagueLevel());
   AnalyticsController::instance->LogCustomEvent("BossRaceWon", level);
@@ -98,6 +99,7 @@ void GameController::CheckReturnFromRacing() {
     log::Info("The race was left before the finish");
     races.leftBeforeFinish = false;
     races.racingRewards.clear();
+    races.leaguePointsPaid = 0;
     acquiredRacingPoints = 0;
     return;
   }

@@ -219,6 +219,7 @@ inline constexpr TermAccessor SuperGarageManagerName{"PopUp/Offer/SuperGarageMan
 }  // namespace PopUp_Offer
 
 namespace PopUp_RaceCash {
+inline constexpr TermAccessor Amounts{"PopUp/RaceCash/Amounts"};
 inline constexpr TermAccessor Description{"PopUp/RaceCash/Description"};
 inline constexpr TermAccessor Title{"PopUp/RaceCash/Title"};
 }  // namespace PopUp_RaceCash

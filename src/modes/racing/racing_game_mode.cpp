@@ -442,6 +442,8 @@ void RacingGameMode::SpawnBot(int i, int maxBots) {
   if (isServerBot) match.SetLocalPlayer(record);
   net::Network::AddLocalBot(id);
   SpawnPlayer(record, place->Position(), place->Rotation());
+  // The roster holds the copy that the car was made from, which the wire gives no boss flag.
+  if (const MatchInfo::Player listed = match.FindPlayer(id)) listed->isBoss = isBoss;
 }
 
 void RacingGameMode::FillSessionWithBots() {

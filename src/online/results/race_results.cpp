@@ -65,7 +65,8 @@ RaceResults::Entry RaceResults::EntryOf(const RacingGameMode::RaceResult& result
               .name = player ? player->name : std::string(),
               .avatar = player ? player->avatar : std::string(),
               .finishTime = result.finishTime,
-              .totalTrophyCount = result.totalTrophyCount};
+              .totalTrophyCount = result.totalTrophyCount,
+              .isBoss = player && player->isBoss};
   // A time attack or a drift race ends for everyone at once, so its finish times are all the same:
   // the row shows what the standings were made of.
   const Ref<RacingGameMode> mode = RacingGameMode::Instance;
@@ -109,9 +110,12 @@ void RaceResults::AddResult(const Entry& entry) {
   row->playerName->SetText(entry.name);
 
   const bool local = net::Network::IsLocalHumanPlayer(entry.playerId);
+  const std::optional<Character>& boss = RaceController::instance->currentBoss;
   if (local) {
     log::Info("Showing local player icon");
     row->avatar->sprite = RaceController::instance->currentCar->driver->character->icon;
+  } else if (entry.isBoss && boss && boss->data) {
+    row->avatar->sprite = boss->data->icon;
   } else if (const Ref<ItemAsset> avatar = GameInfo::Instance().GetAvatarAsset(entry.avatar);
              avatar && avatar->sprite) {
     row->avatar->sprite = avatar->sprite;

@@ -45,6 +45,8 @@ class RaceResults : public Component {
     int totalTrophyCount = 0;
     /// The figure shown when the mode ranks by a best lap or by points rather than the finish.
     std::optional<float> score;
+    /// A tycoon boss wears its own portrait here, as on every other screen.
+    bool isBoss = false;
   };
 
   static void Describe(Schema<RaceResults>& schema);

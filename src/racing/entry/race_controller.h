@@ -61,6 +61,8 @@ class RaceController : public Controller {
   /// Whether the next claim of this cycle is due.
   bool IsRacingPointRewardAvailable();
   void ClaimRacingPointReward(int multiplier);
+  /// The cash of one claim of the racing-points meter, before its multiplier.
+  double RacingPointRewardCash() const;
   void ResetRaceRewardProgress();
   /// When the third claim of the cycle was made, in Unix seconds; 1 before that.
   static std::int64_t GetCooldownStartTime();
@@ -89,6 +91,9 @@ class RaceController : public Controller {
   double racingPointsReward = 0;
   double cashReward = 0;
   double leaguePointsReward = 0;
+  /// League points that the city has paid for the race already, such as a boss's prize: the
+  /// results show them with the pickups' points.
+  double leaguePointsPaid = 0;
   int customerReward = 0;
   /// From 1; -1 until the racing mode has seen the player finish.
   int lastRacePosition = -1;

@@ -90,13 +90,14 @@ void RaceController::ClaimRewardsPopup() {
             popup->Object().GetComponentInChildren<RaceResultsUI>()) {
       results->rewards = racingRewards;
       results->cashReward = cashReward;
-      results->leaguePointsReward = leaguePointsReward;
+      results->leaguePointsReward = leaguePointsReward + leaguePointsPaid;
       results->racingPointsReward = racingPointsReward;
       results->customerReward = customerReward;
       results->UpdateUI();
     }
   }
   racingRewards.clear();
+  leaguePointsPaid = 0;
 }
 
 void RaceController::WatchResultsVideo() {
@@ -178,9 +179,13 @@ bool RaceController::IsRacingPointRewardAvailable() {
          GetAccumulatedRacingPoints() >= maxRacingPoints * (claimed + 1) / kClaimsPerCycle;
 }
 
+double RaceController::RacingPointRewardCash() const {
+  return EconomyController::instance->GetOfflineProfits(kClaimSeconds);
+}
+
 void RaceController::ClaimRacingPointReward(int multiplier) {
   ++_claimedRacingPointRewards;
-  const double profit = EconomyController::instance->GetOfflineProfits(kClaimSeconds);
+  const double profit = RacingPointRewardCash();
   Store().SetDataInt(race_keys::kClaimed, _claimedRacingPointRewards, race_keys::kScope);
   const double amount = profit * multiplier;
   PlayerController::instance->AddCurrency(CurrencyType::Cash, amount);

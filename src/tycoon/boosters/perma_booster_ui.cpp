@@ -1,8 +1,10 @@
 #include "tycoon/boosters/perma_booster_ui.h"
 
 #include "engine/content/schema.h"
+#include "engine/ui/controls/button.h"
 #include "engine/ui/graphics/image.h"
 #include "engine/ui/graphics/text.h"
+#include "framework/player/player_controller.h"
 #include "framework/text/script_localization.h"
 #include "tycoon/boosters/perma_booster_data.h"
 #include "tycoon_ui/widgets/progress_bar_ui.h"
@@ -18,7 +20,13 @@ void PermaBoosterUI::Describe(Schema<PermaBoosterUI>& schema) {
   schema.Required("levelText", &PermaBoosterUI::levelText);
   schema.Required("icon", &PermaBoosterUI::icon);
   schema.Required("progressBar", &PermaBoosterUI::progressBar);
+  schema.Field("buyButton", &PermaBoosterUI::buyButton);
   schema.Action("LevelUp", &PermaBoosterUI::LevelUp);
+}
+
+void PermaBoosterUI::OnEnable() {
+  ListenWhileEnabled(PlayerController::OnCurrencyUpdated, &PermaBoosterUI::UpdateUI);
+  Initialize();
 }
 
 void PermaBoosterUI::Initialize() {
@@ -44,6 +52,12 @@ void PermaBoosterUI::UpdateUI() {
   progressBar->Setup(0, design.maxLevel, level);
   progressBar->UpdateUI();
   buttonText->SetText("<sprite=0> " + ToText(booster.GetUpgradeCost()));
+  if (buyButton) {
+    const bool payable = level < design.maxLevel &&
+                         PlayerController::instance->GetCurrency(design.costCurrencyType) >=
+                             booster.GetUpgradeCost();
+    buyButton->SetStyle(payable ? engine::ButtonStyle::Green : engine::ButtonStyle::Grey);
+  }
 }
 
 }  // namespace game

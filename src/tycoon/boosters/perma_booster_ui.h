@@ -11,7 +11,7 @@ class PermaBoosterUI : public Component {
  public:
   static void Describe(Schema<PermaBoosterUI>& schema);
 
-  void OnEnable() override { Initialize(); }
+  void OnEnable() override;
 
   void Initialize();
   void LevelUp();
@@ -27,6 +27,8 @@ class PermaBoosterUI : public Component {
   Ref<Text> levelText;
   Ref<Image> icon;
   Ref<ProgressBarUI> progressBar;
+  /// Drawn grey while the next level cannot be paid for; a tap then says why.
+  Ref<Button> buyButton;
 };
 
 }  // namespace game

@@ -21,6 +21,7 @@ class PopUpResourceCounter : public Component {
   static inline Ref<PopUpResourceCounter> instance;
 
  private:
+  void Show(UIPopup& popUp, const WantedCounters& wanted);
   void HideBar();
   void FollowTopPopup();
 

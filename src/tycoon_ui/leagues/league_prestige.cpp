@@ -206,6 +206,10 @@ void LeaguePrestige::ShowCashProgress() {
 void LeaguePrestige::SetLeagueUpButton(bool on) {
   if (on && !leagueUpButton->IsInteractable()) log::Info("League Up Button true");
   leagueUpButton->SetInteractable(on);
+  // Tappable before the income is there, so that the manager can say what is missing, but grey
+  // until then, as every button is that cannot be afforded yet.
+  const bool ready = Leagues().currentCashProgress >= CurrentLeague().leagueCashRequirements;
+  leagueUpButton->SetStyle(ready ? engine::ButtonStyle::Green : engine::ButtonStyle::Grey);
 }
 
 void LeaguePrestige::AttemptBossRace() {

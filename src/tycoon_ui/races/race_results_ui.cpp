@@ -1,5 +1,6 @@
 #include "tycoon_ui/races/race_results_ui.h"
 
+#include "engine/animation/tween.h"
 #include "engine/content/schema.h"
 #include "engine/core/unicode.h"
 #include "engine/scene/scene_object.h"
@@ -27,6 +28,8 @@ namespace {
 constexpr double kGemPrice = 30;
 constexpr float kGemMultiplier = 3;
 constexpr float kDimmed = 0.2f;
+constexpr float kBossBarFillDelay = 0.4f;
+constexpr float kBossBarFillSeconds = 0.8f;
 
 std::string Amount(std::string_view sprite, double value) {
   return fmt::format("{} {}", sprite, UIController::GetNumberAsString(value, 1));
@@ -105,7 +108,8 @@ void RaceResultsUI::ShowPlace() {
     trackImage->sprite = race->city->banner;
 }
 
-// The bar stands where it was before this race; the text counts the race's points in.
+// The bar starts where it stood before this race and then fills with the race's points, so that it
+// ends on the figure that its text gives.
 void RaceResultsUI::ShowBossProgress() {
   const LeagueController& leagues = *LeagueController::Instance;
   const LeagueData& league = *leagues.GetCurrentLeague().data;
@@ -121,8 +125,17 @@ void RaceResultsUI::ShowBossProgress() {
     if (bossIcon) bossIcon->sprite = boss->icon;
   }
   if (bossRaceProgress) {
-    bossRaceProgress->Setup(0, 1, leagues.GetBossRaceProgress());
+    const float before = leagues.GetBossRaceProgress();
+    bossRaceProgress->Setup(0, 1, before);
     bossRaceProgress->UpdateUI();
+    const double need = league.RacingPointsPerMilestone();
+    const float after =
+        need > 0
+            ? static_cast<float>((leagues.currentRacingPointProgress + racingPointsReward) / need)
+            : 1.0f;
+    tween::Value(bossRaceProgress, before, after, kBossBarFillSeconds,
+                 [](ProgressBarUI& bar, float value) { bar.SetValue(value); })
+        .Delay(kBossBarFillDelay);
   }
 }
 

@@ -1,6 +1,7 @@
 #include "tycoon_ui/races/race_rewards_panel.h"
 
 #include "engine/content/schema.h"
+#include "engine/core/strings.h"
 #include "engine/core/wall_clock.h"
 #include "engine/scene/scene_object.h"
 #include "engine/ui/graphics/image.h"
@@ -19,6 +20,7 @@ namespace {
 constexpr int kClaimsPerCycle = 3;
 constexpr double kResetPrice = 50;
 constexpr double kTimerStep = 0.25;
+constexpr double kVideoMultiplier = 3;
 
 std::int64_t UnixNow() { return engine::WallClock::Get().UnixSeconds(); }
 
@@ -115,15 +117,23 @@ Routine RaceRewardsPanel::CooldownTimer() {
 void RaceRewardsPanel::ClaimButtonClicked() {
   if (!rewardAvailable) return;
   namespace general = ScriptLocalization::General;
-  UIController::instance->Popup(PopupType::YesNo,
-                                {.question = ScriptLocalization::PopUp_RaceCash::Description(),
-                                 .icon = Sprite::Named("emoji:💰"),
-                                 .yesEvent = WhileAlive([this] { WatchClaimVideo(); }),
-                                 .cancelEvent = WhileAlive([this] { ClaimReward(); }),
-                                 .okButtonText = general::Get_Reward_(),
-                                 .cancelButtonText = general::Skip_Reward(),
-                                 .subtitle = ScriptLocalization::PopUp_RaceCash::Title(),
-                                 .adType = AdType::RaceRewards});
+  // The sponsors' offer names what each answer pays.
+  const double cash = RaceController::instance->RacingPointRewardCash();
+  const std::string amounts = engine::ReplaceAll(
+      engine::ReplaceAll(ScriptLocalization::PopUp_RaceCash::Amounts(), "{0}",
+                         UIController::GetNumberAsString(cash * kVideoMultiplier, 1)),
+      "{1}", UIController::GetNumberAsString(cash, 1));
+  UIController::instance->Popup(
+      PopupType::YesNo,
+      {.question =
+           fmt::format("{}<br>{}", ScriptLocalization::PopUp_RaceCash::Description(), amounts),
+       .icon = Sprite::Named("emoji:💰"),
+       .yesEvent = WhileAlive([this] { WatchClaimVideo(); }),
+       .cancelEvent = WhileAlive([this] { ClaimReward(); }),
+       .okButtonText = general::Get_Reward_(),
+       .cancelButtonText = general::Skip_Reward(),
+       .subtitle = ScriptLocalization::PopUp_RaceCash::Title(),
+       .adType = AdType::RaceRewards});
 }
 
 void RaceRewardsPanel::WatchClaimVideo() {

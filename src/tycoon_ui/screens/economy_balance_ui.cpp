@@ -1,5 +1,6 @@
 #include "tycoon_ui/screens/economy_balance_ui.h"
 
+#include <cmath>
 #include <exception>
 
 #include "engine/content/schema.h"
@@ -27,7 +28,10 @@ void EconomyBalanceUI::UpdateUI() {
   if (!EconomyController::instance) return;
   try {
     const float balance = EconomyController::instance->economyBalance;
-    balanceValue->SetText(UIController::GetNumberAsString(balance * 100.0f, 0) + "%");
+    // With no shop open there is nothing to weigh the manager against, and so no figure to give.
+    balanceValue->SetText(std::isfinite(balance)
+                              ? UIController::GetNumberAsString(balance * 100.0f, 0) + "%"
+                              : std::string());
     balanceBar->SetValueWithoutNotify(balance);
     const double wide = balance;
     balanceText->SetText(wide < 0.8   ? "UPGRADE MANAGER"

@@ -2,7 +2,9 @@
 
 #include "engine/content/schema.h"
 #include "engine/core/unicode.h"
+#include "engine/ui/controls/button.h"
 #include "engine/ui/graphics/text.h"
+#include "framework/player/player_controller.h"
 #include "framework/text/script_localization.h"
 #include "services/ads/ads_controller.h"
 #include "services/shop/iap_controller.h"
@@ -38,6 +40,7 @@ void SetActive(const Ref<SceneObject>& object, bool active) {
 
 void UpgradeManagerUI::Describe(Schema<UpgradeManagerUI>& schema) {
   schema.Required("levelText", &UpgradeManagerUI::levelText);
+  schema.Field("upgradeButton", &UpgradeManagerUI::upgradeButton);
   schema.Required("title", &UpgradeManagerUI::title);
   schema.Required("subtitle", &UpgradeManagerUI::subtitle);
   schema.Required("productStats", &UpgradeManagerUI::productStats);
@@ -57,6 +60,7 @@ void UpgradeManagerUI::Describe(Schema<UpgradeManagerUI>& schema) {
 void UpgradeManagerUI::OnEnable() {
   ListenWhileEnabled(IAPController::OnIAPSale, &UpgradeManagerUI::UpdateUI);
   ListenWhileEnabled(AdsController::OnAdWatchedEvent, &UpgradeManagerUI::UpdateUI);
+  ListenWhileEnabled(PlayerController::OnCurrencyUpdated, &UpgradeManagerUI::ShowAffordable);
 }
 
 void UpgradeManagerUI::OnStart() { UpdateUI(); }
@@ -77,6 +81,14 @@ void UpgradeManagerUI::UpdateUI() {
                   manager.level);
   progress->SetValue(manager.level);
   ShowSuperManager();
+  ShowAffordable();
+}
+
+void UpgradeManagerUI::ShowAffordable() {
+  if (!upgradeButton || !currentManager) return;
+  const double cost = Economy::GetManagerUpgradeCost(currentManager->level);
+  const bool affordable = PlayerController::instance->GetCurrency(CurrencyType::Cash) >= cost;
+  upgradeButton->SetStyle(affordable ? engine::ButtonStyle::Green : engine::ButtonStyle::Grey);
 }
 
 void UpgradeManagerUI::ShowSuperManager() {

@@ -21,8 +21,11 @@ class UpgradeManagerUI : public Component {
 
  private:
   void ShowSuperManager();
+  void ShowAffordable();
 
   Ref<Text> levelText;
+  /// Grey while the next level costs more than the city's cash; a tap then says so.
+  Ref<Button> upgradeButton;
   Ref<Text> title;
   Ref<Text> subtitle;
   Ref<Text> productStats;

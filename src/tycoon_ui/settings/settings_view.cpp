@@ -283,6 +283,7 @@ void SettingsButton::Describe(Schema<SettingsButton>& schema) {
   schema.Required("key", &SettingsButton::key);
   schema.Field("buttonType", &SettingsButton::type);
   schema.Field("selectedValue", &SettingsButton::selectedValue);
+  schema.Field("selectedMark", &SettingsButton::selectedMark);
 }
 
 void SettingsButton::OnCreate() {
@@ -298,7 +299,9 @@ void SettingsButton::OnEnable() {
 void SettingsButton::UpdateUI() {
   if (!button) return;
   if (type == Type::Int) {
-    button->SetInteractable(ThePlayer().GetSettingInt(key, -1) != selectedValue);
+    const bool selected = ThePlayer().GetSettingInt(key, -1) == selectedValue;
+    button->SetInteractable(!selected);
+    if (selectedMark) selectedMark->SetActive(selected);
   } else {
     button->SetInteractable(ThePlayer().GetSettingBool(key, true));
   }

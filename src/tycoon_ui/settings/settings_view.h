@@ -104,6 +104,8 @@ class SettingsButton : public Component {
   Type type = Type::Int;
   Ref<Button> button;
   int selectedValue = 0;
+  /// Shown on the choice in use, so that its grey reads as chosen rather than as out of reach.
+  Ref<SceneObject> selectedMark;
 };
 
 }  // namespace game

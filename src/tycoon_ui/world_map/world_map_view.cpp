@@ -1,5 +1,8 @@
 #include "tycoon_ui/world_map/world_map_view.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "engine/content/schema.h"
 #include "engine/ui/controls/button.h"
 #include "engine/ui/controls/scroll_view.h"
@@ -33,6 +36,12 @@ void Travel(const Ref<UIPopup>& map, const Ref<LeagueData>& league) {
   if (GameController::instance->LoadLevel(league->city->sceneName, true)) {
     Leagues().Initialize(league);
   }
+}
+
+/// Income towards a league's requirement, on the league screen's log scale.
+float IncomeProgress(double profits, double required) {
+  if (profits <= 1 || required <= 1) return profits >= required ? 1.0f : 0.0f;
+  return static_cast<float>(std::clamp(std::log(profits) / std::log(required), 0.0, 1.0));
 }
 
 }  // namespace
@@ -144,7 +153,12 @@ void WorldMapCityUI::ShowProgress() {
   // The figures are always those of the league being played, on every later tile too.
   const LeagueController& leagues = Leagues();
   const LeagueData& current = *leagues.GetCurrentLeague().data;
-  leagueBossProgress->SetValueWithoutNotify(leagues.GetBossRaceProgress());
+  // Once the boss races are won the tile speaks of income, and its bar follows: on the log scale
+  // of the league screen's income bar, so that the two read alike.
+  leagueBossProgress->SetValueWithoutNotify(
+      leagues.IsFinalMilestone()
+          ? IncomeProgress(leagues.currentCashProgress, current.leagueCashRequirements)
+          : leagues.GetBossRaceProgress());
   const auto number = [](double value) { return UIController::GetNumberAsString(value, 1); };
   nextMilestoneText->SetText(leagues.IsFinalMilestone()
                                  ? fmt::format("{}<sprite=2>{} / {}", general::Income(),

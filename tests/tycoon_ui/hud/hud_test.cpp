@@ -7,6 +7,8 @@
 #include "support/interface_check.h"
 #include "tycoon_ui/hud/notification_ui.h"
 #include "tycoon_ui/hud/pop_up_resource_counter.h"
+#include "tycoon_ui/leagues/league_controller.h"
+#include "tycoon_ui/leagues/league_data.h"
 #include "tycoon_ui/popups/ui_popup.h"
 
 namespace game {
@@ -64,6 +66,40 @@ TEST_F(HudTest, TheBarFollowsTheTopPopupAndNoCounterComesBackStale) {
   lower->Hide();
   EXPECT_TRUE(Counters()->IsActive() && !PopupBar()->IsActive());
   EXPECT_EQ(ShownCash(), "40");
+}
+
+TEST_F(HudTest, ALineSaidOverAScreenKeepsThatScreensCountersInView) {
+  const Ref<UIPopup> screen = Ui().Popup(PopupType::TrackUpgrade);
+  LetPopupsSettle();
+  ASSERT_TRUE(PopupBar()->Find("LeaguePoints")->IsActive());
+  Ui().Notify("We need more league points for that.");
+  LetPopupsSettle();
+  ASSERT_TRUE(Ui().IsPopupOpen(PopupType::CharacterDialogue));
+  EXPECT_TRUE(PopupBar()->Find("Cash")->IsActive());
+  EXPECT_TRUE(PopupBar()->Find("LeaguePoints")->IsActive());
+  // The bar's close button would close the line rather than the screen, so it is not offered.
+  EXPECT_FALSE(PopupBar()->Find("Close")->IsActive());
+
+  Tap(test::Label("GO"));
+  LetPopupsSettle();
+  EXPECT_TRUE(PopupBar()->Find("LeaguePoints")->IsActive());
+  screen->Hide();
+  LetPopupsSettle();
+  // Over the city alone, a line leaves the HUD's own counters in view.
+  Ui().Notify("The tills are full.");
+  LetPopupsSettle();
+  EXPECT_TRUE(Counters()->IsActive());
+}
+
+// The results close, and the manager calls for the boss race: the counters are back for it.
+TEST_F(HudTest, TheLineThatFollowsAClosedScreenBringsBackTheHudsCounters) {
+  LeagueController& leagues = *LeagueController::Instance;
+  leagues.SetTotalRP(leagues.GetCurrentLeague().data->RacingPointsPerMilestone() + 1);
+  const Ref<UIPopup> results = Open(PopupType::RacingEnd, {.cash = true});
+  ASSERT_FALSE(Counters()->IsActive());
+  results->Hide();
+  ASSERT_TRUE(Ui().IsPopupOpen(PopupType::CharacterDialogue));
+  EXPECT_TRUE(Counters()->IsActive());
 }
 
 TEST_F(HudTest, ClosingAPopupBringsBackNoCountersWhereTheHudIsHidden) {

@@ -20,6 +20,7 @@
 #include "tycoon_ui/races/race_item.h"
 #include "tycoon_ui/races/race_results_ui.h"
 #include "tycoon_ui/races/race_select_ui.h"
+#include "tycoon_ui/ui_controller.h"
 #include "tycoon_ui/widgets/progress_bar_ui.h"
 
 namespace game {
@@ -50,16 +51,22 @@ class BossRaceTest : public test::CityTest {
     return popup;
   }
 
-  /// On the track that was started, "finishes" in `position`, and collects back in the city.
-  void FinishAndCollect(int position, int trophies) {
+  /// On the track that was started, "finishes" in `position`, and is shown the results in the
+  /// city.
+  Ref<UIPopup> FinishAndShowResults(int position, int trophies) {
     FinishLoading();
-    ASSERT_TRUE(Flow().IsRacing());
+    EXPECT_TRUE(Flow().IsRacing());
     Races().lastRacePosition = position;
     Flow().acquiredRacingPoints = trophies;
     Flow().LoadLastCity();
     FinishLoading();
     LetPopupsSettle();
-    const Ref<UIPopup> results = Ui().FindPopup(PopupType::RacingEnd);
+    return Ui().FindPopup(PopupType::RacingEnd);
+  }
+
+  /// The same, and collects.
+  void FinishAndCollect(int position, int trophies) {
+    const Ref<UIPopup> results = FinishAndShowResults(position, trophies);
     ASSERT_TRUE(results);
     // Under the race's city banner, with the way to the league's next boss race.
     const RaceResultsUI& view = *FindComponent<RaceResultsUI>();
@@ -131,6 +138,45 @@ TEST_F(BossRaceTest, TheLastBossRaceBeatsTheBossAndKeepsThePoints) {
   const RaceSelectUI& list = *FindComponent<RaceSelectUI>();
   EXPECT_FALSE(list.bossRaceButton->IsInteractable());
   EXPECT_EQ(list.bossRaceButtonLabel->PlainText(), "DONE");
+}
+
+TEST_F(BossRaceTest, TheResultsBossBarFillsWithTheRacesPointsToTheFigureItsTextGives) {
+  Leagues().SetTotalRP(0);
+  const double share = League().RacingPointsPerMilestone();
+  const int half = static_cast<int>(share / 2);
+  Races().StartRace(League().city->bossTrack);
+  ASSERT_TRUE(FinishAndShowResults(2, half));
+  const RaceResultsUI& view = *FindComponent<RaceResultsUI>();
+  // It starts where the league stood before the race, and ends on the text's figure.
+  EXPECT_FLOAT_EQ(view.bossRaceProgress->currentProgress, 0);
+  RunFor(2);
+  EXPECT_NEAR(view.bossRaceProgress->currentProgress, half / share, 1e-4);
+  EXPECT_THAT(view.bossRaceProgressText->PlainText(),
+              testing::EndsWith(fmt::format("{}/{}", UIController::GetNumberAsString(half, 1),
+                                            UIController::GetNumberAsString(share, 1))));
+}
+
+TEST_F(BossRaceTest, AWonBossRacesResultsCountItsPrizeInTheLeaguePoints) {
+  const auto shownLeaguePoints = [] {
+    return FindComponent<RaceResultsUI>()->leagueRewardsText->PlainText();
+  };
+  for (const auto& [position, shown] : {std::pair{3, "0"}, std::pair{1, "500"}}) {
+    MakeTheBossRaceDue();
+    const double prestige = PrestigePoints();
+    Races().StartRace(League().city->bossTrack, Leagues().GetCurrentBoss());
+    const Ref<UIPopup> results = FinishAndShowResults(position, 10);
+    ASSERT_TRUE(results);
+    EXPECT_THAT(shownLeaguePoints(), testing::EndsWith(fmt::format(" {}", shown))) << position;
+    // Shown, and paid once: by the win itself, not again on collecting.
+    results->button2->Click();
+    LetPopupsSettle();
+    EXPECT_DOUBLE_EQ(PrestigePoints(), prestige + std::stod(shown)) << position;
+    Ui().DismissAll();
+  }
+  // The next race's results count no prize.
+  Races().StartRace(League().city->bossTrack);
+  ASSERT_TRUE(FinishAndShowResults(2, 10));
+  EXPECT_THAT(shownLeaguePoints(), testing::EndsWith(" 0"));
 }
 
 TEST_F(BossRaceTest, TheRaceListOffersTheBossRaceOnlyPastItsShare) {

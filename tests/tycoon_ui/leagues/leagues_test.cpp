@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 
 #include "engine/core/wall_clock.h"
+#include "engine/ui/controls/button.h"
+#include "engine/ui/controls/slider.h"
 #include "engine/ui/graphics/text.h"
 #include "framework/save/game_state_controller.h"
 #include "support/city_test.h"
@@ -105,6 +107,45 @@ TEST_F(LeaguesTest, TheLeagueUpPaysOnceWhateverIsTappedOrPressedAndLandsInTheNex
   EXPECT_EQ(Flow().currentLevel, kSecondCity);
   EXPECT_DOUBLE_EQ(Gems(), gems + 50);
   EXPECT_EQ(SaveStore().GetDataInt(DataType::LeagueLevel, kGlobal), 1);
+}
+
+TEST_F(LeaguesTest, TheLeagueUpButtonIsGreyUntilTheIncomeIsThereAndATapSaysWhatIsMissing) {
+  MeetTheLeague();
+  const double required = Leagues().currentCashProgress * 1000;
+  Leagues().GetCurrentLeague().data->leagueCashRequirements = required;
+  Leagues().UpdateProgress();
+  const Ref<UIPopup> panel = OpenLeague();
+  const auto leagueUp = [](const Ref<UIPopup>& league) {
+    return league->Object().FindDescendant("LeagueUp")->Find("Income/Go")->GetComponent<Button>();
+  };
+  const Ref<Button> button = leagueUp(panel);
+  EXPECT_TRUE(button->IsInteractable());
+  EXPECT_EQ(button->Style(), engine::ButtonStyle::Grey);
+  Tap(test::Label("League up"));
+  LetPopupsSettle();
+  EXPECT_EQ(Leagues().GetCurrentLeagueLevel(), 0);
+  EXPECT_TRUE(Ui().IsPopupOpen(PopupType::CharacterDialogue));
+  Ui().DismissAll();
+
+  Leagues().GetCurrentLeague().data->leagueCashRequirements = 2;
+  Leagues().UpdateProgress();
+  EXPECT_EQ(leagueUp(OpenLeague())->Style(), engine::ButtonStyle::Green);
+}
+
+TEST_F(LeaguesTest, OnceTheBossesAreBeatenTheMapsBarsFollowTheIncomeThatTheyShow) {
+  MeetTheLeague();
+  const double profits = Leagues().currentCashProgress;
+  Leagues().GetCurrentLeague().data->leagueCashRequirements = profits * profits;
+  Leagues().UpdateProgress();
+  Ui().Popup(PopupType::WorldMapView);
+  LetPopupsSettle();
+  const Ref<SceneObject> tile =
+      Ui().FindPopup(PopupType::WorldMapView)->Object().FindDescendant("QTV_Tycoon1v2");
+  ASSERT_TRUE(tile);
+  // Half way on the league screen's log scale, not full as the racing points would have it.
+  EXPECT_NEAR(tile->Find("Progress/Bar")->GetComponent<engine::Slider>()->Value(), 0.5, 1e-4);
+  EXPECT_THAT(tile->Find("Progress/Text")->GetComponent<Text>()->PlainText(),
+              testing::HasSubstr("Income"));
 }
 
 TEST_F(LeaguesTest, AClearRewardThatStaysInTheLeagueIsShownInTheShowcase) {

@@ -167,6 +167,21 @@ TEST_F(PopupsTest, AScreenThatOpensWhileSomebodySpeaksStaysUnderTheSpeechBubble)
               ElementsAre(PopupType::LeaguePrestige, PopupType::Settings, PopupType::TrackUpgrade));
 }
 
+TEST_F(PopupsTest, ATapBesideTheBubblePutsTheLineAwayAndTheScreenUnderItAnswersAgain) {
+  int went = 0;
+  Ui().Popup(PopupType::Settings);
+  Ui().Dialogue("Mission complete!", CharacterController::instance->managerCharacterData, {},
+                [&] { ++went; });
+  LetPopupsSettle();
+  Tap(test::Target("CharacterDialogue/Overlay"));
+  LetPopupsSettle();
+  // Put away as the back key does: its "GO" did not run.
+  EXPECT_THAT(OpenTypes(), ElementsAre(PopupType::Settings));
+  EXPECT_EQ(went, 0);
+  Press("Credits");
+  EXPECT_THAT(OpenTypes(), ElementsAre(PopupType::Settings, PopupType::Credits));
+}
+
 // The idle earnings come over the manager's line; their gem offer, short of gems, opens the shop.
 TEST_F(PopupsTest, AScreenOpenedOverABubbleThatIsCoveredComesToTheFront) {
   Ui().Notify("Mission complete");

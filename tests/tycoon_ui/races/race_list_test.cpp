@@ -1,3 +1,5 @@
+#include <gmock/gmock.h>
+
 #include "engine/core/wall_clock.h"
 #include "engine/scene/scene_object.h"
 #include "engine/ui/controls/button.h"
@@ -14,6 +16,7 @@
 #include "tycoon_ui/races/race_item.h"
 #include "tycoon_ui/races/race_rewards_panel.h"
 #include "tycoon_ui/races/race_select_ui.h"
+#include "tycoon_ui/ui_controller.h"
 #include "tycoon_ui/widgets/progress_bar_ui.h"
 
 namespace game {
@@ -158,6 +161,23 @@ TEST_F(RaceListTest, TheMeterPaysASkippedClaimOnceAndOnlyWhenDue) {
   EXPECT_FALSE(meter->rewardAvailable);
   meter->ClaimReward();
   EXPECT_EQ(RaceController::instance->ClaimedRacingPointRewards(), 1);
+}
+
+TEST_F(RaceListTest, TheSponsorsOfferShowsWhatEachAnswerPaysUnderAPicture) {
+  OpenDepartment(DepartmentType::Refueling);
+  RunFor(5);
+  Save("RaceRewards-PointsAccumulated", "2000");
+  OpenList();
+  FindComponent<RaceRewardsPanel>()->ClaimButtonClicked();
+  LetPopupsSettle();
+  const Ref<UIPopup> offer = Ui().FindPopup(PopupType::YesNo);
+  ASSERT_TRUE(offer);
+  const double cash = EconomyController::instance->GetOfflineProfits(3600);
+  ASSERT_GT(cash, 0);
+  const std::string text = offer->question->PlainText();
+  EXPECT_THAT(text, testing::HasSubstr(UIController::GetNumberAsString(cash * 3, 1)));
+  EXPECT_THAT(text, testing::HasSubstr(UIController::GetNumberAsString(cash, 1)));
+  EXPECT_TRUE(offer->Object().FindDescendant("Videos")->Find("RaceRewards")->IsActive());
 }
 
 TEST_F(RaceListTest, AVideoTriplesTheMetersClaim) {

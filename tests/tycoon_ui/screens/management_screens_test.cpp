@@ -1,3 +1,5 @@
+#include <cmath>
+
 #include <gmock/gmock.h>
 
 #include "engine/content/load.h"
@@ -7,6 +9,7 @@
 #include "services/offers/offers_controller.h"
 #include "support/city_test.h"
 #include "support/interface_check.h"
+#include "tycoon/economy/economy_controller.h"
 #include "tycoon/garage/garage_controller.h"
 #include "tycoon_ui/cars/car_data.h"
 #include "tycoon_ui/cars/player_inventory_controller.h"
@@ -61,6 +64,56 @@ TEST_F(ManagementScreensTest, AHeldTrackUpgradeStopsAtItsLastLevel) {
   EXPECT_EQ(SaveStore().GetDataInt(DataType::TrackLevel, Flow().currentLevel), 10);
   Expect(Label("+50 %"));
   Expect(Label("10/10"));
+}
+
+TEST_F(ManagementScreensTest, ALeaguePointUpgradeIsGreyUntilItCanBePaidForAndATapSaysWhy) {
+  ThePlayer().SetCurrency(CurrencyType::PrestigePoints, 0);
+  Ui().Popup(PopupType::TrackUpgrade);
+  LetPopupsSettle();
+  const auto buy = [] {
+    return FindObject("LeagueUpgrades/RacingPointsIncome/Line/Offer/Buy")->GetComponent<Button>();
+  };
+  EXPECT_TRUE(buy()->IsInteractable());
+  EXPECT_EQ(buy()->Style(), engine::ButtonStyle::Grey);
+  buy()->Click();
+  LetPopupsSettle();
+  EXPECT_TRUE(Ui().IsPopupOpen(PopupType::CharacterDialogue));
+  EXPECT_EQ(SaveStore().GetDataInt("PermaBooster-level-RacingPointsIncome", kGlobal), 0);
+  Ui().DismissAll();
+
+  // Earned while the screen is open, the points turn it green at once.
+  Ui().Popup(PopupType::TrackUpgrade);
+  LetPopupsSettle();
+  ThePlayer().AddCurrency(CurrencyType::PrestigePoints, 1000);
+  EXPECT_EQ(buy()->Style(), engine::ButtonStyle::Green);
+  buy()->Click();
+  EXPECT_EQ(SaveStore().GetDataInt("PermaBooster-level-RacingPointsIncome", kGlobal), 1);
+}
+
+TEST_F(ManagementScreensTest, TheManagerUpgradeIsGreyWhileItCostsMoreThanTheCash) {
+  SetCash(0);
+  Ui().Popup(PopupType::ManagerUpgrade);
+  LetPopupsSettle();
+  const auto upgrade = [] {
+    return Ui().FindPopup(PopupType::ManagerUpgrade)->Object().FindDescendant("Upgrade");
+  };
+  EXPECT_EQ(upgrade()->GetComponent<Button>()->Style(), engine::ButtonStyle::Grey);
+  SetCash(1e9);
+  EXPECT_EQ(upgrade()->GetComponent<Button>()->Style(), engine::ButtonStyle::Green);
+}
+
+using NewCityScreensTest = test::CityTest;
+
+TEST_F(NewCityScreensTest, TheBalanceMeterGivesNoFigureBeforeAnyShopIsOpen) {
+  RunFor(1);
+  ASSERT_TRUE(std::isinf(EconomyController::instance->economyBalance));
+  Ui().Popup(PopupType::ManagerUpgrade);
+  LetPopupsSettle();
+  const Ref<SceneObject> balance =
+      Ui().FindPopup(PopupType::ManagerUpgrade)->Object().FindDescendant("Balance");
+  EXPECT_EQ(balance->Find("Head/Value")->GetComponent<Text>()->PlainText(), "");
+  EXPECT_EQ(balance->Find("Head/Verdict")->GetComponent<Text>()->PlainText(),
+            "UPGRADE DEPARTMENTS");
 }
 
 TEST_F(ManagementScreensTest, AHeldButtonRepeatsSoonerAndSoonerAndClicksOnceMoreOnRelease) {

@@ -57,6 +57,12 @@ TEST_F(SettingsTest, TheQualityInUseIsGreyedAndNoneIsWhileNoneIsStored) {
   EXPECT_FALSE(Interactable("Low"));
   EXPECT_TRUE(Interactable("High"));
   EXPECT_TRUE(Interactable("Ultra"));
+  // The grey one is ticked as the choice in use, not left looking out of reach.
+  const auto ticked = [&](std::string_view quality) {
+    return Part(quality)->Find("Selected")->IsActive();
+  };
+  EXPECT_TRUE(ticked("Low"));
+  EXPECT_FALSE(ticked("High") || ticked("Ultra"));
 }
 
 TEST_F(SettingsTest, TheVersionLineNamesTheAppAndThePlayerButShowsNotTheWholeId) {
