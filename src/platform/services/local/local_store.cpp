@@ -144,17 +144,19 @@ void LocalStore::Forget(const PendingPurchase& purchase) {
 }
 
 void LocalStore::DeliverPending() {
-  if (!GiveTransactionIds()) return;
+  GiveTransactionIds();
   for (const std::string& entry : SavedList(kPendingKey)) {
     const PendingPurchase pending = PendingPurchase::Of(entry);
     if (!listener) return;
-    if (products.contains(pending.productId)) Deliver(pending, /*isPending=*/true);
+    // One without its transaction on the disk waits for a start that can write it.
+    if (pending.transactionId.empty() || !products.contains(pending.productId)) continue;
+    Deliver(pending, /*isPending=*/true);
   }
 }
 
 // Purchases kept by earlier versions name only their product. Each gets its transaction on the disk
 // before it is handed over, so that a second hand-over is known as such.
-bool LocalStore::GiveTransactionIds() {
+void LocalStore::GiveTransactionIds() {
   const std::vector<std::string> before = SavedList(kPendingKey);
   std::vector<std::string> pending = before;
   bool changed = false;
@@ -165,12 +167,11 @@ bool LocalStore::GiveTransactionIds() {
     entry = purchase.Text();
     changed = true;
   }
-  if (!changed) return true;
+  if (!changed) return;
   SaveList(kPendingKey, pending);
-  if (Preferences::Get().Save()) return true;
+  if (Preferences::Get().Save()) return;
   SaveList(kPendingKey, before);
-  log::Error("The store's unfinished purchases wait for the next start.");
-  return false;
+  log::Error("Purchases kept by an earlier version wait for the next start.");
 }
 
 void LocalStore::RestoreTransactions(std::function<void(bool result)> onDone) {

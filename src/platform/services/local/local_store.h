@@ -48,8 +48,8 @@ class LocalStore : public StoreService {
   void Deliver(const PendingPurchase& purchase, bool isPending);
   void Forget(const PendingPurchase& purchase);
   void DeliverPending();
-  /// False when they could not be saved.
-  bool GiveTransactionIds();
+  /// Gives each pending purchase that lacks one its transaction, on the disk.
+  void GiveTransactionIds();
   std::vector<std::string> SavedList(std::string_view key) const;
   void SaveList(std::string_view key, const std::vector<std::string>& ids) const;
   bool IsOwned(const std::string& id) const;
