@@ -41,6 +41,7 @@ std::optional<GameState> SaveFile::Load(std::string_view name) {
 }
 
 void SaveFile::KeepAsLoaded() {
+  if (DataFolder::Get().IsReadOnly()) return;
   try {
     log::Warning("The save as it was is kept as {}.", DataFolder::Get().KeepAside(kName, text));
   } catch (const FileError& error) {
