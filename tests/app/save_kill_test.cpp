@@ -37,7 +37,8 @@ constexpr int kShortRun = 20;
 /// The real window's size, which random taps fall within.
 constexpr int kWidth = 540;
 constexpr int kHeight = 960;
-constexpr std::string_view kSaving = "Saving game";
+/// The whole line: not the one of a push to the cloud.
+constexpr std::string_view kSaving = "Saving game\n";
 
 int KillCount() {
   const char* wanted = std::getenv("PISTONPARK_KILLS");
@@ -111,14 +112,32 @@ class SaveKillTest : public testing::Test {
     return false;
   }
 
-  /// Those that the run's log tells of; each run begins a new log.
-  int CountSaves() const {
-    const std::string log = ReadAll(home.Path() / "log.txt").value_or("");
+  static int CountSaves(std::string_view log) {
     int count = 0;
     for (size_t at = log.find(kSaving); at != std::string::npos; at = log.find(kSaving, at + 1)) {
       ++count;
     }
     return count;
+  }
+
+  /// Those that the run told of. The log file holds the runs before it too, so it serves only to
+  /// check the figure: its lines since the run began are those told, but for one that the kill may
+  /// have cut off. A run in which the file began afresh is not checked.
+  int CountSaves(const ProgramRun& game, std::uintmax_t logBefore, int kill) const {
+    const int told = CountSaves(game.Output());
+    const std::string log = ReadAll(home.Path() / "log.txt").value_or("");
+    if (log.size() >= logBefore) {
+      const int logged = CountSaves(std::string_view(log).substr(logBefore));
+      EXPECT_TRUE(told == logged || told == logged + 1)
+          << told << " saves told and " << logged << " logged in run " << kill;
+    }
+    return told;
+  }
+
+  std::uintmax_t LogSize() const {
+    std::error_code missing;
+    const std::uintmax_t size = fs::file_size(home.Path() / "log.txt", missing);
+    return missing ? 0 : size;
   }
 
   /// What a start must find: each file that the game keeps whole and readable, and none set aside.
@@ -176,6 +195,7 @@ TEST_F(SaveKillTest, AGameKilledWhileItSavesStartsAgainWithWholeFiles) {
   std::uniform_int_distribution<int> playMilliseconds(100, 1500);
   std::uniform_int_distribution<int> intoTheWrite(0, 400);
   for (int kill = 1; kill <= kills; ++kill) {
+    const std::uintmax_t logBefore = LogSize();
     ProgramRun game(Game());
     ASSERT_TRUE(game.WaitForOutput("Piston Park")) << game.Output();
     const std::string window = display.Drive("search --sync --onlyvisible --name Piston");
@@ -202,7 +222,7 @@ TEST_F(SaveKillTest, AGameKilledWhileItSavesStartsAgainWithWholeFiles) {
     const std::optional<int> status = game.Wait();
     ASSERT_TRUE(status == 128 + SIGKILL || status == 0) << game.Output();
     quits += status == 0;
-    saves += CountSaves();
+    saves += CountSaves(game, logBefore, kill);
     ExpectWholeFiles(kill);
     if (HasFatalFailure()) return;
   }

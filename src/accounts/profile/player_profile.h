@@ -127,6 +127,8 @@ class PlayerProfile {
   static void LoadFromPrefs(const std::string& playerId, const ProfileDelegate& callback);
   /// Null when there is none, or it is damaged.
   static Shared ReadFromPrefs(const std::string& playerId);
+  /// Nothing when the value under `key` is not a profile that this game encrypted.
+  static Shared Decrypted(const std::string& key);
   static void ServerSave(const Shared& myProfile, ProfileDelegate callback);
   static void ServerLoad(const std::string& myId, ProfileDelegate callback);
 

@@ -11,7 +11,6 @@ namespace {
 using platform::Preferences;
 
 constexpr std::string_view LOCAL_KEY = "localPlayerId";
-constexpr std::string_view kDamagedSuffix = ".corrupt";
 constexpr int kIndent = 2;
 
 std::string PassPhrase() {
@@ -27,6 +26,10 @@ bool HasFailed(const Json& reply) {
 }  // namespace
 
 std::string PlayerProfile::LocalID() {
+  if (Preferences::Get().Has(LOCAL_KEY) && !Preferences::Get().HasString(LOCAL_KEY)) {
+    log::Error("The stored local player id is not a text; it is kept as {}, and a new one made.",
+               Preferences::Get().SetAside(LOCAL_KEY));
+  }
   if (Preferences::Get().GetString(LOCAL_KEY).empty()) SetLocalID(platform::Guid::New().ToDigits());
   return Preferences::Get().GetString(LOCAL_KEY);
 }
@@ -84,17 +87,23 @@ void PlayerProfile::LoadFromPrefs(const std::string& playerId, const ProfileDele
 
 PlayerProfile::Shared PlayerProfile::ReadFromPrefs(const std::string& playerId) {
   if (!Preferences::Get().Has(playerId)) return nullptr;
-  const std::string stored = Preferences::Get().GetString(playerId);
-  try {
-    const Shared profile =
-        FromJson(Json::Parse(EncryptionHelper::Decrypt(stored, PassPhrase()).value_or("")));
+  if (const Shared profile = Decrypted(playerId)) {
     // Whatever became of its own member, the key says whose profile this is.
     profile->PlayerId = playerId;
     return profile;
+  }
+  log::Error("The stored profile is damaged; it is kept as {}.",
+             Preferences::Get().SetAside(playerId));
+  return nullptr;
+}
+
+PlayerProfile::Shared PlayerProfile::Decrypted(const std::string& key) {
+  if (!Preferences::Get().HasString(key)) return nullptr;
+  const std::optional<std::string> text =
+      EncryptionHelper::Decrypt(Preferences::Get().GetString(key), PassPhrase());
+  try {
+    return text ? FromJson(Json::Parse(*text)) : nullptr;
   } catch (const engine::JsonError&) {
-    const std::string keptAs = fmt::format("{}{}", playerId, kDamagedSuffix);
-    log::Error("The stored profile is damaged; it is kept as {}.", keptAs);
-    Preferences::Get().SetString(keptAs, stored);
     return nullptr;
   }
 }

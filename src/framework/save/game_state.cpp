@@ -1,5 +1,6 @@
 #include "framework/save/game_state.h"
 
+#include "framework/player/currency.h"
 #include "framework/util/saved_json.h"
 
 namespace game {
@@ -32,6 +33,23 @@ std::optional<GameState> GameState::FromText(std::string_view text) {
     // The parser's message quotes the text, which holds the player's access token.
     return std::nullopt;
   }
+}
+
+bool GameState::MendBalances() {
+  bool mended = false;
+  for (auto& [scope, balances] : currencies) {
+    for (size_t type = 0; type < balances.size(); ++type) {
+      if (balances[type] >= 0) continue;
+      const std::string name = type < EnumValues<CurrencyType>().size()
+                                   ? std::string(EnumName(static_cast<CurrencyType>(type)))
+                                   : std::to_string(type);
+      log::Error("The saved {} of {} was {}; it is 0 now.", name, scope,
+                 ToExactText(balances[type]));
+      balances[type] = 0;
+      mended = true;
+    }
+  }
+  return mended;
 }
 
 std::vector<double>& GameState::CheckCurrency(std::string_view level) {

@@ -36,6 +36,10 @@ struct GameState {
   /// Gives nothing for a text that is damaged or holds no record with a player.
   static std::optional<GameState> FromText(std::string_view text);
 
+  /// Sets each balance that play cannot reach, one below zero, to zero; logs each and says whether
+  /// there was one.
+  bool MendBalances();
+
   /// A scope's balances by `CurrencyType`, all zero on first use.
   std::vector<double>& CheckCurrency(std::string_view level);
 

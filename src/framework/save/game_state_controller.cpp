@@ -46,17 +46,38 @@ void GameStateController::LoadSave() {
   }
   log::Info("Game save exists");
   gameState = std::move(*loaded);
+  if (gameState.MendBalances()) file.KeepAsLoaded();
   gameState.player.sessionStarted = false;
   MigrationManager::Migrate(gameState);
 }
 
 void GameStateController::SaveGame() {
-  if (!initialized || awaitsRestart || platform::DeviceInfo::Get().isBatchMode) return;
+  if (savesHeld == 0) Save();
+}
+
+bool GameStateController::SaveAsOne(const std::function<void()>& change) {
+  GameState before = gameState;
+  ++savesHeld;
+  try {
+    change();
+  } catch (...) {
+    --savesHeld;
+    gameState = std::move(before);
+    throw;
+  }
+  // An enclosing call saves it all at its own end.
+  return --savesHeld > 0 || Save();
+}
+
+bool GameStateController::Save() {
+  if (!initialized || awaitsRestart || platform::DeviceInfo::Get().isBatchMode) return false;
   log::Info("Saving game");
   if (StatsManager::instance->IsInitialized()) {
     gameState.compressedStatistics = StatsManager::instance->CompressStatisticsJson();
   }
-  if (file.Write(gameState)) PushToCloudIfDue();
+  if (!file.Write(gameState)) return false;
+  PushToCloudIfDue();
+  return true;
 }
 
 void GameStateController::PushToCloudIfDue() {

@@ -32,6 +32,10 @@ class GameStateController : public Controller {
   void Initialize() override;
 
   void SaveGame();
+  /// Runs `change` with the saves that it asks for held back, and then saves once, so that all of
+  /// it reaches the file or none of it does. Should `change` throw, the record is put back as it
+  /// was. False when the file was not written.
+  bool SaveAsOne(const std::function<void()>& change);
 
   /// Readers take (key, scope, default). The typed ones throw `SaveFormatError`.
   std::string GetData(SaveKey key, std::string_view sceneId,
@@ -75,12 +79,16 @@ class GameStateController : public Controller {
  private:
   void LoadSave();
   const std::string* FindData(SaveKey key, std::string_view sceneId) const;
+  /// False when the file was not written.
+  bool Save();
   void PushToCloudIfDue();
   Routine RestartGame();
 
   SaveFile file;
   /// The file holds a restored record, and what is in memory must never replace it.
   bool awaitsRestart = false;
+  /// Inside `SaveAsOne`, saves wait for its end.
+  int savesHeld = 0;
   bool cloudSaveAvailable = false;
   std::int64_t cloudSaveLastSaveTimeTicks = 0;
   float cloudSaveSaveInterval = 30;

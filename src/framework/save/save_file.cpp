@@ -40,6 +40,15 @@ std::optional<GameState> SaveFile::Load(std::string_view name) {
   return std::nullopt;
 }
 
+void SaveFile::KeepAsLoaded() {
+  if (DataFolder::Get().IsReadOnly()) return;
+  try {
+    log::Warning("The save as it was is kept as {}.", DataFolder::Get().KeepAside(kName, text));
+  } catch (const FileError& error) {
+    log::Error("{}", error.what());
+  }
+}
+
 bool SaveFile::Write(const GameState& state) {
   std::string newText = state.ToText();
   if (!Write(kName, newText)) return false;

@@ -18,6 +18,9 @@ class SaveFile {
   /// Logs a failure. The backup follows only when the save itself was written.
   bool Write(const GameState& state);
 
+  /// Keeps the text that was loaded beside the file, before a mended record replaces it.
+  void KeepAsLoaded();
+
   /// The text that was last loaded or written.
   const std::string& Text() const { return text; }
 

@@ -134,11 +134,22 @@ void DataFolder::Rename(std::string_view name, std::string_view newName) {
 }
 
 std::string DataFolder::SetAside(std::string_view name) {
+  std::string newName = FreeAsideName(name);
+  Rename(name, newName);
+  return newName;
+}
+
+std::string DataFolder::KeepAside(std::string_view name, std::string_view text) {
+  std::string newName = FreeAsideName(name);
+  Write(newName, text);
+  return newName;
+}
+
+std::string DataFolder::FreeAsideName(std::string_view name) const {
   std::string newName = fmt::format("{}.damaged", name);
   for (int number = 2; Exists(newName); ++number) {
     newName = fmt::format("{}.damaged{}", name, number);
   }
-  Rename(name, newName);
   return newName;
 }
 

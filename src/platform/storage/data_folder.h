@@ -59,8 +59,11 @@ class DataFolder {
   /// Moves a file that failed to load out of harm's way, to a name that is still free:
   /// "NAME.damaged", "NAME.damaged2" and so on. Returns that name.
   std::string SetAside(std::string_view name);
+  /// Keeps `text`, which `name` held before it was mended, under the next such name. Returns it.
+  std::string KeepAside(std::string_view name, std::string_view text);
 
  private:
+  std::string FreeAsideName(std::string_view name) const;
   void CreateAndLock();
   void WriteAndSync(std::string_view name, const std::filesystem::path& file,
                     std::string_view text) const;

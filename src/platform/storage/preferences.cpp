@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include <fmt/format.h>
+
 namespace platform {
 
 using engine::Json;
@@ -27,6 +29,15 @@ void Preferences::Delete(std::string_view key) {
   if (!Has(key)) return;
   values.Remove(key);
   NoteChange();
+}
+
+std::string Preferences::SetAside(std::string_view key) {
+  std::string newKey = fmt::format("{}.corrupt", key);
+  for (int number = 2; Has(newKey); ++number) newKey = fmt::format("{}.corrupt{}", key, number);
+  Json value = values[key];
+  Delete(key);
+  Set(newKey, std::move(value));
+  return newKey;
 }
 
 void Preferences::DeleteAll() {

@@ -18,6 +18,7 @@ class Preferences {
   ~Preferences() { Save(); }
 
   bool Has(std::string_view key) const { return values.Contains(key); }
+  bool HasString(std::string_view key) const { return values[key].IsString(); }
   std::string GetString(std::string_view key, std::string_view fallback = {}) const;
   int GetInt(std::string_view key, int fallback = 0) const;
   float GetFloat(std::string_view key, float fallback = 0) const;
@@ -27,6 +28,9 @@ class Preferences {
   void SetFloat(std::string_view key, float value) { Set(key, value); }
   void Delete(std::string_view key);
   void DeleteAll();
+  /// Moves a value that cannot be used, as it is, to the first free key of "KEY.corrupt",
+  /// "KEY.corrupt2" and so on, and returns that key.
+  std::string SetAside(std::string_view key);
 
   /// Writes now. False when that failed; the values are kept for the next try.
   bool Save();

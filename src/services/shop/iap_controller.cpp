@@ -1,6 +1,7 @@
 #include "services/shop/iap_controller.h"
 
 #include "engine/content/schema.h"
+#include "engine/core/strings.h"
 #include "framework/player/player_controller.h"
 #include "framework/save/game_state_controller.h"
 #include "framework/text/script_localization.h"
@@ -28,6 +29,18 @@ namespace {
 
 using platform::PurchaseProcessingResult;
 using platform::StoreService;
+
+/// The store's transactions whose grant is in the save, latest last. The store hands a purchase
+/// over again only until it hears that it is done, so the latest few are enough.
+constexpr std::string_view kGrantedTransactionsKey = "Shop-GrantedTransactions";
+constexpr size_t kGrantedTransactionsKept = 50;
+
+std::vector<std::string> GrantedTransactions() {
+  std::vector<std::string> granted =
+      engine::Split(SaveStore().GetData(kGrantedTransactionsKey, GameState::GlobalData), ',');
+  std::erase(granted, "");
+  return granted;
+}
 
 constexpr std::string_view Suffix(IAPProduct product) {
   switch (product) {
@@ -170,17 +183,25 @@ void IAPController::RestorePurchases() {
   });
 }
 
-// Granted, recorded and saved before the store hears that it is done, so that a failure at any
-// point leaves the purchase with the store, to be handed over again.
+// The grant, the record of the product and the store's transaction reach the save file together
+// before the store hears that the purchase is done. A kill at any moment leaves either none of it,
+// and the store hands the purchase over again at the next start, or all of it, and the store's
+// second hand-over of the same transaction pays nothing.
 PurchaseProcessingResult IAPController::ProcessPurchase(const platform::Purchase& purchase) {
   const std::string& id = purchase.productId;
-  const std::optional<IAPProduct> product = ProductOf(id);
-  if (product) {
-    log::Info("ProcessPurchase: PASS. Product: '{}'", id);
-    Grant(*product);
+  if (WasGranted(purchase.transactionId)) {
+    log::Info("ProcessPurchase: {} was granted before.", id);
+    return PurchaseProcessingResult::Complete;
   }
-  PlayerController::instance->GetPlayer().AddPurchasedIAP(id);
-  SaveStore().SaveGame();
+  const std::optional<IAPProduct> product = ProductOf(id);
+  const bool saved = SaveStore().SaveAsOne([&] {
+    if (product) {
+      log::Info("ProcessPurchase: PASS. Product: '{}'", id);
+      Grant(*product);
+    }
+    PlayerController::instance->GetPlayer().AddPurchasedIAP(id);
+    RecordGranted(purchase.transactionId);
+  });
   if (OnIAPSale.HasSubscribers()) OnIAPSale.Raise();
   if (product != IAPProduct::iapLaunchReward) {
     try {
@@ -190,7 +211,27 @@ PurchaseProcessingResult IAPController::ProcessPurchase(const platform::Purchase
     }
   }
   AudioController::instance->PlaySFX(SFX::Purchase);
-  return PurchaseProcessingResult::Complete;
+  if (saved) return PurchaseProcessingResult::Complete;
+  // The next save that succeeds takes the grant along with its transaction; until then the store
+  // keeps the purchase, to hand it over again at the next start.
+  log::Warning("The purchase of {} is granted but not yet saved.", id);
+  return PurchaseProcessingResult::Pending;
+}
+
+bool IAPController::WasGranted(std::string_view transactionId) {
+  if (transactionId.empty()) return false;
+  const std::vector<std::string> granted = GrantedTransactions();
+  return std::ranges::find(granted, transactionId) != granted.end();
+}
+
+void IAPController::RecordGranted(std::string_view transactionId) {
+  if (transactionId.empty()) return;
+  std::vector<std::string> granted = GrantedTransactions();
+  granted.emplace_back(transactionId);
+  if (granted.size() > kGrantedTransactionsKept) {
+    granted.erase(granted.begin(), granted.end() - kGrantedTransactionsKept);
+  }
+  SaveStore().SetData(kGrantedTransactionsKey, engine::Join(granted, ","), GameState::GlobalData);
 }
 
 void IAPController::Grant(IAPProduct product) {

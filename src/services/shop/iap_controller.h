@@ -42,6 +42,8 @@ class IAPController : public Controller, public platform::StoreListener {
   static inline Event<> OnIAPSale;
 
  private:
+  static bool WasGranted(std::string_view transactionId);
+  static void RecordGranted(std::string_view transactionId);
   void Grant(IAPProduct product);
   void GrantManager(IAPProduct product);
   void ShowManagerPopup(IAPProduct product);

@@ -16,9 +16,8 @@ struct Designs {
 void IAPData::Describe(Schema<IAPData>& schema) {
   schema.Required("product", &IAPData::product);
   schema.Field("icon", &IAPData::icon);
-  schema.Field("title", &IAPData::title);
+  schema.Required("title", &IAPData::title);
   schema.Required("kind", &IAPData::kind);
-  schema.Required("storeTitle", &IAPData::storeTitle);
   schema.Required("storeDescription", &IAPData::storeDescription);
   schema.Required("price", &IAPData::price);
 }
@@ -37,7 +36,7 @@ std::string IAPData::Id() const { return IAPController::ProductId(product); }
 platform::ProductDefinition IAPData::Definition() const {
   return {.id = Id(),
           .kind = kind,
-          .listing = {.title = storeTitle, .description = storeDescription, .price = price}};
+          .listing = {.title = title, .description = storeDescription, .price = price}};
 }
 
 }  // namespace game

@@ -21,11 +21,11 @@ class IAPData : public Asset {
 
   IAPProduct product = IAPProduct::iapGems1;
   Sprite icon;
-  /// Replaces the store's own title when given.
+  /// Its name on the store's own pages, as the store screen's row shows it too. A row bound to
+  /// the title shows it in place of its own.
   std::string title;
   platform::ProductKind kind = platform::ProductKind::Consumable;
   /// What the store's pages say of it.
-  std::string storeTitle;
   std::string storeDescription;
   double price = 0;
 };

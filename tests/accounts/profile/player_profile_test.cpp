@@ -88,6 +88,22 @@ TEST_F(PlayerProfileTest, ADamagedProfileIsKeptAndANewOneBegins) {
   EXPECT_EQ(Preferences::Get().GetString(id + ".corrupt"), "junk");
 }
 
+TEST_F(PlayerProfileTest, AStoredValueOfAnotherKindIsKeptAsItWasFoundAndSaidSo) {
+  const std::string id = PlayerProfile::LocalID();
+  Preferences::Get().SetInt(id, 42);
+  RestartGame();
+  EXPECT_EQ(Profile().PlayerId, id);
+  EXPECT_EQ(Preferences::Get().GetInt(id + ".corrupt"), 42);
+
+  Preferences::Get().SetInt("localPlayerId", 7);
+  engine::log::Recorder log{engine::log::Level::Error};
+  RestartGame();
+  EXPECT_THAT(Profile().PlayerId,
+              testing::AllOf(testing::MatchesRegex("[0-9a-f]{32}"), testing::Ne(id)));
+  EXPECT_EQ(Preferences::Get().GetInt("localPlayerId.corrupt"), 7);
+  EXPECT_TRUE(log.Contains("localPlayerId.corrupt"));
+}
+
 TEST_F(PlayerProfileTest, TheGameServerCanKeepTheProfileInstead) {
   const auto await = [&](auto operation) {
     bool isDone = false;

@@ -116,6 +116,56 @@ TEST_F(SaveTest, ADamagedFileIsKeptAndTheOtherOneServes) {
   }
 }
 
+TEST_F(SaveTest, ABalanceBelowZeroReadsAsZeroAndTheSaveAsFoundIsKept) {
+  SaveMark(7);
+  Stop();
+  GameState state = *GameState::FromText(ReadFile(SaveFile::kName));
+  state.CheckCurrency("QTV_Tycoon1v2")[size_t(CurrencyType::Cash)] = -1e308;
+  state.CheckCurrency(kGlobal)[size_t(CurrencyType::Gems)] = -0.5;
+  state.CheckCurrency(kGlobal)[size_t(CurrencyType::RacingPoints)] = 12;
+  const std::string found = state.ToText();
+  WriteFile(SaveFile::kName, found);
+  engine::log::Recorder log{engine::log::Level::Error};
+  Start();
+  EXPECT_EQ(SaveStore().gameState.CheckCurrency("QTV_Tycoon1v2")[size_t(CurrencyType::Cash)], 0);
+  EXPECT_EQ(SaveStore().gameState.CheckCurrency(kGlobal), (std::vector<double>{0, 0, 12, 0, 0, 0}));
+  EXPECT_EQ(Mark(), 7);
+  EXPECT_TRUE(log.Contains("Cash of QTV_Tycoon1v2 was -1"));
+  EXPECT_EQ(ReadFile("SaveData.json.damaged"), found);
+  SaveMark(8);
+  Restart();
+  EXPECT_EQ(Mark(), 8);
+  EXPECT_FALSE(std::filesystem::exists(DataPath() / "SaveData.json.damaged2"));
+}
+
+TEST_F(SaveTest, ChangesSavedAsOneReachTheFileTogetherOrNotAtAll) {
+  int writes = 0;
+  faults.file = [&writes](FileStep step, std::string_view name) {
+    writes += step == FileStep::Rename && name == SaveFile::kName;
+    return false;
+  };
+  EXPECT_TRUE(SaveStore().SaveAsOne([] {
+    SaveMark(1);
+    SaveMark(2);
+  }));
+  EXPECT_EQ(writes, 1);
+
+  // A change that fails halfway is undone, and nothing of it is written.
+  const auto failHalfway = [] {
+    SaveMark(3);
+    throw std::runtime_error("halfway");
+  };
+  EXPECT_THROW(SaveStore().SaveAsOne(failHalfway), std::runtime_error);
+  EXPECT_EQ(Mark(), 2);
+  EXPECT_EQ(writes, 1);
+
+  faults.file = [](FileStep step, std::string_view) { return step == FileStep::Write; };
+  EXPECT_FALSE(SaveStore().SaveAsOne([] { SaveMark(4); }));
+  Crash();
+  Start();
+  EXPECT_EQ(Mark(), 2);
+}
+
 TEST_F(SaveTest, ADamagedBackupDoesNotMatterWhileTheSaveLoads) {
   SaveMark(7);
   Crash();

@@ -50,6 +50,17 @@ TEST_F(PreferencesTest, ADamagedFileIsSetAside) {
   EXPECT_EQ(ReadFile("prefs.json.damaged3"), "[1]");
 }
 
+TEST_F(PreferencesTest, AValueSetAsideKeepsItsKindAndNeverReplacesOneSetAsideBefore) {
+  Preferences::Get().SetInt("profile", 42);
+  EXPECT_EQ(Preferences::Get().SetAside("profile"), "profile.corrupt");
+  Preferences::Get().SetFloat("profile", 0.5f);
+  EXPECT_EQ(Preferences::Get().SetAside("profile"), "profile.corrupt2");
+  Restart();
+  EXPECT_FALSE(Preferences::Get().Has("profile"));
+  EXPECT_EQ(Preferences::Get().GetInt("profile.corrupt"), 42);
+  EXPECT_EQ(Preferences::Get().GetFloat("profile.corrupt2"), 0.5f);
+}
+
 TEST_F(PreferencesTest, ADamagedFileThatCannotBeMovedIsNotOverwritten) {
   Stop();
   WriteFile("prefs.json", "garbage");

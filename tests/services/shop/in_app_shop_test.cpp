@@ -1,6 +1,7 @@
 #include "engine/content/load.h"
 #include "engine/ui/controls/button.h"
 #include "engine/ui/graphics/text.h"
+#include "framework/save/save_file.h"
 #include "platform/storage/preferences.h"
 #include "services/shop/iap_controller.h"
 #include "services/shop/iap_ui.h"
@@ -232,6 +233,81 @@ TEST_F(InAppShopTest, APurchaseThatTheGameDidNotFinishComesAgainOnceAndOnlyOnce)
   RestartIntoCity();
   EXPECT_EQ(Balance(CurrencyType::Gems), 1000);
   EXPECT_EQ(TimesRecorded(IAPProduct::iapGems3), 1);
+}
+
+TEST_F(InAppShopTest, APurchaseIsPaidOnceOrNotAtAllWhicheverWriteFails) {
+  using platform::FileStep;
+  struct FailureCase {
+    const char* name;
+    std::function<bool(FileStep step, std::string_view file)> fault;
+    bool isPaid;
+    /// Also on the way out and at the next start, so the store hands the purchase over again.
+    bool lastsThroughRestart;
+  };
+  int prefsWrites = 0;
+  const std::vector<FailureCase> cases = {
+      {"the store cannot note the charge",
+       [](FileStep step, std::string_view file) {
+         return file == "prefs.json" && step == FileStep::Rename;
+       },
+       false, false},
+      {"the grant cannot be saved",
+       [](FileStep, std::string_view file) { return file == SaveFile::kName; }, true, true},
+      {"the store never notes that it was granted",
+       [&prefsWrites](FileStep step, std::string_view file) {
+         return file == "prefs.json" && step == FileStep::Rename && ++prefsWrites > 1;
+       },
+       true, true},
+  };
+  for (const FailureCase& row : cases) {
+    SCOPED_TRACE(row.name);
+    const double gems = Balance(CurrencyType::Gems);
+    const double racingPoints = Balance(CurrencyType::RacingPoints);
+    const int recorded = TimesRecorded(IAPProduct::iapStarterPack);
+    faults.file = row.fault;
+    Buy(IAPProduct::iapStarterPack);
+    if (!row.isPaid) EXPECT_THAT(Said(), testing::EndsWith("Unknown"));
+    if (!row.lastsThroughRestart) faults = {};
+    RestartIntoCity();
+    faults = {};
+    RestartIntoCity();
+
+    EXPECT_EQ(Balance(CurrencyType::Gems) - gems, row.isPaid ? 1000 : 0);
+    EXPECT_EQ(Balance(CurrencyType::RacingPoints) - racingPoints, row.isPaid ? 2500 : 0);
+    EXPECT_EQ(TimesRecorded(IAPProduct::iapStarterPack) - recorded, row.isPaid ? 1 : 0);
+    EXPECT_EQ(platform::Preferences::Get().GetString("localStorePending"), "");
+    Ui().DismissAll();
+    LetPopupsSettle();
+  }
+}
+
+TEST_F(InAppShopTest, TheStoresSheetNamesEachProductAsTheShopDoes) {
+  Ui().DismissAll();
+  LetPopupsSettle();
+  const Ref<UIPopup> store = Ui().Popup(PopupType::IAPStore);
+  RunFor(0.5);
+  std::vector<std::string> titles;
+  for (const Ref<IAPUI>& row : store->Object().GetComponentsInChildren<IAPUI>()) {
+    titles.push_back(row->Object().Find("Line/Texts/Title")->GetComponent<Text>()->GetText());
+  }
+  ASSERT_FALSE(titles.empty());
+  for (const std::string& title : titles) {
+    SCOPED_TRACE(title);
+    Ui().DismissAll();
+    LetPopupsSettle();
+    const Ref<UIPopup> shown = Ui().Popup(PopupType::IAPStore);
+    RunFor(0.5);
+    Ref<IAPUI> row;
+    for (const Ref<IAPUI>& candidate : shown->Object().GetComponentsInChildren<IAPUI>()) {
+      const Ref<SceneObject> text = candidate->Object().Find("Line/Texts/Title");
+      if (text->GetComponent<Text>()->GetText() == title) row = candidate;
+    }
+    ASSERT_TRUE(row);
+    row->Purchase();
+    RunUntil([] { return bool(Sheet()); });
+    EXPECT_EQ(Sheet()->Object().Find("Sheet/Item/Product")->GetComponent<Text>()->GetText(), title);
+    Sheet()->Answer(false);
+  }
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 
 #include "engine/core/log.h"
 #include "engine/core/number_text.h"
+#include "platform/crypto/guid.h"
 #include "platform/storage/preferences.h"
 
 namespace platform {
@@ -15,6 +16,16 @@ namespace log = engine::log;
 
 constexpr std::string_view kOwnedKey = "localStoreOwned";
 constexpr std::string_view kPendingKey = "localStorePending";
+/// Parts a pending purchase's product from its transaction. Product ids are reverse domain names.
+constexpr char kTransactionSeparator = '@';
+
+std::vector<std::string> Appended(std::vector<std::string> list, std::string entry) {
+  list.push_back(std::move(entry));
+  return list;
+}
+
+/// Unique also across restarts and copies of a data folder, where a count would start again.
+std::string NewTransactionId() { return "local-" + Guid::Secure().ToDigits(); }
 
 std::string PriceText(const ProductListing& listing) {
   const std::string amount = engine::FormatNumber(listing.price, "0.00");
@@ -23,6 +34,19 @@ std::string PriceText(const ProductListing& listing) {
 }
 
 }  // namespace
+
+LocalStore::PendingPurchase LocalStore::PendingPurchase::Of(std::string_view entry) {
+  const size_t separator = entry.rfind(kTransactionSeparator);
+  if (separator == std::string_view::npos) return {.productId = std::string(entry)};
+  return {.productId = std::string(entry.substr(0, separator)),
+          .transactionId = std::string(entry.substr(separator + 1))};
+}
+
+std::string LocalStore::PendingPurchase::Text() const {
+  return transactionId.empty()
+             ? productId
+             : fmt::format("{}{}{}", productId, kTransactionSeparator, transactionId);
+}
 
 void LocalStore::Initialize(std::vector<ProductDefinition> catalogue, StoreListener& newListener) {
   products.clear();
@@ -74,41 +98,80 @@ void LocalStore::InitiatePurchase(const std::string& id) {
     if (!listener) return;
     if (!confirmed) return listener->OnPurchaseFailed(id, PurchaseFailureReason::UserCancelled);
     if (faults.store) return listener->OnPurchaseFailed(id, PurchaseFailureReason::PaymentDeclined);
-    log::Info("A test purchase of {} went through; no money was charged", id);
-    if (products.at(id).kind == ProductKind::NonConsumable) {
-      std::vector<std::string> owned = SavedList(kOwnedKey);
-      owned.push_back(id);
-      SaveList(kOwnedKey, owned);
-    }
-    // Kept until the game says it has granted it, so that a crash in between loses nothing.
-    std::vector<std::string> pending = SavedList(kPendingKey);
-    pending.push_back(id);
-    SaveList(kPendingKey, pending);
-    Deliver(id);
+    Charge(id);
   });
 }
 
-void LocalStore::Deliver(const std::string& productId) {
-  const Purchase purchase{.productId = productId,
-                          .transactionId = fmt::format("local-{}-{}", productId, ++transactions)};
-  if (listener->ProcessPurchase(purchase) == PurchaseProcessingResult::Complete) {
-    ConfirmPendingPurchase(productId);
+// The charge is on the disk before the game hears of it, as a real store's would be: the game may
+// be killed while it grants the purchase, and the purchase is then handed over again.
+void LocalStore::Charge(const std::string& productId) {
+  const std::vector<std::string> owned = SavedList(kOwnedKey);
+  const std::vector<std::string> pending = SavedList(kPendingKey);
+  const PendingPurchase purchase{.productId = productId, .transactionId = NewTransactionId()};
+  if (products.at(productId).kind == ProductKind::NonConsumable) {
+    SaveList(kOwnedKey, Appended(owned, productId));
+  }
+  SaveList(kPendingKey, Appended(pending, purchase.Text()));
+  if (!Preferences::Get().Save()) {
+    SaveList(kOwnedKey, owned);
+    SaveList(kPendingKey, pending);
+    return listener->OnPurchaseFailed(productId, PurchaseFailureReason::Unknown);
+  }
+  log::Info("A test purchase of {} went through; no money was charged", productId);
+  Deliver(purchase, /*isPending=*/true);
+}
+
+void LocalStore::Deliver(const PendingPurchase& pending, bool isPending) {
+  const Purchase purchase{.productId = pending.productId, .transactionId = pending.transactionId};
+  if (listener->ProcessPurchase(purchase) == PurchaseProcessingResult::Complete && isPending) {
+    Forget(pending);
   }
 }
 
 void LocalStore::ConfirmPendingPurchase(const std::string& productId) {
+  for (const std::string& entry : SavedList(kPendingKey)) {
+    const PendingPurchase pending = PendingPurchase::Of(entry);
+    if (pending.productId == productId) return Forget(pending);
+  }
+}
+
+void LocalStore::Forget(const PendingPurchase& purchase) {
   std::vector<std::string> pending = SavedList(kPendingKey);
-  const auto found = std::ranges::find(pending, productId);
+  const auto found = std::ranges::find(pending, purchase.Text());
   if (found == pending.end()) return;
   pending.erase(found);
   SaveList(kPendingKey, pending);
 }
 
 void LocalStore::DeliverPending() {
-  for (const std::string& id : SavedList(kPendingKey)) {
+  GiveTransactionIds();
+  for (const std::string& entry : SavedList(kPendingKey)) {
+    const PendingPurchase pending = PendingPurchase::Of(entry);
     if (!listener) return;
-    if (products.contains(id)) Deliver(id);
+    // One without its transaction on the disk waits for a start that can write it.
+    if (pending.transactionId.empty() || !products.contains(pending.productId)) continue;
+    Deliver(pending, /*isPending=*/true);
   }
+}
+
+// Purchases kept by earlier versions name only their product. Each gets its transaction on the disk
+// before it is handed over, so that a second hand-over is known as such.
+void LocalStore::GiveTransactionIds() {
+  const std::vector<std::string> before = SavedList(kPendingKey);
+  std::vector<std::string> pending = before;
+  bool changed = false;
+  for (std::string& entry : pending) {
+    PendingPurchase purchase = PendingPurchase::Of(entry);
+    if (!purchase.transactionId.empty()) continue;
+    purchase.transactionId = NewTransactionId();
+    entry = purchase.Text();
+    changed = true;
+  }
+  if (!changed) return;
+  SaveList(kPendingKey, pending);
+  if (Preferences::Get().Save()) return;
+  SaveList(kPendingKey, before);
+  log::Error("Purchases kept by an earlier version wait for the next start.");
 }
 
 void LocalStore::RestoreTransactions(std::function<void(bool result)> onDone) {
@@ -118,7 +181,9 @@ void LocalStore::RestoreTransactions(std::function<void(bool result)> onDone) {
   }
   for (const std::string& id : SavedList(kOwnedKey)) {
     if (!listener) break;
-    if (products.contains(id)) Deliver(id);
+    if (products.contains(id)) {
+      Deliver({.productId = id, .transactionId = NewTransactionId()}, /*isPending=*/false);
+    }
   }
   if (onDone) onDone(listener != nullptr);
 }

@@ -9,7 +9,7 @@ namespace platform {
 
 /// Stands in for the device's store. Each purchase asks the player on a sheet that the game draws,
 /// marked as a test in which no money is charged. Products bought for good, and purchases that the
-/// game has not yet granted, are kept in the preferences.
+/// game has not yet granted, are kept in the preferences, and written there at once.
 class LocalStore : public StoreService {
  public:
   /// Shows the sheet for `product`, and answers true when the player confirms.
@@ -33,8 +33,23 @@ class LocalStore : public StoreService {
   Sheet showSheet;
 
  private:
-  void Deliver(const std::string& productId);
+  /// A purchase that the store has charged for and the game has not yet said it granted. Kept as
+  /// "PRODUCT@TRANSACTION"; earlier versions kept only the product.
+  struct PendingPurchase {
+    static PendingPurchase Of(std::string_view entry);
+    std::string Text() const;
+
+    std::string productId;
+    std::string transactionId;
+  };
+
+  void Charge(const std::string& productId);
+  /// Only a pending purchase is forgotten once the game has granted it.
+  void Deliver(const PendingPurchase& purchase, bool isPending);
+  void Forget(const PendingPurchase& purchase);
   void DeliverPending();
+  /// Gives each pending purchase that lacks one its transaction, on the disk.
+  void GiveTransactionIds();
   std::vector<std::string> SavedList(std::string_view key) const;
   void SaveList(std::string_view key, const std::vector<std::string>& ids) const;
   bool IsOwned(const std::string& id) const;
@@ -43,7 +58,6 @@ class LocalStore : public StoreService {
   std::map<std::string, ProductDefinition> products;
   StoreListener* listener = nullptr;
   bool sheetOpen = false;
-  int transactions = 0;
 };
 
 }  // namespace platform
