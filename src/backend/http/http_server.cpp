@@ -178,16 +178,23 @@ class LimitedStream : public httplib::Stream {
     if (ssl && !hasFailed) SSL_shutdown(ssl);
   }
 
-  bool is_readable() const override { return !hasFailed && Wait(POLLIN); }
+  bool is_readable() const override { return !buffered.empty() || (!hasFailed && Wait(POLLIN)); }
   bool is_writable() const override { return !hasFailed && Wait(POLLOUT); }
 
+  /// The head is read a byte at a time, so it goes through a buffer.
   ssize_t read(char* bytes, size_t size) override {
     if (size == 0) return 0;
-    const ssize_t count =
-        ssl ? Retry([&] { return SSL_read(ssl, bytes, Capped(size)); }, POLLIN)
-            : Retry([&] { return recv(socketDescriptor, bytes, size, 0); }, POLLIN);
-    if (count > 0) Watch(std::span(bytes, static_cast<size_t>(count)));
-    return count;
+    if (buffered.empty()) {
+      buffer.resize(kBufferBytes);
+      const ssize_t count = Receive(buffer.data(), buffer.size());
+      if (count <= 0) return count;
+      buffered = std::span(buffer).first(static_cast<size_t>(count));
+    }
+    const size_t count = std::min(size, buffered.size());
+    std::copy_n(buffered.begin(), count, bytes);
+    buffered = buffered.subspan(count);
+    Watch(std::span(bytes, count));
+    return static_cast<ssize_t>(count);
   }
 
   ssize_t write(const char* bytes, size_t size) override {
@@ -212,6 +219,13 @@ class LimitedStream : public httplib::Stream {
   socket_t socket() const override { return socketDescriptor; }
 
  private:
+  static constexpr size_t kBufferBytes = 16 << 10;
+
+  ssize_t Receive(char* bytes, size_t size) {
+    return ssl ? Retry([&] { return SSL_read(ssl, bytes, Capped(size)); }, POLLIN)
+               : Retry([&] { return recv(socketDescriptor, bytes, size, 0); }, POLLIN);
+  }
+
   static int Capped(size_t size) {
     return static_cast<int>(std::min<size_t>(size, std::numeric_limits<int>::max()));
   }
@@ -266,6 +280,8 @@ class LimitedStream : public httplib::Stream {
   SSL* ssl;
   const HttpLimits& limits;
   Clock::time_point deadline;
+  std::vector<char> buffer;
+  std::span<char> buffered;
   size_t matched = 0;
   bool isInHead = true;
   bool isReplying = false;
