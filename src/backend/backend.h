@@ -32,9 +32,9 @@ struct ServerLimits {
   size_t gameServerLinks = 900;
   /// Game server: how long a link may take to show the key.
   std::chrono::milliseconds linkHandshakeTime{10'000};
-  /// Game server: a link that sends no whole request and takes none of its replies for this long
-  /// is closed. Not in lockstep, whose only client is the game of the same process.
-  std::chrono::milliseconds linkIdleTime{std::chrono::minutes(10)};
+  /// Game server: a link that has begun a request, or has a reply to take, and has neither
+  /// finished the one nor taken any of the other for this long is closed. A quiet one is kept.
+  std::chrono::milliseconds linkStallTime{30'000};
   /// Game server: the longest request. A player's profile takes a few kilobytes.
   size_t largestRequestBytes = 1 << 20;
   /// The account server and the daily challenge, each.

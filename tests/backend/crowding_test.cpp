@@ -140,14 +140,15 @@ struct Link {
   std::int64_t messageId = 0;
 };
 
-TEST_F(CrowdingTest, HeldLinksGiveWayAndNoneParksMoreThanTheLargestRequest) {
+TEST_F(CrowdingTest, HeldLinksGiveWayAndNoneParksARequest) {
   limits.gameServerLinks = 24;
-  limits.linkIdleTime = 500ms;
+  limits.linkStallTime = 500ms;
   limits.largestRequestBytes = 64 << 10;
   Start();
   const platform::Endpoint server = backend->GameServerEndpoint();
 
-  // The crowd takes every link: half sit idle after the handshake, half leave a request unfinished.
+  // The crowd takes every link: the even ones fall quiet after the handshake, the odd ones leave a
+  // request a byte short.
   std::list<Link> crowd;
   for (size_t i = 0; i < limits.gameServerLinks; ++i) {
     Link& link = crowd.emplace_back(server);
@@ -157,19 +158,26 @@ TEST_F(CrowdingTest, HeldLinksGiveWayAndNoneParksMoreThanTheLargestRequest) {
     link.Send(std::span(parked).first(parked.size() - 1));
   }
 
+  // Each newcomer takes the place of the link that has waited longest.
   Link player(server);
   EXPECT_TRUE(player.Ask(net::MessageOperation::Handshake).Contains("SessionToken"));
-
   Link greedy(server);
   greedy.Send(greedy.writer.Frame(Bytes(limits.largestRequestBytes + 1, 0)));
   EXPECT_TRUE(greedy.Reply().IsNull()) << "a frame beyond the largest request ends the link";
 
-  // A player who keeps asking outlasts the idle time; the crowd does not.
-  for (int i = 0; i < 8; ++i) {
-    std::this_thread::sleep_for(limits.linkIdleTime / 4);
-    EXPECT_TRUE(player.Ask(net::MessageOperation::GetTimeOffset).Contains("TimeOffset"));
+  std::this_thread::sleep_for(2 * limits.linkStallTime);
+  // The unfinished requests have been cut off; the quiet links are kept, but for the first, which
+  // made room.
+  int index = 0;
+  for (Link& link : crowd) {
+    if (index < 2 || index % 2 == 1) {
+      EXPECT_TRUE(link.Reply(100ms).IsNull()) << index;
+    } else {
+      EXPECT_TRUE(link.Ask(net::MessageOperation::GetTimeOffset).Contains("TimeOffset")) << index;
+    }
+    ++index;
   }
-  for (Link& link : crowd) EXPECT_TRUE(link.Reply(100ms).IsNull());
+  EXPECT_TRUE(player.Ask(net::MessageOperation::GetTimeOffset).Contains("TimeOffset"));
 }
 
 // The web servers.

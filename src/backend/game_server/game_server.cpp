@@ -79,7 +79,9 @@ void GameServer::MakeRoom() {
 bool GameServer::Serve(Client& client) {
   try {
     const size_t unsentBefore = client.stream.UnsentBytes();
+    const bool wasQuiet = unsentBefore == 0 && !client.stream.frames.HasPart();
     if (!client.stream.HasUnsent() && !client.stream.Receive()) return false;
+    if (wasQuiet) client.lastActive = options.clock.UnixMilliseconds();
     while (client.stream.Flush()) {
       const std::optional<engine::Bytes> document = client.stream.frames.Next();
       if (!document) break;
@@ -110,7 +112,8 @@ bool GameServer::HasExpired(const Client& client) const {
   const std::int64_t now = options.clock.UnixMilliseconds();
   if (!client.hasShownKey)
     return now - client.connectTime > options.limits.linkHandshakeTime.count();
-  return !options.lockstep && now - client.lastActive > options.limits.linkIdleTime.count();
+  const bool isBusy = client.stream.HasUnsent() || client.stream.frames.HasPart();
+  return isBusy && now - client.lastActive > options.limits.linkStallTime.count();
 }
 
 }  // namespace backend

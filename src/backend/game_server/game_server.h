@@ -22,7 +22,7 @@ class GameServer : public Server {
     net::FrameStream stream;
     GameOperations::Caller caller;
     std::int64_t connectTime = 0;
-    /// When it last sent a whole request or took some of a reply.
+    /// When it last sent a whole request, took some of a reply, or began a request after a pause.
     std::int64_t lastActive = 0;
     bool hasShownKey = false;
   };

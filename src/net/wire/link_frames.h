@@ -46,6 +46,8 @@ class FrameReader {
   std::optional<engine::Bytes> Next();
   /// Whether the length of the next document has arrived.
   bool HasLength() const;
+  /// Whether some of a document that is not yet whole has arrived.
+  bool HasPart() const { return buffer.size() > consumed; }
 
  private:
   Scrambler scrambler;
