@@ -87,14 +87,16 @@ bool Connect(std::list<Client>& clients, size_t count, const backend::Backend& s
   std::vector<double> ignored;
   const size_t before = clients.size();
   for (size_t i = 0; i < count; ++i) clients.emplace_back(servers.GameServerEndpoint(), secrets);
-  for (Client& client : std::ranges::subrange(std::next(clients.begin(), before), clients.end())) {
+  const auto added = std::ranges::subrange(std::next(clients.begin(), before), clients.end());
+  for (Client& client : added) {
     while (!client.HasConnected()) {
       if (Clock::now() > giveUp) return false;
       std::this_thread::yield();
     }
     client.Ask(net::MessageOperation::Handshake);
+    client.nextAsk = Clock::time_point::max();
   }
-  while (std::ranges::any_of(clients, &Client::isWaiting)) {
+  while (std::ranges::any_of(added, &Client::isWaiting)) {
     if (Clock::now() > giveUp) return false;
     Run(clients, Clock::now() + std::chrono::milliseconds(10), ignored);
   }
