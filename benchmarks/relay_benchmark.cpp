@@ -17,6 +17,8 @@ constexpr int kPlayers = 8;
 constexpr int kFrames = 300;
 constexpr auto kFrameTime = std::chrono::microseconds(16'667);
 constexpr size_t kRecordBytes = 43;
+/// Every player of these figures calls from this machine's one address, all at once.
+constexpr backend::ServerLimits kOneAddressForAll{.relayHandshakesPerAddress = 1024};
 
 /// A player who sends its clock with every update, and notes the age of each that it receives.
 class Player {
@@ -75,8 +77,10 @@ class Player {
   net::PlayerId id = 0;
 };
 
-/// Plays one session on the calling thread, and returns the age of every update on its arrival.
-std::vector<double> Play(const platform::Endpoint& relay, int session, Clock::time_point start) {
+/// Plays one of `sessions` sessions for `frames` frames on the calling thread, and returns the age
+/// of every update on its arrival.
+std::vector<double> Play(const platform::Endpoint& relay, int session, int sessions, int frames,
+                         Clock::time_point start) {
   std::vector<double> ages;
   std::list<Player> players;
   for (int i = 0; i < kPlayers; ++i) players.emplace_back(relay, session);
@@ -84,8 +88,8 @@ std::vector<double> Play(const platform::Endpoint& relay, int session, Clock::ti
     for (Player& player : players) player.Receive(ages, std::chrono::milliseconds(1));
   }
 
-  for (int frame = 0; frame < kFrames; ++frame) {
-    const Clock::time_point due = start + frame * kFrameTime + session * kFrameTime / kSessions;
+  for (int frame = 0; frame < frames; ++frame) {
+    const Clock::time_point due = start + frame * kFrameTime + session * kFrameTime / sessions;
     std::this_thread::sleep_until(due);
     for (Player& player : players) player.SendUpdate();
     const Clock::time_point giveUp = Clock::now() + 10 * kFrameTime;
@@ -98,28 +102,69 @@ std::vector<double> Play(const platform::Endpoint& relay, int session, Clock::ti
   return ages;
 }
 
+/// The ages of all the updates of `sessions` full sessions that play at once, sorted.
+std::vector<double> PlaySessions(const platform::Endpoint& relay, int sessions, int frames,
+                                 std::chrono::milliseconds joinTime) {
+  const Clock::time_point start = Clock::now() + joinTime;
+  std::vector<std::future<std::vector<double>>> played;
+  for (int session = 0; session < sessions; ++session) {
+    played.push_back(std::async(std::launch::async, Play, relay, session, sessions, frames, start));
+  }
+  std::vector<double> ages;
+  for (auto& session : played) std::ranges::copy(session.get(), std::back_inserter(ages));
+  std::ranges::sort(ages);
+  return ages;
+}
+
+double Percentile(const std::vector<double>& sorted, int percent) {
+  return sorted.empty() ? 0 : sorted[sorted.size() * percent / 100];
+}
+
 /// From one player's send to another's receipt, with every player sending 60 updates a second.
 void RelayForwarding(benchmark::State& state) {
   const engine::SystemClock clock;
-  const backend::Backend servers({.clock = clock, .databaseFile = ":memory:"});
+  const backend::Backend servers(
+      {.clock = clock, .databaseFile = ":memory:", .limits = kOneAddressForAll});
   std::vector<double> ages;
   for (auto _ : state) {
-    const Clock::time_point start = Clock::now() + std::chrono::seconds(1);
-    std::vector<std::future<std::vector<double>>> sessions;
-    for (int session = 0; session < kSessions; ++session) {
-      sessions.push_back(
-          std::async(std::launch::async, Play, servers.RelayEndpoint(), session, start));
-    }
-    for (auto& session : sessions) std::ranges::copy(session.get(), std::back_inserter(ages));
+    ages = PlaySessions(servers.RelayEndpoint(), kSessions, kFrames, std::chrono::seconds(1));
   }
   if (ages.empty()) return state.SkipWithError("nothing was forwarded");
 
-  std::ranges::sort(ages);
-  state.counters["relay_forward_median ms"] = ages[ages.size() / 2];
-  state.counters["relay_forward_p99 ms"] = ages[ages.size() * 99 / 100];
+  state.counters["relay_forward_median ms"] = Percentile(ages, 50);
+  state.counters["relay_forward_p99 ms"] = Percentile(ages, 99);
   state.counters["relay_forward_delivered %"] =
       100.0 * static_cast<double>(ages.size()) / (kSessions * kPlayers * (kPlayers - 1) * kFrames);
 }
 BENCHMARK(RelayForwarding)->Iterations(1);
+
+/// The most full sessions that the relay carries at once with 99 of 100 updates through it in
+/// under 50 ms and hardly any lost: twice as many each round, up to its 1,024 players, for two
+/// seconds each, stopping at the first round that falls short.
+void RelaySessionsHeld(benchmark::State& state) {
+  constexpr double kMostMilliseconds = 50, kLeastDelivered = 0.99;
+  constexpr int kFramesPerRound = 120, kMostSessions = 1024 / kPlayers;
+  const engine::SystemClock clock;
+  const backend::Backend servers(
+      {.clock = clock, .databaseFile = ":memory:", .limits = kOneAddressForAll});
+  int held = 0;
+  double heldP99 = 0;
+  for (auto _ : state) {
+    for (int sessions = 8; sessions <= kMostSessions; sessions *= 2) {
+      const std::vector<double> ages =
+          PlaySessions(servers.RelayEndpoint(), sessions, kFramesPerRound, std::chrono::seconds(3));
+      const double expected = sessions * kPlayers * (kPlayers - 1) * kFramesPerRound;
+      const double p99 = Percentile(ages, 99);
+      if (p99 >= kMostMilliseconds || static_cast<double>(ages.size()) < kLeastDelivered * expected)
+        break;
+      held = sessions;
+      heldP99 = p99;
+    }
+  }
+  state.counters["relay_sessions_held sessions"] = held;
+  state.counters["relay_sessions_held_players players"] = held * kPlayers;
+  state.counters["relay_sessions_held_p99 ms"] = heldP99;
+}
+BENCHMARK(RelaySessionsHeld)->Iterations(1);
 
 }  // namespace

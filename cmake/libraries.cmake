@@ -25,7 +25,7 @@ function(require_library name header)
 endfunction()
 
 foreach(module benchmark bullet cpp-httplib egl fmt fontconfig freetype2 glesv2 gmock harfbuzz
-               libcrypto libcurl libenet libutf8proc openal sdl2 spdlog sqlite3 zlib)
+               libcrypto libcurl libenet libssl libutf8proc openal sdl2 spdlog sqlite3 zlib)
   require_module(${module})
 endforeach()
 require_library(cli11 CLI/CLI.hpp)

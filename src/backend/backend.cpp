@@ -29,11 +29,12 @@ Backend::Backend(const BackendOptions& options)
     : Party(options.lockstep),
       accountRoutes(options.databaseFile, options.accountApiKey),
       accountServer({options.host, options.accountPort}, options.certificate,
-                    std::bind_front(&AccountRoutes::Answer, &accountRoutes)),
+                    std::bind_front(&AccountRoutes::Answer, &accountRoutes), options.limits.web),
       challengeRoutes(options.databaseFile, options.clock, options.challengeTracks),
       challengeServer(
           {options.host, options.challengePort}, options.certificate,
-          HttpServer::WebHandler(std::bind_front(&ChallengeRoutes::Answer, &challengeRoutes))) {
+          HttpServer::WebHandler(std::bind_front(&ChallengeRoutes::Answer, &challengeRoutes)),
+          options.limits.web) {
   relayEndpoint = {options.host, Add<Relay>(options).Port()};
   gameServerEndpoint = {options.host, Add<GameServer>(options, relayEndpoint.port).Port()};
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <filesystem>
 #include <memory>
 #include <thread>
@@ -20,6 +21,26 @@ namespace backend {
 /// The races of the game's daily challenge collection, which the server draws the day's from.
 inline constexpr int kChallengeTracks = 2;
 
+/// What each server allows a client, so that a few cannot shut the others out. Tests shorten them.
+struct ServerLimits {
+  /// Relay: callers from one address that may be in the middle of the handshake at once.
+  size_t relayHandshakesPerAddress = 16;
+  /// Relay: how long a caller may take from its first datagram to showing the key.
+  std::chrono::milliseconds relayHandshakeTime{5000};
+  /// Game server: links at once. When all are taken, a new one takes the place of a link that has
+  /// not shown the key, or else of the one idle longest.
+  size_t gameServerLinks = 900;
+  /// Game server: how long a link may take to show the key.
+  std::chrono::milliseconds linkHandshakeTime{10'000};
+  /// Game server: a link that has begun a request, or has a reply to take, and has neither
+  /// finished the one nor taken any of the other for this long is closed. A quiet one is kept.
+  std::chrono::milliseconds linkStallTime{30'000};
+  /// Game server: the longest request. A player's profile takes a few kilobytes.
+  size_t largestRequestBytes = 1 << 20;
+  /// The account server and the daily challenge, each.
+  HttpLimits web;
+};
+
 struct BackendOptions {
   /// Must outlive the backend.
   const engine::WallClock& clock;
@@ -39,6 +60,7 @@ struct BackendOptions {
   int challengeTracks = kChallengeTracks;
   /// Lets the account server listen beyond loopback.
   Certificate certificate;
+  ServerLimits limits;
   /// With a lockstep the relay and the game server run inside its frames; without one, each on a
   /// thread of its own.
   net::Lockstep* lockstep = nullptr;

@@ -41,7 +41,8 @@ std::optional<std::int64_t> Number(std::string_view text) {
   return value;
 }
 
-/// A time in seconds, written with a "." whatever the sender's language.
+/// A time in seconds, written with a "." whatever the sender's language. One too short to be kept
+/// above 0 is none.
 std::optional<std::int64_t> RaceTime(std::string_view text) {
   double seconds = 0;
   const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), seconds);
@@ -49,7 +50,9 @@ std::optional<std::int64_t> RaceTime(std::string_view text) {
       seconds <= 0 || seconds > kLongestRace) {
     return std::nullopt;
   }
-  return std::llround(seconds * kTimeUnits);
+  const std::int64_t units = std::llround(seconds * kTimeUnits);
+  if (units <= 0) return std::nullopt;
+  return units;
 }
 
 double Seconds(std::int64_t time) { return static_cast<double>(time) / kTimeUnits; }

@@ -7,9 +7,8 @@ namespace {
 
 using engine::Json;
 
-/// Stays clear of the usual limit of 1024 open files.
-constexpr size_t kMaxClients = 900;
-constexpr std::int64_t kHandshakeMilliseconds = 10'000;
+/// Links closed to make room are told of in the log at most this often.
+constexpr std::int64_t kRoomReportMilliseconds = 10'000;
 
 std::optional<Json> Decode(engine::ByteView document) {
   try {
@@ -40,7 +39,7 @@ void GameServer::Poll(std::chrono::milliseconds wait) {
 
   auto watch = watches.begin();
   for (auto client = clients.begin(); client != clients.end(); ++watch) {
-    const bool stays = watch->isReady ? Serve(*client) : !IsLoitering(*client);
+    const bool stays = watch->isReady ? Serve(*client) : !HasExpired(*client);
     client = stays ? std::next(client) : clients.erase(client);
   }
   if (watches.back().isReady) AcceptClients();
@@ -48,24 +47,51 @@ void GameServer::Poll(std::chrono::milliseconds wait) {
 
 void GameServer::AcceptClients() {
   while (std::optional<platform::TcpSocket> socket = listener.Accept()) {
-    if (clients.size() >= kMaxClients) continue;
+    if (clients.size() >= std::max<size_t>(options.limits.gameServerLinks, 1)) MakeRoom();
     const platform::Endpoint relay{
         options.publicHost.empty() ? socket->LocalEndpoint().host : options.publicHost, relayPort};
-    clients.push_back({.stream = {std::move(*socket), options.secrets.scrambleTable},
+    const std::int64_t now = options.clock.UnixMilliseconds();
+    clients.push_back({.stream = {std::move(*socket), options.secrets.scrambleTable,
+                                  options.limits.largestRequestBytes},
                        .caller = {++lastSessionToken, relay.ToString()},
-                       .connectTime = options.clock.UnixMilliseconds()});
+                       .connectTime = now,
+                       .lastActive = now});
   }
+}
+
+void GameServer::MakeRoom() {
+  // One that has not shown the key may well never do so; of the others, the one idle longest has
+  // least to lose, and a player's game dials again by itself.
+  const auto victim = std::ranges::min_element(clients, {}, [](const Client& client) {
+    return std::pair(client.hasShownKey,
+                     client.hasShownKey ? client.lastActive : client.connectTime);
+  });
+  clients.erase(victim);
+  ++closedForRoom;
+
+  const std::int64_t now = options.clock.UnixMilliseconds();
+  if (lastRoomReport != 0 && now - lastRoomReport < kRoomReportMilliseconds) return;
+  engine::log::Warning("Game server: all {} links are taken; closed {} to make room",
+                       options.limits.gameServerLinks, std::exchange(closedForRoom, 0));
+  lastRoomReport = now;
 }
 
 bool GameServer::Serve(Client& client) {
   try {
+    const size_t unsentBefore = client.stream.UnsentBytes();
+    const bool wasQuiet = unsentBefore == 0 && !client.stream.frames.HasPart();
     if (!client.stream.HasUnsent() && !client.stream.Receive()) return false;
+    if (wasQuiet) client.lastActive = options.clock.UnixMilliseconds();
     while (client.stream.Flush()) {
       const std::optional<engine::Bytes> document = client.stream.frames.Next();
       if (!document) break;
+      client.lastActive = options.clock.UnixMilliseconds();
       Answer(client, *document);
     }
-    return !IsLoitering(client);
+    if (client.stream.UnsentBytes() < unsentBefore) {
+      client.lastActive = options.clock.UnixMilliseconds();
+    }
+    return !HasExpired(client);
   } catch (const std::exception& error) {
     engine::log::Warning("Game server: closed a connection: {}", error.what());
     return false;
@@ -82,9 +108,12 @@ void GameServer::Answer(Client& client, engine::ByteView document) {
   client.stream.Queue(operations.Answer(*request, client.caller));
 }
 
-bool GameServer::IsLoitering(const Client& client) const {
-  return !client.hasShownKey &&
-         options.clock.UnixMilliseconds() - client.connectTime > kHandshakeMilliseconds;
+bool GameServer::HasExpired(const Client& client) const {
+  const std::int64_t now = options.clock.UnixMilliseconds();
+  if (!client.hasShownKey)
+    return now - client.connectTime > options.limits.linkHandshakeTime.count();
+  const bool isBusy = client.stream.HasUnsent() || client.stream.frames.HasPart();
+  return isBusy && now - client.lastActive > options.limits.linkStallTime.count();
 }
 
 }  // namespace backend

@@ -22,14 +22,18 @@ class GameServer : public Server {
     net::FrameStream stream;
     GameOperations::Caller caller;
     std::int64_t connectTime = 0;
+    /// When it last sent a whole request, took some of a reply, or began a request after a pause.
+    std::int64_t lastActive = 0;
     bool hasShownKey = false;
   };
 
   void AcceptClients();
+  /// Closes a link to make room for a new one.
+  void MakeRoom();
   /// False when the connection is over.
   bool Serve(Client& client);
   void Answer(Client& client, engine::ByteView document);
-  bool IsLoitering(const Client& client) const;
+  bool HasExpired(const Client& client) const;
 
   BackendOptions options;
   int relayPort;
@@ -37,6 +41,9 @@ class GameServer : public Server {
   platform::TcpListener listener;
   std::list<Client> clients;
   std::int64_t lastSessionToken = 0;
+  /// Links closed to make room since the log last told of it.
+  int closedForRoom = 0;
+  std::int64_t lastRoomReport = 0;
 };
 
 }  // namespace backend

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <filesystem>
 #include <functional>
 #include <map>
@@ -16,6 +17,8 @@ class Server;
 }
 
 namespace backend {
+
+class ConnectionGate;
 
 /// Ends a request with a status other than 200. The message is sent, so it must hold no secret.
 class HttpRefusal : public std::runtime_error {
@@ -35,6 +38,18 @@ struct Certificate {
   std::filesystem::path privateKey;
 };
 
+/// What a web server allows its clients, so that a few slow ones cannot hold up the rest.
+struct HttpLimits {
+  /// Connections served at once, each on a thread of its own while it lasts.
+  size_t connections = 64;
+  /// Of those, how many one address may hold.
+  size_t connectionsPerAddress = 8;
+  /// From the connection to the end of the request's head, the encryption's handshake included.
+  std::chrono::milliseconds headerTime{10'000};
+  /// For the rest of the request, and then again for the reply.
+  std::chrono::milliseconds bodyTime{30'000};
+};
+
 /// A request of a web API whose arguments are in its URL.
 struct WebRequest {
   bool isPost = false;
@@ -52,22 +67,25 @@ class HttpServer {
   using WebHandler = std::function<std::string(const WebRequest& request)>;
 
   /// Without a certificate it listens on loopback, whatever the host. Throws when it cannot listen.
-  HttpServer(platform::Endpoint local, const Certificate& certificate, Handler handler);
+  HttpServer(platform::Endpoint local, const Certificate& certificate, Handler handler,
+             const HttpLimits& limits = {});
   /// Answers GET, and POST without a body, under "/api/".
-  HttpServer(platform::Endpoint local, const Certificate& certificate, WebHandler handler);
+  HttpServer(platform::Endpoint local, const Certificate& certificate, WebHandler handler,
+             const HttpLimits& limits = {});
   ~HttpServer();
 
   int Port() const { return local.port; }
   std::string Url() const;
 
  private:
-  HttpServer(platform::Endpoint local, const Certificate& certificate);
+  HttpServer(platform::Endpoint local, const Certificate& certificate, const HttpLimits& limits);
   void Route(Handler handler);
   void Route(WebHandler handler);
   void Listen();
 
   platform::Endpoint local;
   bool isSecure;
+  std::unique_ptr<ConnectionGate> gate;
   std::unique_ptr<httplib::Server> server;
   std::jthread listener;
 };

@@ -17,6 +17,8 @@ Relay::Relay(const BackendOptions& options)
       transport({.local = {options.host, options.relayPort},
                  .acceptedKey = options.secrets.sharedKey,
                  .maxPeers = options.lockstep ? kMaxLockstepConnections : kMaxConnections,
+                 .maxHandshakesPerAddress = options.limits.relayHandshakesPerAddress,
+                 .handshakeTimeout = options.limits.relayHandshakeTime,
                  .lockstep = options.lockstep}) {}
 
 void Relay::Poll(std::chrono::milliseconds wait) {

@@ -102,14 +102,16 @@ bool DatagramHost::SwapInReleasedDatagram() {
 }
 
 bool DatagramHost::Intercept() {
-  if (SwapInReleasedDatagram()) return false;
-  if (faults.packetLoss > 0 && dice.Range(0, 100) < faults.packetLoss) return true;
-  if (faults.latency + faults.jitter <= 0) return false;
-
-  const std::uint32_t delay = std::max(faults.latency + dice.Range(0, faults.jitter + 1), 0);
-  engine::Bytes bytes(host->receivedData, host->receivedData + host->receivedDataLength);
-  heldByDueTime.emplace(Now() + delay, HeldDatagram{host->receivedAddress, std::move(bytes)});
-  return true;
+  if (!SwapInReleasedDatagram()) {
+    if (faults.packetLoss > 0 && dice.Range(0, 100) < faults.packetLoss) return true;
+    if (faults.latency + faults.jitter > 0) {
+      const std::uint32_t delay = std::max(faults.latency + dice.Range(0, faults.jitter + 1), 0);
+      engine::Bytes bytes(host->receivedData, host->receivedData + host->receivedDataLength);
+      heldByDueTime.emplace(Now() + delay, HeldDatagram{host->receivedAddress, std::move(bytes)});
+      return true;
+    }
+  }
+  return screen && !screen(host->receivedAddress, {host->receivedData, host->receivedDataLength});
 }
 
 }  // namespace net

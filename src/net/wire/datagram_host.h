@@ -1,6 +1,7 @@
 #pragma once
 
 #include <deque>
+#include <functional>
 #include <map>
 #include <memory>
 
@@ -42,6 +43,8 @@ class DatagramHost {
   void ReleaseDueDatagrams();
 
   NetworkFaults faults;
+  /// Sees each datagram just before ENet reads it, and returns false for one that ENet is to skip.
+  std::function<bool(const ENetAddress& sender, engine::ByteView datagram)> screen;
   std::uint64_t bytesSent = 0;
   std::uint64_t bytesReceived = 0;
 

@@ -2,8 +2,9 @@
 
 namespace net {
 
-FrameStream::FrameStream(platform::TcpSocket socket, const ScrambleTable& table)
-    : socket(std::move(socket)), frames(table), writer(table) {}
+FrameStream::FrameStream(platform::TcpSocket socket, const ScrambleTable& table,
+                         size_t largestIncoming)
+    : socket(std::move(socket)), frames(table, largestIncoming), writer(table) {}
 
 void FrameStream::Queue(const engine::Json& document) {
   const engine::Bytes frame = writer.Frame(document.ToBson());

@@ -10,12 +10,15 @@ namespace net {
 /// thread may send while another receives. A failure of the socket is a `platform::SocketError`.
 class FrameStream {
  public:
-  FrameStream(platform::TcpSocket socket, const ScrambleTable& table);
+  /// Takes no document longer than `largestIncoming`.
+  FrameStream(platform::TcpSocket socket, const ScrambleTable& table,
+              size_t largestIncoming = kMaxDocumentBytes);
 
   void Queue(const engine::Json& document);
   /// Sends as much as the socket takes, and tells whether all has gone out.
   bool Flush();
   bool HasUnsent() const { return !unsent.empty(); }
+  size_t UnsentBytes() const { return unsent.size(); }
 
   /// Feeds `frames` with some of what has arrived. False once the connection is closed.
   bool Receive();

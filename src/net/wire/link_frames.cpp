@@ -36,7 +36,7 @@ std::optional<engine::Bytes> FrameReader::Next() {
   const engine::ByteView frame = std::span(buffer).subspan(consumed);
   size_t length = 0;
   for (const std::uint8_t byte : frame.first(kLengthBytes)) length = length << 8 | byte;
-  if (length > kMaxDocumentBytes) throw WireError("A frame's length is negative or too great");
+  if (length > largestDocument) throw WireError("A frame's length is negative or too great");
   if (frame.size() < kLengthBytes + length) return std::nullopt;
 
   consumed += kLengthBytes + length;

@@ -37,7 +37,8 @@ class FrameWriter {
 /// Cuts a stream into documents, however it was cut on its way. It holds only what has arrived.
 class FrameReader {
  public:
-  explicit FrameReader(const ScrambleTable& table) : scrambler(table) {}
+  explicit FrameReader(const ScrambleTable& table, size_t largestDocument = kMaxDocumentBytes)
+      : scrambler(table), largestDocument(largestDocument) {}
 
   void Feed(engine::ByteView bytes);
   /// The next whole document. Throws `WireError` at a length that is negative or too great, after
@@ -45,9 +46,12 @@ class FrameReader {
   std::optional<engine::Bytes> Next();
   /// Whether the length of the next document has arrived.
   bool HasLength() const;
+  /// Whether some of a document that is not yet whole has arrived.
+  bool HasPart() const { return buffer.size() > consumed; }
 
  private:
   Scrambler scrambler;
+  size_t largestDocument;
   engine::Bytes buffer;
   size_t consumed = 0;
 };

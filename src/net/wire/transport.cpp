@@ -1,8 +1,10 @@
 #include "net/wire/transport.h"
 
 #include <cerrno>
+#include <unordered_map>
 
 #include <enet/enet.h>
+#include <enet/protocol.h>
 #include <enet/time.h>
 
 #include "engine/core/log.h"
@@ -28,6 +30,8 @@ constexpr size_t kMaxWaitingBytes = 16 * Transport::kMaxMessageBytes;
 /// So that a flood cannot keep one poll from returning.
 constexpr int kMaxEventsPerPoll = 4096;
 constexpr int kMaxErrorsPerPoll = 64;
+/// Turned-away callers are told of in the log at most this often.
+constexpr std::uint32_t kRefusalReportMilliseconds = 10'000;
 
 std::uint32_t FlagsOf(std::uint8_t channel) {
   switch (static_cast<DeliveryMethod>(channel)) {
@@ -49,6 +53,25 @@ bool IsSameKey(engine::ByteView shown, std::string_view key) {
   return difference == 0;
 }
 
+/// Whether the datagram opens a handshake: it is addressed to no peer, and begins with a connect.
+bool IsConnectRequest(engine::ByteView datagram) {
+  constexpr size_t kShortHeaderBytes = 2;
+  if (datagram.size() <= kShortHeaderBytes) return false;
+  const auto header = static_cast<std::uint16_t>(datagram[0] << 8 | datagram[1]);
+  if ((header & ENET_PROTOCOL_MAXIMUM_PEER_ID) != ENET_PROTOCOL_MAXIMUM_PEER_ID) return false;
+  const size_t headerBytes = (header & ENET_PROTOCOL_HEADER_FLAG_SENT_TIME)
+                                 ? sizeof(ENetProtocolHeader)
+                                 : kShortHeaderBytes;
+  return datagram.size() > headerBytes &&
+         (datagram[headerBytes] & ENET_PROTOCOL_COMMAND_MASK) == ENET_PROTOCOL_COMMAND_CONNECT;
+}
+
+/// A peer that ENet has begun to take in, before it is announced.
+bool IsUnannounced(const ENetPeer& peer) {
+  return peer.data == nullptr && peer.state >= ENET_PEER_STATE_ACKNOWLEDGING_CONNECT &&
+         peer.state <= ENET_PEER_STATE_CONNECTION_SUCCEEDED;
+}
+
 struct Connection {
   PeerId id;
   ENetPeer* peer;
@@ -68,10 +91,18 @@ class Transport::State : public Lockstep::Party {
       : Party(options.lockstep),
         host(options.local, options.maxPeers, kKeyChannel + 1, options.lockstep),
         acceptedKey(std::move(options.acceptedKey)),
+        maxHandshakesPerAddress(options.maxHandshakesPerAddress),
+        handshakeTimeout(static_cast<std::uint32_t>(options.handshakeTimeout.count())),
         lastTended(host.Now()) {
     host.Get()->maximumPacketSize = kMaxMessageBytes;
     host.Get()->maximumWaitingData = kMaxWaitingBytes;
-    if (!acceptedKey) host.Get()->duplicatePeers = 0;  // refuses every caller
+    if (!acceptedKey) {
+      host.Get()->duplicatePeers = 0;  // refuses every caller
+    } else {
+      host.screen = [this](const ENetAddress& sender, engine::ByteView datagram) {
+        return !IsConnectRequest(datagram) || AdmitsCaller(sender);
+      };
+    }
   }
 
   bool IsBusy() const override { return hasUnsent || IsTendingDue() || host.IsHeldDatagramDue(); }
@@ -225,14 +256,70 @@ class Transport::State : public Lockstep::Party {
     connections.erase(PeerId(connection.id));
   }
 
+  /// A caller that has not shown the key, from this side's point of view.
+  static bool IsHandshaking(const ENetPeer& peer) {
+    if (peer.data == nullptr) return IsUnannounced(peer);
+    const auto& connection = *static_cast<const Connection*>(peer.data);
+    return !connection.isAccepted && !connection.outgoingKey;
+  }
+
+  bool AdmitsCaller(const ENetAddress& sender) {
+    const std::span peers(host.Get()->peers, host.Get()->peerCount);
+    const auto handshakes = std::ranges::count_if(peers, [&](const ENetPeer& peer) {
+      return peer.address.host == sender.host && IsHandshaking(peer);
+    });
+    if (static_cast<size_t>(handshakes) < maxHandshakesPerAddress) return hasNewCallers = true;
+    ++refusedCallers;
+    lastRefusedCaller = sender;
+    return false;
+  }
+
+  /// ENet would keep an unanswered handshake for as long as half a minute.
+  void EndLateHandshakes() {
+    hasNewCallers = false;
+    for (ENetPeer& peer : std::span(host.Get()->peers, host.Get()->peerCount)) {
+      if (!IsUnannounced(peer)) {
+        handshakeStarts.erase(&peer);
+        continue;
+      }
+      auto [start, isNew] = handshakeStarts.try_emplace(&peer, peer.connectID, lastTended);
+      if (!isNew && start->second.first != peer.connectID)
+        start->second = {peer.connectID, lastTended};
+      if (ENET_TIME_DIFFERENCE(lastTended, start->second.second) >= handshakeTimeout) {
+        enet_peer_reset(&peer);
+        handshakeStarts.erase(start);
+      }
+    }
+  }
+
+  void ReportRefusedCallers() {
+    if (refusedCallers == 0 ||
+        (hasReportedRefusals &&
+         ENET_TIME_DIFFERENCE(lastTended, lastRefusalReport) < kRefusalReportMilliseconds)) {
+      return;
+    }
+    const platform::SocketAddress address{lastRefusedCaller.host, lastRefusedCaller.port};
+    engine::log::Warning(
+        "Turned away {} connection attempts from addresses with {} handshakes under way, the last "
+        "from {}",
+        std::exchange(refusedCallers, 0), maxHandshakesPerAddress, address.ToEndpoint().ToString());
+    lastRefusalReport = lastTended;
+    hasReportedRefusals = true;
+  }
+
   bool IsTendingDue() const {
-    return !connections.empty() &&
+    return (!connections.empty() || !handshakeStarts.empty() || hasNewCallers ||
+            refusedCallers > 0) &&
            ENET_TIME_DIFFERENCE(host.Now(), lastTended) >= kTendMilliseconds;
   }
 
   void Tend() {
     lastTended = host.Now();
     for (auto next = connections.begin(); next != connections.end();) Tend((next++)->second);
+    if (acceptedKey) {
+      EndLateHandshakes();
+      ReportRefusedCallers();
+    }
   }
 
   void Tend(Connection& connection) {
@@ -242,7 +329,8 @@ class Transport::State : public Lockstep::Party {
     if (connection.isAccepted && hasAnswered) connection.lastHeard = lastTended;
 
     const std::uint32_t silence = ENET_TIME_DIFFERENCE(lastTended, connection.lastHeard);
-    if (silence >= kTimeout.count()) {
+    const bool isCaller = !connection.isAccepted && !connection.outgoingKey;
+    if (silence >= (isCaller ? handshakeTimeout : kTimeout.count())) {
       Drop(connection,
            connection.isAccepted ? DisconnectReason::Timeout : DisconnectReason::ConnectionFailed);
     } else if (connection.isAccepted && silence > 2 * kKeepAliveMilliseconds) {
@@ -252,7 +340,16 @@ class Transport::State : public Lockstep::Party {
   }
 
   std::optional<std::string> acceptedKey;
+  size_t maxHandshakesPerAddress;
+  std::uint32_t handshakeTimeout;
+  /// Of the peers that ENet is taking in: their connection's number and when it was first seen.
+  std::unordered_map<const ENetPeer*, std::pair<std::uint32_t, std::uint32_t>> handshakeStarts;
   std::uint32_t lastTended;
+  size_t refusedCallers = 0;
+  ENetAddress lastRefusedCaller{};
+  std::uint32_t lastRefusalReport = 0;
+  bool hasReportedRefusals = false;
+  bool hasNewCallers = false;
   std::uint32_t connectionCount = 0;
   int lastSocketError = 0;
   bool hasUnsent = false;

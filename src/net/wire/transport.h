@@ -51,6 +51,11 @@ class Transport {
     /// Incoming connections are accepted with this key only, and without one not at all.
     std::optional<std::string> acceptedKey;
     size_t maxPeers = 4;
+    /// Callers from one address that have yet to finish the handshake and show the key. Any more
+    /// are turned away, so that one sender cannot take every slot.
+    size_t maxHandshakesPerAddress = 16;
+    /// How long a caller may take from its first datagram to showing the key.
+    std::chrono::milliseconds handshakeTimeout = kTimeout;
     Lockstep* lockstep = nullptr;
   };
 

@@ -89,7 +89,7 @@ TEST_F(ChallengeRoutesTest, ARaceTokenServesItsOwnPlayerOnlyAndAnEndNeedsAStart)
   EXPECT_EQ(refusal("bob", {"setRaceStart", token}), "wrong race token");
   EXPECT_EQ(refusal("ada", {"setRaceStart", "forged"}), "wrong race token");
   EXPECT_EQ(refusal("ada", {"setRaceStart", token}), "accepted");
-  for (const char* time : {"30,5", "-1", "nan", "1e9", ""})
+  for (const char* time : {"30,5", "-1", "nan", "1e9", "", "0", "1e-300", "0.00004"})
     EXPECT_EQ(refusal("ada", {"setRaceEnd", token, time}), "not a race time") << time;
   NextDay();
   EXPECT_EQ(refusal("ada", {"setRaceEnd", token, "30.0"}), "the challenge is over");
