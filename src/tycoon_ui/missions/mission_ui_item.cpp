@@ -18,7 +18,9 @@ void Show(const Ref<SceneObject>& object, bool shown) {
   if (object) object->SetActive(shown);
 }
 
-std::string ProgressText(double shown, double target) {
+// A daily mission counts in floats, which read to their own precision rather than a double's.
+template <typename Number>
+std::string ProgressText(Number shown, Number target) {
   return fmt::format("{}/{}", ToText(shown), ToText(target));
 }
 

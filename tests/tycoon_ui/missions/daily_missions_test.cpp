@@ -97,6 +97,14 @@ TEST_F(DailyMissionsTest, AClaimPaysOnceHoweverOftenItIsTapped) {
   EXPECT_TRUE(SavedRecord().dailyMissions.at(0).claimed);
 }
 
+TEST_F(DailyMissionsTest, ARowShowsAFractionOfItsTargetToAFloatsPrecision) {
+  UseTasks({SaleTask("sell", 5000)});
+  Sell(3009.6958f);
+  Ui().OpenDailyMissionsView();
+  LetPopupsSettle();
+  Play("expect \"3009.696/5000\"");
+}
+
 TEST_F(DailyMissionsTest, SwitchedOffRemotelyTheyAreNeitherShownNorCountedNorSaved) {
   SaveStore().SetData(DataType::ActiveDailyMissionData, "", kGlobal);
   WriteFile("settings.json", R"({"remote": {"DisableDailyMissions": true}})");

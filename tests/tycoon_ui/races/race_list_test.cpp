@@ -6,6 +6,7 @@
 #include "engine/ui/graphics/text.h"
 #include "racing/entry/extra_rp_gauge.h"
 #include "racing/entry/race_controller.h"
+#include "racing/entry/race_data.h"
 #include "racing/entry/start_racing.h"
 #include "services/analytics/analytics_controller.h"
 #include "support/city_test.h"
@@ -213,6 +214,24 @@ TEST_F(RaceListTest, TheGaugeShowsTheSalesMultiplierAndShinesForADueClaim) {
   Save("RaceRewards-PointsAccumulated", "2000");
   GarageController::DoSaleEvent();
   EXPECT_TRUE(gauge->shinyEffect->IsActiveInHierarchy());
+}
+
+TEST_F(RaceListTest, WithRacesLimitedARowStartsOnlyOnceSalesHaveTripledItsPoints) {
+  GarageController& garage = *GarageController::instance;
+  garage.raceLimiting = true;
+  garage.extraRPValue = 0;
+  OpenList();
+  Play("expect \"SELL MORE TO RACE\"\ntap \"SELL MORE TO RACE\"\nwait 0.5");
+  EXPECT_TRUE(Ui().IsPopupOpen(PopupType::RaceSelect));
+  Ui().DismissAll();
+  LetPopupsSettle();
+
+  garage.extraRPValue = garage.extraRPMax / 2;
+  ASSERT_EQ(garage.GetExtraRPMultiplier(), 3);
+  OpenList();
+  Play("tap \"RACE NOW\"\nwait 0.5");
+  EXPECT_FALSE(Ui().IsPopupOpen(PopupType::RaceSelect));
+  EXPECT_EQ(RaceController::instance->GetCurrentRace()->id, "sunny_hills");
 }
 
 TEST_F(RaceListTest, TheEntranceWaitsForTheFirstShop) {

@@ -113,6 +113,39 @@ TEST_F(ShowcaseTest, OneTapTurnsOverOneEntryAndTheTapAfterTheLastCloses) {
   EXPECT_FALSE(Ui().IsPopupOpen(PopupType::RewardShowcase));
 }
 
+TEST_F(ShowcaseTest, InADebugBuildTheSettingsShowTheTestTracksChestWithoutPayingIt) {
+  WriteFile("settings.json", R"({"debug": true})");
+  RestartGame();
+  EnterCity();
+  ClearTheScreen();
+  const double gems = ThePlayer().GetCurrency(CurrencyType::Gems);
+  Play(R"(tap LeftButtons/Settings
+until Settings/Content/Frame/Debug
+wait 0.5
+tap Settings/Content/Frame/Debug
+until "Show a chest"
+wait 0.5
+tap "Show a chest"
+until "Tap to continue" 5
+wait 0.5
+tap TapArea
+wait 1
+expect "NEW CAR"
+tap TapArea
+wait 1
+expect "NEW DRIVER"
+tap TapArea
+wait 1
+expect "Galactic"
+tap TapArea
+wait 1
+expect "10"
+tap TapArea
+wait 1
+absent "Tap to continue")");
+  EXPECT_DOUBLE_EQ(ThePlayer().GetCurrency(CurrencyType::Gems), gems);
+}
+
 TEST_F(ShowcaseTest, AnEmptyShowcaseClosesOnTheFirstTap) {
   Open({})->Tapped();
   EXPECT_TRUE(popup->IsHiding());
