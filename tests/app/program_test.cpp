@@ -13,6 +13,7 @@
 #include "support/program_run.h"
 #include "support/test_game.h"
 #include "support/virtual_display.h"
+#include "support/world_test.h"
 
 namespace app {
 namespace {
@@ -36,8 +37,11 @@ int Count(std::string_view text, std::string_view part) {
   return count;
 }
 
-class ProgramTest : public testing::Test {
+/// Some of them also boot the game in this process, beside the one that they start.
+class ProgramTest : public testing::Test, public test::EngineErrorWatch {
  protected:
+  ProgramTest() : EngineErrorWatch(engine::log::Level::Error) {}
+
   /// The command for one of our programs, which sees only the display that `environment` names.
   Words Command(const char* program, const Words& arguments, const Words& environment = {}) const {
     return test::OurProgram(program, home.Path(), arguments, environment);
