@@ -66,7 +66,7 @@ const TypeNames kNotYetPlaced = {
     // The shared click of the buttons, and the sounds of a collectible.
     "ButtonSfx",
     "CollectibleSfx",
-    // Small helpers of the screens: grid cells fitted to the width, drags passed on to the list
+    // Small aids of the screens: grid cells fitted to the width, drags passed on to the list
     // under a row, a tween played at start, a timed end, the side button that comes and goes.
     "GridCellScaler",
     "UIEventForwarder",
@@ -91,7 +91,7 @@ const TypeNames kNotYetPlaced = {
     // The online shop's plain item and its rewarded-video kind.
     "ShopItem",
     "ShopItemRewardedVideo",
-    // The small camera helpers of the race scenes: a billboard, a fixed height under a parent, a
+    // The small camera components of the race scenes: a billboard, a fixed height under a parent, a
     // scale by depth.
     "LookAtCamera",
     "FixedOffset",
