@@ -31,76 +31,78 @@ const TypeNames kMadeByCode = {
     "VehicleAI",
 };
 
-/// Those that a player rightly never meets in a scene of their own.
-const TypeNames kNotForPlayers = {
+/// Those that the game's design itself leaves out of every scene and template.
+const TypeNames kNothingPlaces = {
     // Bases: their kinds stand in the content (the floating texts and images, the online popups,
-    // the missile and the snowball, the daily gift and double experience).
+    // the missile and the snowball).
     "Floater",
     "Popup",
     "Throwable",
-    "ShopItem",
-    "ShopItemRewardedVideo",
-    // The older popup base, whose only kind is the older results screen, which nothing opens.
+    // The older popup base, whose only kind is the older results screen, which nothing in the game
+    // opens or drives.
     "UiPopupBase",
-    // Debug aids: a statistic fired from a button, a scene switch, a marker pulsed by a key.
+    // A pulsing marker that no scene uses.
+    "DestinationBar",
+    // Tools of the engine and of the network library that no scene of the game is built with:
+    // nothing moves in a plane, the cars' drivers send their controls themselves, and the
+    // colliders, walkways and camera dollies of the scenes are of other kinds.
+    "NetworkBody2D",
+    "NetworkPlayer",
+    "CapsuleCollider",
+    "NavAreaMarker",
+    "TrackedDolly",
+};
+
+/// Those that belong in a scene or a template but stand in none yet. Each is a gap to close, where
+/// its note says, and not a reason; the check fails once one is placed and still listed here.
+const TypeNames kNotYetPlaced = {
+    // Debug aids for the debug panel: a statistic fired from a button, a scene switch.
     "MilestoneTester",
     "LevelSwitch",
-    "DestinationBar",
-    // The older economy buttons, which the upgrade screens have replaced.
+    // The older economy buttons of the city.
     "UpgradeButton",
     "UnitUpgradeButton",
-    // Every control already clicks through the interface theme.
+    // The shared click of the buttons, and the sounds of a collectible.
     "ButtonSfx",
-    // Helpers whose jobs the engine already does for every screen: grids size their cells to the
-    // width, drags reach the list under a row, tweens play on enable, and what code makes for a
-    // while, code ends. No screen has a button that comes and goes on a timer.
+    "CollectibleSfx",
+    // Small aids of the screens: grid cells fitted to the width, drags passed on to the list
+    // under a row, a tween played at start, a timed end, the side button that comes and goes.
     "GridCellScaler",
     "UIEventForwarder",
     "PlayUIAnimation",
     "DestroyIn",
     "DynamicButton",
-    // The sign over the garage keeps its league and shows nothing that its own texts do not; the
-    // world map is the list of leagues, so nothing is made of these rows.
+    // The sign over the garage, and a row of a league list.
     "GarageSignUI",
     "LeagueItem",
-    // The online menu plays its music through the audio controller and switches music and effects
-    // on its options screen; the power-up box names its three sounds itself.
+    // A progress bar of the city's interface.
+    "LevelProgress",
+    // The online menu's music by scene and its music and effects switches.
     "MusicMapper",
     "MuteAudio",
-    "CollectibleSfx",
-    // The online menu's showcase is the other carousel; the upgrade list has no rows, the garage's
-    // own button selling the upgrades; the debris of a cut car is never used.
+    // The online garage: its other carousel, the twin of the paint list, the debris cutter, and
+    // the avatar models of the rewards and the pass.
     "CreateCarousel",
     "UpgradeList",
     "VehicleSlicer",
-    // The avatars have no reward model: the pass and the rewards show their portraits.
     "AvatarPortraitItem",
     "BattlePassAvatarItem",
-    // Tools of the engine and the network library that no scene of the game needs: nothing moves
-    // in a plane, the cars send their controls themselves, and the colliders and walkways of the
-    // scenes are of other kinds.
-    "NetworkBody2D",
-    "NetworkPlayer",
-    "CapsuleCollider",
-    "NavAreaMarker",
-    // The intro's flyby rolls on the other dolly, a cart; the sprites and texts that hang in the
-    // world turn to the camera by themselves; nothing stands under a car, whose shadow is real; and
-    // nothing in the world is sized to the view, since the interface draws its own models.
-    "TrackedDolly",
+    // The online shop's plain item and its rewarded-video kind.
+    "ShopItem",
+    "ShopItemRewardedVideo",
+    // The small camera components of the race scenes: a billboard, a fixed height under a parent, a
+    // scale by depth.
     "LookAtCamera",
     "FixedOffset",
     "PerspectiveScaler",
-    // A bar whose progress nothing sets: every bar of the game is driven by its own screen.
-    "LevelProgress",
-    // The only capturer is the magnet boost, which every peer runs for every car: an event from it
-    // would count one player's catch for all the players of the match.
+    // The event beside a capturer; it would count one player's catch for every player of a match,
+    // since every peer runs the magnet boost for every car.
     "CapturerEvent",
-    // The testers' steering-strip scheme gives the car no steering of its own, so no race shows a
-    // strip that would seem to steer: choosing it falls back to the turn buttons.
+    // The touch strip and its indicator; that scheme gives the car no steering of its own, so a
+    // race without the strip falls back to the turn buttons.
     "TouchArea",
     "SteeringStrip",
-    // A hole turns off the collisions of what falls in: an arena with a road puts a fallen car
-    // back on it with them still off, to fall again, and the football pitch would lose its ball.
+    // The holes of the tracks; a fallen car put back on the road keeps its collisions off.
     "Hole",
 };
 
@@ -145,7 +147,8 @@ class ContentComponentsTest : public testing::Test, public test::EngineErrorWatc
 TEST_F(ContentComponentsTest, EveryComponentThatAPlayerMeetsStandsInASceneOrTemplate) {
   const TypeNames used = TypesInContent();
   for (const std::string& type : engine::Service<engine::Content>().Types().ComponentNames()) {
-    if (kMadeByCode.contains(type) || kNotForPlayers.contains(type)) {
+    if (kMadeByCode.contains(type) || kNothingPlaces.contains(type) ||
+        kNotYetPlaced.contains(type)) {
       EXPECT_FALSE(used.contains(type)) << type << " is in content: take it off its list";
     } else {
       EXPECT_TRUE(used.contains(type)) << type << " is in no scene or template";

@@ -40,7 +40,13 @@ std::vector<std::string> StepsOf(std::uint64_t seed) {
   return steps;
 }
 
-TEST(MonkeySeedTest, OneSeedPlaysOneRun) {
+/// Sees the games of a test through to their ends.
+class MonkeySeedTest : public testing::Test, public test::EngineErrorWatch {
+ protected:
+  MonkeySeedTest() : EngineErrorWatch(engine::log::Level::Error) {}
+};
+
+TEST_F(MonkeySeedTest, OneSeedPlaysOneRun) {
   const std::vector<std::string> steps = StepsOf(5);
   EXPECT_GT(steps.size(), 20u);
   EXPECT_EQ(StepsOf(5), steps);

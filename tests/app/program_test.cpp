@@ -13,6 +13,7 @@
 #include "support/program_run.h"
 #include "support/test_game.h"
 #include "support/virtual_display.h"
+#include "support/world_test.h"
 
 namespace app {
 namespace {
@@ -28,8 +29,19 @@ using Words = std::vector<std::string>;
 /// For a run with a window: the desktop's libraries and the graphics driver leak at its end.
 constexpr const char* kNoLeakCheck = "LSAN_OPTIONS=detect_leaks=0";
 
-class ProgramTest : public testing::Test {
+int Count(std::string_view text, std::string_view part) {
+  int count = 0;
+  for (size_t at = text.find(part); at != std::string_view::npos; at = text.find(part, at + 1)) {
+    ++count;
+  }
+  return count;
+}
+
+/// Some of them also boot the game in this process, beside the one that they start.
+class ProgramTest : public testing::Test, public test::EngineErrorWatch {
  protected:
+  ProgramTest() : EngineErrorWatch(engine::log::Level::Error) {}
+
   /// The command for one of our programs, which sees only the display that `environment` names.
   Words Command(const char* program, const Words& arguments, const Words& environment = {}) const {
     return test::OurProgram(program, home.Path(), arguments, environment);
@@ -71,6 +83,25 @@ TEST_F(ProgramTest, TheMatchServerNeedsNoDisplaySavesNothingAndEndsOnASignal) {
     EXPECT_EQ(server.Wait(), 0) << server.Output();
   }
   EXPECT_TRUE(fs::is_empty(home.Path()));
+}
+
+// Three bots race their three laps on a server that the backend's relay has given a session; no one
+// joins, and once they have all finished the server leaves by itself.
+TEST_F(ProgramTest, TheMatchServerHostsARaceOfBotsToItsEndWithoutAnEngineError) {
+  const test::BackendRun backend(home.Path());
+  const test::TemporaryFolder serverHome;
+  std::ofstream(serverHome.Path() / "settings.json")
+      << fmt::format(R"({{"addresses": {{"gameServer": "{}"}}}})", backend.gameServer.ToString());
+  ProgramRun server(test::OurProgram("pistonpark", serverHome.Path(),
+                                     {backend.relay.ToString(), "-batchmode", "-gameMode=2",
+                                      "-level=Racing_SunnyHills", "-sessionId=77", "-numBots=3"}));
+  ASSERT_EQ(server.Wait(480), 0) << server.Output();
+  const std::string output = server.Output();
+  EXPECT_THAT(output, HasSubstr("Connected to session with 1 players"));
+  EXPECT_THAT(output, HasSubstr("Starting countdown with 3 players"));
+  EXPECT_EQ(Count(output, "info FINISHED\n"), 3) << output;
+  EXPECT_THAT(output, HasSubstr("Every player has finished, exiting server..."));
+  EXPECT_THAT(server.TakeEngineErrors(), testing::IsEmpty());
 }
 
 TEST_F(ProgramTest, TheMatchServerRefusesATrackThatItDoesNotHaveInOneLine) {

@@ -72,6 +72,7 @@ TEST_F(LevelLoaderTest, ATrackThatTheGameDoesNotHaveLoadsNothing) {
     RunFor(1);
     EXPECT_FALSE(*RaceInfo::currentRace) << track;
     EXPECT_EQ(Scenes::Loaded().size(), loaded) << track;
+    EXPECT_THAT(TakeEngineErrors(), testing::ElementsAre("There is no track named " + track));
   }
   EXPECT_EQ(Scenes::Active().Name(), "OnlineMenu");
 }

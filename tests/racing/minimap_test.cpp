@@ -1,5 +1,6 @@
 #include "engine/render/camera.h"
 #include "engine/ui/graphics/texture_view.h"
+#include "platform/device_info.h"
 #include "racing/minimap/minimap_camera_controller.h"
 #include "racing/minimap/minimap_indicator.h"
 #include "support/race_track_test.h"
@@ -102,6 +103,22 @@ TEST_F(MinimapTest, IconsLieOverTheirCarsWithThePlayersOnTopAndClingToTheEdge) {
   EXPECT_NEAR(mine->Object().Position().x, minimap.Object().Position().x + reach - mine->size / 2,
               0.01);
   EXPECT_NEAR(mine->Object().LocalScale().x, 0.7f * mine->size, 0.01);
+}
+
+// A match server takes no picture, but its cars carry their icons all the same.
+TEST_F(MinimapTest, OnAMatchServerTheIconsFollowTheirCarsThoughNothingIsDrawn) {
+  FindObject("MinimapCamera")->DestroyNow();
+  platform::DeviceInfo::Get().isBatchMode = true;
+  Spawn(R"({"template": "racing/hud/minimap_camera"})");
+  const test::TestRace::Car& bot = race->AddBot(1);
+  RunFor(0.5);
+  platform::DeviceInfo::Get().isBatchMode = false;
+  EXPECT_TRUE(Minimap().renderStaticTexture) << "it never draws";
+  const Vec3 car = bot.vehicle->bodySyncTransform->Position();
+  const auto icons = FindComponents<MinimapIndicator>();
+  ASSERT_EQ(icons.size(), 1u);
+  const Vec3 icon = icons.front()->Object().Position();
+  EXPECT_NEAR(std::hypot(icon.x - car.x, icon.z - car.z), 0, 0.5f);
 }
 
 }  // namespace

@@ -39,12 +39,12 @@ TEST_F(TrackObjectsTest, CheckpointsRunInDrivingOrderFromJustAfterTheLine) {
 
 TEST_F(TrackObjectsTest, AnUnknownCheckpointReadsAsNoneWithAnError) {
   const CheckpointList& list = *FindObject("Checkpoints")->GetComponent<CheckpointList>();
-  engine::log::Recorder log(engine::log::Level::Error);
+  TakeEngineErrors();
   EXPECT_EQ(list.GetNextCheckpoint(7 + static_cast<int>(list.checkpoints.size())), nullptr);
-  EXPECT_EQ(log.Take().size(), 1u);
+  EXPECT_EQ(TakeEngineErrors().size(), 1u);
   EXPECT_EQ(list.GetNextCheckpointTrackPosition(-2), 0);
   EXPECT_EQ(list.GetTrackPosition(99), 0);
-  const std::vector<std::string> errors = log.Take();
+  const std::vector<std::string> errors = TakeEngineErrors();
   ASSERT_EQ(errors.size(), 3u);
   EXPECT_THAT(errors.back(), testing::HasSubstr("Invalid checkpoint: 99"));
 }

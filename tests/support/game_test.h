@@ -9,9 +9,12 @@
 namespace test {
 
 /// Boots the whole game before each test. A derived fixture's constructor runs before that, and
-/// may choose `launch.firstScene`, set `faults` or write files.
+/// may choose `launch.firstScene`, set `faults` or write files. Any error line but those expected
+/// (`kExpectedErrors`) fails the test too, unless the test takes it.
 class GameTest : public testing::Test, public EngineErrorWatch, public TestGame {
  protected:
+  GameTest() : EngineErrorWatch(engine::log::Level::Error) {}
+
   void SetUp() override { Start(); }
 
   void TearDown() override {

@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/log.h"
 #include "framework/player/currency.h"
+#include "support/engine_errors.h"
 #include "support/test_game.h"
 
 namespace test {
@@ -67,7 +67,7 @@ class Monkey {
   TestGame& game;
   std::uint64_t seed;
   std::mt19937_64 random;
-  engine::log::Recorder engineErrors{engine::log::Level::EngineError};
+  EngineErrorRecorder engineErrors;
   int steps = 0;
   int restarts = 0;
   std::string lastAction;

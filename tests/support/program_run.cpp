@@ -1,5 +1,6 @@
 #include "support/program_run.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <csignal>
@@ -11,6 +12,7 @@
 
 #include <fcntl.h>
 #include <fmt/format.h>
+#include <gtest/gtest.h>
 #include <sys/prctl.h>
 #include <sys/socket.h>
 #include <sys/wait.h>
@@ -18,6 +20,7 @@
 
 #include "engine/content/content_files.h"
 #include "engine/core/strings.h"
+#include "support/engine_errors.h"
 
 namespace test {
 namespace {
@@ -103,6 +106,9 @@ ProgramRun::~ProgramRun() {
     Signal(signal);
     Wait();
   }
+  for (const std::string& error : TakeEngineErrors()) {
+    ADD_FAILURE() << "Engine error in process " << id << ": " << error;
+  }
 }
 
 std::string ProgramRun::Output() const {
@@ -113,6 +119,14 @@ std::string ProgramRun::Output() const {
 
 bool ProgramRun::WaitForOutput(std::string_view text) const {
   return Eventually([&] { return engine::Contains(Output(), text); });
+}
+
+std::vector<std::string> ProgramRun::TakeEngineErrors() {
+  std::vector<std::string> errors = EngineErrorsIn(Output());
+  errors.erase(errors.begin(),
+               errors.begin() + static_cast<std::ptrdiff_t>(std::min(errorsTaken, errors.size())));
+  errorsTaken += errors.size();
+  return errors;
 }
 
 std::string ProgramRun::ReadLine() {
@@ -140,8 +154,8 @@ void ProgramRun::Signal(int signal) const {
   if (!status) kill(id, signal);
 }
 
-std::optional<int> ProgramRun::Wait() {
-  Eventually([&] { return HasEnded(); });
+std::optional<int> ProgramRun::Wait(double seconds) {
+  Eventually([&] { return HasEnded(); }, seconds);
   return status;
 }
 

@@ -25,7 +25,7 @@ std::vector<std::string> OurProgram(std::string_view program, const std::filesys
                                     const std::vector<std::string>& environment = {});
 
 /// Another process that a test has started. It is ended when this goes, or when the test's process
-/// does.
+/// does; then any engine error in its output that no one took fails the test.
 class ProgramRun {
  public:
   /// To change its environment, begin the command with "env".
@@ -39,6 +39,8 @@ class ProgramRun {
   /// All that it has written to standard output and standard error so far.
   std::string Output() const;
   bool WaitForOutput(std::string_view text) const;
+  /// For a test that expects engine errors: those in its output so far, which then fail nothing.
+  std::vector<std::string> TakeEngineErrors();
   /// The next line of that output. Throws when none comes in a long wait.
   std::string ReadLine();
   void WriteLine(std::string line) const;
@@ -46,8 +48,8 @@ class ProgramRun {
 
   void Signal(int signal) const;
   /// Its exit status, or 128 and the signal that ended it. Nothing if it is still running after a
-  /// long wait.
-  std::optional<int> Wait();
+  /// long wait, or after `seconds`.
+  std::optional<int> Wait(double seconds = 60);
   pid_t Id() const { return id; }
 
  private:
@@ -56,6 +58,7 @@ class ProgramRun {
   TemporaryFolder folder;
   platform::SocketHandle input;
   size_t bytesRead = 0;
+  size_t errorsTaken = 0;
   pid_t id = 0;
   std::optional<int> status;
 };

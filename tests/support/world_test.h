@@ -5,14 +5,18 @@
 
 #include <gmock/gmock.h>
 
-#include "engine/core/log.h"
+#include "support/engine_errors.h"
 #include "support/test_world.h"
 
 namespace test {
 
-/// Fails the test for every engine error logged while it lives.
+/// Fails the test for every engine error logged while it lives. A test of a part of the game on its
+/// own leaves out the error lines, whose failures it may well cause on purpose.
 class EngineErrorWatch {
  public:
+  explicit EngineErrorWatch(engine::log::Level lowest = engine::log::Level::EngineError)
+      : recorder(lowest) {}
+
   ~EngineErrorWatch() {
     for (const std::string& error : TakeEngineErrors()) ADD_FAILURE() << "Engine error: " << error;
   }
@@ -21,7 +25,7 @@ class EngineErrorWatch {
   std::vector<std::string> TakeEngineErrors() { return recorder.Take(); }
 
  private:
-  engine::log::Recorder recorder{engine::log::Level::EngineError};
+  EngineErrorRecorder recorder;
 };
 
 /// The fixture of most tests. The watch outlives the world, so it sees the shutdown too.

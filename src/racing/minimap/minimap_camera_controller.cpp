@@ -23,11 +23,12 @@ void MinimapCameraController::Describe(Schema<MinimapCameraController>& schema) 
 }
 
 void MinimapCameraController::OnStart() {
-  // A match server draws nothing, and measuring the track's models would build them all.
-  if (platform::DeviceInfo::Get().isBatchMode) return;
+  // The icons measure the map by this camera, also where nothing is drawn.
   attachedCamera = GetComponent<Camera>();
   dynamicCullingMask = attachedCamera->layers;
   dynamicOrthoSize = attachedCamera->orthographicSize;
+  // A match server draws nothing, and measuring the track's models would build them all.
+  if (platform::DeviceInfo::Get().isBatchMode) return;
   worldBounds = {};
   worldBounds.Add(Vec3(0));
   // What the picture leaves out, such as the far hills, does not widen it either.

@@ -63,6 +63,11 @@ TEST_F(PlayerProfileTest, WhatCannotBeReadIsSkippedAndTheRestLoads) {
   EXPECT_EQ(Profile().SelectedVehicle()->Level, 1);
   ASSERT_EQ(Profile().Inventory.Count<QuestToken>(), 1);
   EXPECT_EQ(Profile().Inventory.GetItem<QuestToken>("jumps")->CurrentProgress(), 1);
+  // Each skipped part is named.
+  EXPECT_THAT(TakeEngineErrors(),
+              testing::ElementsAre(testing::HasSubstr("matchesWon"), testing::HasSubstr("\"Hat\""),
+                                   testing::HasSubstr("null"), testing::HasSubstr("quest"),
+                                   testing::HasSubstr("Level")));
 }
 
 TEST_F(PlayerProfileTest, APassStoredAsAPlainItemBecomesAPassTokenThatCanRecordClaims) {
@@ -78,6 +83,7 @@ TEST_F(PlayerProfileTest, APassStoredAsAPlainItemBecomesAPassTokenThatCanRecordC
   EXPECT_EQ(pass->Amount, 450);
   EXPECT_EQ(pass->ClaimedLevel, 0);
   EXPECT_EQ(Profile().Inventory.Count("racingpass01"), 450);
+  EXPECT_THAT(TakeEngineErrors(), testing::ElementsAre(testing::HasSubstr("becomes a pass again")));
 }
 
 TEST_F(PlayerProfileTest, ADamagedProfileIsKeptAndANewOneBegins) {
@@ -86,6 +92,7 @@ TEST_F(PlayerProfileTest, ADamagedProfileIsKeptAndANewOneBegins) {
   RestartGame();
   EXPECT_EQ(Profile().PlayerId, id);
   EXPECT_EQ(Preferences::Get().GetString(id + ".corrupt"), "junk");
+  EXPECT_THAT(TakeEngineErrors(), testing::ElementsAre(testing::HasSubstr("damaged; it is kept")));
 }
 
 TEST_F(PlayerProfileTest, AStoredValueOfAnotherKindIsKeptAsItWasFoundAndSaidSo) {

@@ -41,6 +41,7 @@ TEST_F(GameControllerTest, ARefusedLoadChangesNothing) {
   EXPECT_EQ(starts, 1);
   EXPECT_EQ(Flow().currentGameMode, Mode::Tycoon);
   EXPECT_TRUE(GameController::IsSceneLoaded("QTV_Tycoon1v2"));
+  EXPECT_THAT(TakeEngineErrors(), testing::ElementsAre("There is no scene named Nowhere"));
 }
 
 TEST_F(GameControllerTest, TheTickFollowsScaledTime) {
@@ -83,6 +84,9 @@ TEST_F(GameControllerTest, TheMatchServerAsksNothingAndSavesNothing) {
   EXPECT_EQ(Flow().currentLevel, "Empty");
   Stop();
   EXPECT_EQ(ReadFile(SaveFile::kName), "");
+  // Started without a track, the server says so and leaves.
+  EXPECT_THAT(TakeEngineErrors(),
+              testing::ElementsAre("Don't have the requested scene () to load, going to exit."));
 }
 
 }  // namespace

@@ -16,6 +16,14 @@ class SaveTest : public test::FrameworkTest {
   }
   static int Mark() { return SaveStore().GetDataInt("Mark", kGlobal); }
 
+  /// The faults are reported as errors about the save's files, which the game survives.
+  void ExpectOnlySaveFileErrors() {
+    using testing::HasSubstr;
+    EXPECT_THAT(TakeEngineErrors(),
+                testing::Each(testing::AnyOf(HasSubstr("SaveData.json"), HasSubstr("backup"),
+                                             HasSubstr("cloud save"))));
+  }
+
   /// Ends the run as a power cut would: nothing more reaches the disk.
   void Crash() {
     faults.file = [](FileStep, std::string_view) { return true; };
@@ -81,6 +89,7 @@ TEST_F(SaveTest, AFailureAtAnyStepLeavesTheLastOrThePreviousSave) {
       EXPECT_EQ(Mark(), reachedTheFile ? mark : mark - 1);
     }
   }
+  ExpectOnlySaveFileErrors();
 }
 
 TEST_F(SaveTest, AFullDiskCostsNoSaveAndSavingGoesOnWhenThereIsRoom) {
@@ -93,6 +102,7 @@ TEST_F(SaveTest, AFullDiskCostsNoSaveAndSavingGoesOnWhenThereIsRoom) {
   faults = {};
   Restart();
   EXPECT_EQ(Mark(), 2);
+  ExpectOnlySaveFileErrors();
 }
 
 TEST_F(SaveTest, ADamagedFileIsKeptAndTheOtherOneServes) {
@@ -114,6 +124,7 @@ TEST_F(SaveTest, ADamagedFileIsKeptAndTheOtherOneServes) {
                 isBackupDamagedToo);
     }
   }
+  ExpectOnlySaveFileErrors();
 }
 
 TEST_F(SaveTest, ABalanceBelowZeroReadsAsZeroAndTheSaveAsFoundIsKept) {
@@ -172,6 +183,7 @@ TEST_F(SaveTest, ADamagedBackupDoesNotMatterWhileTheSaveLoads) {
   WriteFile(SaveFile::kBackupName, "junk");
   Start();
   EXPECT_EQ(Mark(), 7);
+  ExpectOnlySaveFileErrors();
 }
 
 TEST_F(SaveTest, ASaveThatCanBeNeitherReadNorMovedIsNotOverwritten) {
@@ -188,6 +200,7 @@ TEST_F(SaveTest, ASaveThatCanBeNeitherReadNorMovedIsNotOverwritten) {
   SaveMark(8);
   EXPECT_EQ(ReadFile(SaveFile::kName), before);
   Crash();
+  ExpectOnlySaveFileErrors();
 }
 
 TEST_F(SaveTest, AnOldRecordIsUpgradedOnceAndItsUnscopedValuesAreFound) {
@@ -203,6 +216,7 @@ TEST_F(SaveTest, AnOldRecordIsUpgradedOnceAndItsUnscopedValuesAreFound) {
             (CarCustomizationData{"Epic-galactic", "stinger", 1, 2}));
   EXPECT_EQ(SaveStore().GetDataInt(DataType::TrackLevel, "QTV_Tycoon1v2"), 4);
   EXPECT_THROW(SaveStore().GetDataBool(DataType::TrackLevel, kGlobal), SaveFormatError);
+  ExpectOnlySaveFileErrors();
 }
 
 TEST_F(SaveTest, ASaveBeforeConsentKeepsTheLoadedStatistics) {
@@ -254,6 +268,7 @@ TEST_F(SaveTest, OnlyALongerPlayedCloudSaveReplacesThisOneAndNothingOfThisOneRea
   EXPECT_NEAR(ThePlayer().GetPlayer().timePlayed, 300, 1);
   EXPECT_EQ(Flow().currentGameMode, GameController::Mode::Splash);
   EXPECT_FALSE(logged.Contains(ThePlayer().GetGUID()));
+  ExpectOnlySaveFileErrors();
 }
 
 TEST_F(SaveTest, ACloudSaveThatArrivesDuringALoadTakesOverOnceTheLoadIsDone) {

@@ -65,7 +65,7 @@ TEST_F(QuestsTest, AStoredQuestTheGameLacksIsDroppedAndItsCountersFitTheQuest) {
   EXPECT_FALSE(loaded->Inventory.HasItem("gone"));
   EXPECT_EQ(loaded->Inventory.GetItem<QuestToken>("jumps")->progress, std::vector<int>{1});
   EXPECT_EQ(loaded->Inventory.GetItem<QuestToken>("quest_gift")->progress, std::vector<int>{0});
-  EXPECT_THAT(TakeEngineErrors(), testing::IsEmpty());
+  EXPECT_THAT(TakeEngineErrors(), testing::ElementsAre("Cannot find quest reference."));
 }
 
 TEST_F(QuestsTest, AFailResetsEvenAReadyQuestAndAReadyOneCountsNoFurther) {

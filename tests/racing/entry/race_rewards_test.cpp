@@ -254,6 +254,8 @@ TEST_F(RaceRewardsTest, ARaceWithoutItsTrackStartsNothingAndForgetsNothing) {
   EXPECT_FALSE(Flow().IsRacing());
   EXPECT_EQ(Races().lastRacePosition, 2);
   EXPECT_FALSE(Races().GetCurrentRace());
+  EXPECT_THAT(TakeEngineErrors(),
+              testing::ElementsAre("The race nowhere has no track named Racing_Nowhere"));
 }
 
 TEST_F(RaceRewardsTest, TheTrackCountersStartFromNothingAndTheStampIsWrittenOnce) {

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/log.h"
+#include "support/engine_errors.h"
 #include "support/playtest/script_line.h"
 
 namespace test {
@@ -60,7 +60,7 @@ class ScriptRunner {
 
   TestGame& game;
   std::ostream& output;
-  engine::log::Recorder engineErrors{engine::log::Level::EngineError};
+  EngineErrorRecorder engineErrors;
   /// A number of a described field or readout, a kept name, or a number written out.
   double ValueOf(const std::string& word) const;
 

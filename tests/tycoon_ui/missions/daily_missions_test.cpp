@@ -70,6 +70,8 @@ TEST_F(DailyMissionsTest, ARecordThatCannotBeReadOrNoLongerFitsTheTasksIsMended)
   Daily().Initialize();
   ASSERT_EQ(Daily().progressInfo.dailyMissions.size(), 1u);
   EXPECT_GT(Daily().progressInfo.refreshTime, 0);
+  EXPECT_THAT(TakeEngineErrors(),
+              testing::ElementsAre(testing::HasSubstr("The daily missions' record is damaged")));
 
   DailyMissionTrackProgressInfo old = Daily().progressInfo;
   old.dailyMissions = {{.id = "gone", .statId = "x", .amount = 3},
