@@ -36,5 +36,20 @@ TEST_F(CrowdedChallengeTest, TheStandingsScrollDownToTheSlowestTime) {
   Tap(test::Label(fmt::format("Rival_{}", kRivals)));
 }
 
+/// A device whose challenge server does not answer.
+class OfflineChallengeTest : public test::GameTest {
+ protected:
+  OfflineChallengeTest() {
+    WriteFile("settings.json", R"({"addresses": {"challengeApi": "http://127.0.0.1:9/api/"}})");
+  }
+};
+
+TEST_F(OfflineChallengeTest, TheTrophyStaysHiddenUntilTheChallengeAnswers) {
+  Play("include parts/into_city.play");
+  RunFor(5);
+  Expect("LeftButtons/Settings");
+  ExpectAbsent("Challenge/Container");
+}
+
 }  // namespace
 }  // namespace game
