@@ -5,6 +5,7 @@
 #include "engine/core/strings.h"
 #include "engine/ui/controls/input_field.h"
 #include "engine/ui/graphics/text.h"
+#include "platform/device_info.h"
 
 namespace game {
 
@@ -36,7 +37,12 @@ void SignInSheet::Ask(platform::SignInProvider provider, Answer answer) {
   pending = std::move(answer);
   const std::string_view name = NameOf(provider);
   title->SetText(engine::ReplaceAll(engine::Translate("Account/SignIn/Title"), "{0}", name));
-  standIn->SetText(engine::ReplaceAll(engine::Translate("Account/SignIn/StandIn"), "{0}", name));
+  // A Game Center sign-in goes through only on iOS.
+  const bool refused =
+      provider == platform::SignInProvider::GameCenter && !platform::DeviceInfo::Get().isIOS;
+  standIn->SetText(engine::ReplaceAll(
+      engine::Translate(refused ? "Account/SignIn/StandInRefused" : "Account/SignIn/StandIn"),
+      "{0}", name));
 }
 
 void SignInSheet::Confirm() {

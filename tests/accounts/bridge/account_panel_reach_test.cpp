@@ -54,12 +54,12 @@ TEST_F(AccountPanelByTapsTest, SignsInAndAsksAcceptsAndRemovesAFriendByTaps) {
   Expect(test::Label("SDK Initialised*"));
   // Game Center and Apple ID are not to be had on this device, and say so in the log.
   Tap("Operations/GameCenterIn");
+  WaitFor("SignInSheet/Content/Frame/Name");
   RunFor(0.5);
-  if (engine::FindObject("SignInSheet(Clone)")) {
-    Tap("SignInSheet/Content/Frame/Name");
-    Type("gc");
-    Tap("SignInSheet/Content/Frame/Answers/SignIn");
-  }
+  Expect(test::Label("*a Game Center sign-in works only on iOS, so this one will fail."));
+  Tap("SignInSheet/Content/Frame/Name");
+  Type("gc");
+  Tap("SignInSheet/Content/Frame/Answers/SignIn");
   WaitFor(test::Label("*GameCenter login failed!*"));
   Tap("Operations/AppleIn");
 
