@@ -82,6 +82,21 @@ TEST_F(AccountPanelByTapsTest, SignsInAndAsksAcceptsAndRemovesAFriendByTaps) {
   OnFriend(ada, "RemoveFriend");
   WaitFor(test::Label("*Friend successfully removed: " + ada + "*"));
   EXPECT_TRUE(AccountSystem::Instance->CurrentUser->Friends().empty());
+
+  // Facebook joins the account, and its friend buttons answer; Game Center's cannot.
+  Tap("Operations/FacebookIn");
+  WaitFor("SignInSheet/Content/Frame/Name");
+  RunFor(0.5);
+  Tap("SignInSheet/Content/Frame/Name");
+  Type("bob");
+  Tap("SignInSheet/Content/Frame/Answers/SignIn");
+  WaitFor(test::Label("*Facebook connect successful!*"));
+  Tap(test::Label("Refresh FB"));
+  WaitFor(test::Label("*Successfully refreshed Facebook friends*"));
+  Tap(test::Label("FB friends"));
+  WaitFor(test::Label("*Successfully retrieving Facebook friends*"));
+  Tap(test::Label("Update GC"));
+  WaitFor(test::Label("*Error when updating GameCenter friends: User is not authenticated*"));
 }
 
 }  // namespace
