@@ -3,6 +3,7 @@
 #include "accounts/bridge/account_sdk_example.h"
 #include "accounts/bridge/account_system_controller.h"
 #include "accounts/bridge/sign_in_sheet.h"
+#include "accounts/bridge/sign_in_status.h"
 #include "accounts/challenge/leaderboard_controller.h"
 #include "accounts/events/event_results.h"
 #include "accounts/events/leaderboard.h"
@@ -27,6 +28,7 @@ void RegisterAccountTypes(engine::TypeRegistry& types) {
   types.Add<GameInit>();
   types.Add<PlayerNameText>();
   types.Add<SignInSheet>();
+  types.Add<SignInStatus>();
   types.Add<LeaderboardController>();
   types.Add<LeaderBoardRewardEntry>();
   types.Add<LeaderboardRewardCollection>();

@@ -3,7 +3,9 @@
 #include "accounts/bridge/account_system_controller.h"
 #include "accounts/library/account_system.h"
 #include "engine/content/schema.h"
+#include "engine/core/strings.h"
 #include "engine/ui/controls/button.h"
+#include "engine/ui/controls/input_field.h"
 #include "engine/ui/controls/scroll_view.h"
 #include "engine/ui/graphics/text.h"
 #include "platform/storage/settings.h"
@@ -37,6 +39,7 @@ void AccountSDKExample::Describe(Schema<AccountSDKExample>& schema) {
   schema.Required("m_appleIdLogoutButton", &AccountSDKExample::m_appleIdLogoutButton);
   schema.Required("m_logOutput", &AccountSDKExample::m_logOutput);
   schema.Required("m_logScrollArea", &AccountSDKExample::m_logScrollArea);
+  schema.Field("m_friendGuidInput", &AccountSDKExample::m_friendGuidInput);
   schema.Action("LogInToFacebook", &AccountSDKExample::LogInToFacebook);
   schema.Action("LogInToGoogle", &AccountSDKExample::LogInToGoogle);
   schema.Action("LogInToGameCenter", &AccountSDKExample::LogInToGameCenter);
@@ -254,24 +257,30 @@ void AccountSDKExample::UpdateGCFriends() {
 
 // Friends. Additions and removals report through the library's events; the rest report nothing.
 
+std::string AccountSDKExample::GuidOr(const std::string& given) const {
+  if (!given.empty() || !m_friendGuidInput) return given;
+  if (m_friendGuidInput->IsEditing()) m_friendGuidInput->EndEdit();
+  return std::string(engine::Trim(m_friendGuidInput->GetText()));
+}
+
 void AccountSDKExample::AddFriend(const std::string& globalGuid) {
-  WithAccounts([&](AccountSystem& accounts) { accounts.AddFriend(globalGuid); });
+  WithAccounts([&](AccountSystem& accounts) { accounts.AddFriend(GuidOr(globalGuid)); });
 }
 
 void AccountSDKExample::RemoveFriend(const std::string& globalGuid) {
-  WithAccounts([&](AccountSystem& accounts) { accounts.RemoveFriend(globalGuid); });
+  WithAccounts([&](AccountSystem& accounts) { accounts.RemoveFriend(GuidOr(globalGuid)); });
 }
 
 void AccountSDKExample::MakeFriendRequest(const std::string& friendGuid) {
-  WithAccounts([&](AccountSystem& accounts) { accounts.MakeFriendRequest(friendGuid); });
+  WithAccounts([&](AccountSystem& accounts) { accounts.MakeFriendRequest(GuidOr(friendGuid)); });
 }
 
 void AccountSDKExample::AcceptFriendRequest(const std::string& friendGuid) {
-  WithAccounts([&](AccountSystem& accounts) { accounts.AcceptFriendRequest(friendGuid); });
+  WithAccounts([&](AccountSystem& accounts) { accounts.AcceptFriendRequest(GuidOr(friendGuid)); });
 }
 
 void AccountSDKExample::DeclineFriendRequest(const std::string& friendGuid) {
-  WithAccounts([&](AccountSystem& accounts) { accounts.DeclineFriendRequest(friendGuid); });
+  WithAccounts([&](AccountSystem& accounts) { accounts.DeclineFriendRequest(GuidOr(friendGuid)); });
 }
 
 void AccountSDKExample::GetFriendRequests() {

@@ -4,8 +4,9 @@
 #include "framework/engine_names.h"
 
 namespace engine {
+class InputField;
 class ScrollView;
-}
+}  // namespace engine
 
 namespace game {
 
@@ -51,6 +52,8 @@ class AccountSDKExample : public Component {
 
  private:
   void SetSignedIn(AccountPlatform platform, bool isSignedIn);
+  /// The GUID given, or else the one typed into the panel's field.
+  std::string GuidOr(const std::string& given) const;
 
   void OnLoggedIn(AccountPlatform platform);
   void OnLogInFailed(AccountPlatform platform, const std::string& errorMessage);
@@ -63,6 +66,8 @@ class AccountSDKExample : public Component {
       m_appleIdLogoutButton;
   Ref<Text> m_logOutput;
   Ref<engine::ScrollView> m_logScrollArea;
+  /// Where a tester types the GUID that the friend buttons act on.
+  Ref<engine::InputField> m_friendGuidInput;
   std::string log;
 };
 

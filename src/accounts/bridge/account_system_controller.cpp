@@ -61,9 +61,10 @@ void AccountSystemController::OnCreate() {
   if (instance) return;
   instance = *this;
   Object().Root().MakePersistent();
-  platform::LocalSignIn::Get().askForName = WhileAlive(
-      [this](platform::SignInProvider, std::function<void(std::optional<std::string>)> answer) {
-        AskForName(std::move(answer));
+  platform::LocalSignIn::Get().askForName =
+      WhileAlive([this](platform::SignInProvider provider,
+                        std::function<void(std::optional<std::string>)> answer) {
+        AskForName(provider, std::move(answer));
       });
 }
 
@@ -119,10 +120,11 @@ void AccountSystemController::AddLog(std::string_view text, bool /*newline*/) {
   log::Info("{}", text);
 }
 
-void AccountSystemController::AskForName(std::function<void(std::optional<std::string>)> answer) {
+void AccountSystemController::AskForName(platform::SignInProvider provider,
+                                         std::function<void(std::optional<std::string>)> answer) {
   if (openSheet) openSheet->Object().Destroy();
   openSheet = Instantiate(signInSheet.Get(), sheetContainer);
-  openSheet->Ask(std::move(answer));
+  openSheet->Ask(provider, std::move(answer));
 }
 
 // Signing in and out.

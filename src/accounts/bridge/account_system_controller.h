@@ -3,6 +3,7 @@
 #include "accounts/library/account_types.h"
 #include "engine/content/deferred.h"
 #include "framework/controller.h"
+#include "platform/services/sign_in_service.h"
 
 namespace game {
 
@@ -80,7 +81,8 @@ class AccountSystemController : public Controller {
   /// The signed-in account's GUID; empty while signed out.
   static std::string CurrentGuid();
   /// Asks the player for a user name on the sheet.
-  void AskForName(std::function<void(std::optional<std::string>)> answer);
+  void AskForName(platform::SignInProvider provider,
+                  std::function<void(std::optional<std::string>)> answer);
 
   /// The accounts whose slot 0 has been asked for and not read yet.
   std::vector<std::string> slotZeroAskedFor;

@@ -1,18 +1,49 @@
 #include "accounts/bridge/sign_in_sheet.h"
 
 #include "engine/content/schema.h"
+#include "engine/content/terms.h"
 #include "engine/core/strings.h"
 #include "engine/ui/controls/input_field.h"
+#include "engine/ui/graphics/text.h"
+#include "platform/device_info.h"
 
 namespace game {
 
 void SignInSheet::Describe(Schema<SignInSheet>& schema) {
   schema.Required("nameField", &SignInSheet::nameField);
+  schema.Required("title", &SignInSheet::title);
+  schema.Required("standIn", &SignInSheet::standIn);
   schema.Action("Confirm", &SignInSheet::Confirm);
   schema.Action("Cancel", &SignInSheet::Cancel);
 }
 
-void SignInSheet::Ask(Answer answer) { pending = std::move(answer); }
+namespace {
+
+std::string_view NameOf(platform::SignInProvider provider) {
+  switch (provider) {
+    case platform::SignInProvider::Facebook:
+      return "Facebook";
+    case platform::SignInProvider::Google:
+      return "Google";
+    case platform::SignInProvider::GameCenter:
+      return "Game Center";
+  }
+  return {};
+}
+
+}  // namespace
+
+void SignInSheet::Ask(platform::SignInProvider provider, Answer answer) {
+  pending = std::move(answer);
+  const std::string_view name = NameOf(provider);
+  title->SetText(engine::ReplaceAll(engine::Translate("Account/SignIn/Title"), "{0}", name));
+  // A Game Center sign-in goes through only on iOS.
+  const bool refused =
+      provider == platform::SignInProvider::GameCenter && !platform::DeviceInfo::Get().isIOS;
+  standIn->SetText(engine::ReplaceAll(
+      engine::Translate(refused ? "Account/SignIn/StandInRefused" : "Account/SignIn/StandIn"),
+      "{0}", name));
+}
 
 void SignInSheet::Confirm() {
   if (nameField->IsEditing()) nameField->EndEdit();

@@ -27,6 +27,8 @@ class AccountSystem : public engine::Component {
   // Signing in. The first platform registers; a further one is connected to that account.
 
   bool IsLoggedIn() const { return CurrentUser->IsLoggedIn(); }
+  /// This platform has no Apple ID sign-in.
+  static constexpr bool AppleIDAvailable() { return false; }
   bool IsLoggedInToPlatform(AccountPlatform platform) const {
     return CurrentUser->IsLoggedInTo(platform);
   }

@@ -100,6 +100,8 @@ void SettingsView::OnEnable() {
   ListenWhileEnabled(kestrova::AccountSystem::OnLoggedIn, &SettingsView::UpdateUI);
   ListenWhileEnabled(kestrova::AccountSystem::OnLogInFailed, &SettingsView::UpdateUI);
   ListenWhileEnabled(kestrova::AccountSystem::OnLoggedOut, &SettingsView::UpdateUI);
+  // A second platform connects to the account rather than logging in.
+  ListenWhileEnabled(kestrova::AccountSystem::OnAccountConnect, &SettingsView::UpdateUI);
   if (restorePurchasesButton) restorePurchasesButton->SetActive(false);
 }
 

@@ -31,11 +31,15 @@ class CloudSaveTest : public test::InCityTest {
   static AccountSystemController& Bridge() { return *AccountSystemController::instance; }
   static AccountSystem& Accounts() { return *AccountSystem::Instance; }
 
-  /// Signs in with Google through the sheet, as a player would, and waits for the account's copy.
+  /// Signs in with Google from the settings, as a player would, and waits for the account's copy.
   void SignInAs(const std::string& name) {
     bool read = false;
     const Subscription watch = AccountSystem::OnPrivateDataRead.Subscribe([&] { read = true; });
-    Bridge().LogInToGoogle();
+    Tap("LeftButtons/Settings");
+    WaitFor("Settings/Content/Frame/Switches");
+    RunFor(0.5);
+    Drag({360, 900}, {360, 400});
+    Tap("Google/Line/SignIn");
     WaitFor("SignInSheet/Content/Frame/Name");
     RunFor(0.5);
     EXPECT_THAT(test::InterfaceProblemsOnAnyScreen(*engine::FindObject("SignInSheet(Clone)")),
@@ -44,6 +48,8 @@ class CloudSaveTest : public test::InCityTest {
     Type(name);
     Tap(test::Label("Sign in"));
     RunUntil([&] { return read; });
+    if (engine::FindObject("Settings")) Tap("Settings/Content/Close");
+    RunFor(0.5);
   }
 
   /// Saves and waits for the copy to reach the account server.
