@@ -116,7 +116,10 @@ void LevelLoader::CreateMode(GameModeType type, engine::Scene& track) {
   if (placed && &placed->Object().GetScene() == &track) return;
   const GameModeDefinition* definition = GameInfo::Instance().GetGameModeDefinition(type);
   if (!definition || !definition->prefab) {
-    return log::Error("There is no mode of type {}", EnumName(type));
+    log::Error("There is no mode of type {}", EnumName(type));
+    // A match server with no mode would wait for its players for ever.
+    if (IsBatchMode()) engine::World::Current().RequestQuit(kUnknownLevelStatus);
+    return;
   }
   createdMode = Instantiate(definition->prefab)->GetComponent<GameModeBase>();
 }

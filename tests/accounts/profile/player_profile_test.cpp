@@ -101,14 +101,15 @@ TEST_F(PlayerProfileTest, AStoredValueOfAnotherKindIsKeptAsItWasFoundAndSaidSo) 
   RestartGame();
   EXPECT_EQ(Profile().PlayerId, id);
   EXPECT_EQ(Preferences::Get().GetInt(id + ".corrupt"), 42);
+  EXPECT_THAT(TakeEngineErrors(), testing::ElementsAre(testing::HasSubstr(id + ".corrupt")));
 
   Preferences::Get().SetInt("localPlayerId", 7);
-  engine::log::Recorder log{engine::log::Level::Error};
   RestartGame();
   EXPECT_THAT(Profile().PlayerId,
               testing::AllOf(testing::MatchesRegex("[0-9a-f]{32}"), testing::Ne(id)));
   EXPECT_EQ(Preferences::Get().GetInt("localPlayerId.corrupt"), 7);
-  EXPECT_TRUE(log.Contains("localPlayerId.corrupt"));
+  EXPECT_THAT(TakeEngineErrors(),
+              testing::ElementsAre(testing::HasSubstr("localPlayerId.corrupt")));
 }
 
 TEST_F(PlayerProfileTest, TheGameServerCanKeepTheProfileInstead) {

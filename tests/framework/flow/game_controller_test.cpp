@@ -89,5 +89,14 @@ TEST_F(GameControllerTest, TheMatchServerAsksNothingAndSavesNothing) {
               testing::ElementsAre("Don't have the requested scene () to load, going to exit."));
 }
 
+TEST_F(GameControllerTest, AMatchServerAskedForAModeThatTheTrackCannotHoldLeaves) {
+  Stop();
+  launch.driver = app::Driver::Batch;
+  launch.arguments = {"-batchmode", "-gameMode=4", "-level=Racing_SunnyHills"};
+  RestartGame();
+  RunUntil([&] { return WantsToQuit(); });
+  EXPECT_THAT(TakeEngineErrors(), testing::ElementsAre("There is no mode of type Elimination"));
+}
+
 }  // namespace
 }  // namespace game

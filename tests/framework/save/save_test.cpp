@@ -136,12 +136,13 @@ TEST_F(SaveTest, ABalanceBelowZeroReadsAsZeroAndTheSaveAsFoundIsKept) {
   state.CheckCurrency(kGlobal)[size_t(CurrencyType::RacingPoints)] = 12;
   const std::string found = state.ToText();
   WriteFile(SaveFile::kName, found);
-  engine::log::Recorder log{engine::log::Level::Error};
   Start();
   EXPECT_EQ(SaveStore().gameState.CheckCurrency("QTV_Tycoon1v2")[size_t(CurrencyType::Cash)], 0);
   EXPECT_EQ(SaveStore().gameState.CheckCurrency(kGlobal), (std::vector<double>{0, 0, 12, 0, 0, 0}));
   EXPECT_EQ(Mark(), 7);
-  EXPECT_TRUE(log.Contains("Cash of QTV_Tycoon1v2 was -1"));
+  EXPECT_THAT(TakeEngineErrors(),
+              testing::ElementsAre(testing::HasSubstr("Cash of QTV_Tycoon1v2 was -1"),
+                                   testing::HasSubstr("Gems of global was -0.5")));
   EXPECT_EQ(ReadFile("SaveData.json.damaged"), found);
   SaveMark(8);
   Restart();
@@ -175,6 +176,7 @@ TEST_F(SaveTest, ChangesSavedAsOneReachTheFileTogetherOrNotAtAll) {
   Crash();
   Start();
   EXPECT_EQ(Mark(), 2);
+  ExpectOnlySaveFileErrors();
 }
 
 TEST_F(SaveTest, ADamagedBackupDoesNotMatterWhileTheSaveLoads) {

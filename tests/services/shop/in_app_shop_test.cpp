@@ -276,6 +276,11 @@ TEST_F(InAppShopTest, APurchaseIsPaidOnceOrNotAtAllWhicheverWriteFails) {
     EXPECT_EQ(Balance(CurrencyType::RacingPoints) - racingPoints, row.isPaid ? 2500 : 0);
     EXPECT_EQ(TimesRecorded(IAPProduct::iapStarterPack) - recorded, row.isPaid ? 1 : 0);
     EXPECT_EQ(platform::Preferences::Get().GetString("localStorePending"), "");
+    // The failed writes are reported, and nothing else goes wrong.
+    using testing::HasSubstr;
+    EXPECT_THAT(TakeEngineErrors(),
+                testing::Each(testing::AnyOf(HasSubstr("prefs.json"), HasSubstr("SaveData.json"),
+                                             HasSubstr("backup"))));
     Ui().DismissAll();
     LetPopupsSettle();
   }
