@@ -235,6 +235,32 @@ TEST_F(RaceFromTheCityTest, InAPointsRaceTheLocalHumansGainsAddUpOverTheirCar) {
   ExpectAbsent(Label("+25"));
 }
 
+TEST_F(RaceFromTheCityTest, InADriftRaceEachSlideScoresByItsLengthAndInAPlainRaceNothing) {
+  EnterTrack("Racing_SunnyHills");
+  StartRace();
+  RunUntil([&] { return mode->gameState == RacingGameMode::GameState::Running; }, 5);
+  const net::PlayerId human = *net::Network::playerId;
+  const Ref<VehicleController> car = LocalCar();
+  const auto bot = std::ranges::find_if(
+      mode->vehicles, [&](const Ref<VehicleController>& each) { return each->owner != human; });
+  ASSERT_NE(bot, mode->vehicles.end());
+  mode->DriftEnded(*car, 1.5f);
+  EXPECT_EQ(mode->Match().FindPlayer(human)->score, 0) << "a plain race";
+
+  mode->gameModeType = GameModeType::Drifting;
+  mode->scoreType = ScoreType::Points;
+  mode->DriftEnded(*car, 1.234f);
+  mode->DriftEnded(*car, 0.004f);  // too short to count
+  mode->DriftEnded(*car, 0.5f);
+  EXPECT_EQ(mode->Match().FindPlayer(human)->score, 173);
+  Expect(Label("Drift points: 173"));
+  mode->DriftEnded(**bot, 1);
+  EXPECT_EQ(mode->Match().FindPlayer((*bot)->owner)->score, 100);
+  Expect(Label("Drift points: 173"));  // a bot's points are not the player's
+  RunFor(3.5);
+  ExpectAbsent(Label("Drift points: *"));
+}
+
 TEST_F(RaceFromTheCityTest, AFasterTimeThatArrivesLaterTakesThePlaceAhead) {
   EnterTrack("Racing_SunnyHills");
   StartRace();
