@@ -96,10 +96,6 @@ const TypeNames kNotForPlayers = {
     // The only capturer is the magnet boost, which every peer runs for every car: an event from it
     // would count one player's catch for all the players of the match.
     "CapturerEvent",
-    // The testers' steering-strip scheme gives the car no steering of its own, so no race shows a
-    // strip that would seem to steer: choosing it falls back to the turn buttons.
-    "TouchArea",
-    "SteeringStrip",
     // A hole turns off the collisions of what falls in: an arena with a road puts a fallen car
     // back on it with them still off, to fall again, and the football pitch would lose its ball.
     "Hole",

@@ -427,6 +427,42 @@ TEST_F(RaceFromTheCityTest, InADebugBuildThePanelSwitchesTheSteeringAndReloadsTh
   platform::Settings::Get().SetDebug(false);
 }
 
+TEST_F(RaceFromTheCityTest, InADebugBuildTheSteeringStripSteersAndTheSchemesComeRoundAgain) {
+  using Driver = PlayerVehicleController;
+  platform::Settings::Get().SetDebug(true);
+  EnterTrack("Racing_SunnyHills");
+  StartRace();
+  RunUntil([&] { return mode->gameState == RacingGameMode::GameState::Running; }, 5);
+  const Ref<Driver> driver = LocalCar()->GetComponent<Driver>();
+  ExpectAbsent("Debug/Strip");
+  Tap(Label("AccelerateOnly"));
+  Tap(Label("FreeStick"));
+  Tap(Label("LeftRight"));
+  Expect(Label("SteeringStrip"));
+  Expect("Debug/Strip");
+
+  // A finger near either end of the strip steers that way; near the middle auto steer has it. The
+  // strip lies along the bottom of the screen, where the input counts upwards from.
+  const struct {
+    float x;
+    std::uint8_t steering;
+  } kFingers[] = {{60, Driver::ControlSteerLeft}, {660, Driver::ControlSteerRight}, {380, 0}};
+  for (const auto& finger : kFingers) {
+    engine::Input::Get().Push(engine::PointerPressed{{finger.x, 60}});
+    RunFrames(2);
+    EXPECT_EQ(driver->Controls(), Driver::ControlThrottle | finger.steering) << finger.x;
+    engine::Input::Get().Push(engine::PointerReleased{{finger.x, 60}});
+    RunFrames(2);
+  }
+  EXPECT_EQ(driver->Controls(), Driver::ControlBrake);
+
+  // Round again to the scheme that a player starts with.
+  Tap(Label("SteeringStrip"));
+  Expect(Label("AccelerateOnly"));
+  ExpectAbsent("Debug/Strip");
+  platform::Settings::Get().SetDebug(false);
+}
+
 TEST_F(RaceFromTheCityTest, AMatchServerQuitsOnceEveryRecordHasFinishedWhoeverSentIt) {
   EnterTrack("Racing_SunnyHills");
   StartRace();
