@@ -335,6 +335,20 @@ TEST_F(RaceFromTheCityTest, LeavingAnOnlineRaceLeavesItsSession) {
   EXPECT_FALSE(net::Network::IsConnectedToSession());
 }
 
+TEST_F(RaceFromTheCityTest, OnlineTheExitButtonCountsALeaverOnlyBeforeTheFinish) {
+  const std::string track = "Racing_SunnyHills";
+  const int left = PlayerProfile::local().matchesLeft;
+  for (const bool finish : {false, true}) {
+    FindComponent<LevelLoader>()->StartRace({.race = {.track = track, .trackName = track}});
+    RunUntil([] { return net::Network::IsConnectedToSession() && RacingGameMode::Instance; }, 20);
+    mode = RacingGameMode::Instance;
+    if (finish) mode->PlayerFinishedRace(mode->Match().LocalPlayer(), 70);
+    mode->QuitRace();
+    RunUntil([] { return !RacingGameMode::Instance && !Flow().IsLoadingLevel(); }, 20);
+    EXPECT_EQ(PlayerProfile::local().matchesLeft, left + 1) << finish;
+  }
+}
+
 // A second online race starts with the id of the first, which the new session may have given to
 // someone else: what was spawned under it is dropped when the session is joined.
 TEST_F(RaceFromTheCityTest, ASecondOnlineRaceKeepsNothingOfTheFirstSessionsId) {

@@ -285,7 +285,8 @@ void RacingGameMode::QuitRace() {
   if (net::Network::Mode() == net::NetworkMode::Local) {
     const Ref<RaceController>& races = RaceController::instance;
     if (races && races->lastRacePosition < 1) races->leftBeforeFinish = true;
-  } else if (PlayerProfile::IsLocalLoaded()) {
+  } else if (PlayerProfile::IsLocalLoaded() && !HasRaceResult(*net::Network::playerId)) {
+    // Once over the line the race is the player's, whether or not the results are waited for.
     ++PlayerProfile::local().matchesLeft;
   }
   ExitRace();
