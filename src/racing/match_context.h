@@ -52,6 +52,8 @@ class MatchContext {
   /// Destroys and respawns a car that is stuck where there is no road.
   virtual void Respawn(net::PlayerId /*player*/) {}
   virtual void ShowMessage(const std::string& /*text*/, float /*seconds*/) {}
+  /// A slide of a car driven on this peer has ended; `length` counts seconds at drifting speed.
+  virtual void DriftEnded(const VehicleController& /*car*/, float /*length*/) {}
 
   static inline Ref<MatchContext> current;
 

@@ -98,11 +98,8 @@ const TypeNames kNotYetPlaced = {
     // The event beside a capturer; it would count one player's catch for every player of a match,
     // since every peer runs the magnet boost for every car.
     "CapturerEvent",
-    // The touch strip and its indicator; that scheme gives the car no steering of its own, so a
-    // race without the strip falls back to the turn buttons.
-    "TouchArea",
-    "SteeringStrip",
-    // The holes of the tracks; a fallen car put back on the road keeps its collisions off.
+    // A hole turns off the collisions of what falls in: an arena with a road puts a fallen car
+    // back on it with them still off, to fall again, and the football pitch would lose its ball.
     "Hole",
 };
 

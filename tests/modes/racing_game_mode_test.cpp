@@ -235,6 +235,32 @@ TEST_F(RaceFromTheCityTest, InAPointsRaceTheLocalHumansGainsAddUpOverTheirCar) {
   ExpectAbsent(Label("+25"));
 }
 
+TEST_F(RaceFromTheCityTest, InADriftRaceEachSlideScoresByItsLengthAndInAPlainRaceNothing) {
+  EnterTrack("Racing_SunnyHills");
+  StartRace();
+  RunUntil([&] { return mode->gameState == RacingGameMode::GameState::Running; }, 5);
+  const net::PlayerId human = *net::Network::playerId;
+  const Ref<VehicleController> car = LocalCar();
+  const auto bot = std::ranges::find_if(
+      mode->vehicles, [&](const Ref<VehicleController>& each) { return each->owner != human; });
+  ASSERT_NE(bot, mode->vehicles.end());
+  mode->DriftEnded(*car, 1.5f);
+  EXPECT_EQ(mode->Match().FindPlayer(human)->score, 0) << "a plain race";
+
+  mode->gameModeType = GameModeType::Drifting;
+  mode->scoreType = ScoreType::Points;
+  mode->DriftEnded(*car, 1.234f);
+  mode->DriftEnded(*car, 0.004f);  // too short to count
+  mode->DriftEnded(*car, 0.5f);
+  EXPECT_EQ(mode->Match().FindPlayer(human)->score, 173);
+  Expect(Label("Drift points: 173"));
+  mode->DriftEnded(**bot, 1);
+  EXPECT_EQ(mode->Match().FindPlayer((*bot)->owner)->score, 100);
+  Expect(Label("Drift points: 173"));  // a bot's points are not the player's
+  RunFor(3.5);
+  ExpectAbsent(Label("Drift points: *"));
+}
+
 TEST_F(RaceFromTheCityTest, AFasterTimeThatArrivesLaterTakesThePlaceAhead) {
   EnterTrack("Racing_SunnyHills");
   StartRace();
@@ -307,6 +333,20 @@ TEST_F(RaceFromTheCityTest, LeavingAnOnlineRaceLeavesItsSession) {
   RunFrames(2);
   EXPECT_FALSE(RacingGameMode::Instance);
   EXPECT_FALSE(net::Network::IsConnectedToSession());
+}
+
+TEST_F(RaceFromTheCityTest, OnlineTheExitButtonCountsALeaverOnlyBeforeTheFinish) {
+  const std::string track = "Racing_SunnyHills";
+  const int left = PlayerProfile::local().matchesLeft;
+  for (const bool finish : {false, true}) {
+    FindComponent<LevelLoader>()->StartRace({.race = {.track = track, .trackName = track}});
+    RunUntil([] { return net::Network::IsConnectedToSession() && RacingGameMode::Instance; }, 20);
+    mode = RacingGameMode::Instance;
+    if (finish) mode->PlayerFinishedRace(mode->Match().LocalPlayer(), 70);
+    mode->QuitRace();
+    RunUntil([] { return !RacingGameMode::Instance && !Flow().IsLoadingLevel(); }, 20);
+    EXPECT_EQ(PlayerProfile::local().matchesLeft, left + 1) << finish;
+  }
 }
 
 // A second online race starts with the id of the first, which the new session may have given to
@@ -398,6 +438,42 @@ TEST_F(RaceFromTheCityTest, InADebugBuildThePanelSwitchesTheSteeringAndReloadsTh
   Expect(Label("LeftRight"));
   StartRace();
   EXPECT_EQ(mode->Match().BotPlayerCount(), 7);
+  platform::Settings::Get().SetDebug(false);
+}
+
+TEST_F(RaceFromTheCityTest, InADebugBuildTheSteeringStripSteersAndTheSchemesComeRoundAgain) {
+  using Driver = PlayerVehicleController;
+  platform::Settings::Get().SetDebug(true);
+  EnterTrack("Racing_SunnyHills");
+  StartRace();
+  RunUntil([&] { return mode->gameState == RacingGameMode::GameState::Running; }, 5);
+  const Ref<Driver> driver = LocalCar()->GetComponent<Driver>();
+  ExpectAbsent("Debug/Strip");
+  Tap(Label("AccelerateOnly"));
+  Tap(Label("FreeStick"));
+  Tap(Label("LeftRight"));
+  Expect(Label("SteeringStrip"));
+  Expect("Debug/Strip");
+
+  // A finger near either end of the strip steers that way; near the middle auto steer has it. The
+  // strip lies along the bottom of the screen, where the input counts upwards from.
+  const struct {
+    float x;
+    std::uint8_t steering;
+  } kFingers[] = {{60, Driver::ControlSteerLeft}, {660, Driver::ControlSteerRight}, {380, 0}};
+  for (const auto& finger : kFingers) {
+    engine::Input::Get().Push(engine::PointerPressed{{finger.x, 60}});
+    RunFrames(2);
+    EXPECT_EQ(driver->Controls(), Driver::ControlThrottle | finger.steering) << finger.x;
+    engine::Input::Get().Push(engine::PointerReleased{{finger.x, 60}});
+    RunFrames(2);
+  }
+  EXPECT_EQ(driver->Controls(), Driver::ControlBrake);
+
+  // Round again to the scheme that a player starts with.
+  Tap(Label("SteeringStrip"));
+  Expect(Label("AccelerateOnly"));
+  ExpectAbsent("Debug/Strip");
   platform::Settings::Get().SetDebug(false);
 }
 

@@ -95,6 +95,8 @@ class RacingGameMode : public GameModeBase {
 
   // What cars ask of the race.
   std::optional<Race> GetRace() const override;
+  /// In a drift race a slide scores by its length.
+  void DriftEnded(const VehicleController& car, float length) override;
   double GetResetPosition(const VehicleController& vehicle) override;
 
   static inline Ref<RacingGameMode> Instance;

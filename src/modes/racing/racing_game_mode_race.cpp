@@ -1,6 +1,7 @@
 #include "accounts/challenge/leaderboard_controller.h"
 #include "accounts/events/race_event_manager.h"
 #include "accounts/profile/player_profile.h"
+#include "engine/core/strings.h"
 #include "engine/scene/world.h"
 #include "engine/ui/graphics/text.h"
 #include "modes/attachments/attachment_handler.h"
@@ -27,6 +28,9 @@ constexpr int kBaseBonusTrophies = 125;
 constexpr int kMostBonusTrophies = 250;
 constexpr float kResultsDelay = 1;
 constexpr float kSessionEndDelay = 1;
+/// Points of a drift race for each second of sliding at drifting speed.
+constexpr float kDriftPointsPerSecond = 100;
+constexpr float kDriftPointsSeconds = 2;
 
 bool IsBatchMode() { return platform::DeviceInfo::Get().isBatchMode; }
 
@@ -54,6 +58,19 @@ int RacingGameMode::GetBonusTrophyCount(const MatchPlayerInfo& matchPlayer) {
 
 MatchPlayerInfo* RacingGameMode::LocalRecord() const {
   return match.FindPlayer(*net::Network::playerId).get();
+}
+
+void RacingGameMode::DriftEnded(const VehicleController& car, float length) {
+  if (gameModeType != GameModeType::Drifting || gameState != GameState::Running) return;
+  const int points = static_cast<int>(std::lround(kDriftPointsPerSecond * length));
+  const MatchInfo::Player record = match.FindPlayer(car.owner);
+  if (points <= 0 || !record || !sessionActive) return;
+  AddScore(car.owner, points);
+  if (!net::Network::IsLocalHumanPlayer(car.owner)) return;
+  // The car's floating score shows what this slide gave; the line shows what they add up to.
+  ShowInfoMessage(
+      engine::ReplaceAll(engine::Translate("Race/DriftPoints"), "{0}", ToText(record->score)),
+      kDriftPointsSeconds);
 }
 
 void RacingGameMode::OnLapChanged(MatchPlayerInfo* player) {
@@ -268,7 +285,8 @@ void RacingGameMode::QuitRace() {
   if (net::Network::Mode() == net::NetworkMode::Local) {
     const Ref<RaceController>& races = RaceController::instance;
     if (races && races->lastRacePosition < 1) races->leftBeforeFinish = true;
-  } else if (PlayerProfile::IsLocalLoaded()) {
+  } else if (PlayerProfile::IsLocalLoaded() && !HasRaceResult(*net::Network::playerId)) {
+    // Once over the line the race is the player's, whether or not the results are waited for.
     ++PlayerProfile::local().matchesLeft;
   }
   ExitRace();

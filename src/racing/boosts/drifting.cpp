@@ -65,6 +65,9 @@ void Drifting::OnPhysicsStep() {
     if (std::abs(vehicle->steer) > 0.01f) return;
   }
   GiveEndBoost();
+  if (IsDrifting() && vehicle->IsLocalPlayer() && MatchContext::current) {
+    MatchContext::current->DriftEnded(*vehicle, driftTimer);
+  }
   LeaveDrift();
 }
 

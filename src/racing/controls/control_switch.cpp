@@ -8,6 +8,7 @@ namespace game {
 void ControlSwitch::Describe(Schema<ControlSwitch>& schema) {
   schema.Required("text", &ControlSwitch::text);
   schema.Required("vstick", &ControlSwitch::vstick);
+  schema.Field("strip", &ControlSwitch::strip);
   schema.Action("NextControlScheme", &ControlSwitch::NextControlScheme);
 }
 
@@ -20,6 +21,7 @@ void ControlSwitch::NextControlScheme() {
 
 void ControlSwitch::UpdateUI() {
   vstick->SetActive(*controlSceheme == ControlSceheme::FreeStick);
+  if (strip) strip->SetActive(*controlSceheme == ControlSceheme::SteeringStrip);
   text->SetText(EnumName(*controlSceheme));
 }
 

@@ -21,6 +21,8 @@ class ControlSwitch : public Component {
  private:
   Ref<Text> text;
   Ref<SceneObject> vstick;
+  /// The strip of the steering-strip scheme, which only that scheme shows.
+  Ref<SceneObject> strip;
 };
 
 }  // namespace game

@@ -26,13 +26,19 @@ constexpr float kSteerDeadZone = 0.05f;
 constexpr float kFullLookAheadSpeed = 50;
 constexpr float kStandingLookAhead = 0.2f;
 
-void ShowSteeringStrip() {
+/// How far from the middle a finger on the strip must be to steer.
+constexpr float kStripDeadZone = 0.3f;
+
+/// The strip's axis, where a finger on it steers; none when the scene has no strip.
+std::optional<float> ShowSteeringStrip() {
   if (const Ref<SteeringStrip> strip = FindComponent<SteeringStrip>()) {
-    strip->UpdateIndicatorPosition(0);
-    return;
+    const float position = Input::Get().Virtual().Axis(SteeringStrip::kAxis);
+    strip->UpdateIndicatorPosition(position);
+    return position;
   }
   *ControlSwitch::controlSceheme = Scheme::LeftRight;
   log::Info("SteeringStrip not found in the scene. Falling back to LeftRight ");
+  return std::nullopt;
 }
 
 bool WasUsed(std::string_view button, Key key) {
@@ -61,9 +67,14 @@ void PlayerVehicleController::OnUpdate() {
     return;
   }
 
-  if (*ControlSwitch::controlSceheme == Scheme::SteeringStrip) ShowSteeringStrip();
+  std::uint8_t strip = 0;
+  if (*ControlSwitch::controlSceheme == Scheme::SteeringStrip) {
+    const float position = ShowSteeringStrip().value_or(0);
+    if (position < -kStripDeadZone) strip = ControlSteerLeft;
+    if (position > kStripDeadZone) strip = ControlSteerRight;
+  }
   if (carStats) RebuildStats();
-  const std::uint8_t controls = ReadControls();
+  const std::uint8_t controls = ReadControls(strip);
   if (controls & (ControlSteerLeft | ControlSteerRight)) MoveOut::Touch();
   ApplyControls(controls);
   networkBitsDirty = controls ^ sentControls;
@@ -103,8 +114,8 @@ bool PlayerVehicleController::WantsThrottle(std::uint8_t steering) const {
   return input.TouchCount() > 0 || input.IsHeld(Key::Up) || autoThrottle > kLeastThrottle;
 }
 
-std::uint8_t PlayerVehicleController::ReadControls() const {
-  std::uint8_t controls = ReadSteering();
+std::uint8_t PlayerVehicleController::ReadControls(std::uint8_t strip) const {
+  std::uint8_t controls = ReadSteering() | strip;
   if (WantsThrottle(controls)) controls |= ControlThrottle;
   if (Input::Get().TouchCount() == 0) controls |= ControlBrake;
   if (WasUsed("Action", Key::Space)) controls |= ControlAction;

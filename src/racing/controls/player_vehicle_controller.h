@@ -66,7 +66,8 @@ class PlayerVehicleController : public net::NetworkComponent {
   void RebuildStats();
   std::uint8_t ReadSteering() const;
   bool WantsThrottle(std::uint8_t steering) const;
-  std::uint8_t ReadControls() const;
+  /// `strip`: the steering bits of a finger on the steering strip.
+  std::uint8_t ReadControls(std::uint8_t strip) const;
   void ApplySteering();
 
   Ref<VehicleController> vehicle;
