@@ -110,6 +110,8 @@ TEST_F(CrownTagTest, TheCarrierIsSlowerEarnsTwiceASecondAndKeepsItWhileShielded)
   NoBots();
   const Ref<VehicleController> car = Car(Local())->GetComponent<VehicleController>();
   TakeFreeCrown(Local());
+  EXPECT_EQ(std::string(mode->infoMessageText->GetText()), "Reach the goal")
+      << "the taken crown counts down no more";
   const Ref<VehicleTag> carried = VehicleTag::CrownOf(*Car(Local()));
   const float slowed = car->maxSpeed.Value();
   car->maxSpeed.RemoveModifier(carried->speedMul);
