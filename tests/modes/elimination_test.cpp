@@ -66,9 +66,12 @@ class EliminationTest : public test::NetworkTest {
     return ids;
   }
 
+  Ref<engine::Collider> BodyCollider(net::PlayerId player) const {
+    return Car(player)->body->Object().GetComponent<engine::Collider>();
+  }
   /// As the car's body goes through the checkpoint's trigger.
   void Enters(EliminationCheckpoint& checkpoint, net::PlayerId player) const {
-    checkpoint.OnTriggerEnter(*Car(player)->body->Object().GetComponent<engine::Collider>());
+    checkpoint.OnTriggerEnter(*BodyCollider(player));
   }
 
   /// Drives the player's car with the stats of a garage car, as a player who steers well: at full
@@ -165,6 +168,24 @@ TEST_F(EliminationTest, WhenAllButOneHavePassedACheckpointTheLowestScoredIsOut) 
   EXPECT_TRUE(mode->Match().FindPlayer(last));
 }
 
+TEST_F(EliminationTest, TwoCarsThroughTheLastArchInOneStepLeaveAWinner) {
+  EnterAndStart();
+  const net::PlayerId me = *net::Network::playerId;
+  const std::vector<net::PlayerId> bots = net::Network::LocalBotPlayers();
+  mode->EliminatePlayer(bots[0]);
+  mode->EliminatePlayer(bots[1]);
+  mode->Match().SetPlayerScore(mode->Match().FindPlayer(me).get(), 900);
+  mode->Match().SetPlayerScore(mode->Match().FindPlayer(bots[2]).get(), 890);
+  EliminationCheckpoint& last = *mode->checkpoints.back();
+  const Ref<engine::Collider> botCar = BodyCollider(bots[2]);
+  Enters(last, me);
+  last.OnTriggerEnter(*botCar);
+  RunFrames(2);
+  EXPECT_EQ(mode->PlayersAlive().size(), 1u);
+  EXPECT_TRUE(net::Network::Scene()->LocalPlayer());
+  EXPECT_EQ(mode->GetState(), State::GameOver);
+}
+
 TEST_F(EliminationTest, TheLastCarLeftWinsAndTheResultsFollow) {
   EnterAndStart();
   const net::PlayerId me = *net::Network::playerId;
@@ -196,9 +217,14 @@ TEST_F(EliminationTest, APlayerOutWithOthersStillRacingSeesEliminated) {
     mode->Match().SetPlayerScore(mode->Match().FindPlayer(bot).get(), 100);
   }
   mode->EliminatePlayer(me);
-  RunFrames(1);
   EXPECT_EQ(mode->GetState(), State::GameOver);
   EXPECT_EQ(std::string(mode->messageText->GetText()), "Eliminated!");
+  RunFrames(1);
+  EXPECT_EQ(std::string(mode->messageText->GetText()), "You were eliminated!") << "as its car goes";
+  RunFor(1.5);
+  const Ref<SceneObject> ownPlace = engine::FindObject("OwnPlace");
+  ASSERT_TRUE(ownPlace) << "the best three are all bots";
+  EXPECT_EQ(std::string(ownPlace->GetComponent<engine::Text>()->GetText()), "You came 4th of 4");
   EXPECT_EQ(PlayerProfile::local().matchesCompleted, completed + 1);
   EXPECT_EQ(PlayerProfile::local().matchesWon, won);
   EXPECT_FALSE(net::Network::Scene()->LocalPlayer());
@@ -246,7 +272,7 @@ TEST_F(EliminationTest, ByDistanceTheCloudTakesTheCarThatStaysBehind) {
   // The player never drives off the grid.
   RunUntil([&] { return mode->GetState() == State::GameOver; }, 20);
   EXPECT_FALSE(net::Network::Scene()->LocalPlayer());
-  EXPECT_EQ(std::string(mode->messageText->GetText()), "Eliminated!");
+  EXPECT_EQ(std::string(mode->messageText->GetText()), "You were eliminated!");
   EXPECT_GE(mode->PlayersAlive().size(), 2u);
   EXPECT_GT(cloud->minSpeed, startingSpeed);
 }
@@ -344,6 +370,22 @@ INSTANTIATE_TEST_SUITE_P(Arenas, EliminationPaceTest,
                            return fmt::format("{}{}", std::string_view(info.param.arena).substr(12),
                                               info.param.car);
                          });
+
+class KnockoutLengthTest : public EliminationTest,
+                           public testing::WithParamInterface<PlayerVehicleController::CarStats> {};
+
+// The quarry's arches lie far enough apart that a knockout is a race: a player who drives the road
+// in a new game's car is still in it a minute after the start, whoever drops out.
+TEST_P(KnockoutLengthTest, APlayerWhoDrivesTheRoadRacesForAtLeastAMinute) {
+  EnterAndStart();
+  DriveWith(GetParam());
+  RunUntil([&] { return mode->GetState() == State::GameOver; }, 300);
+  EXPECT_GE(mode->RaceTime(), 60);
+}
+
+INSTANTIATE_TEST_SUITE_P(GarageCars, KnockoutLengthTest,
+                         testing::Values(kNewGameStinger, kUpgradedStinger),
+                         [](const auto& info) { return info.index == 0 ? "NewGame" : "Upgraded"; });
 
 TEST_F(EliminationTest, ByDistanceTheCloudLeavesOneCarBeforeAnyonePassesTheLastArch) {
   Enter(1, "Elimination_Glacier");
