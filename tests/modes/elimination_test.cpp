@@ -166,6 +166,9 @@ TEST_F(EliminationTest, WhenAllButOneHavePassedACheckpointTheLowestScoredIsOut) 
   EXPECT_EQ(mode->PlayersAlive().size(), 3u);
   EXPECT_FALSE(net::Network::Scene()->Players().at(last));
   EXPECT_TRUE(mode->Match().FindPlayer(last));
+  const Ref<OrderObjects> board = engine::FindComponent<OrderObjects>();
+  EXPECT_TRUE(board->rowCache.at(last)->IsKnockedOut()) << "its row stays, faded";
+  EXPECT_FALSE(board->rowCache.at(through[0])->IsKnockedOut());
 }
 
 TEST_F(EliminationTest, TwoCarsThroughTheLastArchInOneStepLeaveAWinner) {

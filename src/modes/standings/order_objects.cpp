@@ -89,6 +89,13 @@ void OrderObjects::OnStart() {
   OrderChilds();
 }
 
+void OrderObjects::OnUpdate() {
+  if (!gameMode) return;
+  for (const auto& [id, row] : rowCache) {
+    if (row) row->SetKnockedOut(gameMode->IsKnockedOut(id));
+  }
+}
+
 Vec2 OrderObjects::R2S(engine::UiRect& rect) {
   const engine::Rect screen = rect.ScreenRect();
   return {screen.min.x, screen.max.y};
@@ -121,7 +128,6 @@ void OrderObjects::OrderChilds() {
     if (!visible) continue;
     row->Setup(*player);
     row->SetOrder(place);
-    row->SetKnockedOut(gameMode->IsKnockedOut(player->playerId));
     shown.push_back(row);
   }
   for (const Ref<OrderScore>& row : shown) Place(*row, column);

@@ -53,6 +53,8 @@ class OrderObjects : public Component {
   static void Describe(Schema<OrderObjects>& schema);
 
   void OnStart() override;
+  /// A car that goes changes no score, so the rows of those who are out fade here.
+  void OnUpdate() override;
 
   void OrderChilds();
   /// The top left corner of a rectangle on the screen, Y up.
