@@ -8,6 +8,7 @@
 #include "engine/physics/rigid_body.h"
 #include "engine/scene/scenes.h"
 #include "engine/ui/graphics/image.h"
+#include "engine/ui/graphics/panel.h"
 #include "engine/ui/graphics/text.h"
 #include "engine/ui/ui_rect.h"
 #include "modes/abilities/ability.h"
@@ -248,15 +249,19 @@ TEST_F(EliminationTest, TheActionButtonShowsTheHeldPowerupAndNothingOnceItIsUsed
   EnterAndStart();
   const Ref<Hero> hero = net::Network::Scene()->LocalPlayer()->GetComponent<Hero>();
   const Ref<SceneObject> holder = mode->actionButton->Parent();
+  const Ref<engine::Panel> face = mode->actionButton->GetComponent<engine::Panel>();
+  const float empty = face->color.r;
   hero->SetPowerup(engine::LoadTemplate<Ability>("powerups/freeze"));
-  RunFrames(3);
+  RunFor(0.5);
   const Ref<SceneObject> icon = holder->Find("Icon");
   ASSERT_TRUE(icon);
   EXPECT_EQ(icon->GetComponent<engine::Image>()->sprite, hero->Powerup()->icon);
+  EXPECT_GT(face->color.r, empty + 0.1f) << "it lights up";
 
   hero->SetPowerup({});
   RunFrames(3);
   EXPECT_FALSE(holder->Find("Icon"));
+  EXPECT_FLOAT_EQ(face->color.r, empty) << "grey again";
 }
 
 TEST_F(EliminationTest, TheHudAndTheWaitingPanelFitEveryScreen) {
