@@ -172,6 +172,44 @@ TEST_F(EliminationTest, WhenAllButOneHavePassedACheckpointTheLowestScoredIsOut) 
   EXPECT_FALSE(board->rowCache.at(through[0])->IsKnockedOut());
 }
 
+TEST_F(EliminationTest, ACarKnockedOutAsItReachesTheArchSideBySideKnocksOutNobodyElse) {
+  EnterAndStart();
+  const net::PlayerId me = *net::Network::playerId;
+  const std::vector<net::PlayerId> bots = net::Network::LocalBotPlayers();
+  int score = 300;
+  for (const net::PlayerId id : {me, bots[0], bots[1], bots[2]}) {
+    mode->Match().SetPlayerScore(mode->Match().FindPlayer(id).get(), score -= 50);
+  }
+  EliminationCheckpoint& first = *mode->checkpoints.at(1);
+  const Ref<engine::Collider> slowest = BodyCollider(bots[2]);
+  Enters(first, me);
+  Enters(first, bots[0]);
+  Enters(first, bots[1]);
+  first.OnTriggerEnter(*slowest);  // in the same step, beside the one that put it out
+  RunFrames(2);
+  EXPECT_EQ(mode->PlayersAlive().size(), 3u);
+  EXPECT_TRUE(Car(bots[1]));
+  EXPECT_FALSE(Car(bots[2]));
+}
+
+TEST_F(EliminationTest, TheCarStillToReachTheArchIsOutThoughItsScoreWasAheadAFrameAgo) {
+  EnterAndStart();
+  const net::PlayerId me = *net::Network::playerId;
+  const std::vector<net::PlayerId> bots = net::Network::LocalBotPlayers();
+  // The scores of the last frame; the arch is reached in the physics step after it.
+  int score = 300;
+  for (const net::PlayerId id : {me, bots[2], bots[1], bots[0]}) {
+    mode->Match().SetPlayerScore(mode->Match().FindPlayer(id).get(), score -= 50);
+  }
+  EliminationCheckpoint& first = *mode->checkpoints.at(1);
+  Enters(first, me);
+  Enters(first, bots[0]);
+  Enters(first, bots[1]);
+  RunFrames(2);
+  EXPECT_TRUE(Car(bots[0])) << "through, though it was last a frame ago";
+  EXPECT_FALSE(Car(bots[2]));
+}
+
 TEST_F(EliminationTest, TwoCarsThroughTheLastArchInOneStepLeaveAWinner) {
   EnterAndStart();
   const net::PlayerId me = *net::Network::playerId;

@@ -228,15 +228,18 @@ void EliminationGameMode::UpdateMatchPlayersAlive() {
 
 void EliminationGameMode::UpdatePlayerScores() {
   if (state != State::Racing) return;
-  const std::vector<Ref<SceneObject>> alive = PlayersAlive();
-  for (const Ref<SceneObject>& object : alive) {
+  ScoreLocalPlayers();
+  if (PlayersAlive().size() == 1) SessionOver();
+}
+
+void EliminationGameMode::ScoreLocalPlayers() {
+  for (const Ref<SceneObject>& object : PlayersAlive()) {
     if (!IsDrivenHere(object)) continue;
     const Ref<VehicleController> vehicle = object->GetComponent<VehicleController>();
     if (const MatchInfo::Player record = match.FindPlayer(vehicle->owner)) {
       ScorePlayer(*vehicle, *record);
     }
   }
-  if (alive.size() == 1) SessionOver();
 }
 
 // The distance driven along the chain: from the last checkpoint entered, or held short of the
@@ -275,6 +278,9 @@ Ref<EliminationCheckpoint> EliminationGameMode::GetNextCheckpoint(
 
 void EliminationGameMode::EliminateLastPlayer() {
   if (state != State::Racing) return;
+  // Entries come in the physics step, after the frame's scores: a car that has just gone through
+  // must count as through, and not as last beside the one that has still to arrive.
+  ScoreLocalPlayers();
   UpdateMatchPlayersAlive();
   // The last one left has won: two cars through the last arch in one step leave a winner.
   if (matchPlayersAlive.size() < 2) return;

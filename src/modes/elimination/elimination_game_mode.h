@@ -68,6 +68,8 @@ class EliminationGameMode : public ArenaGameMode {
   void UpdateCountdown();
   void StartRacing();
   void ScorePlayer(const VehicleController& vehicle, MatchPlayerInfo& record);
+  /// The players that this peer drives.
+  void ScoreLocalPlayers();
   void HoldAllCars();
   Ref<SceneObject> PlayerObject(net::PlayerId playerId) const;
   static void ReloadScene();
