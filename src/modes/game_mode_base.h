@@ -58,6 +58,8 @@ class GameModeBase : public net::NetworkComponent, public MatchContext {
   virtual void OnForeground() {}
   virtual Ref<SceneObject> GetRespawnPoint(net::PlayerId /*playerId*/) { return nullptr; }
   virtual void OnPlayerDestroyed(net::PlayerId /*playerId*/) {}
+  /// Out of the match for good, while its record stays on the board and in the results.
+  virtual bool IsKnockedOut(net::PlayerId /*playerId*/) const { return false; }
   /// How strongly the rubber band holds a boss to the last human (`VehicleAI`).
   virtual float BossRubberbandIntensity() const;
   /// What a boss's acceleration, top speed and grip are multiplied by.

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "engine/content/load.h"
+#include "engine/input/input.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/render/camera.h"
@@ -110,6 +111,8 @@ TEST_F(CrownTagTest, TheCarrierIsSlowerEarnsTwiceASecondAndKeepsItWhileShielded)
   NoBots();
   const Ref<VehicleController> car = Car(Local())->GetComponent<VehicleController>();
   TakeFreeCrown(Local());
+  EXPECT_EQ(std::string(mode->infoMessageText->GetText()), "Reach the goal")
+      << "the taken crown counts down no more";
   const Ref<VehicleTag> carried = VehicleTag::CrownOf(*Car(Local()));
   const float slowed = car->maxSpeed.Value();
   car->maxSpeed.RemoveModifier(carried->speedMul);
@@ -156,6 +159,9 @@ TEST_F(CrownTagTest, ADeliveryPaysAndBringsANewCrownWithItsCountdown) {
   EXPECT_GE(Score(Local()) - before, mode->scoreForDrop);
   ASSERT_EQ(Crowns().size(), 1u);
   EXPECT_GT(FreeCrown()->disableTimer, 9);
+  Play("wait 1.2");
+  EXPECT_EQ(std::string(mode->infoMessageText->GetText()), "9");
+  EXPECT_TRUE(engine::FindObject("CrownCountdown")) << "the number says what it counts";
 
   // Only a fresh delivery is written; the full update for a late joiner carries none.
   net::NetworkWriter fresh;
@@ -179,6 +185,20 @@ TEST_F(CrownTagTest, ACarrierThatFallsIntoThePondComesBackAndTheCrownWithItsCoun
   EXPECT_GT(Crowns().front()->disableTimer, 9);
   Play("wait 2.2");
   EXPECT_TRUE(net::Network::Scene()->LocalPlayer()) << "respawned whatever the caller asked";
+}
+
+TEST_F(CrownTagTest, ACarHeldAgainstTheWallIsToldToSteerAway) {
+  NoBots();
+  // Straight on from its spawn point across the plaza and into its wall.
+  const auto told = [&] {
+    return mode->infoMessageText->Object().IsActive() &&
+           std::string(mode->infoMessageText->GetText()) == "Steer left or right to get away";
+  };
+  engine::Input::Get().Push(engine::KeyPressed{engine::Key::Up});
+  RunFor(3);
+  EXPECT_FALSE(told()) << "not while it drives";
+  RunUntil(told, 20);
+  engine::Input::Get().Push(engine::KeyReleased{engine::Key::Up});
 }
 
 TEST_F(CrownTagTest, ACrownOnTheBotOfAPlayerWhoLeavesComesBackFreeForThoseWhoStay) {

@@ -8,6 +8,7 @@
 #include "engine/physics/rigid_body.h"
 #include "engine/scene/scenes.h"
 #include "engine/ui/graphics/image.h"
+#include "engine/ui/graphics/panel.h"
 #include "engine/ui/graphics/text.h"
 #include "engine/ui/ui_rect.h"
 #include "modes/abilities/ability.h"
@@ -66,9 +67,12 @@ class EliminationTest : public test::NetworkTest {
     return ids;
   }
 
+  Ref<engine::Collider> BodyCollider(net::PlayerId player) const {
+    return Car(player)->body->Object().GetComponent<engine::Collider>();
+  }
   /// As the car's body goes through the checkpoint's trigger.
   void Enters(EliminationCheckpoint& checkpoint, net::PlayerId player) const {
-    checkpoint.OnTriggerEnter(*Car(player)->body->Object().GetComponent<engine::Collider>());
+    checkpoint.OnTriggerEnter(*BodyCollider(player));
   }
 
   /// Drives the player's car with the stats of a garage car, as a player who steers well: at full
@@ -163,6 +167,65 @@ TEST_F(EliminationTest, WhenAllButOneHavePassedACheckpointTheLowestScoredIsOut) 
   EXPECT_EQ(mode->PlayersAlive().size(), 3u);
   EXPECT_FALSE(net::Network::Scene()->Players().at(last));
   EXPECT_TRUE(mode->Match().FindPlayer(last));
+  const Ref<OrderObjects> board = engine::FindComponent<OrderObjects>();
+  EXPECT_TRUE(board->rowCache.at(last)->IsKnockedOut()) << "its row stays, faded";
+  EXPECT_FALSE(board->rowCache.at(through[0])->IsKnockedOut());
+}
+
+TEST_F(EliminationTest, ACarKnockedOutAsItReachesTheArchSideBySideKnocksOutNobodyElse) {
+  EnterAndStart();
+  const net::PlayerId me = *net::Network::playerId;
+  const std::vector<net::PlayerId> bots = net::Network::LocalBotPlayers();
+  int score = 300;
+  for (const net::PlayerId id : {me, bots[0], bots[1], bots[2]}) {
+    mode->Match().SetPlayerScore(mode->Match().FindPlayer(id).get(), score -= 50);
+  }
+  EliminationCheckpoint& first = *mode->checkpoints.at(1);
+  const Ref<engine::Collider> slowest = BodyCollider(bots[2]);
+  Enters(first, me);
+  Enters(first, bots[0]);
+  Enters(first, bots[1]);
+  first.OnTriggerEnter(*slowest);  // in the same step, beside the one that put it out
+  RunFrames(2);
+  EXPECT_EQ(mode->PlayersAlive().size(), 3u);
+  EXPECT_TRUE(Car(bots[1]));
+  EXPECT_FALSE(Car(bots[2]));
+}
+
+TEST_F(EliminationTest, TheCarStillToReachTheArchIsOutThoughItsScoreWasAheadAFrameAgo) {
+  EnterAndStart();
+  const net::PlayerId me = *net::Network::playerId;
+  const std::vector<net::PlayerId> bots = net::Network::LocalBotPlayers();
+  // The scores of the last frame; the arch is reached in the physics step after it.
+  int score = 300;
+  for (const net::PlayerId id : {me, bots[2], bots[1], bots[0]}) {
+    mode->Match().SetPlayerScore(mode->Match().FindPlayer(id).get(), score -= 50);
+  }
+  EliminationCheckpoint& first = *mode->checkpoints.at(1);
+  Enters(first, me);
+  Enters(first, bots[0]);
+  Enters(first, bots[1]);
+  RunFrames(2);
+  EXPECT_TRUE(Car(bots[0])) << "through, though it was last a frame ago";
+  EXPECT_FALSE(Car(bots[2]));
+}
+
+TEST_F(EliminationTest, TwoCarsThroughTheLastArchInOneStepLeaveAWinner) {
+  EnterAndStart();
+  const net::PlayerId me = *net::Network::playerId;
+  const std::vector<net::PlayerId> bots = net::Network::LocalBotPlayers();
+  mode->EliminatePlayer(bots[0]);
+  mode->EliminatePlayer(bots[1]);
+  mode->Match().SetPlayerScore(mode->Match().FindPlayer(me).get(), 900);
+  mode->Match().SetPlayerScore(mode->Match().FindPlayer(bots[2]).get(), 890);
+  EliminationCheckpoint& last = *mode->checkpoints.back();
+  const Ref<engine::Collider> botCar = BodyCollider(bots[2]);
+  Enters(last, me);
+  last.OnTriggerEnter(*botCar);
+  RunFrames(2);
+  EXPECT_EQ(mode->PlayersAlive().size(), 1u);
+  EXPECT_TRUE(net::Network::Scene()->LocalPlayer());
+  EXPECT_EQ(mode->GetState(), State::GameOver);
 }
 
 TEST_F(EliminationTest, TheLastCarLeftWinsAndTheResultsFollow) {
@@ -196,9 +259,14 @@ TEST_F(EliminationTest, APlayerOutWithOthersStillRacingSeesEliminated) {
     mode->Match().SetPlayerScore(mode->Match().FindPlayer(bot).get(), 100);
   }
   mode->EliminatePlayer(me);
-  RunFrames(1);
   EXPECT_EQ(mode->GetState(), State::GameOver);
   EXPECT_EQ(std::string(mode->messageText->GetText()), "Eliminated!");
+  RunFrames(1);
+  EXPECT_EQ(std::string(mode->messageText->GetText()), "You were eliminated!") << "as its car goes";
+  RunFor(1.5);
+  const Ref<SceneObject> ownPlace = engine::FindObject("OwnPlace");
+  ASSERT_TRUE(ownPlace) << "the best three are all bots";
+  EXPECT_EQ(std::string(ownPlace->GetComponent<engine::Text>()->GetText()), "You came 4th of 4");
   EXPECT_EQ(PlayerProfile::local().matchesCompleted, completed + 1);
   EXPECT_EQ(PlayerProfile::local().matchesWon, won);
   EXPECT_FALSE(net::Network::Scene()->LocalPlayer());
@@ -219,15 +287,19 @@ TEST_F(EliminationTest, TheActionButtonShowsTheHeldPowerupAndNothingOnceItIsUsed
   EnterAndStart();
   const Ref<Hero> hero = net::Network::Scene()->LocalPlayer()->GetComponent<Hero>();
   const Ref<SceneObject> holder = mode->actionButton->Parent();
+  const Ref<engine::Panel> face = mode->actionButton->GetComponent<engine::Panel>();
+  const float empty = face->color.r;
   hero->SetPowerup(engine::LoadTemplate<Ability>("powerups/freeze"));
-  RunFrames(3);
+  RunFor(0.5);
   const Ref<SceneObject> icon = holder->Find("Icon");
   ASSERT_TRUE(icon);
   EXPECT_EQ(icon->GetComponent<engine::Image>()->sprite, hero->Powerup()->icon);
+  EXPECT_GT(face->color.r, empty + 0.1f) << "it lights up";
 
   hero->SetPowerup({});
   RunFrames(3);
   EXPECT_FALSE(holder->Find("Icon"));
+  EXPECT_FLOAT_EQ(face->color.r, empty) << "grey again";
 }
 
 TEST_F(EliminationTest, TheHudAndTheWaitingPanelFitEveryScreen) {
@@ -246,7 +318,7 @@ TEST_F(EliminationTest, ByDistanceTheCloudTakesTheCarThatStaysBehind) {
   // The player never drives off the grid.
   RunUntil([&] { return mode->GetState() == State::GameOver; }, 20);
   EXPECT_FALSE(net::Network::Scene()->LocalPlayer());
-  EXPECT_EQ(std::string(mode->messageText->GetText()), "Eliminated!");
+  EXPECT_EQ(std::string(mode->messageText->GetText()), "You were eliminated!");
   EXPECT_GE(mode->PlayersAlive().size(), 2u);
   EXPECT_GT(cloud->minSpeed, startingSpeed);
 }
@@ -344,6 +416,22 @@ INSTANTIATE_TEST_SUITE_P(Arenas, EliminationPaceTest,
                            return fmt::format("{}{}", std::string_view(info.param.arena).substr(12),
                                               info.param.car);
                          });
+
+class KnockoutLengthTest : public EliminationTest,
+                           public testing::WithParamInterface<PlayerVehicleController::CarStats> {};
+
+// The quarry's arches lie far enough apart that a knockout is a race: a player who drives the road
+// in a new game's car is still in it a minute after the start, whoever drops out.
+TEST_P(KnockoutLengthTest, APlayerWhoDrivesTheRoadRacesForAtLeastAMinute) {
+  EnterAndStart();
+  DriveWith(GetParam());
+  RunUntil([&] { return mode->GetState() == State::GameOver; }, 300);
+  EXPECT_GE(mode->RaceTime(), 60);
+}
+
+INSTANTIATE_TEST_SUITE_P(GarageCars, KnockoutLengthTest,
+                         testing::Values(kNewGameStinger, kUpgradedStinger),
+                         [](const auto& info) { return info.index == 0 ? "NewGame" : "Upgraded"; });
 
 TEST_F(EliminationTest, ByDistanceTheCloudLeavesOneCarBeforeAnyonePassesTheLastArch) {
   Enter(1, "Elimination_Glacier");

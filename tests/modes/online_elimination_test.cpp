@@ -38,7 +38,8 @@ TEST_F(OnlineEliminationTest, TwoGamesAgreeOnTheScoresAndTheWinnerWhenAThirdLeav
   const auto over = [](const Json& view) { return view["state"].AsInt() == kGameOver; };
   Json first;
   try {
-    first = players.front().Await(over, 90);
+    // The first arch, where one of two is out, lies more than a minute down the road.
+    first = players.front().Await(over, 150);
   } catch (const std::exception& error) {
     const std::string output = players.front().Output();
     FAIL() << error.what() << "\n"

@@ -4,7 +4,9 @@
 #include "engine/audio/audio_mixer.h"
 #include "engine/content/schema.h"
 #include "engine/render/camera.h"
+#include "engine/ui/controls/button.h"
 #include "engine/ui/graphics/image.h"
+#include "engine/ui/graphics/panel.h"
 #include "engine/ui/graphics/text.h"
 #include "engine/ui/ui_tweens.h"
 #include "framework/assets/scriptable_event.h"
@@ -39,6 +41,15 @@ constexpr float kLinePunchScale = 0.1f;
 constexpr float kLinePunchDegrees = 5;
 constexpr float kMessageHold = 1;
 constexpr std::string_view kIconName = "Icon";
+/// The power-up button while no power-up is held: a box on the road fills it.
+constexpr Color kActionEmpty{0.55f, 0.55f, 0.55f, 1};
+constexpr float kActionReadyTint = 0.2f;
+constexpr float kActionPunch = 0.25f;
+constexpr float kActionPunchSeconds = 0.35f;
+/// A car this slow under full throttle for so long is up against something.
+constexpr float kPushedSpeed = 1.5f;
+constexpr float kPushedSeconds = 1.5f;
+constexpr float kWallHintSeconds = 3;
 
 /// The garage car that the player's human driver takes its stats from.
 std::optional<PlayerVehicleController::CarStats> TycoonCarStats() {
@@ -262,6 +273,13 @@ void ArenaGameMode::Deserialize(net::NetworkReader& reader, net::PlayerId sender
 void ArenaGameMode::OnCameraChanged(int /*camera*/) { UpdateCameraTarget(); }
 
 void ArenaGameMode::UpdateActionButton() {
+  UpdateWallHint();
+  if (actionButton && !actionFace) {
+    const Ref<engine::Button> button = actionButton->GetComponentInChildren<engine::Button>();
+    actionFace = button ? button->GetComponent<engine::Panel>() : nullptr;
+    if (actionFace) actionColor = actionFace->color;
+    ShowActionButtonReady(false);
+  }
   const Ref<net::NetworkScene> scene = net::Network::Scene();
   const Ref<SceneObject> local = scene ? scene->LocalPlayer() : nullptr;
   const Ref<Hero> hero = local ? local->GetComponent<Hero>() : nullptr;
@@ -270,12 +288,39 @@ void ArenaGameMode::UpdateActionButton() {
   if (!holder) return;
   if (const Ref<SceneObject> icon = holder->Find(kIconName)) icon->Destroy();
   actionButtonItem = hero->Powerup();
+  ShowActionButtonReady(bool(actionButtonItem));
   if (!actionButtonItem || !powerupIconPrefab) return;
   const Ref<SceneObject> icon = Instantiate(powerupIconPrefab, holder);
   icon->SetName(std::string(kIconName));
   if (const Ref<engine::Image> image = icon->GetComponent<engine::Image>()) {
     image->sprite = actionButtonItem->icon;
   }
+}
+
+// Empty, the button is grey, so that a tap that does nothing surprises nobody; a power-up lights it
+// up in its own colour with a bounce.
+void ArenaGameMode::ShowActionButtonReady(bool ready) {
+  if (!actionFace) return;
+  tween::KillAll(actionFace);
+  if (!ready) {
+    actionFace->color = actionColor * kActionEmpty;
+    return;
+  }
+  tween::Tint(actionFace, actionColor, kActionReadyTint);
+  tween::PunchScale(actionButton, Vec3(kActionPunch), kActionPunchSeconds, 10, 1);
+}
+
+// The player's car steers only as it drives, and cannot back up: a car held against a wall says so.
+void ArenaGameMode::UpdateWallHint() {
+  const Ref<net::NetworkScene> scene = net::Network::Scene();
+  const Ref<SceneObject> local = scene ? scene->LocalPlayer() : nullptr;
+  const Ref<VehicleController> car = local ? local->GetComponent<VehicleController>() : nullptr;
+  const bool pushing = car && car->enableEngine.Value() && car->throttle > 0.5f &&
+                       std::abs(car->currentSpeed) < kPushedSpeed;
+  pushedSeconds = pushing ? pushedSeconds + Time::Delta() : 0;
+  if (pushedSeconds < kPushedSeconds) return;
+  pushedSeconds = -kWallHintSeconds;
+  ShowInfoMessage("Steer left or right to get away", kWallHintSeconds);
 }
 
 void ArenaGameMode::ShowMessage(const std::string& text) {

@@ -3,6 +3,10 @@
 #include "modes/game_mode_base.h"
 #include "racing/controls/control_switch.h"
 
+namespace engine {
+class Panel;
+}  // namespace engine
+
 namespace game {
 
 class Ability;
@@ -74,7 +78,8 @@ class ArenaGameMode : public GameModeBase {
   virtual void BeforePlayerLeft(net::PlayerId /*playerId*/, Ref<SceneObject> /*player*/) {}
   /// What closing the result screen leads to.
   virtual void LeaveMatch() = 0;
-  /// After the mode's own work each frame.
+  /// After the mode's own work each frame: the held power-up's icon on the button, which is dim
+  /// while there is none, and a hint for a car that pushes against a wall.
   void UpdateActionButton();
   /// The base's start-up call, before any session: online nothing is spawned for it.
   static bool IsStartUpCall(const std::vector<net::PlayerId>& players);
@@ -90,7 +95,14 @@ class ArenaGameMode : public GameModeBase {
   static void AnimateLine(Ref<engine::Text> label, const std::string& text, float holdSeconds,
                           bool punchRotation);
 
+  void ShowActionButtonReady(bool ready);
+  void UpdateWallHint();
+
   Subscription cameraSubscription;
+  Ref<engine::Panel> actionFace;
+  Color actionColor;
+  /// Seconds that the local car has pushed on its throttle without getting anywhere.
+  float pushedSeconds = 0;
   Subscription resultsSubscription;
   ControlSwitch::ControlSceheme previousScheme = ControlSwitch::ControlSceheme::LeftRight;
   bool joinedSession = false;

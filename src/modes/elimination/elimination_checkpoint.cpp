@@ -31,7 +31,10 @@ void EliminationCheckpoint::Describe(Schema<EliminationCheckpoint>& schema) {
 
 void EliminationCheckpoint::OnTriggerEnter(Collider& other) {
   const Ref<VehicleController> vehicle = VehicleOf(other);
-  if (!vehicle || !enteredVehicles.insert(vehicle->owner).second || isStartLine) return;
+  // A car knocked out in this very step, beside the one whose entry put it out, goes at the end of
+  // the frame: its own entry must not put out another.
+  if (!vehicle || vehicle->Object().IsDoomed()) return;
+  if (!enteredVehicles.insert(vehicle->owner).second || isStartLine) return;
   if (vehicle->IsLocalPlayer()) {
     if (targetInfo) targetInfo->SetEnabled(false);
     if (triggerEffect) triggerEffect->Play();

@@ -22,6 +22,7 @@ constexpr float kResultsDelay = 1;
 /// A car past a checkpoint's plane that missed its trigger stands this far short of it.
 constexpr int kMissedCheckpointPenalty = 10;
 constexpr std::string_view kCheckpointsObject = "Checkpoints";
+constexpr float kRuleSeconds = 4;
 
 bool IsDrivenHere(const Ref<SceneObject>& object) {
   const Ref<VehicleController> vehicle =
@@ -37,6 +38,7 @@ void EliminationGameMode::Describe(Schema<EliminationGameMode>& schema) {
   schema.Field("eliminationMode", &EliminationGameMode::eliminationMode);
   schema.Field("waitingPanel", &EliminationGameMode::waitingPanel);
   schema.Readout("state", [](EliminationGameMode& mode) { return mode.state; });
+  schema.Readout("raceTime", &EliminationGameMode::raceTimer);
   schema.Readout("alive", [](EliminationGameMode& mode) {
     return static_cast<int>(mode.PlayersAlive().size());
   });
@@ -187,6 +189,12 @@ void EliminationGameMode::StartRacing() {
   }
   state = State::Racing;
   raceTimer = 0;
+  // What the race is about, for whoever has not played one yet.
+  if (eliminationMode == EliminationMode::Checkpoints) {
+    ShowInfoMessage("The last car through each arch is out!", kRuleSeconds);
+  } else if (eliminationMode == EliminationMode::Distance) {
+    ShowInfoMessage("Keep ahead of the fog behind you!", kRuleSeconds);
+  }
 }
 
 std::vector<Ref<SceneObject>> EliminationGameMode::PlayersAlive() const {
@@ -220,15 +228,18 @@ void EliminationGameMode::UpdateMatchPlayersAlive() {
 
 void EliminationGameMode::UpdatePlayerScores() {
   if (state != State::Racing) return;
-  const std::vector<Ref<SceneObject>> alive = PlayersAlive();
-  for (const Ref<SceneObject>& object : alive) {
+  ScoreLocalPlayers();
+  if (PlayersAlive().size() == 1) SessionOver();
+}
+
+void EliminationGameMode::ScoreLocalPlayers() {
+  for (const Ref<SceneObject>& object : PlayersAlive()) {
     if (!IsDrivenHere(object)) continue;
     const Ref<VehicleController> vehicle = object->GetComponent<VehicleController>();
     if (const MatchInfo::Player record = match.FindPlayer(vehicle->owner)) {
       ScorePlayer(*vehicle, *record);
     }
   }
-  if (alive.size() == 1) SessionOver();
 }
 
 // The distance driven along the chain: from the last checkpoint entered, or held short of the
@@ -267,8 +278,12 @@ Ref<EliminationCheckpoint> EliminationGameMode::GetNextCheckpoint(
 
 void EliminationGameMode::EliminateLastPlayer() {
   if (state != State::Racing) return;
+  // Entries come in the physics step, after the frame's scores: a car that has just gone through
+  // must count as through, and not as last beside the one that has still to arrive.
+  ScoreLocalPlayers();
   UpdateMatchPlayersAlive();
-  if (matchPlayersAlive.empty()) return;
+  // The last one left has won: two cars through the last arch in one step leave a winner.
+  if (matchPlayersAlive.size() < 2) return;
   const MatchInfo::Player last = matchPlayersAlive.back();
   log::Info("Eliminating {}", last->name);
   EliminatePlayer(last->playerId);
@@ -277,7 +292,10 @@ void EliminationGameMode::EliminateLastPlayer() {
 // Only the peer that drives a player eliminates it; the others see its car go.
 void EliminationGameMode::EliminatePlayer(net::PlayerId playerId) {
   if (state != State::Racing || !net::Network::IsLocalPlayer(playerId)) return;
-  if (net::Network::IsLocalHumanPlayer(playerId)) SessionOver();
+  if (net::Network::IsLocalHumanPlayer(playerId)) {
+    ownKnockOut = true;
+    SessionOver();
+  }
   const Ref<SceneObject> object = PlayerObject(playerId);
   const Ref<net::NetworkScene> scene = net::Network::Scene();
   if (!object || !scene) return;
@@ -320,15 +338,23 @@ void EliminationGameMode::HoldAllCars() {
 }
 
 void EliminationGameMode::OnPlayerDestroyed(net::PlayerId playerId) {
-  if (state == State::GameOver) return;
+  const bool own = net::Network::IsLocalHumanPlayer(playerId);
+  // After the end only the player's own knock-out is still told, as its car goes.
+  if (state == State::GameOver && !(own && std::exchange(ownKnockOut, false))) return;
   const MatchInfo::Player record = match.FindPlayer(playerId);
   if (!record) return;
-  if (net::Network::IsLocalHumanPlayer(playerId)) {
+  if (own) {
     ShowMessage("You were eliminated!");
   } else {
     ShowMessage(
         fmt::format("{} was eliminated!\n{} players left!", record->name, PlayersAlive().size()));
   }
+}
+
+bool EliminationGameMode::IsKnockedOut(net::PlayerId playerId) const {
+  if (state != State::Racing && state != State::GameOver) return false;
+  const Ref<SceneObject> object = PlayerObject(playerId);
+  return !object || object->IsDoomed();
 }
 
 void EliminationGameMode::ToggleBotMode() {

@@ -30,11 +30,15 @@ class EliminationGameMode : public ArenaGameMode {
   bool NeedsOvertime() override { return false; }
   void OvertimeStarted() override { ShowMessage("Overtime!"); }
   void OnPlayerDestroyed(net::PlayerId playerId) override;
+  /// Once the race is on, a player whose car is gone.
+  bool IsKnockedOut(net::PlayerId playerId) const override;
 
   /// The player objects that are still there.
   std::vector<Ref<SceneObject>> PlayersAlive() const;
   const std::vector<MatchInfo::Player>& MatchPlayersAlive() const { return matchPlayersAlive; }
   State GetState() const { return state; }
+  /// Seconds since "GO!"; the countdown's seconds left before it.
+  float RaceTime() const { return raceTimer; }
   void EliminateLastPlayer();
   void EliminatePlayer(net::PlayerId playerId);
   void UpdateMatchPlayersAlive();
@@ -64,6 +68,8 @@ class EliminationGameMode : public ArenaGameMode {
   void UpdateCountdown();
   void StartRacing();
   void ScorePlayer(const VehicleController& vehicle, MatchPlayerInfo& record);
+  /// The players that this peer drives.
+  void ScoreLocalPlayers();
   void HoldAllCars();
   Ref<SceneObject> PlayerObject(net::PlayerId playerId) const;
   static void ReloadScene();
@@ -71,6 +77,8 @@ class EliminationGameMode : public ArenaGameMode {
   std::vector<MatchInfo::Player> matchPlayersAlive;
   BoolStatSet stopModifier{false};
   State state = State::Waiting;
+  /// The local player has just been knocked out, which its car's going still announces.
+  bool ownKnockOut = false;
   /// The countdown's seconds left while counting down, the race's seconds while racing.
   float raceTimer = 0;
 };

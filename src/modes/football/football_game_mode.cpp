@@ -43,6 +43,7 @@ void FootballGameMode::Describe(Schema<FootballGameMode>& schema) {
   schema.Required("leaderboard", &FootballGameMode::leaderboard);
   schema.Required("leaderboardItem", &FootballGameMode::leaderboardItem);
   schema.Required("okButton", &FootballGameMode::okButton);
+  schema.Field("aloneNote", &FootballGameMode::aloneNote);
   schema.Field("teamColors", &FootballGameMode::teamColors);
   schema.Action("OkButtonClicked", &FootballGameMode::OkButtonClicked);
   schema.Action("QuitToMenu", [](FootballGameMode& mode) { mode.QuitToMenu("quit"); });
@@ -144,6 +145,7 @@ void FootballGameMode::UpdateSessionResults() {
     }
   }
   resultText->SetText(shortList);
+  if (aloneNote) aloneNote->SetActive(sessionActive && playerStats.size() == 1);
   if (scoreText) {
     scoreText->SetText(fmt::format("{}<color=#ff4040>{}</color> - <color=#0080ff>{}</color>{}",
                                    kTrophyGlyph, GetTeamScore(0), GetTeamScore(1), kTrophyGlyph));

@@ -75,6 +75,8 @@ class FootballGameMode : public GameModeBase {
   Ref<SceneObject> leaderboard;
   Template<> leaderboardItem;
   Ref<SceneObject> okButton;
+  /// In the lobby while it lists the player alone: why nobody else is there yet.
+  Ref<SceneObject> aloneNote;
   /// The paint of each team's cars, Red's then Blue's: everyone drives the same car.
   std::vector<Color> teamColors;
   /// Session-clock seconds; 0 for none.

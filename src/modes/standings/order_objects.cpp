@@ -2,6 +2,7 @@
 
 #include "engine/animation/tween.h"
 #include "engine/content/schema.h"
+#include "engine/ui/fade_group.h"
 #include "engine/ui/graphics/text.h"
 #include "engine/ui/ui_rect.h"
 #include "modes/game_mode_base.h"
@@ -15,6 +16,7 @@ constexpr float kColumnInset = 15;
 constexpr float kRowStep = 11;
 constexpr int kShownPlaces = 3;
 constexpr int kLastRow = 4;
+constexpr float kKnockedOutAlpha = 0.45f;
 
 }  // namespace
 
@@ -58,6 +60,12 @@ void OrderScore::SetScore(float value) {
 
 std::string OrderScore::Name() const { return nameText->GetText(); }
 
+void OrderScore::SetKnockedOut(bool out) {
+  if (knockedOut == out) return;
+  knockedOut = out;
+  Object().GetOrAddComponent<engine::FadeGroup>()->alpha = out ? kKnockedOutAlpha : 1;
+}
+
 void OrderObjects::Describe(Schema<OrderObjects>& schema) {
   schema.Field("pad", &OrderObjects::pad);
   schema.Field("orderSpeed", &OrderObjects::orderSpeed);
@@ -79,6 +87,13 @@ void OrderObjects::OnStart() {
   }
   ListenWhileAlive(match.OnPlayerLeft, [this] { OrderChilds(); });
   OrderChilds();
+}
+
+void OrderObjects::OnUpdate() {
+  if (!gameMode) return;
+  for (const auto& [id, row] : rowCache) {
+    if (row) row->SetKnockedOut(gameMode->IsKnockedOut(id));
+  }
 }
 
 Vec2 OrderObjects::R2S(engine::UiRect& rect) {
@@ -148,7 +163,13 @@ void OrderObjects::Place(OrderScore& row, Vec2& column) {
   const Vec2 size = GetScreenSpaceRectFromRendererBounds(&row.Object()).Size();
   const float left = alignment == Alignment::Right ? column.x - size.x : column.x;
   const engine::Rect target = engine::Rect::FromSize({left, column.y - size.y}, size);
-  tween::Move(&row.Object(), Vec3(target.Center(), 0), orderSpeed);
+  // Scores change every frame: a row glides again only when its place does, and never in two
+  // glides at once.
+  if (row.target != target.Center()) {
+    row.target = target.Center();
+    tween::KillAll(&row.Object());
+    tween::Move(&row.Object(), Vec3(target.Center(), 0), orderSpeed);
+  }
   column.y = target.min.y - pad;
   column.x += kRowStep;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <optional>
 
 #include "engine/core/rect.h"
 #include "framework/engine_names.h"
@@ -24,6 +25,12 @@ class OrderScore : public Component {
   /// Also writes the score, in the running mode's format.
   void SetScore(float value);
   std::string Name() const;
+  /// A player who is out of the match keeps its row, faded.
+  void SetKnockedOut(bool out);
+  bool IsKnockedOut() const { return knockedOut; }
+
+  /// Where the row is gliding to, so that a standing that has not changed restarts no glide.
+  std::optional<Vec2> target;
 
  private:
   Ref<engine::Text> scoreText;
@@ -32,6 +39,7 @@ class OrderScore : public Component {
   Ref<SceneObject> highlight;
   int order = 0;
   float score = 0;
+  bool knockedOut = false;
 };
 
 /// The live standings of a match: a row for each player in the order of the mode's score type, of
@@ -45,6 +53,8 @@ class OrderObjects : public Component {
   static void Describe(Schema<OrderObjects>& schema);
 
   void OnStart() override;
+  /// A car that goes changes no score, so the rows of those who are out fade here.
+  void OnUpdate() override;
 
   void OrderChilds();
   /// The top left corner of a rectangle on the screen, Y up.

@@ -60,6 +60,7 @@ bool IsGoing(const VehicleTag& crown) {
 void TagGameMode::Describe(Schema<TagGameMode>& schema) {
   schema.Extends<ArenaGameMode>();
   schema.Field("overtimeText", &TagGameMode::overtimeText);
+  schema.Field("crownCountdownCaption", &TagGameMode::crownCountdownCaption);
   schema.Field("tagIndicator", &TagGameMode::tagIndicator);
   schema.Field("scoreForDrop", &TagGameMode::scoreForDrop);
   schema.Field("scoreForCapture", &TagGameMode::scoreForCapture);
@@ -185,6 +186,7 @@ void TagGameMode::OnUpdate() {
   if (!sessionActive) return;
   UpdateBots();
   UpdateClock();
+  UpdateCountdownCaption();
   UpdateActionButton();
   UpdateUltimateButton();
 }
@@ -211,6 +213,20 @@ void TagGameMode::UpdateClock() {
   if (sessionEndTime <= 0 || !net::Network::IsConnectedToSession()) return;
   ShowClock(sessionEndTime - now);
   if (now >= sessionEndTime) EndSessionNow();
+}
+
+void TagGameMode::UpdateCountdownCaption() {
+  if (!crownCountdownCaption) return;
+  const auto isNumber = [](std::string_view text) {
+    return !text.empty() && std::ranges::all_of(text, [](char c) { return c >= '0' && c <= '9'; });
+  };
+  const bool counting =
+      !tutorialState.firstTag && infoMessageText && infoMessageText->Object().IsActive() &&
+      isNumber(infoMessageText->GetText()) &&
+      std::ranges::any_of(FindComponents<VehicleTag>(), [](const Ref<VehicleTag>& crown) {
+        return !crown->IsCarried() && !crown->IsHandedOver() && crown->disableTimer > 0;
+      });
+  crownCountdownCaption->SetActive(counting);
 }
 
 void TagGameMode::UpdateUltimateButton() {
@@ -270,6 +286,7 @@ void TagGameMode::SessionOver() {
   ShowFinalMessage("Match Over!");
   sessionActive = false;
   if (infoMessageText) infoMessageText->Object().SetActive(false);
+  if (crownCountdownCaption) crownCountdownCaption->SetActive(false);
   const Vec3 forward = Camera::Main() ? Camera::Main()->Object().Forward() : kForward;
   for (const net::PlayerId bot : net::Network::LocalBotPlayers()) {
     log::Info("Destroy bot: {}", bot);

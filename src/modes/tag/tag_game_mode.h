@@ -53,6 +53,8 @@ class TagGameMode : public ArenaGameMode {
   Event<> tagReturnedEvent;
   Event<> tagCapturedEvent;
   Ref<engine::Text> overtimeText;
+  /// Says what the bare number on the info line counts down to while a new crown comes.
+  Ref<SceneObject> crownCountdownCaption;
   Ref<TagIndicator> tagIndicator;
   int scoreForDrop = 25;
   int scoreForCapture = 10;
@@ -72,6 +74,7 @@ class TagGameMode : public ArenaGameMode {
  private:
   int HumanCount() const;
   void UpdateClock();
+  void UpdateCountdownCaption();
   void UpdateUltimateButton();
   void DimUltimateButton();
   void ShowClock(int seconds);

@@ -192,7 +192,8 @@ void VehicleTag::HandOver() {
 
 void VehicleTag::OnUpdate() {
   const float delta = Time::Delta();
-  if (!vehicle && disableTimer > 0) {
+  // A crown taken this frame goes at its end: its countdown is over, and the taker's line stands.
+  if (!vehicle && disableTimer > 0 && !handedOver) {
     disableTimer -= delta;
     if (disableTimer <= 0) {
       if (const Ref<TagGameMode> mode = Mode()) mode->ShowInfoMessage("", kInfoSeconds);

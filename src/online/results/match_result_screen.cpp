@@ -120,6 +120,7 @@ void MatchResultScreen::Describe(Schema<MatchResultScreen>& schema) {
   schema.Required("title", &MatchResultScreen::title);
   schema.Required("resultList", &MatchResultScreen::resultList);
   schema.Required("rewardList", &MatchResultScreen::rewardList);
+  schema.Field("ownPlaceText", &MatchResultScreen::ownPlaceText);
   schema.Required("itemPrefab", &MatchResultScreen::itemPrefab);
   schema.Field("matchCompletedEvent", &MatchResultScreen::matchCompletedEvent);
   schema.Field("matchWonEvent", &MatchResultScreen::matchWonEvent);
@@ -149,7 +150,22 @@ void MatchResultScreen::ShowResultScreen() {
     line->AnimateResult(player, placement, static_cast<float>(placement) * kDelayPerPlace);
     if (net::Network::IsLocalHumanPlayer(player.playerId)) TriggerEvents(placement);
   }
+  ShowOwnPlace(players);
   AnimatePageIn();
+}
+
+void MatchResultScreen::ShowOwnPlace(const std::vector<MatchInfo::Player>& players) {
+  if (!ownPlaceText) return;
+  const auto own = std::ranges::find_if(players, [](const MatchInfo::Player& player) {
+    return net::Network::IsLocalHumanPlayer(player->playerId);
+  });
+  const int placement = static_cast<int>(own - players.begin()) + 1;
+  const bool below = own != players.end() && placement > kPlacesShown;
+  ownPlaceText->Object().SetActive(below);
+  if (below) {
+    ownPlaceText->SetText(
+        fmt::format("You came {} of {}", MatchInfo::GetPositionString(placement), players.size()));
+  }
 }
 
 void MatchResultScreen::TriggerEvents(int placement) {
@@ -167,6 +183,7 @@ void MatchResultScreen::NextButtonClicked() {
   if (page == 0) {
     page = 1;
     resultList->Destroy();
+    if (ownPlaceText) ownPlaceText->Object().SetActive(false);
     ShowRewardScreen();
     return;
   }

@@ -47,6 +47,8 @@ class MatchResultScreen : public Component {
   void ShowRewardScreen();
   void AddReward(PlayerProfile& profile, const ItemAsset& reward, int amount, float delay);
   void TriggerEvents(int placement);
+  /// "You came 4th of 5", for a player below the three places shown.
+  void ShowOwnPlace(const std::vector<MatchInfo::Player>& players);
   void AnimatePageIn();
 
   /// The profile that is paid; the local one unless the creator says otherwise.
@@ -61,6 +63,8 @@ class MatchResultScreen : public Component {
 
   Ref<Text> title;
   Ref<SceneObject> resultList;
+  /// Under the best three, where the local player came when it is not among them.
+  Ref<Text> ownPlaceText;
   Ref<SceneObject> rewardList;
   Template<MatchResultItem> itemPrefab;
   Ref<ScriptableEvent> matchCompletedEvent;
