@@ -23,6 +23,7 @@ void UIController::Describe(Schema<UIController>& schema) {
   schema.Required("popups", &UIController::popups);
   schema.Required("toast", &UIController::toast);
   schema.Required("notificationContainer", &UIController::notificationContainer);
+  schema.Field("screenNotificationContainer", &UIController::screenNotificationContainer);
   schema.Required("notificationDefaultIcon", &UIController::notificationDefaultIcon);
   schema.Required("textFX", &UIController::textFX);
   schema.Required("loadingOverlay", &UIController::loadingOverlay);

@@ -82,6 +82,9 @@ class UIController : public Controller {
   // Toasts and floating texts
 
   void QuickNotify(std::string title, std::string subtitle, Sprite icon = {});
+  /// A quick notice of what the open screen just did, shown over it (toasts otherwise lie behind
+  /// the screens), below its title and close button.
+  void ScreenNotify(std::string title, std::string subtitle, Sprite icon = {});
   /// For the toast that starts to leave.
   void HideNotification();
   /// A text that rises from a point of the world.
@@ -137,6 +140,7 @@ class UIController : public Controller {
   void AskToQuit();
   void KeepDialogueOnTop(const Ref<UIPopup>& popup);
   void OpenDialogue(PendingDialogue dialogue);
+  void Enqueue(Notification notification);
   void NextNotification();
   Routine CreateTextFX(std::string text, Vec3 position);
   void FindCameras();
@@ -154,6 +158,7 @@ class UIController : public Controller {
   std::deque<Notification> notificationQueue;
   Template<NotificationUI> toast;
   Ref<SceneObject> notificationContainer;
+  Ref<SceneObject> screenNotificationContainer;
   Sprite notificationDefaultIcon;
   bool notificationActive = false;
 

@@ -7,9 +7,17 @@
 namespace game {
 
 void UIController::QuickNotify(std::string title, std::string subtitle, Sprite icon) {
+  Enqueue({std::move(title), std::move(subtitle), std::move(icon)});
+}
+
+void UIController::ScreenNotify(std::string title, std::string subtitle, Sprite icon) {
+  Enqueue({std::move(title), std::move(subtitle), std::move(icon), true});
+}
+
+void UIController::Enqueue(Notification notification) {
   if (!MissionController::IsComplete("hire2ndemployee", Mission::kFirstCityScene)) return;
-  if (!icon) icon = notificationDefaultIcon;
-  notificationQueue.push_back({std::move(title), std::move(subtitle), std::move(icon)});
+  if (!notification.icon) notification.icon = notificationDefaultIcon;
+  notificationQueue.push_back(std::move(notification));
   NextNotification();
 }
 
@@ -17,7 +25,9 @@ void UIController::NextNotification() {
   if (notificationActive || notificationQueue.empty()) return;
   log::Info("Showing notification");
   notificationActive = true;
-  const Ref<NotificationUI> shown = Instantiate(toast, notificationContainer);
+  const bool overScreens = notificationQueue.front().overScreens && screenNotificationContainer;
+  const Ref<NotificationUI> shown =
+      Instantiate(toast, overScreens ? screenNotificationContainer : notificationContainer);
   shown->Initialize(std::move(notificationQueue.front()));
   notificationQueue.pop_front();
   shown->UpdateUI();

@@ -168,7 +168,7 @@ bool ConsumableBoost::Grant() {
       // The button hides once the pack is bought, but a confirmation left open must not pay twice.
       if (!pack || IsDailyCarModPurchased()) return false;
       pack->Buy();
-      UIController::instance->QuickNotify(
+      UIController::instance->ScreenNotify(
           ScriptLocalization::Notification::PurchaseSuccess(),
           fmt::format("{} {} x{} ({})", ScriptLocalization::Notification::Received(),
                       pack->asset->displayName, pack->amount, pack->CarTitle()),

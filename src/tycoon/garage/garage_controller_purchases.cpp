@@ -44,8 +44,8 @@ void AnnounceBotCarsAt(int trackLevel) {
       city->botCars,
       [trackLevel](const Ref<BotCarData>& car) { return car->unlockLevel == trackLevel; });
   if (unlocked == city->botCars.end()) return;
-  UIController::instance->QuickNotify(ScriptLocalization::PopUp_TrackUpgrade::Bot_cars_unlocked(),
-                                      (*unlocked)->title, (*unlocked)->icon);
+  UIController::instance->ScreenNotify(ScriptLocalization::PopUp_TrackUpgrade::Bot_cars_unlocked(),
+                                       (*unlocked)->title, (*unlocked)->icon);
 }
 
 void BuyCarStatLevel(const Car& car, CarStatType stat, int level) {

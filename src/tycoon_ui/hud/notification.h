@@ -11,6 +11,8 @@ struct Notification {
   std::string title;
   std::string subtitle;
   engine::Sprite icon;
+  /// Tells of what the open screen just did, so it shows over the screens.
+  bool overScreens = false;
 };
 
 }  // namespace game
