@@ -12,6 +12,7 @@
 #include <unistd.h>
 
 #include "backend/backend.h"
+#include "engine/core/log.h"
 #include "net/wire/account_protocol.h"
 #include "net/wire/frame_stream.h"
 #include "net/wire/message_operation.h"
@@ -178,6 +179,35 @@ TEST_F(CrowdingTest, HeldLinksGiveWayAndNoneParksARequest) {
     ++index;
   }
   EXPECT_TRUE(player.Ask(net::MessageOperation::GetTimeOffset).Contains("TimeOffset"));
+}
+
+TEST_F(CrowdingTest, BadLinksInNumbersTakeAFewLinesOfTheLog) {
+  limits.largestRequestBytes = 1 << 10;
+  Start();
+  engine::log::Recorder warnings(engine::log::Level::Warning);
+  const platform::Endpoint server = backend->GameServerEndpoint();
+
+  // Each kind of fault many times over: a frame beyond the largest request, which ends its link; a
+  // frame that holds no document; a request that fails.
+  constexpr int kTimes = 200;
+  for (int i = 0; i < kTimes; ++i) {
+    Link greedy(server);
+    greedy.Send(greedy.writer.Frame(Bytes(limits.largestRequestBytes + 1, 0)));
+    ASSERT_TRUE(greedy.Reply().IsNull());
+  }
+  Link faulty(server);
+  ASSERT_TRUE(faulty.Ask(net::MessageOperation::Handshake).Contains("SessionToken"));
+  for (int i = 0; i < kTimes; ++i) faulty.Send(faulty.writer.Frame(Bytes{1, 2, 3}));
+  for (int i = 0; i < kTimes; ++i) {
+    ASSERT_TRUE(faulty.Ask(net::MessageOperation::GetNextTracks).Contains("Error"));
+  }
+
+  Link player(server);
+  EXPECT_TRUE(player.Ask(net::MessageOperation::Handshake).Contains("SessionToken"));
+  EXPECT_THAT(warnings.Take(),
+              testing::UnorderedElementsAre(testing::HasSubstr("closed a connection"),
+                                            testing::HasSubstr("dropped a frame"),
+                                            testing::HasSubstr("a request failed")));
 }
 
 // The web servers.

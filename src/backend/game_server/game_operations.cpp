@@ -1,6 +1,5 @@
 #include "backend/game_server/game_operations.h"
 
-#include "engine/core/log.h"
 #include "net/wire/link_frames.h"
 #include "net/wire/message_operation.h"
 
@@ -52,7 +51,6 @@ Json GameOperations::Answer(const Json& request, const Caller& caller) {
   try {
     reply = CarryOut(request, caller);
   } catch (const std::exception& error) {
-    engine::log::Warning("Game server: a request failed: {}", error.what());
     reply = Json::Object({{"Error", error.what()}});
   }
   reply.Set("MessageId", request["MessageId"]);

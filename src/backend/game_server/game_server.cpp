@@ -7,17 +7,9 @@ namespace {
 
 using engine::Json;
 
-/// Links closed to make room are told of in the log at most this often.
+/// Links closed to make room, and each kind of fault of what clients send, are told of in the log
+/// at most this often.
 constexpr std::int64_t kRoomReportMilliseconds = 10'000;
-
-std::optional<Json> Decode(engine::ByteView document) {
-  try {
-    return Json::FromBson(document);
-  } catch (const engine::JsonError& error) {
-    engine::log::Warning("Game server: dropped a frame: {}", error.what());
-    return std::nullopt;
-  }
-}
 
 }  // namespace
 
@@ -43,6 +35,7 @@ void GameServer::Poll(std::chrono::milliseconds wait) {
     client = stays ? std::next(client) : clients.erase(client);
   }
   if (watches.back().isReady) AcceptClients();
+  for (Digest* digest : {&closedLinks, &droppedFrames, &failedRequests}) Report(*digest);
 }
 
 void GameServer::AcceptClients() {
@@ -93,19 +86,47 @@ bool GameServer::Serve(Client& client) {
     }
     return !HasExpired(client);
   } catch (const std::exception& error) {
-    engine::log::Warning("Game server: closed a connection: {}", error.what());
+    Note(closedLinks, error.what());
     return false;
   }
 }
 
 void GameServer::Answer(Client& client, engine::ByteView document) {
-  const std::optional<Json> request = Decode(document);
-  if (!request) return;
-  if ((*request)["GameId"] != Json(options.secrets.sharedKey)) {
+  Json request;
+  try {
+    request = Json::FromBson(document);
+  } catch (const engine::JsonError& error) {
+    return Note(droppedFrames, error.what());
+  }
+  if (request["GameId"] != Json(options.secrets.sharedKey)) {
     throw std::invalid_argument("the game id is wrong");
   }
   client.hasShownKey = true;
-  client.stream.Queue(operations.Answer(*request, client.caller));
+  const Json reply = operations.Answer(request, client.caller);
+  if (reply.Contains("Error")) Note(failedRequests, reply["Error"].AsString());
+  client.stream.Queue(reply);
+}
+
+void GameServer::Note(Digest& digest, std::string_view detail) {
+  ++digest.count;
+  digest.last = detail;
+  Report(digest);
+}
+
+void GameServer::Report(Digest& digest) {
+  const std::int64_t now = options.clock.UnixMilliseconds();
+  if (digest.count == 0 ||
+      (digest.lastReport != 0 && now - digest.lastReport < kRoomReportMilliseconds)) {
+    return;
+  }
+  if (digest.count == 1) {
+    engine::log::Warning("Game server: {}: {}", digest.what, digest.last);
+  } else {
+    engine::log::Warning("Game server: {} {} times since the last report, the last time: {}",
+                         digest.what, digest.count, digest.last);
+  }
+  digest.count = 0;
+  digest.lastReport = now;
 }
 
 bool GameServer::HasExpired(const Client& client) const {

@@ -27,6 +27,15 @@ class GameServer : public Server {
     bool hasShownKey = false;
   };
 
+  /// A kind of warning about what clients send, which the log tells of at most once every ten
+  /// seconds, with how often it came, so that a flood of bad links cannot flood the log too.
+  struct Digest {
+    std::string_view what;
+    int count = 0;
+    std::string last;
+    std::int64_t lastReport = 0;
+  };
+
   void AcceptClients();
   /// Closes a link to make room for a new one.
   void MakeRoom();
@@ -34,6 +43,8 @@ class GameServer : public Server {
   bool Serve(Client& client);
   void Answer(Client& client, engine::ByteView document);
   bool HasExpired(const Client& client) const;
+  void Note(Digest& digest, std::string_view detail);
+  void Report(Digest& digest);
 
   BackendOptions options;
   int relayPort;
@@ -44,6 +55,9 @@ class GameServer : public Server {
   /// Links closed to make room since the log last told of it.
   int closedForRoom = 0;
   std::int64_t lastRoomReport = 0;
+  Digest closedLinks{"closed a connection"};
+  Digest droppedFrames{"dropped a frame"};
+  Digest failedRequests{"a request failed"};
 };
 
 }  // namespace backend
