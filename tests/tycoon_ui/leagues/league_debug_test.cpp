@@ -2,8 +2,12 @@
 
 #include "framework/save/game_state_controller.h"
 #include "support/city_test.h"
+#include "tycoon_ui/cars/player_inventory_controller.h"
 #include "tycoon_ui/leagues/city_data.h"
 #include "tycoon_ui/leagues/league_controller.h"
+#include "tycoon_ui/missions/mission.h"
+#include "tycoon_ui/missions/mission_controller.h"
+#include "tycoon_ui/missions/mission_data.h"
 
 namespace game {
 namespace {
@@ -59,6 +63,28 @@ TEST_F(LeagueDebugTest, TheEventCityIsPlayedAsItsOwnLeague) {
   EXPECT_FALSE(Leagues().GetCurrentLeagueLevelActive());
   EXPECT_EQ(Leagues().GetCurrentLeagueLevel(), 0);
   Play("expect \"Open the Oil Shop\"");
+}
+
+// The seasonal boss mission pays a car: its line comes first, the mission's own after it.
+TEST_F(LeagueDebugTest, TheSeasonalBossMissionHandsOverItsCarBeforeTheMissionsLine) {
+  OpenDebugScreen();
+  Play("tap \"Event city\"");
+  FinishLoading();
+  ClearTheScreen();
+  MissionController& missions = *MissionController::instance;
+  RunUntil([&] { return missions.GetCurrentMission() != nullptr; });
+  while (missions.GetCurrentMission()->data->id != "boss") {
+    missions.CompleteCurrentMission();
+    RunUntil([&] { return !missions.completingMission; }, 30);
+    Ui().DismissAll();
+  }
+  ASSERT_FALSE(PlayerInventoryController::instance->CarUnlocked("pumpkart"));
+  Play("expect \"Beat Tinsel Tom twice\"");
+  missions.CompleteCurrentMission();
+  Play(
+      "until \"You unlocked Pumpkart and its driver Patch\" 5\nwait 0.5\ntap \"GO\"\n"
+      "until \"Mission complete!*\" 5");
+  EXPECT_TRUE(PlayerInventoryController::instance->CarUnlocked("pumpkart"));
 }
 
 }  // namespace
