@@ -57,17 +57,22 @@ TEST_F(RaceMeterTest, ThreeClaimsByTapsStartACooldownThatEndsInANewCycle) {
   EXPECT_EQ(Claimed(), 0);
 }
 
-TEST_F(RaceMeterTest, ADeclinedRefillOfATrackSpendsNoGemsAndRefillsNothing) {
+// Both refills, of one track and of the whole list, ask first; cancelled, they spend and change
+// nothing.
+TEST_F(RaceMeterTest, ADeclinedRefillSpendsNoGemsAndRefillsNothing) {
   ThePlayer().AddCurrency(CurrencyType::Gems, 100);
   Save("RaceRewards-CollectedCash-sunny_hills", "3");
   Save("RaceRewards-CollectedTime-sunny_hills",
        ToText(engine::WallClock::Get().Now().Ticks() - 60 * engine::TimeSpan::kTicksPerSecond));
-  Play(
-      "tap \"Race\"\nuntil \"Sunny Hills\"\nwait 0.5\nexpect \"Refills in\"\ntap Refill\n"
-      "until \"Refresh rewards instantly?*\" 3\nwait 0.5\ntap \"CANCEL\"\nwait 0.5\n"
-      "absent \"Refresh rewards instantly?*\"\nexpect \"Refills in\"\nexpect \"Sunny Hills\"");
-  EXPECT_EQ(Gems(), 100);
-  EXPECT_EQ(SaveStore().GetData("RaceRewards-CollectedCash-sunny_hills", kGlobal, "-"), "3");
+  Play("tap \"Race\"\nuntil \"Sunny Hills\"\nwait 0.5\nexpect \"Refills in\"");
+  for (const char* refill : {"Refill", "RefillAll"}) {
+    Play(std::string("tap ") + refill +
+         "\nuntil \"Refresh rewards instantly?*\" 3\nwait 0.5\ntap \"CANCEL\"\nwait 0.5\n"
+         "absent \"Refresh rewards instantly?*\"\nexpect \"Refills in\"\nexpect \"Sunny Hills\"");
+    EXPECT_EQ(Gems(), 100) << refill;
+    EXPECT_EQ(SaveStore().GetData("RaceRewards-CollectedCash-sunny_hills", kGlobal, "-"), "3")
+        << refill;
+  }
 }
 
 }  // namespace
