@@ -1,6 +1,7 @@
 #include "tycoon_ui/missions/milestone_panel.h"
 
 #include "engine/content/schema.h"
+#include "engine/ui/controls/scroll_view.h"
 #include "engine/ui/graphics/text.h"
 #include "engine/ui/ui_rect.h"
 #include "tycoon_ui/missions/milestone.h"
@@ -9,6 +10,12 @@
 #include "tycoon_ui/missions/mission_ui_item.h"
 
 namespace game {
+namespace {
+
+/// The list's own padding above its first item.
+constexpr float kRevealPadding = 14;
+
+}  // namespace
 
 void MilestoneItem::Describe(Schema<MilestoneItem>& schema) {
   schema.Required("labelTitle", &MilestoneItem::labelTitle);
@@ -41,6 +48,7 @@ void MilestoneItem::Initialize(const Milestone& shown) {
 void MilestonePanel::Describe(Schema<MilestonePanel>& schema) {
   schema.Required("item", &MilestonePanel::item);
   schema.Required("scrollerContent", &MilestonePanel::scrollerContent);
+  schema.Field("scrollRect", &MilestonePanel::scrollRect);
 }
 
 void MilestonePanel::OnEnable() {
@@ -48,11 +56,28 @@ void MilestonePanel::OnEnable() {
     if (each) each->Object().Destroy();
   }
   instances.clear();
-  for (const std::shared_ptr<Milestone>& milestone : MissionController::instance->milestones) {
+  const MissionController& missions = *MissionController::instance;
+  size_t current = 0;
+  for (const std::shared_ptr<Milestone>& milestone : missions.milestones) {
+    if (milestone == missions.currentMilestone) current = instances.size();
     const Ref<MilestoneItem> made = Instantiate(item, scrollerContent);
     made->Initialize(*milestone);
     instances.push_back(made);
   }
+  if (scrollRect) StartRoutine(ShowCurrentMilestone(current));
+}
+
+Routine MilestonePanel::ShowCurrentMilestone(size_t index) {
+  // The new items have their places once the list has been laid out; the old ones are gone then.
+  scrollRect->SetPosition(0);
+  co_await EndOfFrame();
+  co_await EndOfFrame();
+  if (index >= instances.size() || !instances[index]) co_return;
+  const Ref<UiRect> rect = instances[index]->GetComponent<UiRect>();
+  if (!rect) co_return;
+  // Coming from the far end, the milestone stops with its heading at the top of the list.
+  scrollRect->SetPosition(scrollRect->Range());
+  scrollRect->Reveal(*rect, kRevealPadding);
 }
 
 }  // namespace game

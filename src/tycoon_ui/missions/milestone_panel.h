@@ -2,6 +2,10 @@
 
 #include "framework/engine_names.h"
 
+namespace engine {
+class ScrollView;
+}
+
 namespace game {
 
 class Milestone;
@@ -24,7 +28,8 @@ class MilestoneItem : public Component {
   float rowGap = 5;
 };
 
-/// The list of the city's milestones, built afresh each time it opens.
+/// The list of the city's milestones, built afresh each time it opens, at the milestone of the
+/// active mission.
 class MilestonePanel : public Component {
  public:
   static void Describe(Schema<MilestonePanel>& schema);
@@ -32,8 +37,11 @@ class MilestonePanel : public Component {
   void OnEnable() override;
 
  private:
+  Routine ShowCurrentMilestone(size_t index);
+
   Template<MilestoneItem> item;
   Ref<SceneObject> scrollerContent;
+  Ref<engine::ScrollView> scrollRect;
   std::vector<Ref<MilestoneItem>> instances;
 };
 

@@ -18,7 +18,10 @@
 #include "platform/storage/settings.h"
 #include "services/audio/audio_controller.h"
 #include "services/shop/iap_controller.h"
+#include "tycoon_ui/events/event_controller.h"
+#include "tycoon_ui/leagues/city_data.h"
 #include "tycoon_ui/leagues/league_controller.h"
+#include "tycoon_ui/leagues/league_data.h"
 #include "tycoon_ui/missions/mission_controller.h"
 #include "tycoon_ui/popups/ui_popup.h"
 #include "tycoon_ui/ui_controller.h"
@@ -26,7 +29,6 @@
 namespace game {
 namespace {
 
-constexpr std::string_view kEventCityScene = "QTV_TycoonHoliday2020";
 constexpr double kDebugCash = 1e17;
 constexpr float kDebugGems = 1000;
 constexpr std::string_view kSupportAddressName = "supportEmail";
@@ -244,7 +246,13 @@ void SettingsView::DebugHideUI() { UIController::instance->HideTycoonUI(); }
 void SettingsView::DebugSkipMission() { MissionController::instance->CompleteCurrentMission(); }
 
 void SettingsView::DebugGoToEventCity() {
-  GameController::instance->LoadLevel(std::string(kEventCityScene), true);
+  // As from the world map: the seasonal city becomes the league being played, so that its own
+  // story, races and boss come with it.
+  const Ref<LeagueData> league = EventController::instance->eventLeague;
+  if (!league || !league->city) return;
+  if (GameController::instance->LoadLevel(league->city->sceneName, true)) {
+    LeagueController::Instance->Initialize(league);
+  }
 }
 
 void SettingsToggle::Describe(Schema<SettingsToggle>& schema) {
