@@ -18,7 +18,8 @@ constexpr int kFrames = 300;
 constexpr auto kFrameTime = std::chrono::microseconds(16'667);
 constexpr size_t kRecordBytes = 43;
 /// Every player of these figures calls from this machine's one address, all at once.
-constexpr backend::ServerLimits kOneAddressForAll{.relayHandshakesPerAddress = 1024};
+constexpr backend::ServerLimits kOneAddressForAll{.relayHandshakesPerAddress = 1024,
+                                                  .relayPeersPerAddress = 1024};
 
 /// A player who sends its clock with every update, and notes the age of each that it receives.
 class Player {

@@ -25,6 +25,8 @@ inline constexpr int kChallengeTracks = 2;
 struct ServerLimits {
   /// Relay: callers from one address that may be in the middle of the handshake at once.
   size_t relayHandshakesPerAddress = 16;
+  /// Relay: callers from one address that it holds at once, in a session or not.
+  size_t relayPeersPerAddress = 128;
   /// Relay: how long a caller may take from its first datagram to showing the key.
   std::chrono::milliseconds relayHandshakeTime{5000};
   /// Game server: links at once. When all are taken, a new one takes the place of a link that has

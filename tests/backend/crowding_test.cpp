@@ -89,6 +89,27 @@ TEST_F(CrowdingTest, AFloodOfUnansweredHandshakesLeavesTheRelayOpen) {
   EXPECT_TRUE(JoinsRelay(backend->RelayEndpoint(), kCrowdHost, kPatience));
 }
 
+TEST_F(CrowdingTest, CallersWhoKnowTheKeyCannotTakeEverySlotFromOneAddress) {
+  limits.relayPeersPerAddress = 24;
+  Start();
+  // Callers that finish their handshakes and then stay, answering the relay's pings.
+  net::Transport holders({.local = {kCrowdHost, 0}, .maxPeers = 1100});
+  for (int i = 0; i < 1100; ++i) {
+    holders.Connect(backend->RelayEndpoint(), std::string(net::LinkSecrets::kDefaultKey));
+  }
+  const auto hold = [&](std::chrono::milliseconds time) {
+    for (const Clock::time_point end = Clock::now() + time; Clock::now() < end;) holders.Poll(5ms);
+  };
+  hold(1500ms);
+  EXPECT_EQ(holders.ConnectedPeers().size(), limits.relayPeersPerAddress);
+
+  std::jthread holding([&](const std::stop_token& stop) {
+    while (!stop.stop_requested()) holders.Poll(5ms);
+  });
+  EXPECT_TRUE(
+      JoinsRelay(backend->RelayEndpoint(), std::string(platform::kLoopbackHost), kPatience));
+}
+
 // The game server.
 
 /// A link whose frames the test writes by hand, so that it can leave one unfinished.

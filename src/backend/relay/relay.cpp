@@ -18,6 +18,7 @@ Relay::Relay(const BackendOptions& options)
                  .acceptedKey = options.secrets.sharedKey,
                  .maxPeers = options.lockstep ? kMaxLockstepConnections : kMaxConnections,
                  .maxHandshakesPerAddress = options.limits.relayHandshakesPerAddress,
+                 .maxPeersPerAddress = options.limits.relayPeersPerAddress,
                  .handshakeTimeout = options.limits.relayHandshakeTime,
                  .lockstep = options.lockstep}) {}
 

@@ -99,6 +99,8 @@ class Transport::State : public Lockstep::Party {
     if (!acceptedKey) {
       host.Get()->duplicatePeers = 0;  // refuses every caller
     } else {
+      host.Get()->duplicatePeers =
+          std::min<size_t>(options.maxPeersPerAddress, ENET_PROTOCOL_MAXIMUM_PEER_ID);
       host.screen = [this](const ENetAddress& sender, engine::ByteView datagram) {
         return !IsConnectRequest(datagram) || AdmitsCaller(sender);
       };

@@ -54,6 +54,9 @@ class Transport {
     /// Callers from one address that have yet to finish the handshake and show the key. Any more
     /// are turned away, so that one sender cannot take every slot.
     size_t maxHandshakesPerAddress = 16;
+    /// Peers from one address in any state, so that callers who know the key and finish their
+    /// handshakes cannot take every slot either. Any more are turned away without an answer.
+    size_t maxPeersPerAddress = 4095;
     /// How long a caller may take from its first datagram to showing the key.
     std::chrono::milliseconds handshakeTimeout = kTimeout;
     Lockstep* lockstep = nullptr;
