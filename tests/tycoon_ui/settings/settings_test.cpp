@@ -1,3 +1,5 @@
+#include "platform/storage/settings.h"
+
 #include "accounts/bridge/account_system_controller.h"
 #include "engine/audio/audio_source.h"
 #include "engine/scene/scene_object.h"
@@ -81,30 +83,69 @@ TEST(SupportEmailTest, TheLinkEncodesEverySpaceAsPercentTwentyAndNoPlus) {
             "&body=A%20%2B%20B%0D%0APlayer%20ID%3A%20x");
 }
 
-TEST_F(SettingsTest, TheSignInButtonSignsInThroughTheSheetAndThenOut) {
-  Open();
+struct SignInRow {
+  std::string_view row;
+  bool AccountSystemController::* signedIn;
+};
+
+class SignInTest : public SettingsTest, public testing::WithParamInterface<SignInRow> {};
+
+TEST_P(SignInTest, ItsButtonSignsItsPlatformInThroughTheSheetAndThenOut) {
   const AccountSystemController& bridge = *AccountSystemController::instance;
-  Expect(test::Label("Not connected"));
-  Tap("SignIn");
+  const auto [row, signedIn] = GetParam();
+  Open();
+  // The last rows lie below the list's fold.
+  Play("drag 360 900 360 400\nwait 1.5");
+  const std::string button = std::string(row) + "/Line/SignIn";
+  const auto label = [&] {
+    return Part(row)->Find("Line/SignIn/Face/Label")->GetComponent<engine::Text>()->PlainText();
+  };
+  EXPECT_EQ(label(), "Sign in");
+  Tap(button);
   WaitFor("SignInSheet/Content/Frame/Name");
   RunFor(0.5);
   Tap("SignInSheet/Content/Frame/Name");
   Type("ada");
-  Tap(test::Label("Sign in"));
-  RunUntil([&] { return bridge.loggedInFacebook; });
-  Expect(test::Label("Last saved"));
-  Expect(test::Label("Sign out"));
+  Tap("SignInSheet/Content/Frame/Answers/SignIn");
+  RunUntil([&] { return bridge.*signedIn; });
+  EXPECT_EQ(label(), "Sign out");
+  // The cloud save's row also tells whether the save is kept.
+  if (row == "CloudSave") Expect(test::Label("Last saved"));
 
-  Tap("SignIn");
-  RunUntil([&] { return !bridge.loggedInFacebook; });
+  Tap(button);
+  RunUntil([&] { return !(bridge.*signedIn); });
+  EXPECT_EQ(label(), "Sign in");
   Expect(test::Label("Not connected"));
-  Expect(test::Label("Sign in"));
   ExpectAbsent("SignInSheet/Content/Frame/Name");
 }
 
-TEST_F(SettingsTest, TheDebugButtonShowsOnlyInADebugBuild) {
+INSTANTIATE_TEST_SUITE_P(
+    Platforms, SignInTest,
+    testing::Values(SignInRow{"CloudSave", &AccountSystemController::loggedInFacebook},
+                    SignInRow{"Google", &AccountSystemController::loggedInGoogle}),
+    [](const testing::TestParamInfo<SignInRow>& info) { return std::string(info.param.row); });
+
+TEST_F(SettingsTest, TheDebugButtonShowsOnlyInADebugBuildAndLeadsToItsShortcuts) {
   Open();
   EXPECT_FALSE(Part("Debug"));
+  Ui().DismissAll();
+  LetPopupsSettle();
+
+  platform::Settings::Get().SetDebug(true);
+  Open();
+  Tap("Settings/Content/Frame/Debug");
+  WaitFor("DebugSettings/Content/Frame/Buttons");
+  LetPopupsSettle();
+  const double cash = ThePlayer().GetCurrency(CurrencyType::Cash);
+  const double gems = ThePlayer().GetCurrency(CurrencyType::Gems);
+  for (const char* button : {"+ Cash", "+ 1000 Gems", "Skip mission"}) {
+    Tap(test::Label(button));
+    RunFor(0.3);
+  }
+  EXPECT_EQ(ThePlayer().GetCurrency(CurrencyType::Cash), cash + 1e17);
+  EXPECT_EQ(ThePlayer().GetCurrency(CurrencyType::Gems), gems + 1000);
+  WaitFor(test::Label("Mission complete!*"));
+  platform::Settings::Get().SetDebug(false);
 }
 
 }  // namespace
