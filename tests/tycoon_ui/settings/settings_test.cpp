@@ -11,6 +11,7 @@
 #include "platform/device_info.h"
 #include "services/audio/audio_controller.h"
 #include "support/in_city_test.h"
+#include "tycoon_ui/leagues/league_controller.h"
 #include "tycoon_ui/popups/ui_popup.h"
 #include "tycoon_ui/settings/settings_view.h"
 
@@ -145,6 +146,20 @@ TEST_F(SettingsTest, TheDebugButtonShowsOnlyInADebugBuildAndLeadsToItsShortcuts)
   EXPECT_EQ(ThePlayer().GetCurrency(CurrencyType::Cash), cash + 1e17);
   EXPECT_EQ(ThePlayer().GetCurrency(CurrencyType::Gems), gems + 1000);
   WaitFor(test::Label("Mission complete!*"));
+  // The manager's lines on the next mission come over the screen; each is answered.
+  Play("repeat 3 dismiss \"GO\"");
+
+  const double points = LeagueController::Instance->totalRPCollected;
+  for (const char* button : {"+ Racing points", "Hide the HUD"}) {
+    Tap(test::Label(button));
+    RunFor(0.3);
+  }
+  EXPECT_EQ(LeagueController::Instance->totalRPCollected, points + 1000);
+  EXPECT_FALSE(Ui().baseUI->IsActive());
+  Play("repeat 3 dismiss \"GO\"");
+  Tap(test::Label("Event city"));
+  FinishLoading();
+  EXPECT_EQ(Flow().currentLevel, "QTV_TycoonHoliday2020");
   platform::Settings::Get().SetDebug(false);
 }
 
