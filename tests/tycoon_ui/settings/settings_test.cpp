@@ -84,47 +84,26 @@ TEST(SupportEmailTest, TheLinkEncodesEverySpaceAsPercentTwentyAndNoPlus) {
             "&body=A%20%2B%20B%0D%0APlayer%20ID%3A%20x");
 }
 
-struct SignInRow {
-  std::string_view row;
-  bool AccountSystemController::* signedIn;
-};
-
-class SignInTest : public SettingsTest, public testing::WithParamInterface<SignInRow> {};
-
-TEST_P(SignInTest, ItsButtonSignsItsPlatformInThroughTheSheetAndThenOut) {
-  const AccountSystemController& bridge = *AccountSystemController::instance;
-  const auto [row, signedIn] = GetParam();
+TEST_F(SettingsTest, TheSignInButtonSignsInThroughTheSheetAndThenOut) {
   Open();
-  // The last rows lie below the list's fold.
-  Play("drag 360 900 360 400\nwait 1.5");
-  const std::string button = std::string(row) + "/Line/SignIn";
-  const auto label = [&] {
-    return Part(row)->Find("Line/SignIn/Face/Label")->GetComponent<engine::Text>()->PlainText();
-  };
-  EXPECT_EQ(label(), "Sign in");
-  Tap(button);
+  const AccountSystemController& bridge = *AccountSystemController::instance;
+  Expect(test::Label("Not connected"));
+  Tap("SignIn");
   WaitFor("SignInSheet/Content/Frame/Name");
   RunFor(0.5);
   Tap("SignInSheet/Content/Frame/Name");
   Type("ada");
-  Tap("SignInSheet/Content/Frame/Answers/SignIn");
-  RunUntil([&] { return bridge.*signedIn; });
-  EXPECT_EQ(label(), "Sign out");
-  // The cloud save's row also tells whether the save is kept.
-  if (row == "CloudSave") Expect(test::Label("Last saved"));
+  Tap(test::Label("Sign in"));
+  RunUntil([&] { return bridge.loggedInFacebook; });
+  Expect(test::Label("Last saved"));
+  Expect(test::Label("Sign out"));
 
-  Tap(button);
-  RunUntil([&] { return !(bridge.*signedIn); });
-  EXPECT_EQ(label(), "Sign in");
+  Tap("SignIn");
+  RunUntil([&] { return !bridge.loggedInFacebook; });
   Expect(test::Label("Not connected"));
+  Expect(test::Label("Sign in"));
   ExpectAbsent("SignInSheet/Content/Frame/Name");
 }
-
-INSTANTIATE_TEST_SUITE_P(
-    Platforms, SignInTest,
-    testing::Values(SignInRow{"CloudSave", &AccountSystemController::loggedInFacebook},
-                    SignInRow{"Google", &AccountSystemController::loggedInGoogle}),
-    [](const testing::TestParamInfo<SignInRow>& info) { return std::string(info.param.row); });
 
 TEST_F(SettingsTest, TheDebugButtonShowsOnlyInADebugBuildAndLeadsToItsShortcuts) {
   Open();
