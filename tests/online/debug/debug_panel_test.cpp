@@ -94,5 +94,12 @@ TEST_F(DebugPanelTest, ResetWipesThePreferencesAndQuits) {
   EXPECT_FALSE(platform::Preferences::Get().Has(PlayerProfile::local().PlayerId));
 }
 
+using PlayersBuildTest = test::GameTest;
+
+TEST_F(PlayersBuildTest, ShowsNoWayToTheTestersPanel) {
+  Play("include parts/into_city.play\nwait 1\ntap \"Online\"\nuntil \"RACE!\" 20\nwait 1");
+  ExpectAbsent("TopBar/Debug");
+}
+
 }  // namespace
 }  // namespace game
