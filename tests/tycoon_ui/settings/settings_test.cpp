@@ -1,3 +1,5 @@
+#include "platform/storage/settings.h"
+
 #include "accounts/bridge/account_system_controller.h"
 #include "engine/audio/audio_source.h"
 #include "engine/scene/scene_object.h"
@@ -9,6 +11,7 @@
 #include "platform/device_info.h"
 #include "services/audio/audio_controller.h"
 #include "support/in_city_test.h"
+#include "tycoon_ui/leagues/league_controller.h"
 #include "tycoon_ui/popups/ui_popup.h"
 #include "tycoon_ui/settings/settings_view.h"
 
@@ -102,9 +105,41 @@ TEST_F(SettingsTest, TheSignInButtonSignsInThroughTheSheetAndThenOut) {
   ExpectAbsent("SignInSheet/Content/Frame/Name");
 }
 
-TEST_F(SettingsTest, TheDebugButtonShowsOnlyInADebugBuild) {
+TEST_F(SettingsTest, TheDebugButtonShowsOnlyInADebugBuildAndLeadsToItsShortcuts) {
   Open();
   EXPECT_FALSE(Part("Debug"));
+  Ui().DismissAll();
+  LetPopupsSettle();
+
+  platform::Settings::Get().SetDebug(true);
+  Open();
+  Tap("Settings/Content/Frame/Debug");
+  WaitFor("DebugSettings/Content/Frame/Buttons");
+  LetPopupsSettle();
+  const double cash = ThePlayer().GetCurrency(CurrencyType::Cash);
+  const double gems = ThePlayer().GetCurrency(CurrencyType::Gems);
+  for (const char* button : {"+ Cash", "+ 1000 Gems", "Skip mission"}) {
+    Tap(test::Label(button));
+    RunFor(0.3);
+  }
+  EXPECT_EQ(ThePlayer().GetCurrency(CurrencyType::Cash), cash + 1e17);
+  EXPECT_EQ(ThePlayer().GetCurrency(CurrencyType::Gems), gems + 1000);
+  WaitFor(test::Label("Mission complete!*"));
+  // The manager's lines on the next mission come over the screen; each is answered.
+  Play("repeat 3 dismiss \"GO\"");
+
+  const double points = LeagueController::Instance->totalRPCollected;
+  for (const char* button : {"+ Racing points", "Hide the HUD"}) {
+    Tap(test::Label(button));
+    RunFor(0.3);
+  }
+  EXPECT_EQ(LeagueController::Instance->totalRPCollected, points + 1000);
+  EXPECT_FALSE(Ui().baseUI->IsActive());
+  Play("repeat 3 dismiss \"GO\"");
+  Tap(test::Label("Event city"));
+  FinishLoading();
+  EXPECT_EQ(Flow().currentLevel, "QTV_TycoonHoliday2020");
+  platform::Settings::Get().SetDebug(false);
 }
 
 }  // namespace
