@@ -75,6 +75,14 @@ class EliminationTest : public test::NetworkTest {
     checkpoint.OnTriggerEnter(*BodyCollider(player));
   }
 
+  /// The scores of the frame before, the first given ahead of the rest.
+  void ScoreInOrder(std::initializer_list<net::PlayerId> ids) const {
+    int score = 300;
+    for (const net::PlayerId id : ids) {
+      mode->Match().SetPlayerScore(mode->Match().FindPlayer(id).get(), score -= 50);
+    }
+  }
+
   /// Drives the player's car with the stats of a garage car, as a player who steers well: at full
   /// throttle, and along the road.
   void DriveWith(PlayerVehicleController::CarStats garageCar) {
@@ -176,10 +184,7 @@ TEST_F(EliminationTest, ACarKnockedOutAsItReachesTheArchSideBySideKnocksOutNobod
   EnterAndStart();
   const net::PlayerId me = *net::Network::playerId;
   const std::vector<net::PlayerId> bots = net::Network::LocalBotPlayers();
-  int score = 300;
-  for (const net::PlayerId id : {me, bots[0], bots[1], bots[2]}) {
-    mode->Match().SetPlayerScore(mode->Match().FindPlayer(id).get(), score -= 50);
-  }
+  ScoreInOrder({me, bots[0], bots[1], bots[2]});
   EliminationCheckpoint& first = *mode->checkpoints.at(1);
   const Ref<engine::Collider> slowest = BodyCollider(bots[2]);
   Enters(first, me);
@@ -197,10 +202,7 @@ TEST_F(EliminationTest, TheCarStillToReachTheArchIsOutThoughItsScoreWasAheadAFra
   const net::PlayerId me = *net::Network::playerId;
   const std::vector<net::PlayerId> bots = net::Network::LocalBotPlayers();
   // The scores of the last frame; the arch is reached in the physics step after it.
-  int score = 300;
-  for (const net::PlayerId id : {me, bots[2], bots[1], bots[0]}) {
-    mode->Match().SetPlayerScore(mode->Match().FindPlayer(id).get(), score -= 50);
-  }
+  ScoreInOrder({me, bots[2], bots[1], bots[0]});
   EliminationCheckpoint& first = *mode->checkpoints.at(1);
   Enters(first, me);
   Enters(first, bots[0]);
