@@ -51,6 +51,14 @@ const TypeNames kNothingPlaces = {
     "CapsuleCollider",
     "NavAreaMarker",
     "TrackedDolly",
+    // The garage's twin of the paint list has no rows by design, so a panel of it would slide in
+    // empty; the garage's own button does the upgrade.
+    "UpgradeList",
+    // The garage's debris cutter leaves its pieces inactive, and nothing ever shows them.
+    "VehicleSlicer",
+    // The online shop's plain item has no price: placed, it would hand out its reward at every
+    // tap. Its kinds stand in the shop, each with its price (a day's wait, a video).
+    "ShopItem",
 };
 
 /// Those that belong in a scene or a template but stand in none yet. Each is a gap to close, where
@@ -80,16 +88,10 @@ const TypeNames kNotYetPlaced = {
     // The online menu's music by scene and its music and effects switches.
     "MusicMapper",
     "MuteAudio",
-    // The online garage: its other carousel, the twin of the paint list, the debris cutter, and
-    // the avatar models of the rewards and the pass.
+    // The online garage: its other carousel, and the avatar models of the rewards and the pass.
     "CreateCarousel",
-    "UpgradeList",
-    "VehicleSlicer",
     "AvatarPortraitItem",
     "BattlePassAvatarItem",
-    // The online shop's plain item and its rewarded-video kind.
-    "ShopItem",
-    "ShopItemRewardedVideo",
     // The small camera components of the race scenes: a billboard, a fixed height under a parent, a
     // scale by depth.
     "LookAtCamera",
