@@ -20,15 +20,14 @@ class OnlineRaceTest : public testing::Test {
  protected:
   static constexpr int kServerBots = 2;
 
-  void StartMatchServer() {
+  void StartMatchServer(const std::string& track) {
     const auto settings = Json::Object(
         {{"addresses", Json::Object({{"gameServer", backend.gameServer.ToString()}})}});
     std::ofstream(serverHome.Path() / "settings.json") << settings.Dump();
     matchServer.emplace(std::vector<std::string>{
         "env", "PISTONPARK_HOME=" + serverHome.Path().string(), "ALSOFT_DRIVERS=none",
         engine::ContentFiles::BesideProgram("pistonpark"), backend.relay.ToString(), "-batchmode",
-        "-gameMode=2", "-level=Racing_SunnyHills", "-sessionId=7",
-        fmt::format("-numBots={}", kServerBots)});
+        "-gameMode=2", "-level=" + track, "-sessionId=7", fmt::format("-numBots={}", kServerBots)});
     ASSERT_TRUE(matchServer->WaitForOutput("Connected to session with 1 players"));
   }
 
@@ -40,12 +39,17 @@ class OnlineRaceTest : public testing::Test {
 
 auto InSession(const Json& view) { return view["player"].AsInt() != 0; }
 
+// Each game goes from its city to the online menu and into the race by taps; the match server
+// hosts the track that their menus show.
 TEST_F(OnlineRaceTest, TwoGamesRaceTheServersBotsAndAgreeOnTheResultsWhenAThirdLeaves) {
-  StartMatchServer();
   std::list<Racer> racers;
   for (int i = 0; i < 3; ++i) racers.emplace_back(backend.gameServer.ToString());
   for (Racer& racer : racers)
     racer.Await([](const Json& view) { return view["online"] == Json(true); });
+  std::vector<std::string> tracks;
+  for (Racer& racer : racers) tracks.push_back(racer.Do("menu")["track"].AsString());
+  ASSERT_THAT(tracks, testing::Each(tracks.front()));
+  StartMatchServer(tracks.front());
   for (Racer& racer : racers) racer.Do("race");
   for (Racer& racer : racers) racer.Await(InSession);
   for (Racer& racer : racers) {
