@@ -6,6 +6,7 @@
 #include "modes/racing/racing_game_mode.h"
 #include "net/session/network.h"
 #include "online/menus/racing_menu.h"
+#include "online/widgets/connecting_popup.h"
 #include "racing/vehicle/vehicle_controller.h"
 #include "support/test_game.h"
 #include "tycoon_ui/ui_controller.h"
@@ -73,6 +74,7 @@ class RacerScript final : public RemoteScript {
     if (const Ref<RacingMenu> menu = FindComponent<RacingMenu>()) {
       view.Set("track", menu->currentRace().trackName);
     }
+    view.Set("offline", bool(FindComponent<ConnectingPopup>()));
     view.Set("state", state);
     view.Set("finished", finished);
     view.Set("results", results);

@@ -12,6 +12,7 @@ namespace game {
 /// Commands: `menu` (the city's button to the online menu, and its arrows on to the event's first
 /// plain race), `race` (its RACE! button), `hold` (a finger on the screen, for the rest of the
 /// race) and `leave`. The view holds "online", "player", "track" (the scene of the menu's race),
+/// "offline" (the menu's popup that says it is connecting),
 /// "state", "finished" (the ids that the roster has seen finish), "results" (each id and time in
 /// finishing order) and "own" (the local car's "lap", "at" and "speed").
 class Racer : public RemoteGame {
