@@ -51,6 +51,23 @@ const TypeNames kNothingPlaces = {
     "CapsuleCollider",
     "NavAreaMarker",
     "TrackedDolly",
+    // The garage's twin of the paint list has no rows by design, so a panel of it would slide in
+    // empty; the garage's own button does the upgrade.
+    "UpgradeList",
+    // The garage's debris cutter leaves its pieces inactive, and nothing ever shows them.
+    "VehicleSlicer",
+    // The online shop's plain item has no price: placed, it would hand out its reward at every
+    // tap. Its kinds stand in the shop, each with its price (a day's wait, a video).
+    "ShopItem",
+    // The holders of an avatar's picture on an avatar's model. Avatars have no model here: the
+    // pass and the rewards show an avatar's picture on a tile, as the models that the interface
+    // shows are drawn with their meshes alone, without the flat pictures that such a model holds.
+    "AvatarPortraitItem",
+    "BattlePassAvatarItem",
+    // A ring that turns itself every few seconds. The online menu's rings are the player's to
+    // turn (the race page's vehicle, the garage's showcase), and the world that its other pages
+    // leave in sight is too little for a third; nothing else of the game uses one.
+    "CreateCarousel",
 };
 
 /// Those that belong in a scene or a template but stand in none yet. Each is a gap to close, where
@@ -80,16 +97,6 @@ const TypeNames kNotYetPlaced = {
     // The online menu's music by scene and its music and effects switches.
     "MusicMapper",
     "MuteAudio",
-    // The online garage: its other carousel, the twin of the paint list, the debris cutter, and
-    // the avatar models of the rewards and the pass.
-    "CreateCarousel",
-    "UpgradeList",
-    "VehicleSlicer",
-    "AvatarPortraitItem",
-    "BattlePassAvatarItem",
-    // The online shop's plain item and its rewarded-video kind.
-    "ShopItem",
-    "ShopItemRewardedVideo",
     // The small camera components of the race scenes: a billboard, a fixed height under a parent, a
     // scale by depth.
     "LookAtCamera",

@@ -104,6 +104,22 @@ TEST_F(ProgramTest, TheMatchServerHostsARaceOfBotsToItsEndWithoutAnEngineError) 
   EXPECT_THAT(server.TakeEngineErrors(), testing::IsEmpty());
 }
 
+// The relay going away ends the match that it carried: the server leaves at once, in good order.
+TEST_F(ProgramTest, TheMatchServerLeavesWhenItLosesTheRelay) {
+  std::optional<test::BackendRun> backend(std::in_place, home.Path());
+  const test::TemporaryFolder serverHome;
+  std::ofstream(serverHome.Path() / "settings.json")
+      << fmt::format(R"({{"addresses": {{"gameServer": "{}"}}}})", backend->gameServer.ToString());
+  ProgramRun server(test::OurProgram("pistonpark", serverHome.Path(),
+                                     {backend->relay.ToString(), "-batchmode", "-gameMode=2",
+                                      "-level=Racing_SunnyHills", "-sessionId=78", "-numBots=1"}));
+  ASSERT_TRUE(server.WaitForOutput("Connected to session with 1 players"));
+  backend->program.Signal(SIGKILL);
+  backend->program.Wait();
+  EXPECT_EQ(server.Wait(60), 0) << server.Output();
+  EXPECT_THAT(server.Output(), HasSubstr("Peer disconnected"));
+}
+
 TEST_F(ProgramTest, TheMatchServerRefusesATrackThatItDoesNotHaveInOneLine) {
   for (const char* level :
        {"-level=Racing_Nowhere", "-level=../scenes/Racing_SunnyHills", "-level="}) {

@@ -20,32 +20,64 @@ class OnlineRaceTest : public testing::Test {
  protected:
   static constexpr int kServerBots = 2;
 
-  void StartMatchServer() {
+  void StartMatchServer(const std::string& track) {
     const auto settings = Json::Object(
-        {{"addresses", Json::Object({{"gameServer", backend.gameServer.ToString()}})}});
+        {{"addresses", Json::Object({{"gameServer", backend->gameServer.ToString()}})}});
     std::ofstream(serverHome.Path() / "settings.json") << settings.Dump();
     matchServer.emplace(std::vector<std::string>{
         "env", "PISTONPARK_HOME=" + serverHome.Path().string(), "ALSOFT_DRIVERS=none",
-        engine::ContentFiles::BesideProgram("pistonpark"), backend.relay.ToString(), "-batchmode",
-        "-gameMode=2", "-level=Racing_SunnyHills", "-sessionId=7",
-        fmt::format("-numBots={}", kServerBots)});
+        engine::ContentFiles::BesideProgram("pistonpark"), backend->relay.ToString(), "-batchmode",
+        "-gameMode=2", "-level=" + track, "-sessionId=7", fmt::format("-numBots={}", kServerBots)});
     ASSERT_TRUE(matchServer->WaitForOutput("Connected to session with 1 players"));
   }
 
   test::TemporaryFolder home;
   test::TemporaryFolder serverHome;
-  test::BackendRun backend{home.Path()};
+  std::optional<test::BackendRun> backend{std::in_place, home.Path()};
   std::optional<test::ProgramRun> matchServer;
 };
 
 auto InSession(const Json& view) { return view["player"].AsInt() != 0; }
 
+auto Online(bool online) {
+  return [online](const Json& view) {
+    return view["online"] == Json(online) && view["offline"] == Json(!online);
+  };
+}
+
+// The servers go down under a game that waits in the online menu, and come back where they were.
+TEST_F(OnlineRaceTest, AGameInTheMenuWaitsOutTheServersAndRacesOnceTheyAreBack) {
+  Racer racer(backend->gameServer.ToString());
+  racer.Await(Online(true));
+  const std::string track = racer.Do("menu")["track"].AsString();
+
+  const platform::Endpoint relay = backend->relay;
+  const platform::Endpoint gameServer = backend->gameServer;
+  backend->program.Signal(SIGKILL);
+  backend->program.Wait();
+  racer.Await(Online(false));
+
+  backend.emplace(home.Path(), relay.port, gameServer.port);
+  racer.Await(Online(true));
+  StartMatchServer(track);
+  racer.Do("race");
+  racer.Await(InSession);
+  racer.Await([](const Json& view) { return view["state"].AsInt() == 2; }, 40);
+  racer.Do("leave");
+  EXPECT_EQ(matchServer->Wait(), 0) << matchServer->Output();
+}
+
+// Each game goes from its city to the online menu and into the race by taps; the match server
+// hosts the track that their menus show.
 TEST_F(OnlineRaceTest, TwoGamesRaceTheServersBotsAndAgreeOnTheResultsWhenAThirdLeaves) {
-  StartMatchServer();
   std::list<Racer> racers;
-  for (int i = 0; i < 3; ++i) racers.emplace_back(backend.gameServer.ToString());
+  for (int i = 0; i < 3; ++i) racers.emplace_back(backend->gameServer.ToString());
   for (Racer& racer : racers)
     racer.Await([](const Json& view) { return view["online"] == Json(true); });
+  std::vector<std::string> tracks;
+  for (Racer& racer : racers) tracks.push_back(racer.Do("menu")["track"].AsString());
+  ASSERT_THAT(tracks, testing::Each(tracks.front()));
+  StartMatchServer(tracks.front());
   for (Racer& racer : racers) racer.Do("race");
   for (Racer& racer : racers) racer.Await(InSession);
   for (Racer& racer : racers) {

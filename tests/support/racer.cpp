@@ -3,13 +3,12 @@
 #include <memory>
 
 #include "engine/input/input.h"
-#include "engine/scene/scenes.h"
-#include "framework/flow/game_controller.h"
-#include "modes/loading/level_loader.h"
 #include "modes/racing/racing_game_mode.h"
 #include "net/session/network.h"
-#include "racing/controls/player_vehicle_controller.h"
+#include "online/menus/racing_menu.h"
+#include "online/widgets/connecting_popup.h"
 #include "racing/vehicle/vehicle_controller.h"
+#include "support/test_game.h"
 #include "tycoon_ui/ui_controller.h"
 
 namespace game {
@@ -17,22 +16,38 @@ namespace {
 
 using engine::Json;
 
-constexpr std::string_view kTrack = "Racing_SunnyHills";
+constexpr int kMostSteps = 12;
+
+/// From the city to the online menu by the HUD's button, and on by its arrows to the first of the
+/// event's races that is a plain race, which the match server must host. Stepping by hand also
+/// holds the race there, where the schedule would move on.
+void EnterMenu(test::TestGame& game) {
+  // Once the city has faded in, what its first visit opens over the HUD is set aside.
+  game.RunFor(3);
+  UIController::instance->DismissAll();
+  game.RunFor(0.5);
+  game.Tap(test::Label("Online"));
+  game.WaitFor(test::Label("RACE!"), 30);
+  game.RunFor(2);
+  for (int step = 0; step < kMostSteps; ++step) {
+    game.Tap("Selected/Next");
+    game.RunFor(1);
+    const Ref<RacingMenu> menu = FindComponent<RacingMenu>();
+    if (menu && menu->currentRace().gameMode == GameModeType::Racing) return;
+  }
+  throw std::runtime_error("the event has no plain race");
+}
 
 class RacerScript final : public RemoteScript {
  public:
   void Obey(const std::string& verb) override {
-    if (verb == "race") {
-      // An online race is entered from the menu, with no city beneath its track.
-      UIController::instance->HideTycoonUI();
-      Scenes::UnloadNow(GameController::instance->currentLevel);
-      RaceInfo race{.race = {.track = std::string(kTrack), .trackName = std::string(kTrack)}};
-      FindComponent<LevelLoader>()->StartRace(race);
+    if (verb == "menu") {
+      EnterMenu(*game);
+    } else if (verb == "race") {
+      game->Tap(test::Label("RACE!"));
     } else if (verb == "hold") {
-      // As a finger on the screen would, but whatever else the game puts under it.
-      if (const Ref<RacingGameMode> mode = RacingGameMode::Instance; mode && mode->playerVehicle) {
-        mode->playerVehicle->GetComponent<PlayerVehicleController>()->autoThrottle = 1;
-      }
+      // A finger down on the race for the rest of it, whatever else the game puts under it.
+      engine::Input::Get().Push(engine::PointerPressed{test::Target("UI/InGame").TapPoint()});
     }
   }
 
@@ -56,6 +71,10 @@ class RacerScript final : public RemoteScript {
       }
     }
     Json view = ConnectionView();
+    if (const Ref<RacingMenu> menu = FindComponent<RacingMenu>()) {
+      view.Set("track", menu->currentRace().trackName);
+    }
+    view.Set("offline", bool(FindComponent<ConnectingPopup>()));
     view.Set("state", state);
     view.Set("finished", finished);
     view.Set("results", results);

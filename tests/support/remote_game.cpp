@@ -37,6 +37,7 @@ class RemoteLoop : private test::TestGame {
     GameController::instance->LoadGame();
     RunUntil([] { return IsIdle(); }, 60);
     script = makeScript();
+    script->game = this;
   }
 
   int Run() {

@@ -7,6 +7,10 @@
 #include "engine/core/json.h"
 #include "support/program_run.h"
 
+namespace test {
+class TestGame;
+}
+
 namespace game {
 
 /// What a game in a process of its own does with each command line, and shows of itself.
@@ -17,6 +21,9 @@ class RemoteScript {
   virtual engine::Json View() = 0;
   /// After every frame, for commands that take more than one.
   virtual void Step() {}
+
+  /// The game, for a script that plays it with a player's hands.
+  test::TestGame* game = nullptr;
 };
 
 /// The whole game in a process of its own and in real time, on the backend at `gameServer`, past

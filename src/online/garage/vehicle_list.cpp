@@ -80,6 +80,12 @@ void VehicleList::FollowPlayerVehicle() {
   }
 }
 
+bool VehicleList::ShowsOwnedVehicle() const {
+  const std::vector<Ref<VehicleDefinition>>& vehicles = GameInfo::Instance().vehicles;
+  if (selected < 0 || selected >= static_cast<int>(vehicles.size())) return true;
+  return PlayerProfile::local().Inventory.HasItem(vehicles[selected]->id);
+}
+
 void VehicleList::UpdateSelectedVehicleInfo() {
   const std::vector<Ref<VehicleDefinition>>& vehicles = GameInfo::Instance().vehicles;
   if (selected < 0 || selected >= static_cast<int>(vehicles.size())) return;

@@ -23,6 +23,8 @@ class VehicleList : public Component {
 
   void UpdateVehicleList();
   void UpdateSelectedVehicleInfo();
+  /// False while a vehicle that the player does not own is on show: that one cannot race.
+  bool ShowsOwnedVehicle() const;
 
   /// Whether the vehicle shown is owned.
   BindableEvent<bool> vehicleChanged;

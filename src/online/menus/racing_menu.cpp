@@ -20,7 +20,9 @@
 #include "net/session/network.h"
 #include "online/battle_pass/battle_pass.h"
 #include "online/game_info.h"
+#include "online/garage/vehicle_list.h"
 #include "online/items/inventory_update_info.h"
+#include "online/menus/menu_manager.h"
 #include "platform/storage/settings.h"
 #include "tycoon_ui/widgets/ui_fade_transition.h"
 
@@ -35,6 +37,7 @@ constexpr float kNewBestDelay = 1.25f;
 constexpr float kTrophiesLandAt = 1.5f;
 constexpr float kTrophyWobble = 60;
 constexpr int kDebugExperience = 100;
+constexpr std::string_view kVehicleLocked = "Vehicle locked!";
 
 Ref<FadeGroup> FadeOf(SceneObject& object) { return object.GetOrAddComponent<FadeGroup>(); }
 
@@ -60,6 +63,7 @@ void RacingMenu::Describe(Schema<RacingMenu>& schema) {
   schema.Required("raceInfoItemPrefab", &RacingMenu::raceInfoItemPrefab);
   schema.Required("playButton", &RacingMenu::playButton);
   schema.Required("raceEventLeaderboard", &RacingMenu::raceEventLeaderboard);
+  schema.Field("vehicleList", &RacingMenu::vehicleList);
   schema.Field("onRaceStarted", &RacingMenu::onRaceStarted);
   schema.Readout("currentRace",
                  [](const RacingMenu& menu) { return menu.currentRace().trackName; });
@@ -123,6 +127,11 @@ Routine RacingMenu::UpdateNextTrack(float delay, float interval) {
 
 void RacingMenu::StartRace() {
   if (net::Network::ConnectionStatus() != net::NetworkConnectionStatus::Connected) return;
+  // The race would be driven in the player's own vehicle, not in the one on show.
+  if (vehicleList && !vehicleList->ShowsOwnedVehicle()) {
+    if (MenuManager::Instance) MenuManager::Instance->ShowInfoText(kVehicleLocked);
+    return;
+  }
   onRaceStarted.Raise();
   RaceInfo race{.race = currentRace(), .raceEvent = currentEvent()};
   const Ref<LevelLoader> loader = levelLoader;

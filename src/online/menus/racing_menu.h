@@ -11,6 +11,7 @@ class PlayerProfile;
 class RaceEventInfoItem;
 class RaceEventItem;
 class UIFadeTransition;
+class VehicleList;
 
 /// The race-event menu: the current event with its time left, a row for each of its races with
 /// the player's best, the selected race with its own countdown, and the start of that race. Back
@@ -72,6 +73,8 @@ class RacingMenu : public Component {
   Template<> raceInfoItemPrefab;
   Ref<SceneObject> playButton;
   Ref<LeaderboardMainMenu> raceEventLeaderboard;
+  /// The ring of the vehicle that races; a locked one on show keeps the race from starting.
+  Ref<VehicleList> vehicleList;
 
   std::vector<Ref<RaceEventItem>> raceEventItems;
   Ref<LevelLoader> levelLoader;

@@ -8,12 +8,15 @@
 #include "online/battle_pass/battle_pass_reward.h"
 #include "online/battle_pass/reward_popup.h"
 #include "online/items/inventory_update_info.h"
+#include "services/ads/ads_controller.h"
 
 namespace game {
 namespace {
 
 constexpr int kSecondsPerDay = 86'400;
 constexpr std::string_view kTimerGlyph = "\uE004";
+/// A kind whose reward the caller grants itself, as the shop does.
+constexpr AdType kShopVideo = AdType::DailyReward;
 
 }  // namespace
 
@@ -66,6 +69,15 @@ void ShopItemDailyGift::OnUpdate() {
 
 void ShopItemRewardedVideo::Describe(Schema<ShopItemRewardedVideo>& schema) {
   schema.Extends<ShopItem>();
+}
+
+void ShopItemRewardedVideo::Purchase() {
+  if (!AdsController::instance) return;
+  AdsController::instance->WatchRewardedVideo(
+      kShopVideo, WhileAlive([this] {
+        AdsController::instance->RewardedVideoWatched(kShopVideo);
+        GiveReward();
+      }));
 }
 
 void ShopItemDoubleUp::Describe(Schema<ShopItemDoubleUp>& schema) {

@@ -36,10 +36,13 @@ class ShopItemDailyGift : public ShopItem {
   Ref<Text> inactiveTimerText;
 };
 
-/// Paid for by watching a video.
+/// Paid for by watching a video: the reward comes only once a whole video has been seen, so
+/// that a tap alone buys nothing.
 class ShopItemRewardedVideo : public ShopItem {
  public:
   static void Describe(Schema<ShopItemRewardedVideo>& schema);
+
+  void Purchase() override;
 };
 
 /// Doubles battle-pass experience for a while. Buying it again starts the while afresh.

@@ -3,6 +3,7 @@
 #include "online/battle_pass/reward_popup.h"
 #include "online/rewards/inventory_item_amount_text.h"
 #include "online/rewards/shop_item.h"
+#include "services/ads/test_video_card.h"
 #include "support/profile_test.h"
 
 namespace game {
@@ -22,7 +23,22 @@ class ShopTest : public test::ProfileTest {
     popup = root->GetComponentInChildren<RewardPopup>(engine::Inactive::Include);
     gift = root->GetComponentInChildren<ShopItemDailyGift>();
     doubleUp = root->GetComponentInChildren<ShopItemDoubleUp>();
+    for (const Ref<ShopItemRewardedVideo>& item : FindComponents<ShopItemRewardedVideo>()) {
+      if (item.Get() != doubleUp.Get()) videoCoins = item;
+    }
     RunFrames(2);
+  }
+
+  /// Buys a video offer, and watches its video to the end or closes it early.
+  void BuyWithVideo(ShopItemRewardedVideo& item, bool toTheEnd = true) {
+    item.Purchase();
+    RunUntil([] { return bool(FindComponent<TestVideoCard>()); });
+    if (toTheEnd) {
+      RunUntil([] { return !FindComponent<TestVideoCard>(); });
+    } else {
+      FindComponent<TestVideoCard>()->Close();
+    }
+    RunFor(0.5);
   }
 
   void Collect() {
@@ -41,6 +57,7 @@ class ShopTest : public test::ProfileTest {
   Ref<RewardPopup> popup;
   Ref<ShopItemDailyGift> gift;
   Ref<ShopItemDoubleUp> doubleUp;
+  Ref<ShopItemRewardedVideo> videoCoins;
 };
 
 TEST_F(ShopTest, TheDailyGiftIsFreeOnceAServerDayAndPaysWhenItsPopupCloses) {
@@ -66,12 +83,28 @@ TEST_F(ShopTest, TheDailyGiftIsFreeOnceAServerDayAndPaysWhenItsPopupCloses) {
 
 TEST_F(ShopTest, DoubleExperienceBoughtAgainStartsItsFiveMinutesAfresh) {
   SpawnShop();
-  doubleUp->Purchase();
+  BuyWithVideo(*doubleUp);
   Collect();
   GoAway(120);
-  doubleUp->Purchase();
-  EXPECT_EQ(Profile().doubleXpTime, net::Network::Time() + 300);
-  EXPECT_EQ(Profile().DoubleXpTimeLeft(), 300);
+  BuyWithVideo(*doubleUp);
+  // Counted from the video's end, a moment ago.
+  EXPECT_NEAR(Profile().doubleXpTime, net::Network::Time() + 300, 1);
+  EXPECT_GE(Profile().DoubleXpTimeLeft(), 299);
+}
+
+TEST_F(ShopTest, AVideoOfferPaysOnlyForAVideoWatchedToTheEnd) {
+  SpawnShop();
+  ASSERT_TRUE(videoCoins);
+  BuyWithVideo(*doubleUp, false);
+  BuyWithVideo(*videoCoins, false);
+  EXPECT_FALSE(popup->IsOpen());
+  EXPECT_EQ(Profile().doubleXpTime, 0);
+
+  BuyWithVideo(*videoCoins);
+  Collect();
+  BuyWithVideo(*videoCoins);
+  Collect();
+  EXPECT_EQ(Profile().Inventory.Count("coins"), 50);
 }
 
 TEST_F(ShopTest, TheAmountShownCatchesUpWithWhatWasGrantedWhileItWasHidden) {
