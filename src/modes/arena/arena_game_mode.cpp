@@ -13,6 +13,7 @@
 #include "modes/abilities/ability.h"
 #include "modes/attachments/attachment_handler.h"
 #include "modes/hero/hero.h"
+#include "modes/loading/level_loader.h"
 #include "modes/racing/racing_game_mode.h"
 #include "net/scene/network_scene.h"
 #include "net/session/network.h"
@@ -83,6 +84,7 @@ void ArenaGameMode::Describe(Schema<ArenaGameMode>& schema) {
   schema.Field("cameraChanged", &ArenaGameMode::cameraChanged);
   schema.Field("mixer", &ArenaGameMode::mixer);
   schema.Field("maxNumBots", &ArenaGameMode::maxNumBots);
+  schema.Field("resultsOfferMenu", &ArenaGameMode::resultsOfferMenu);
   schema.Required("botNames", &ArenaGameMode::botNames);
   schema.Action("QuitToMenu", &ArenaGameMode::Quit);
 }
@@ -367,9 +369,19 @@ Routine ArenaGameMode::OpenResults(float delay) {
   const Ref<MatchResultScreen> screen = Instantiate(matchResultScreenPrefab, parent);
   screen->playerProfile = &PlayerProfile::local();
   screen->match = &match;
+  screen->offerMenu = resultsOfferMenu;
   resultsSubscription = screen->OnDialogClosed.Subscribe(WhileAlive([this] {
     if (!UIFadeTransition::Instance) return LeaveMatch();
     UIFadeTransition::Instance->TransitionOut().OnComplete(WhileAlive([this] { LeaveMatch(); }));
+  }));
+  // The match is over, so this is no match left early.
+  menuSubscription = screen->OnMenuChosen.Subscribe(WhileAlive([] {
+    const Ref<LevelLoader> loader = FindComponent<LevelLoader>();
+    if (!loader) return;
+    if (!UIFadeTransition::Instance) return loader->GotoMainMenu();
+    UIFadeTransition::Instance->TransitionOut().OnComplete([loader] {
+      if (loader) loader->GotoMainMenu();
+    });
   }));
 }
 

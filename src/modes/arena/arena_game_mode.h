@@ -64,6 +64,8 @@ class ArenaGameMode : public GameModeBase {
   Ref<AudioMixer> mixer;
   int maxNumBots = 0;
   float botJoinTimer = 10;
+  /// For a mode whose result screen leads into another match: that screen then offers the menu.
+  bool resultsOfferMenu = false;
   /// Some repeat; two bots may draw the same.
   std::vector<std::string> botNames;
 
@@ -104,6 +106,7 @@ class ArenaGameMode : public GameModeBase {
   /// Seconds that the local car has pushed on its throttle without getting anywhere.
   float pushedSeconds = 0;
   Subscription resultsSubscription;
+  Subscription menuSubscription;
   ControlSwitch::ControlSceheme previousScheme = ControlSwitch::ControlSceheme::LeftRight;
   bool joinedSession = false;
 };
