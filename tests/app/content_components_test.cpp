@@ -57,7 +57,8 @@ const TypeNames kNothingPlaces = {
     // player's catch on every peer, since every peer runs the boost for every car.
     "CapturerEvent",
     // A hole switches off every collision of what falls in, triggers too, so that no kill volume
-    // below it can catch a car: only the car's own fall check brings it back, onto the road with its
+    // below it can catch a car: only the car's own fall check brings it back, onto the road with
+    // its
     // collisions still off. No arena has a pit for one: the knockout roads are walled, the plaza's
     // pond takes cars through a kill volume, and the pitch would lose its ball.
     "Hole",
