@@ -99,12 +99,16 @@ class ArenaGameMode : public GameModeBase {
 
   void ShowActionButtonReady(bool ready);
   void UpdateWallHint();
+  void UpdateRoadHint(const VehicleController* car);
 
   Subscription cameraSubscription;
   Ref<engine::Panel> actionFace;
   Color actionColor;
   /// Seconds that the local car has pushed on its throttle without getting anywhere.
   float pushedSeconds = 0;
+  /// Seconds that the local car has run with every wheel off the asphalt of an arena's road.
+  float offRoadSeconds = 0;
+  bool hasRoad = false;
   Subscription resultsSubscription;
   Subscription menuSubscription;
   ControlSwitch::ControlSceheme previousScheme = ControlSwitch::ControlSceheme::LeftRight;
