@@ -68,6 +68,16 @@ const TypeNames kNothingPlaces = {
     // turn (the race page's vehicle, the garage's showcase), and the world that its other pages
     // leave in sight is too little for a third; nothing else of the game uses one.
     "CreateCarousel",
+    // The event beside a capturer, for a quest or a sound to count a catch: none of the game's
+    // quests, screens or sounds listens for one, as none does for the power-ups' other events (the
+    // shockwave's double hit, a box's pick-up). On the magnet boost it would also count one
+    // player's catch on every peer, since every peer runs the boost for every car.
+    "CapturerEvent",
+    // A hole switches off every collision of what falls in, triggers too, so that no kill volume
+    // below it can catch a car: only the car's own fall check brings it back, onto the road with
+    // its collisions still off. No arena has a pit for one: the knockout roads are walled, the plaza's
+    // pond takes cars through a kill volume, and the pitch would lose its ball.
+    "Hole",
 };
 
 /// Those that belong in a scene or a template but stand in none yet. Each is a gap to close, where
@@ -102,12 +112,6 @@ const TypeNames kNotYetPlaced = {
     "LookAtCamera",
     "FixedOffset",
     "PerspectiveScaler",
-    // The event beside a capturer; it would count one player's catch for every player of a match,
-    // since every peer runs the magnet boost for every car.
-    "CapturerEvent",
-    // A hole turns off the collisions of what falls in: an arena with a road puts a fallen car
-    // back on it with them still off, to fall again, and the football pitch would lose its ball.
-    "Hole",
 };
 
 /// The shipped content alone: the scenes and templates of tests/content prove nothing here.

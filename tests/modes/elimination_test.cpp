@@ -2,6 +2,7 @@
 
 #include "accounts/profile/player_profile.h"
 #include "app/local_servers.h"
+#include "engine/animation/spline.h"
 #include "engine/content/load.h"
 #include "engine/input/input.h"
 #include "engine/physics/collider.h"
@@ -18,6 +19,7 @@
 #include "modes/standings/order_objects.h"
 #include "platform/storage/preferences.h"
 #include "racing/controls/player_vehicle_controller.h"
+#include "racing/minimap/target_indicator.h"
 #include "racing/vehicle/vehicle_controller.h"
 #include "support/interface_check.h"
 #include "support/network_fixture.h"
@@ -434,6 +436,67 @@ TEST_P(KnockoutLengthTest, APlayerWhoDrivesTheRoadRacesForAtLeastAMinute) {
 INSTANTIATE_TEST_SUITE_P(GarageCars, KnockoutLengthTest,
                          testing::Values(kNewGameStinger, kUpgradedStinger),
                          [](const auto& info) { return info.index == 0 ? "NewGame" : "Upgraded"; });
+
+// The arches lie a kilometre apart on a winding road: the arrow shows the road ahead of the car
+// until the next arch is that near, and then the arch.
+TEST_F(EliminationTest, TheArrowShowsTheRoadAheadUntilTheNextArchIsNear) {
+  EnterAndStart();
+  const Ref<engine::Spline> road = engine::FindObject("Road")->GetComponent<engine::Spline>();
+  const Ref<TargetIndicator> arrow = engine::FindComponent<TargetIndicator>();
+  const Ref<VehicleController> car = Car(*net::Network::playerId);
+  const auto placeCarAt = [&](double metres) {
+    car->body->SetPosition(road->Evaluate(metres / road->Length()).position + Vec3{0, 0.5f, 0});
+    RunFor(1);
+  };
+  const Vec3 arch = mode->checkpoints[1]->Object().Position();
+  const double archMetres = road->ProjectFraction(arch) * road->Length();
+
+  placeCarAt(archMetres - 500);
+  ASSERT_EQ(arrow->target.Get(), &mode->checkpoints[1]->Object());
+  const Vec3 ahead = road->Evaluate((archMetres - 440) / road->Length()).position;
+  EXPECT_LT(engine::Distance(arrow->AimPoint(), ahead), 2);
+  EXPECT_GT(engine::Distance(arrow->AimPoint(), arch), 100);
+
+  placeCarAt(archMetres - 40);
+  EXPECT_EQ(arrow->AimPoint(), arch);
+}
+
+/// An arena, and how far off the road's line a car heads at the wall at its end.
+using RoadEnd = std::pair<const char*, float>;
+
+class RoadEndTest : public EliminationTest, public testing::WithParamInterface<RoadEnd> {};
+
+// A car that reaches the end of the road with the throttle held, even after the match, drives into
+// the wall there and stays on the road, whichever corner it heads for.
+TEST_P(RoadEndTest, ACarAtFullThrottleStaysWithinTheWallsAtTheRoadsEnd) {
+  const auto [arena, heading] = GetParam();
+  Enter(1, arena);
+  RunUntil([&] { return mode->GetState() == State::Racing; }, 10);
+  const Ref<engine::Spline> road = engine::FindObject("Road")->GetComponent<engine::Spline>();
+  const engine::SplineSample end = road->Evaluate(1);
+  const Vec3 forward = engine::Normalized(engine::ProjectOnPlane(end.forward, {0, 1, 0}));
+  const Vec3 right = engine::Cross({0, 1, 0}, forward);
+
+  const Ref<VehicleController> car = Car(*net::Network::playerId);
+  car->body->SetPosition(end.position - forward * 30.0f + Vec3{0, 1, 0});
+  car->body->SetRotation(engine::AngleAxis(heading, Vec3{0, 1, 0}) * engine::LookRotation(forward));
+  car->body->SetVelocity(car->body->Rotation() * Vec3{0, 0, 30});
+  engine::Input::Get().Push(engine::PointerPressed{{360, 700}});
+  RunFor(5);
+
+  const Vec3 offset = car->body->Position() - end.position;
+  EXPECT_LT(engine::Dot(offset, forward), 0) << "past the end wall";
+  EXPECT_LT(std::abs(engine::Dot(offset, right)), 14) << "beside the road";
+  EXPECT_GT(offset.y, -3) << "below the road";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Arenas, RoadEndTest,
+    testing::Values(RoadEnd{"Elimination_Quarry", -30}, RoadEnd{"Elimination_Quarry", 30},
+                    RoadEnd{"Elimination_Glacier", -30}, RoadEnd{"Elimination_Glacier", 30}),
+    [](const auto& info) {
+      return std::string(info.param.first).substr(12) + (info.param.second < 0 ? "Left" : "Right");
+    });
 
 TEST_F(EliminationTest, ByDistanceTheCloudLeavesOneCarBeforeAnyonePassesTheLastArch) {
   Enter(1, "Elimination_Glacier");

@@ -175,5 +175,21 @@ TEST_F(FootballTest, EachTeamsCarsWearItsOwnPaint) {
   EXPECT_NE(mode->teamColors[0], mode->teamColors[1]);
 }
 
+// Nothing on a pitch rights a car on its side: one driven into the end wall and then turned hard
+// against it, as a player gets away from a wall, stays on its wheels and drives off.
+TEST_F(FootballTest, ACarTurnedHardAgainstAWallStaysOnItsWheelsAndGetsAway) {
+  Play("tap \"PLAY\"\nuntil Player/Body 5\nkey Up 8");
+  const Ref<VehicleController> car =
+      net::Network::Scene()->LocalPlayer()->GetComponent<VehicleController>();
+  const float atWall = car->body->Position().z;
+  ASSERT_GT(atWall, 40) << "short of the end wall";
+  for (int second = 0; second < 6; ++second) {
+    Play("hold Controls/LeftTurn 1");
+    EXPECT_GT((car->body->Rotation() * engine::kUp).y, 0.8f)
+        << "tipped after " << second + 1 << " s";
+  }
+  EXPECT_LT(car->body->Position().z, atWall - 4);
+}
+
 }  // namespace
 }  // namespace game

@@ -13,6 +13,7 @@
 #include "modes/abilities/ability.h"
 #include "modes/attachments/attachment_handler.h"
 #include "modes/hero/hero.h"
+#include "modes/loading/level_loader.h"
 #include "modes/racing/racing_game_mode.h"
 #include "net/scene/network_scene.h"
 #include "net/session/network.h"
@@ -24,6 +25,8 @@
 #include "racing/bots/vehicle_ai.h"
 #include "racing/controls/player_vehicle_controller.h"
 #include "racing/entry/race_controller.h"
+#include "racing/surfaces/surface_info.h"
+#include "racing/vehicle/road_lookup.h"
 #include "racing/vehicle/vehicle_controller.h"
 #include "tycoon/garage/garage_controller.h"
 #include "tycoon_ui/cars/car.h"
@@ -50,6 +53,9 @@ constexpr float kActionPunchSeconds = 0.35f;
 constexpr float kPushedSpeed = 1.5f;
 constexpr float kPushedSeconds = 1.5f;
 constexpr float kWallHintSeconds = 3;
+/// A car held off its arena's road for so long is told how to get back, and at most so often.
+constexpr float kOffRoadSeconds = 2;
+constexpr float kRoadHintPause = 12;
 
 /// The garage car that the player's human driver takes its stats from.
 std::optional<PlayerVehicleController::CarStats> TycoonCarStats() {
@@ -83,6 +89,7 @@ void ArenaGameMode::Describe(Schema<ArenaGameMode>& schema) {
   schema.Field("cameraChanged", &ArenaGameMode::cameraChanged);
   schema.Field("mixer", &ArenaGameMode::mixer);
   schema.Field("maxNumBots", &ArenaGameMode::maxNumBots);
+  schema.Field("resultsOfferMenu", &ArenaGameMode::resultsOfferMenu);
   schema.Required("botNames", &ArenaGameMode::botNames);
   schema.Action("QuitToMenu", &ArenaGameMode::Quit);
 }
@@ -108,6 +115,7 @@ void ArenaGameMode::OnStart() {
       "Player", [this](Vec3 position, Quat rotation, net::NetworkReader& reader) {
         return CreatePlayer(position, rotation, reader);
       }));
+  hasRoad = bool(FindRoad());
   StartMode();
   GameModeBase::OnStart();
 }
@@ -318,9 +326,29 @@ void ArenaGameMode::UpdateWallHint() {
   const bool pushing = car && car->enableEngine.Value() && car->throttle > 0.5f &&
                        std::abs(car->currentSpeed) < kPushedSpeed;
   pushedSeconds = pushing ? pushedSeconds + Time::Delta() : 0;
+  UpdateRoadHint(pushing ? nullptr : car.Get());
   if (pushedSeconds < kPushedSeconds) return;
   pushedSeconds = -kWallHintSeconds;
   ShowInfoMessage("Steer left or right to get away", kWallHintSeconds);
+}
+
+// An arena car does not follow the road by itself as a tycoon race's does: one that runs along the
+// verge, held by the throttle against the barrier, is told to steer.
+void ArenaGameMode::UpdateRoadHint(const VehicleController* car) {
+  const auto slowed = [](const VehicleController::Wheel& wheel) {
+    return wheel.surface && wheel.surface->useSurfaceDrag;
+  };
+  const bool offRoad = hasRoad && car && car->enableEngine.Value() && car->throttle > 0.5f &&
+                       !car->wheels.empty() && std::ranges::all_of(car->wheels, slowed);
+  // Below zero it counts down the pause after a hint, wherever the car is.
+  if (offRoadSeconds < 0) {
+    offRoadSeconds = std::min(offRoadSeconds + Time::Delta(), 0.0f);
+  } else {
+    offRoadSeconds = offRoad ? offRoadSeconds + Time::Delta() : 0;
+  }
+  if (offRoadSeconds < kOffRoadSeconds) return;
+  offRoadSeconds = -kRoadHintPause;
+  ShowInfoMessage("Steer with the arrows to keep to the road", kWallHintSeconds);
 }
 
 void ArenaGameMode::ShowMessage(const std::string& text) {
@@ -367,9 +395,19 @@ Routine ArenaGameMode::OpenResults(float delay) {
   const Ref<MatchResultScreen> screen = Instantiate(matchResultScreenPrefab, parent);
   screen->playerProfile = &PlayerProfile::local();
   screen->match = &match;
+  screen->offerMenu = resultsOfferMenu;
   resultsSubscription = screen->OnDialogClosed.Subscribe(WhileAlive([this] {
     if (!UIFadeTransition::Instance) return LeaveMatch();
     UIFadeTransition::Instance->TransitionOut().OnComplete(WhileAlive([this] { LeaveMatch(); }));
+  }));
+  // The match is over, so this is no match left early.
+  menuSubscription = screen->OnMenuChosen.Subscribe(WhileAlive([] {
+    const Ref<LevelLoader> loader = FindComponent<LevelLoader>();
+    if (!loader) return;
+    if (!UIFadeTransition::Instance) return loader->GotoMainMenu();
+    UIFadeTransition::Instance->TransitionOut().OnComplete([loader] {
+      if (loader) loader->GotoMainMenu();
+    });
   }));
 }
 

@@ -64,6 +64,8 @@ class ArenaGameMode : public GameModeBase {
   Ref<AudioMixer> mixer;
   int maxNumBots = 0;
   float botJoinTimer = 10;
+  /// For a mode whose result screen leads into another match: that screen then offers the menu.
+  bool resultsOfferMenu = false;
   /// Some repeat; two bots may draw the same.
   std::vector<std::string> botNames;
 
@@ -97,13 +99,18 @@ class ArenaGameMode : public GameModeBase {
 
   void ShowActionButtonReady(bool ready);
   void UpdateWallHint();
+  void UpdateRoadHint(const VehicleController* car);
 
   Subscription cameraSubscription;
   Ref<engine::Panel> actionFace;
   Color actionColor;
   /// Seconds that the local car has pushed on its throttle without getting anywhere.
   float pushedSeconds = 0;
+  /// Seconds that the local car has run with every wheel off the asphalt of an arena's road.
+  float offRoadSeconds = 0;
+  bool hasRoad = false;
   Subscription resultsSubscription;
+  Subscription menuSubscription;
   ControlSwitch::ControlSceheme previousScheme = ControlSwitch::ControlSceheme::LeftRight;
   bool joinedSession = false;
 };

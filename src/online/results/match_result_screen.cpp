@@ -125,8 +125,10 @@ void MatchResultScreen::Describe(Schema<MatchResultScreen>& schema) {
   schema.Field("matchCompletedEvent", &MatchResultScreen::matchCompletedEvent);
   schema.Field("matchWonEvent", &MatchResultScreen::matchWonEvent);
   schema.Field("stampSfx", &MatchResultScreen::stampSfx);
+  schema.Field("menuButton", &MatchResultScreen::menuButton);
   schema.Field("onClosed", &MatchResultScreen::onClosed);
   schema.Action("NextButtonClicked", &MatchResultScreen::NextButtonClicked);
+  schema.Action("MenuButtonClicked", &MatchResultScreen::MenuButtonClicked);
   schema.Readout("page", [](const MatchResultScreen& screen) { return screen.page; });
 }
 
@@ -191,10 +193,16 @@ void MatchResultScreen::NextButtonClicked() {
   onClosed.Raise();
 }
 
+// Only from the rewards page, so that nobody leaves before being paid.
+void MatchResultScreen::MenuButtonClicked() {
+  if (page == 1) OnMenuChosen.Raise();
+}
+
 void MatchResultScreen::ShowRewardScreen() {
   if (stampSfx) stampSfx->Play();
   title->SetText(engine::unicode::ToUpper(ScriptLocalization::General::Rewards()));
   rewardList->SetActive(true);
+  if (menuButton) menuButton->SetActive(offerMenu);
   PlayerProfile& profile = Profile();
   if (!match) return;
   const MatchStanding standing{

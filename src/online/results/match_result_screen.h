@@ -44,6 +44,8 @@ class MatchResultScreen : public Component {
   void ShowResultScreen();
   /// The screen's button.
   void NextButtonClicked();
+  /// The button beside it on the rewards page, where the creator offers one.
+  void MenuButtonClicked();
   void ShowRewardScreen();
   void AddReward(PlayerProfile& profile, const ItemAsset& reward, int amount, float delay);
   void TriggerEvents(int placement);
@@ -56,6 +58,10 @@ class MatchResultScreen : public Component {
   /// The finished match, which the creator sets; the mode's when it does not.
   const MatchInfo* match = nullptr;
   Event<> OnDialogClosed;
+  /// Set by a creator whose `OnDialogClosed` leads elsewhere than the menu: the rewards page then
+  /// shows a way back to it too, once the rewards are paid.
+  bool offerMenu = false;
+  Event<> OnMenuChosen;
   int page = 0;
 
  private:
@@ -70,6 +76,7 @@ class MatchResultScreen : public Component {
   Ref<ScriptableEvent> matchCompletedEvent;
   Ref<ScriptableEvent> matchWonEvent;
   Ref<AudioSource> stampSfx;
+  Ref<SceneObject> menuButton;
   BindableEvent<> onClosed;
 };
 
