@@ -19,7 +19,6 @@
 #include "modes/standings/order_objects.h"
 #include "platform/storage/preferences.h"
 #include "racing/controls/player_vehicle_controller.h"
-#include "racing/minimap/target_indicator.h"
 #include "racing/vehicle/vehicle_controller.h"
 #include "support/interface_check.h"
 #include "support/network_fixture.h"
@@ -436,30 +435,6 @@ TEST_P(KnockoutLengthTest, APlayerWhoDrivesTheRoadRacesForAtLeastAMinute) {
 INSTANTIATE_TEST_SUITE_P(GarageCars, KnockoutLengthTest,
                          testing::Values(kNewGameStinger, kUpgradedStinger),
                          [](const auto& info) { return info.index == 0 ? "NewGame" : "Upgraded"; });
-
-// The arches lie a kilometre apart on a winding road: the arrow shows the road ahead of the car
-// until the next arch is that near, and then the arch.
-TEST_F(EliminationTest, TheArrowShowsTheRoadAheadUntilTheNextArchIsNear) {
-  EnterAndStart();
-  const Ref<engine::Spline> road = engine::FindObject("Road")->GetComponent<engine::Spline>();
-  const Ref<TargetIndicator> arrow = engine::FindComponent<TargetIndicator>();
-  const Ref<VehicleController> car = Car(*net::Network::playerId);
-  const auto placeCarAt = [&](double metres) {
-    car->body->SetPosition(road->Evaluate(metres / road->Length()).position + Vec3{0, 0.5f, 0});
-    RunFor(1);
-  };
-  const Vec3 arch = mode->checkpoints[1]->Object().Position();
-  const double archMetres = road->ProjectFraction(arch) * road->Length();
-
-  placeCarAt(archMetres - 500);
-  ASSERT_EQ(arrow->target.Get(), &mode->checkpoints[1]->Object());
-  const Vec3 ahead = road->Evaluate((archMetres - 440) / road->Length()).position;
-  EXPECT_LT(engine::Distance(arrow->AimPoint(), ahead), 2);
-  EXPECT_GT(engine::Distance(arrow->AimPoint(), arch), 100);
-
-  placeCarAt(archMetres - 40);
-  EXPECT_EQ(arrow->AimPoint(), arch);
-}
 
 /// An arena, and how far off the road's line a car heads at the wall at its end.
 using RoadEnd = std::pair<const char*, float>;

@@ -4,9 +4,7 @@
 #include <cmath>
 #include <limits>
 
-#include "engine/animation/spline.h"
 #include "engine/content/schema.h"
-#include "engine/physics/rigid_body.h"
 #include "engine/render/camera.h"
 #include "engine/ui/graphics/image.h"
 #include "engine/ui/ui_rect.h"
@@ -14,8 +12,6 @@
 #include "net/scene/network_scene.h"
 #include "net/session/network.h"
 #include "racing/minimap/target_info.h"
-#include "racing/vehicle/road_lookup.h"
-#include "racing/vehicle/vehicle_controller.h"
 
 namespace game {
 
@@ -25,7 +21,6 @@ void TargetIndicator::Describe(Schema<TargetIndicator>& schema) {
   schema.Field("targetTagged", &TargetIndicator::targetTagged);
   schema.Field("targetNotTagged", &TargetIndicator::targetNotTagged);
   schema.Field("offsetPixels", &TargetIndicator::offsetPixels);
-  schema.Field("roadLookAhead", &TargetIndicator::roadLookAhead);
   schema.Field("iconRenderer", &TargetIndicator::iconRenderer);
   schema.Field("defaultIcon", &TargetIndicator::defaultIcon);
   schema.Required("screenArea", &TargetIndicator::screenArea);
@@ -35,7 +30,6 @@ void TargetIndicator::OnStart() {
   if (const Ref<SceneObject> indicator = Object().Parent()) {
     renderers = indicator->GetComponentsInChildren<Graphic>(engine::Inactive::Include);
   }
-  if (roadLookAhead > 0) road = FindRoad();
 }
 
 bool TargetIndicator::LocalCarHoldsCrown() const { return VehicleTag::LocalCarHoldsCrown(); }
@@ -70,26 +64,14 @@ void TargetIndicator::OnLateUpdate() {
     if (graphic) graphic->SetEnabled(shown);
   }
   const Ref<Camera> eye = Camera::Main();
-  if (shown && eye) Point(*eye, AimPoint());
+  if (shown && eye) Point(*eye);
 }
 
-Vec3 TargetIndicator::AimPoint() const {
-  const Vec3 goal = target->Position();
-  if (!road || road->Length() <= 0) return goal;
-  const Ref<SceneObject> local = net::Network::Scene()->LocalPlayer();
-  const Ref<VehicleController> car = local ? local->GetComponent<VehicleController>() : nullptr;
-  if (!car || !car->body) return goal;
-  const double ahead =
-      road->ProjectFraction(car->body->Position()) + roadLookAhead / road->Length();
-  if (road->ProjectFraction(goal) <= ahead) return goal;
-  return road->Evaluate(ahead).position;
-}
-
-void TargetIndicator::Point(const Camera& eye, Vec3 aim) {
+void TargetIndicator::Point(const Camera& eye) {
   const Vec2 screenSize = eye.ScreenSize();
-  Vec3 seen = eye.WorldToScreenPoint(aim);
+  Vec3 seen = eye.WorldToScreenPoint(target->Position());
   // Behind the camera the point comes out mirrored, so it is turned back round the middle.
-  if (Dot(aim - eye.Object().Position(), eye.Object().Forward()) < 0) {
+  if (Dot(target->Position() - eye.Object().Position(), eye.Object().Forward()) < 0) {
     seen = {screenSize.x - seen.x, screenSize.y - seen.y, seen.z};
   }
   const engine::Rect area = screenArea->ScreenRect();

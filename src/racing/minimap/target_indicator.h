@@ -16,9 +16,6 @@ class TargetIndicator : public Component {
   void OnLateUpdate() override;
 
   void PickClosestTarget(const std::string& tag);
-  /// The target, or the road `roadLookAhead` metres ahead of the local car while the target lies
-  /// farther along the road: on a winding road the way to it, not the line across the sand.
-  Vec3 AimPoint() const;
 
   Ref<SceneObject> target;
   std::vector<Ref<SceneObject>> targets;
@@ -26,14 +23,11 @@ class TargetIndicator : public Component {
 
  private:
   bool LocalCarHoldsCrown() const;
-  void Point(const Camera& eye, Vec3 aim);
+  void Point(const Camera& eye);
 
   std::string targetTagged = "Target";
   std::string targetNotTagged = "Tag";
   float offsetPixels = 96;
-  /// 0: the arrow points straight at the target.
-  float roadLookAhead = 0;
-  Ref<Spline> road;
   Ref<Image> iconRenderer;
   Sprite defaultIcon;
   /// All that is drawn of the indicator, which is the arrow's parent.
