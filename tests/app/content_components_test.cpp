@@ -51,6 +51,9 @@ const TypeNames kNothingPlaces = {
     "CapsuleCollider",
     "NavAreaMarker",
     "TrackedDolly",
+    // A bar that fills only when told to: nothing calls it or hands it a fraction, and a load's
+    // progress has its own bar, which reads the load itself.
+    "LevelProgress",
 };
 
 /// Those that belong in a scene or a template but stand in none yet. Each is a gap to close, where
@@ -75,8 +78,6 @@ const TypeNames kNotYetPlaced = {
     // The sign over the garage, and a row of a league list.
     "GarageSignUI",
     "LeagueItem",
-    // A progress bar of the city's interface.
-    "LevelProgress",
     // The online menu's music by scene and its music and effects switches.
     "MusicMapper",
     "MuteAudio",
@@ -90,10 +91,7 @@ const TypeNames kNotYetPlaced = {
     // The online shop's plain item and its rewarded-video kind.
     "ShopItem",
     "ShopItemRewardedVideo",
-    // The small camera components of the race scenes: a billboard, a fixed height under a parent, a
-    // scale by depth.
-    "LookAtCamera",
-    "FixedOffset",
+    // A scale by depth, for a camera that looks along the depth axis and stays.
     "PerspectiveScaler",
     // The event beside a capturer; it would count one player's catch for every player of a match,
     // since every peer runs the magnet boost for every car.
