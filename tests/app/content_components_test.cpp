@@ -75,9 +75,13 @@ const TypeNames kNothingPlaces = {
     "CapturerEvent",
     // A hole switches off every collision of what falls in, triggers too, so that no kill volume
     // below it can catch a car: only the car's own fall check brings it back, onto the road with
-    // its collisions still off. No arena has a pit for one: the knockout roads are walled, the plaza's
+    // its collisions still off. No arena has a pit for one: the knockout roads are walled, the
+    // plaza's
     // pond takes cars through a kill volume, and the pitch would lose its ball.
     "Hole",
+    // A bar that fills only when told to: nothing calls it or hands it a fraction, and a load's
+    // progress has its own bar, which reads the load itself.
+    "LevelProgress",
 };
 
 /// Those that belong in a scene or a template but stand in none yet. Each is a gap to close, where
@@ -102,15 +106,10 @@ const TypeNames kNotYetPlaced = {
     // The sign over the garage, and a row of a league list.
     "GarageSignUI",
     "LeagueItem",
-    // A progress bar of the city's interface.
-    "LevelProgress",
     // The online menu's music by scene and its music and effects switches.
     "MusicMapper",
     "MuteAudio",
-    // The small camera components of the race scenes: a billboard, a fixed height under a parent, a
-    // scale by depth.
-    "LookAtCamera",
-    "FixedOffset",
+    // A scale by depth, for a camera that looks along the depth axis and stays.
     "PerspectiveScaler",
 };
 

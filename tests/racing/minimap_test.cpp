@@ -1,5 +1,10 @@
+#include "engine/content/load.h"
 #include "engine/render/camera.h"
+#include "engine/render/render_texture.h"
+#include "engine/scene/scenes.h"
 #include "engine/ui/graphics/texture_view.h"
+#include "framework/flow/game_controller.h"
+#include "net/session/network.h"
 #include "platform/device_info.h"
 #include "racing/minimap/minimap_camera_controller.h"
 #include "racing/minimap/minimap_indicator.h"
@@ -103,6 +108,38 @@ TEST_F(MinimapTest, IconsLieOverTheirCarsWithThePlayersOnTopAndClingToTheEdge) {
   EXPECT_NEAR(mine->Object().Position().x, minimap.Object().Position().x + reach - mine->size / 2,
               0.01);
   EXPECT_NEAR(mine->Object().LocalScale().x, 0.7f * mine->size, 0.01);
+}
+
+/// The minimap of every track, as the track opens.
+class TrackMinimapTest : public MinimapTest {
+ protected:
+  void SetUp() override { StartUp(); }
+};
+
+// The map in the corner is about 214 pixels across, and the moving camera shows only a part of the
+// still picture there: a long track spreads that picture so thin that the road becomes a blur.
+TEST_F(TrackMinimapTest, OnEveryTrackTheMapShowsEnoughOfThePictureToBeSharp) {
+  constexpr float kLeastTexelsAcross = 100;
+  const Ref<engine::RenderTexture> picture =
+      engine::LoadAsset<engine::RenderTexture>("racing/minimap/static");
+  for (const std::string& scene : Scenes::Names()) {
+    if (!scene.starts_with("Racing_") && !scene.starts_with("Elimination_")) continue;
+    SCOPED_TRACE(scene);
+    // The elimination tracks have no grid of that name, and their own modes do no harm here.
+    RunUntil([] { return !GameController::instance->IsLoadingLevel(); });
+    net::Network::SetMode(net::NetworkMode::Local);
+    GameController::instance->LoadRacing(scene);
+    RunUntil([] { return !GameController::instance->IsLoadingLevel(); });
+    MinimapCameraController& minimap = Minimap();
+    const float whole = minimap.attachedCamera->orthographicSize;
+    RunFrames();
+    test::Snapshot(scene + "_minimap");
+    RunFrames();
+    ASSERT_FALSE(minimap.renderStaticTexture);
+    const float texelsAcross =
+        static_cast<float>(picture->width) * minimap.attachedCamera->orthographicSize / whole;
+    EXPECT_GE(texelsAcross, kLeastTexelsAcross) << "the track is " << 2 * whole << " m across";
+  }
 }
 
 // A match server takes no picture, but its cars carry their icons all the same.

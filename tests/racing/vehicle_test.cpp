@@ -1,5 +1,6 @@
 #include "engine/content/load.h"
 #include "engine/physics/collider.h"
+#include "engine/render/effects/particle_system.h"
 #include "racing/collisions/spawn_handler.h"
 #include "racing/surfaces/surface_info.h"
 #include "racing/surfaces/wheel_trail.h"
@@ -37,6 +38,32 @@ TEST_F(VehicleTest, ReverseMirrorsTheSteering) {
   RunFor(0.6);
   EXPECT_LT(car.currentSpeed, -5);
   EXPECT_LT(car.body->Object().Forward().x, -0.05f);
+}
+
+TEST_F(VehicleTest, CorneringThrowsDirtFromUnderTheCarWhichStaysLevelAsTheBodyRolls) {
+  VehicleController& car = Park();
+  const Ref<engine::ParticleSystem> dust =
+      car.Object().FindDescendant("Dirt")->GetComponent<engine::ParticleSystem>();
+  ASSERT_TRUE(dust);
+  const SceneObject& dirt = dust->Object();
+  car.throttle = 1;
+  RunFor(1);
+  EXPECT_FALSE(dust->IsEmitting()) << "straight on";
+
+  car.steer = 1;
+  RunFor(0.3);
+  EXPECT_TRUE(dust->IsEmitting());
+  const Vec3 model = car.bodySyncTransform->Position();
+  EXPECT_NEAR(dirt.Position().x, model.x, 0.05f);
+  EXPECT_NEAR(dirt.Position().z, model.z, 0.05f);
+  EXPECT_NEAR(dirt.Position().y, model.y - 0.05f, 0.05f);
+  EXPECT_GT(std::abs((car.bodySyncTransform->Rotation() * kUp).x), 0.01f) << "the body leans";
+  EXPECT_NEAR((dirt.Rotation() * kUp).y, 1, 1e-4f) << "the dirt does not";
+
+  // Once the wheels have come straight.
+  car.steer = 0;
+  RunFor(0.6);
+  EXPECT_FALSE(dust->IsEmitting());
 }
 
 TEST_F(VehicleTest, IsResetWhenStuckOrOverturnedButOnlyInARunningRace) {

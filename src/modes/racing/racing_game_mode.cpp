@@ -38,6 +38,7 @@
 #include "tycoon_ui/characters/character_data.h"
 #include "tycoon_ui/leagues/city_data.h"
 #include "tycoon_ui/leagues/league_controller.h"
+#include "tycoon_ui/ui_controller.h"
 #include "tycoon_ui/widgets/ui_fade_transition.h"
 
 namespace game {
@@ -510,8 +511,16 @@ void RacingGameMode::SessionReady() {
 void RacingGameMode::ShowStartControl() {
   if (gameState != GameState::WaitingForPlayers || IsBatchMode()) return;
   const bool isTycoonRace = net::Network::Mode() == net::NetworkMode::Local;
-  if (tapToStart) tapToStart->SetActive(isTycoonRace);
+  if (tapToStart && isTycoonRace) StartRoutine(ShowTapToStartOnceClear());
   if (playLocalWithBotsButton) playLocalWithBotsButton->SetActive(!isTycoonRace);
+}
+
+// The lines said at the start of a boss race lie over the grid and take every tap until they are
+// answered, so the invitation to tap waits for them.
+Routine RacingGameMode::ShowTapToStartOnceClear() {
+  co_await Until(
+      [] { return !UIController::instance || UIController::instance->OpenPopups().empty(); });
+  if (tapToStart && gameState == GameState::WaitingForPlayers) tapToStart->SetActive(true);
 }
 
 void RacingGameMode::PlayerJoined(net::PlayerId playerId, Ref<SceneObject> /*player*/,

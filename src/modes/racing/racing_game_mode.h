@@ -195,6 +195,7 @@ class RacingGameMode : public GameModeBase {
   std::string TrackTitle() const;
   static bool IsChallengeRace();
   Routine ShowResults(float delay);
+  Routine ShowTapToStartOnceClear();
   MatchPlayerInfo* LocalRecord() const;
   void WriteStatus(net::NetworkWriter& writer, const MatchPlayerInfo* record) const;
   void ReadStatus(net::NetworkReader& reader, const MatchInfo::Player& record);

@@ -4,6 +4,7 @@
 #include "engine/scene/scene_object.h"
 #include "engine/ui/graphics/graphic.h"
 #include "engine/ui/graphics/text.h"
+#include "engine/ui/ui_rect.h"
 #include "net/session/network.h"
 #include "racing/entry/race_controller.h"
 #include "racing/entry/race_data.h"
@@ -58,6 +59,25 @@ TEST_F(RaceResultsTest, RowsComeOneByOneInFinishOrderAndLateFinishersTakeTheirPl
   EXPECT_THAT(Shown(), testing::ElementsAre("1. Ada badge", "2. Ike badge", "3. Rosa badge",
                                             "4. Moe -", "5. Lin -"));
   EXPECT_EQ(table->Rows()[3]->Object().SiblingIndex(), 3);
+}
+
+TEST_F(RaceResultsTest, TheButtonStaysPutWhileTheRowsOfAFullGridCome) {
+  table->ShowRaceResults({{kPlayer, "Dash", "", 60, 14}});
+  RunFor(0.3);
+  const auto button = [&] {
+    return table->nextButton->GetComponent<engine::UiRect>()->ScreenRect();
+  };
+  const engine::Rect first = button();
+  for (net::PlayerId bot = 2; bot <= 8; ++bot) {
+    table->OnRaceResult({bot, fmt::format("Bot {}", bot), "", 60.0f + bot, 1});
+  }
+  RunFor(2);
+  ASSERT_EQ(table->Rows().size(), 8u);
+  EXPECT_EQ(button(), first);
+  // And the eighth row is clear of it.
+  const engine::Rect last =
+      table->Rows().back()->Object().GetComponent<engine::UiRect>()->ScreenRect();
+  EXPECT_FALSE(last.Overlaps(first));
 }
 
 TEST_F(RaceResultsTest, ThePlayersTrophiesCountAtOnceAndOnTheRowTheyCountUp) {

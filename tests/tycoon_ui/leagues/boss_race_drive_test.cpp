@@ -27,6 +27,33 @@ std::string FirstName(std::string_view name) {
   return first;
 }
 
+// The boss and the manager speak over the grid, and their lines take every tap until answered: the
+// invitation to tap waits for them, and the first tap after the last answer starts the race.
+TEST_F(BossRaceDriveTest, TapToStartComesOnceTheLinesOverTheGridAreAnswered) {
+  Play(R"(include parts/into_city.play
+include parts/over_the_bridge.play
+wait 1
+call LeagueController.DebugAddTotalRP
+until "Boss race" 5
+tap Screens/League
+until LeaguePrestige
+wait 0.5
+tap "Race 1/2"
+until StartingGrid 20
+wait 1
+until "Try to keep my exhaust in sight."
+wait 1
+absent "Tap to start!"
+tap "GO"
+until "Pay no attention. Eyes on the road*"
+wait 1
+absent "Tap to start!"
+tap "GO"
+wait 0.1
+tap "Tap to start!"
+until "GO!" 10)");
+}
+
 // A boss race driven from the league screen: at the finish the boss wears the face that it wears
 // on every other screen, and no rival goes by the name of one of the garage's own people.
 TEST_F(BossRaceDriveTest, TheBossKeepsItsFaceAndNoRivalSharesAGarageName) {

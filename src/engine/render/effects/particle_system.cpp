@@ -10,6 +10,18 @@
 namespace engine {
 namespace {
 
+/// The systems of an object and of its active children, visited without a list, since a car
+/// starts and stops its dirt within a physics step, which must allocate nothing.
+template <class Each>
+void ForEachInFamily(SceneObject& root, Each&& each) {
+  root.VisitUntil(Inactive::Skip, [&](SceneObject& object) {
+    for (int index = 0; index < object.ComponentCount(); ++index) {
+      if (auto* system = dynamic_cast<ParticleSystem*>(&object.ComponentAt(index))) each(*system);
+    }
+    return false;
+  });
+}
+
 PerRun<std::uint64_t> systemsCreated;
 
 void DescribeEmission(Schema<ParticleSystem>& schema) {
@@ -84,11 +96,11 @@ void ParticleSystem::OnLateUpdate() {
 }
 
 void ParticleSystem::Play() {
-  for (const Ref<ParticleSystem>& system : Family()) system->PlayAlone();
+  ForEachInFamily(Object(), [](ParticleSystem& system) { system.PlayAlone(); });
 }
 
 void ParticleSystem::Stop() {
-  for (const Ref<ParticleSystem>& system : Family()) system->swarm.Stop();
+  ForEachInFamily(Object(), [](ParticleSystem& system) { system.swarm.Stop(); });
 }
 
 void ParticleSystem::Clear() {
