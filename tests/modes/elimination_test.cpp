@@ -350,7 +350,8 @@ TEST_F(EliminationTest, APlayerOutWithOthersStillRacingSeesEliminated) {
   RunFor(1.5);
   const Ref<SceneObject> ownPlace = engine::FindObject("OwnPlace");
   ASSERT_TRUE(ownPlace) << "the best three are all bots";
-  EXPECT_EQ(std::string(ownPlace->GetComponent<engine::Text>()->GetText()), "You came 4th of 4");
+  EXPECT_THAT(std::string(ownPlace->GetComponent<engine::Text>()->GetText()),
+              testing::MatchesRegex("Knocked out!\nYou came 4th of 4 with [0-9]+ points"));
   EXPECT_EQ(PlayerProfile::local().matchesCompleted, completed + 1);
   EXPECT_EQ(PlayerProfile::local().matchesWon, won);
   EXPECT_FALSE(net::Network::Scene()->LocalPlayer());
