@@ -331,12 +331,12 @@ void EliminationGameMode::JudgeArches() {
   for (const Ref<EliminationCheckpoint>& arch : checkpoints) {
     if (!arch || arch->isStartLine || !std::exchange(arch->awaitingJudgement, false)) continue;
     if (arch->playersInRace == 0) arch->playersInRace = static_cast<int>(PlayersAlive().size());
-    JudgeArch(*arch);
+    EliminateLastPlayer(*arch);
     if (state != State::Racing) return;
   }
 }
 
-void EliminationGameMode::JudgeArch(EliminationCheckpoint& arch) {
+void EliminationGameMode::EliminateLastPlayer(EliminationCheckpoint& arch) {
   const int throughBeforeLast = arch.playersInRace - 1;
   if (throughBeforeLast < 1) return;
   for (const Ref<SceneObject>& object : PlayersAlive()) {

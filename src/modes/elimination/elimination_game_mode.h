@@ -79,10 +79,10 @@ class EliminationGameMode : public ArenaGameMode {
   void UpdateCountdown();
   void StartRacing();
   void ScorePlayer(const VehicleController& vehicle, MatchPlayerInfo& record);
-  /// The arches that have heard of a passage since the last frame: the car driven here that has
-  /// all but one of the others through before it is out.
+  /// The arches that have heard of a passage since the last frame.
   void JudgeArches();
-  void JudgeArch(EliminationCheckpoint& arch);
+  /// The car driven here that has all but one of the others through the arch before it is out.
+  void EliminateLastPlayer(EliminationCheckpoint& arch);
   void KnockOutAt(const EliminationCheckpoint& arch, net::PlayerId playerId);
   /// The player is the sender's human or one of its bots.
   bool IsDrivenBy(net::PlayerId playerId, net::PlayerId sender) const;
