@@ -38,6 +38,7 @@ void EliminationGameMode::Describe(Schema<EliminationGameMode>& schema) {
   schema.Field("distanceEliminationPrefab", &EliminationGameMode::distanceEliminationPrefab);
   schema.Field("eliminationMode", &EliminationGameMode::eliminationMode);
   schema.Field("waitingPanel", &EliminationGameMode::waitingPanel);
+  schema.Field("ruleText", &EliminationGameMode::ruleText);
   schema.Readout("state", [](EliminationGameMode& mode) { return mode.state; });
   schema.Readout("raceTime", &EliminationGameMode::raceTimer);
   schema.Readout("alive", [](EliminationGameMode& mode) {
@@ -91,6 +92,7 @@ void EliminationGameMode::StartMode() {
   if (messageText) messageText->SetText("Waiting for players");
   if (timerText) timerText->SetText(FormatRaceClock(0));
   if (infoMessageText) infoMessageText->Object().SetActive(false);
+  if (ruleText) ruleText->SetText(Rule());
   ListenWhileAlive(match.OnScoreUpdated, [this](MatchPlayerInfo* player) {
     if (player && net::Network::IsLocalPlayer(player->playerId)) networkBitsDirty = 255;
   });
@@ -226,11 +228,20 @@ void EliminationGameMode::StartRacing() {
   raceTimer = 0;
   raceStartedAt = Time::Now();
   // What the race is about, for whoever has not played one yet.
-  if (eliminationMode == EliminationMode::Checkpoints) {
-    ShowInfoMessage("The last car through each arch is out!", kRuleSeconds);
-  } else if (eliminationMode == EliminationMode::Distance) {
-    ShowInfoMessage("Keep ahead of the fog behind you!", kRuleSeconds);
+  if (const std::string rule = Rule(); !rule.empty()) ShowInfoMessage(rule, kRuleSeconds);
+}
+
+std::string EliminationGameMode::Rule() const {
+  switch (eliminationMode) {
+    case EliminationMode::Checkpoints:
+      return "The last car through each arch is out!";
+    case EliminationMode::Distance:
+      return "Keep ahead of the fog behind you!";
+    case EliminationMode::Timer:
+    case EliminationMode::Count:
+      break;
   }
+  return {};
 }
 
 std::vector<Ref<SceneObject>> EliminationGameMode::PlayersAlive() const {

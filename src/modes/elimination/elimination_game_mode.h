@@ -65,6 +65,8 @@ class EliminationGameMode : public ArenaGameMode {
   Template<> distanceEliminationPrefab;
   /// Shown while the match waits for its players, with the way to race the bots instead.
   Ref<SceneObject> waitingPanel;
+  /// On the waiting panel: what the race is about.
+  Ref<engine::Text> ruleText;
   std::vector<Ref<EliminationCheckpoint>> checkpoints;
   EliminationMode eliminationMode = EliminationMode::Checkpoints;
 
@@ -77,6 +79,9 @@ class EliminationGameMode : public ArenaGameMode {
  private:
   void BuildCheckpointChain();
   void UpdateCountdown();
+  /// "The last car through each arch is out!", or by distance about the fog; empty for the modes
+  /// that eliminate nobody.
+  std::string Rule() const;
   void StartRacing();
   void ScorePlayer(const VehicleController& vehicle, MatchPlayerInfo& record);
   /// The arches that have heard of a passage since the last frame.
