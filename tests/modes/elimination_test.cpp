@@ -231,6 +231,88 @@ TEST_F(EliminationTest, TwoCarsThroughTheLastArchInOneStepLeaveAWinner) {
   EXPECT_EQ(mode->GetState(), State::GameOver);
 }
 
+/// Two cars side by side at the first arch: the player's, and one that another game drives, which
+/// that game says went through a moment before or after.
+class EliminationDeadHeatTest : public EliminationTest {
+ protected:
+  static constexpr net::PlayerId kOther = 50;
+
+  void SetUp() override {
+    EnterAndStart();
+    for (const net::PlayerId bot : net::Network::LocalBotPlayers()) mode->EliminatePlayer(bot);
+    auto record = std::make_shared<MatchPlayerInfo>(*mode->Match().LocalPlayer());
+    record->playerId = kOther;
+    record->controllerPlayerId = kOther;
+    record->name = "Other";
+    // Spawned as if here, then left to the other game.
+    net::Network::AddLocalBot(kOther);
+    other = mode->SpawnPlayer(
+        record, Car(*net::Network::playerId)->body->Position() + engine::Vec3{3, 0, 0}, {});
+    net::Network::RemoveLocalBot(kOther);
+    RunFor(1);
+    ASSERT_EQ(mode->PlayersAlive().size(), 2u);
+  }
+
+  /// The other game's scores and its car's passage, as its mode sends them.
+  void OtherReports(float raceTime) const {
+    net::NetworkWriter state;
+    state.Put<std::uint8_t>(0);
+    state.Put<std::int32_t>(static_cast<std::int32_t>(arch().distanceFromStart) + 3);
+    state.Put<std::uint8_t>(1);
+    state.Put<std::uint8_t>(kOther);
+    state.Put<std::uint8_t>(1);
+    state.Put<float>(raceTime);
+    net::NetworkReader reader(state.Data());
+    mode->Deserialize(reader, kOther);
+  }
+
+  EliminationCheckpoint& arch() const { return *mode->checkpoints.at(1); }
+
+  Ref<SceneObject> other;
+};
+
+TEST_F(EliminationDeadHeatTest, TheCarThatTheOtherGameSaysWentThroughFirstIsThroughHere) {
+  Enters(arch(), kOther);  // seen here, which counts for nothing
+  Enters(arch(), *net::Network::playerId);
+  const float mine = arch().passageTimes.at(*net::Network::playerId);
+  RunFrames(1);
+  EXPECT_TRUE(net::Network::Scene()->LocalPlayer()) << "nobody has yet been heard of";
+  OtherReports(mine - 0.01f);
+  RunFrames(2);
+  EXPECT_FALSE(net::Network::Scene()->LocalPlayer());
+  EXPECT_EQ(mode->GetState(), State::GameOver);
+  // The results agree with the arch: behind the car through before it.
+  EXPECT_LT(mode->Match().LocalPlayer()->score, mode->Match().FindPlayer(kOther)->score);
+  EXPECT_EQ(mode->Match().PlayersByScore().front()->playerId, kOther);
+}
+
+TEST_F(EliminationDeadHeatTest, ACarThroughFirstHereStaysThroughWhenTheOtherComesLate) {
+  Enters(arch(), *net::Network::playerId);
+  const float mine = arch().passageTimes.at(*net::Network::playerId);
+  RunFrames(1);
+  OtherReports(mine + 0.01f);
+  RunFrames(2);
+  EXPECT_TRUE(net::Network::Scene()->LocalPlayer());
+  EXPECT_TRUE(other) << "the other game takes its own car out";
+  EXPECT_EQ(mode->GetState(), State::Racing);
+}
+
+TEST_F(EliminationDeadHeatTest, APeerCannotReportACarThatItDoesNotDrive) {
+  Enters(arch(), kOther);
+  net::NetworkWriter state;
+  state.Put<std::uint8_t>(0);
+  state.Put<std::int32_t>(0);
+  state.Put<std::uint8_t>(1);
+  state.Put<std::uint8_t>(kOther);
+  state.Put<std::uint8_t>(1);
+  state.Put<float>(-5);
+  net::NetworkReader reader(state.Data());
+  mode->Deserialize(reader, *net::Network::playerId + 7);
+  RunFrames(2);
+  EXPECT_FALSE(arch().HasEntered(kOther));
+  EXPECT_TRUE(net::Network::Scene()->LocalPlayer());
+}
+
 TEST_F(EliminationTest, TheLastCarLeftWinsAndTheResultsFollow) {
   EnterAndStart();
   const net::PlayerId me = *net::Network::playerId;
@@ -269,7 +351,8 @@ TEST_F(EliminationTest, APlayerOutWithOthersStillRacingSeesEliminated) {
   RunFor(1.5);
   const Ref<SceneObject> ownPlace = engine::FindObject("OwnPlace");
   ASSERT_TRUE(ownPlace) << "the best three are all bots";
-  EXPECT_EQ(std::string(ownPlace->GetComponent<engine::Text>()->GetText()), "You came 4th of 4");
+  EXPECT_THAT(std::string(ownPlace->GetComponent<engine::Text>()->GetText()),
+              testing::MatchesRegex("Knocked out!\nYou came 4th of 4 with [0-9]+ points"));
   EXPECT_EQ(PlayerProfile::local().matchesCompleted, completed + 1);
   EXPECT_EQ(PlayerProfile::local().matchesWon, won);
   EXPECT_FALSE(net::Network::Scene()->LocalPlayer());

@@ -142,6 +142,8 @@ TEST_F(FootballTest, TheRelaysSignalEndsTheRoundAndNextPlaysANewOne) {
   Play("tap \"PLAY\"\nwait 1");
   mode->AddGoal(1, 0);
   Play("until \"SESSION OVER!\" 160\nuntil \"NEXT\" 5");
+  // The lobby says how the round ended, the score line above being under it.
+  Play("expect \"Round over: Blue wins 1 - 0, well played!\"");
   EXPECT_FALSE(net::Network::Scene()->LocalPlayer());
   const Ref<engine::SceneObject> row = mode->AllPlayerStats().at(1).leaderboardItem;
   EXPECT_THAT(row->GetComponentInChildren<engine::Text>()->GetText(),

@@ -21,7 +21,7 @@ class OnlineEliminationTest : public testing::Test {
   test::BackendRun backend{home.Path()};
 };
 
-TEST_F(OnlineEliminationTest, TwoGamesAgreeOnTheScoresAndTheWinnerWhenAThirdLeaves) {
+TEST_F(OnlineEliminationTest, TwoGamesAgreeOnTheScoresAndTheWinnerOfADeadHeatWhenAThirdLeaves) {
   std::list<Eliminator> players;
   for (int i = 0; i < 3; ++i) players.emplace_back(backend.gameServer.ToString());
   for (Eliminator& player : players)
@@ -33,9 +33,9 @@ TEST_F(OnlineEliminationTest, TwoGamesAgreeOnTheScoresAndTheWinnerWhenAThirdLeav
   // The third goes as the race starts, and its car with it.
   players.back().Do("leave");
   players.pop_back();
-  // Only one drives: two cars side by side at an arch are judged by each game from the other's
-  // last score, which may be a frame old, so a dead heat is no test of agreement.
-  players.front().Do("drive");
+  // Both drive the same car down the same line, and so reach the first arch side by side: each
+  // game sees the other's car a little behind, yet both must take the same one out.
+  for (Eliminator& player : players) player.Do("drive");
 
   const auto over = [](const Json& view) { return view["state"].AsInt() == kGameOver; };
   Json first;

@@ -3,6 +3,7 @@
 #include "accounts/profile/player_profile.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/render/camera.h"
+#include "engine/ui/graphics/text.h"
 #include "framework/flow/game_controller.h"
 #include "modes/attachments/attachment_handler.h"
 #include "modes/loading/level_loader.h"
@@ -10,6 +11,7 @@
 #include "net/link/server_api.h"
 #include "net/wire/network_reader.h"
 #include "net/wire/network_writer.h"
+#include "online/floaters/floater_text.h"
 #include "online/game_info.h"
 #include "online/items/vehicle_definition.h"
 #include "online/results/race_results.h"
@@ -73,6 +75,18 @@ TEST_F(RaceFromTheCityTest, ATapStartsARaceAgainstSevenBotsThatEndsWithResultsAn
   const Ref<AttachmentHandler> slots = leaderCar->GetComponent<AttachmentHandler>();
   ASSERT_TRUE(slots && slots->GetSlot("Hat"));
   EXPECT_EQ(crown->Object().Parent().Get(), slots->GetSlot("Hat").Get());
+  // The leader's name rises clear of the crown, the others' stay on their roofs.
+  RunFrames(1);
+  const Ref<SceneObject> leaderTop =
+      leaderCar->GetComponent<VehicleController>()->bodySyncTransform;
+  int names = 0;
+  for (const Ref<FloaterText>& name : FindComponents<FloaterText>(engine::Inactive::Include)) {
+    if (name->Object().Name() != "NameFloater(Clone)") continue;
+    ++names;
+    const float lift = name->target == leaderTop ? crown->floaterLift : 0;
+    EXPECT_FLOAT_EQ(name->screenOffset.y, 16 + lift) << name->text->GetText();
+  }
+  EXPECT_EQ(names, 8);
 
   RunUntil([&] { return mode->Match().LocalPlayer()->finished; }, 400);
   RunFor(0.5);

@@ -32,17 +32,35 @@ void EliminationCheckpoint::Describe(Schema<EliminationCheckpoint>& schema) {
 void EliminationCheckpoint::OnTriggerEnter(Collider& other) {
   const Ref<VehicleController> vehicle = VehicleOf(other);
   // A car knocked out in this very step, beside the one whose entry put it out, goes at the end of
-  // the frame: its own entry must not put out another.
+  // the frame: it goes through no more arches.
   if (!vehicle || vehicle->Object().IsDoomed()) return;
-  if (!enteredVehicles.insert(vehicle->owner).second || isStartLine) return;
-  if (vehicle->IsLocalPlayer()) {
-    if (targetInfo) targetInfo->SetEnabled(false);
-    if (triggerEffect) triggerEffect->Play();
-  }
+  // Every peer sees the others' cars a little late, and so in another order at the arch: another
+  // peer's car counts when that peer tells the moment it went through.
+  if (!vehicle->IsLocalPlayer()) return;
   const Ref<EliminationGameMode> mode = EliminationGameMode::Instance;
-  if (!mode || mode->eliminationMode != EliminationGameMode::EliminationMode::Checkpoints) return;
-  const int alive = static_cast<int>(mode->PlayersAlive().size());
-  if (EnteredCount() >= alive - 1) mode->EliminateLastPlayer();
+  if (!NotePassage(vehicle->owner, mode ? mode->PassageTime() : 0) || isStartLine) return;
+  if (targetInfo) targetInfo->SetEnabled(false);
+  if (triggerEffect) triggerEffect->Play();
+  if (mode) mode->OnLocalPassage(*this, vehicle->owner);
+}
+
+bool EliminationCheckpoint::NotePassage(net::PlayerId player, float raceTime) {
+  if (!enteredVehicles.insert(player).second) return false;
+  passageTimes[player] = raceTime;
+  awaitingJudgement = true;
+  return true;
+}
+
+int EliminationCheckpoint::PassedBefore(net::PlayerId player) const {
+  const auto own = passageTimes.find(player);
+  int count = 0;
+  for (const auto& [other, time] : passageTimes) {
+    if (other == player) continue;
+    if (own == passageTimes.end() || std::pair(time, other) < std::pair(own->second, player)) {
+      ++count;
+    }
+  }
+  return count;
 }
 
 void EliminationPoisonCloud::Describe(Schema<EliminationPoisonCloud>& schema) {

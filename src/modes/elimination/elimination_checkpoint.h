@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <set>
 
 #include "engine/physics/contact_listener.h"
@@ -15,8 +16,9 @@ namespace game {
 class TargetInfo;
 
 /// One checkpoint of an elimination track, a trigger across it whose local x axis points along
-/// the track. By the checkpoints, once all but one of the players alive have gone through it, the
-/// last of them is out.
+/// the track. By the checkpoints, once all but one of the players in the race have gone through
+/// it, the last of them is out. Each peer notes when its own cars go through and hears of the
+/// others' from their peers, so that every peer orders the field at the arch the same way.
 class EliminationCheckpoint : public Component, public ContactListener {
  public:
   static void Describe(Schema<EliminationCheckpoint>& schema);
@@ -26,11 +28,23 @@ class EliminationCheckpoint : public Component, public ContactListener {
   /// Counted by player, so that a car that comes back after a fall keeps what it had passed.
   bool HasEntered(net::PlayerId player) const { return enteredVehicles.contains(player); }
   int EnteredCount() const { return static_cast<int>(enteredVehicles.size()); }
+  /// Notes that the player went through at that moment of the race; true the first time only.
+  bool NotePassage(net::PlayerId player, float raceTime);
+  /// How many others went through before the player: by the moment of the race, then by id for a
+  /// dead heat. All those through while it has still to come.
+  int PassedBefore(net::PlayerId player) const;
 
   Ref<ParticleSystem> triggerEffect;
   Ref<AudioSource> triggerSfx;
   Ref<TargetInfo> targetInfo;
   std::set<net::PlayerId> enteredVehicles;
+  /// The moment of the race at which each of them went through.
+  std::map<net::PlayerId, float> passageTimes;
+  /// The players still in the race when the first of them went through: all but one of them get
+  /// through, however many leave or fall off after.
+  int playersInRace = 0;
+  /// A passage has been noted since the arch was last judged.
+  bool awaitingJudgement = false;
   /// Metres along the chain, from the world's origin.
   float distanceFromStart = 0;
   bool isStartLine = false;

@@ -3,6 +3,7 @@
 #include "engine/content/schema.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/scene/scenes.h"
+#include "engine/scene/time.h"
 #include "engine/ui/graphics/text.h"
 #include "modes/elimination/elimination_checkpoint.h"
 #include "modes/loading/level_loader.h"
@@ -37,6 +38,7 @@ void EliminationGameMode::Describe(Schema<EliminationGameMode>& schema) {
   schema.Field("distanceEliminationPrefab", &EliminationGameMode::distanceEliminationPrefab);
   schema.Field("eliminationMode", &EliminationGameMode::eliminationMode);
   schema.Field("waitingPanel", &EliminationGameMode::waitingPanel);
+  schema.Field("ruleText", &EliminationGameMode::ruleText);
   schema.Readout("state", [](EliminationGameMode& mode) { return mode.state; });
   schema.Readout("raceTime", &EliminationGameMode::raceTimer);
   schema.Readout("alive", [](EliminationGameMode& mode) {
@@ -90,6 +92,7 @@ void EliminationGameMode::StartMode() {
   if (messageText) messageText->SetText("Waiting for players");
   if (timerText) timerText->SetText(FormatRaceClock(0));
   if (infoMessageText) infoMessageText->Object().SetActive(false);
+  if (ruleText) ruleText->SetText(Rule());
   ListenWhileAlive(match.OnScoreUpdated, [this](MatchPlayerInfo* player) {
     if (player && net::Network::IsLocalPlayer(player->playerId)) networkBitsDirty = 255;
   });
@@ -125,6 +128,39 @@ void EliminationGameMode::ConnectedToSession(bool /*connected*/,
   }
   for (int i = 1; i < maxNumPlayers; ++i) AddBot();
   if (match.PlayerCount() >= minNumPlayers) SessionReady();
+}
+
+// After the scores: the last arch that each car driven here went through, and when.
+void EliminationGameMode::Serialize(net::NetworkWriter& writer) {
+  ArenaGameMode::Serialize(writer);
+  writer.Put<std::uint8_t>(static_cast<std::uint8_t>(latestPassages.size()));
+  for (const auto& [player, passage] : latestPassages) {
+    writer.Put<std::uint8_t>(player);
+    writer.Put<std::uint8_t>(static_cast<std::uint8_t>(passage.checkpoint));
+    writer.Put<float>(passage.raceTime);
+  }
+}
+
+void EliminationGameMode::Deserialize(net::NetworkReader& reader, net::PlayerId sender) {
+  ArenaGameMode::Deserialize(reader, sender);
+  const int count = reader.Get<std::uint8_t>();
+  for (int i = 0; i < count; ++i) {
+    const net::PlayerId player = reader.Get<std::uint8_t>();
+    const size_t index = reader.Get<std::uint8_t>();
+    const auto raceTime = reader.Get<float>();
+    // A peer speaks only for the cars it drives.
+    if (!IsDrivenBy(player, sender) || index >= checkpoints.size() || !checkpoints[index] ||
+        !std::isfinite(raceTime)) {
+      continue;
+    }
+    checkpoints[index]->NotePassage(player, raceTime);
+  }
+}
+
+bool EliminationGameMode::IsDrivenBy(net::PlayerId playerId, net::PlayerId sender) const {
+  if (playerId == sender) return true;
+  const MatchInfo::Player record = match.FindPlayer(playerId);
+  return record && record->IsBot() && record->controllerPlayerId == sender;
 }
 
 void EliminationGameMode::AddBot() {
@@ -163,6 +199,7 @@ void EliminationGameMode::OnUpdate() {
   } else if (state == State::Countdown) {
     UpdateCountdown();
   }
+  JudgeArches();
   UpdatePlayerScores();
   UpdateActionButton();
 }
@@ -189,12 +226,22 @@ void EliminationGameMode::StartRacing() {
   }
   state = State::Racing;
   raceTimer = 0;
+  raceStartedAt = Time::Now();
   // What the race is about, for whoever has not played one yet.
-  if (eliminationMode == EliminationMode::Checkpoints) {
-    ShowInfoMessage("The last car through each arch is out!", kRuleSeconds);
-  } else if (eliminationMode == EliminationMode::Distance) {
-    ShowInfoMessage("Keep ahead of the fog behind you!", kRuleSeconds);
+  if (const std::string rule = Rule(); !rule.empty()) ShowInfoMessage(rule, kRuleSeconds);
+}
+
+std::string EliminationGameMode::Rule() const {
+  switch (eliminationMode) {
+    case EliminationMode::Checkpoints:
+      return "The last car through each arch is out!";
+    case EliminationMode::Distance:
+      return "Keep ahead of the fog behind you!";
+    case EliminationMode::Timer:
+    case EliminationMode::Count:
+      break;
   }
+  return {};
 }
 
 std::vector<Ref<SceneObject>> EliminationGameMode::PlayersAlive() const {
@@ -276,17 +323,50 @@ Ref<EliminationCheckpoint> EliminationGameMode::GetNextCheckpoint(
   return nullptr;
 }
 
-void EliminationGameMode::EliminateLastPlayer() {
-  if (state != State::Racing) return;
-  // Entries come in the physics step, after the frame's scores: a car that has just gone through
-  // must count as through, and not as last beside the one that has still to arrive.
-  ScoreLocalPlayers();
-  UpdateMatchPlayersAlive();
-  // The last one left has won: two cars through the last arch in one step leave a winner.
-  if (matchPlayersAlive.size() < 2) return;
-  const MatchInfo::Player last = matchPlayersAlive.back();
-  log::Info("Eliminating {}", last->name);
-  EliminatePlayer(last->playerId);
+float EliminationGameMode::PassageTime() const {
+  return state == State::Racing ? static_cast<float>(Time::Now() - raceStartedAt) : 0;
+}
+
+void EliminationGameMode::OnLocalPassage(EliminationCheckpoint& arch, net::PlayerId playerId) {
+  const auto found = std::ranges::find(checkpoints, Ref<EliminationCheckpoint>(&arch));
+  if (found == checkpoints.end()) return;
+  latestPassages[playerId] = {static_cast<int>(found - checkpoints.begin()),
+                              arch.passageTimes.at(playerId)};
+  networkBitsDirty = 255;
+}
+
+// Once a frame, after the physics steps: two cars of this peer through in one step are both
+// through before the arch is judged.
+void EliminationGameMode::JudgeArches() {
+  if (state != State::Racing || eliminationMode != EliminationMode::Checkpoints) return;
+  for (const Ref<EliminationCheckpoint>& arch : checkpoints) {
+    if (!arch || arch->isStartLine || !std::exchange(arch->awaitingJudgement, false)) continue;
+    if (arch->playersInRace == 0) arch->playersInRace = static_cast<int>(PlayersAlive().size());
+    EliminateLastPlayer(*arch);
+    if (state != State::Racing) return;
+  }
+}
+
+void EliminationGameMode::EliminateLastPlayer(EliminationCheckpoint& arch) {
+  const int throughBeforeLast = arch.playersInRace - 1;
+  if (throughBeforeLast < 1) return;
+  for (const Ref<SceneObject>& object : PlayersAlive()) {
+    if (!IsDrivenHere(object)) continue;
+    const net::PlayerId player = object->GetComponent<VehicleController>()->owner;
+    if (arch.PassedBefore(player) < throughBeforeLast) continue;
+    // Only one is last at each arch.
+    return KnockOutAt(arch, player);
+  }
+}
+
+void EliminationGameMode::KnockOutAt(const EliminationCheckpoint& arch, net::PlayerId playerId) {
+  if (const MatchInfo::Player record = match.FindPlayer(playerId)) {
+    // Behind every car that got through, however far past the arch it had got itself.
+    const int behindTheArch = static_cast<int>(arch.distanceFromStart) - 1;
+    if (record->score > behindTheArch) match.SetPlayerScore(record.get(), behindTheArch);
+    log::Info("Eliminating {}", record->name);
+  }
+  EliminatePlayer(playerId);
 }
 
 // Only the peer that drives a player eliminates it; the others see its car go.

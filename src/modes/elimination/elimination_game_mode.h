@@ -1,5 +1,7 @@
 #pragma once
 
+#include <map>
+
 #include "framework/util/modifiable_stat.h"
 #include "modes/arena/arena_game_mode.h"
 
@@ -11,6 +13,10 @@ class EliminationCheckpoint;
 /// Each peer scores the players it drives by how far along the chain they are, and eliminates only
 /// those: by the checkpoints, the last to reach one; by distance, those that the cloud behind the
 /// field swallows. The last one alive wins, and the result screen leads to a new match.
+///
+/// Each peer tells the others, beside the scores, the moment of the race at which its cars last
+/// went through an arch, so that all of them judge an arch from the same moments, also when two
+/// cars reach it side by side.
 class EliminationGameMode : public ArenaGameMode {
  public:
   enum class EliminationMode { Checkpoints, Distance, Timer, Count };
@@ -25,6 +31,8 @@ class EliminationGameMode : public ArenaGameMode {
 
   std::string GetSessionKey() override;
   void ConnectedToSession(bool connected, const std::vector<net::PlayerId>& players) override;
+  void Serialize(net::NetworkWriter& writer) override;
+  void Deserialize(net::NetworkReader& reader, net::PlayerId sender) override;
   void SessionReady() override;
   void SessionOver() override;
   bool NeedsOvertime() override { return false; }
@@ -39,7 +47,10 @@ class EliminationGameMode : public ArenaGameMode {
   State GetState() const { return state; }
   /// Seconds since "GO!"; the countdown's seconds left before it.
   float RaceTime() const { return raceTimer; }
-  void EliminateLastPlayer();
+  /// Seconds since "GO!" at this moment, also within a physics step; 0 before it.
+  float PassageTime() const;
+  /// A car driven here has just gone through the arch.
+  void OnLocalPassage(EliminationCheckpoint& arch, net::PlayerId playerId);
   void EliminatePlayer(net::PlayerId playerId);
   void UpdateMatchPlayersAlive();
   void UpdatePlayerScores();
@@ -54,6 +65,8 @@ class EliminationGameMode : public ArenaGameMode {
   Template<> distanceEliminationPrefab;
   /// Shown while the match waits for its players, with the way to race the bots instead.
   Ref<SceneObject> waitingPanel;
+  /// On the waiting panel: what the race is about.
+  Ref<engine::Text> ruleText;
   std::vector<Ref<EliminationCheckpoint>> checkpoints;
   EliminationMode eliminationMode = EliminationMode::Checkpoints;
 
@@ -66,8 +79,18 @@ class EliminationGameMode : public ArenaGameMode {
  private:
   void BuildCheckpointChain();
   void UpdateCountdown();
+  /// "The last car through each arch is out!", or by distance about the fog; empty for the modes
+  /// that eliminate nobody.
+  std::string Rule() const;
   void StartRacing();
   void ScorePlayer(const VehicleController& vehicle, MatchPlayerInfo& record);
+  /// The arches that have heard of a passage since the last frame.
+  void JudgeArches();
+  /// The car driven here that has all but one of the others through the arch before it is out.
+  void EliminateLastPlayer(EliminationCheckpoint& arch);
+  void KnockOutAt(const EliminationCheckpoint& arch, net::PlayerId playerId);
+  /// The player is the sender's human or one of its bots.
+  bool IsDrivenBy(net::PlayerId playerId, net::PlayerId sender) const;
   /// The players that this peer drives.
   void ScoreLocalPlayers();
   void HoldAllCars();
@@ -81,6 +104,14 @@ class EliminationGameMode : public ArenaGameMode {
   bool ownKnockOut = false;
   /// The countdown's seconds left while counting down, the race's seconds while racing.
   float raceTimer = 0;
+  /// The clock at "GO!".
+  double raceStartedAt = 0;
+  struct Passage {
+    int checkpoint = 0;
+    float raceTime = 0;
+  };
+  /// The last arch that each car driven here went through, which the others hear of.
+  std::map<net::PlayerId, Passage> latestPassages;
 };
 
 }  // namespace game

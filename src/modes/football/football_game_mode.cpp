@@ -44,6 +44,7 @@ void FootballGameMode::Describe(Schema<FootballGameMode>& schema) {
   schema.Required("leaderboardItem", &FootballGameMode::leaderboardItem);
   schema.Required("okButton", &FootballGameMode::okButton);
   schema.Field("aloneNote", &FootballGameMode::aloneNote);
+  schema.Field("roundText", &FootballGameMode::roundText);
   schema.Field("teamColors", &FootballGameMode::teamColors);
   schema.Action("OkButtonClicked", &FootballGameMode::OkButtonClicked);
   schema.Action("QuitToMenu", [](FootballGameMode& mode) { mode.QuitToMenu("quit"); });
@@ -272,6 +273,7 @@ void FootballGameMode::SessionReady() {
     scene->SetPlayerObject(*net::Network::playerId, {});
   }
   if (countdownText) countdownText->Object().SetActive(false);
+  if (roundText) roundText->SetText(FinalScoreLine());
   ShowMessage("SESSION OVER!");
   ShowLobby(kLobbyDelay);
 }
@@ -301,8 +303,21 @@ void FootballGameMode::OnUpdate() {
 }
 
 void FootballGameMode::UpdateTimer() {
-  if (sessionEndTime <= 0 || !timerText) return;
-  timerText->SetText(FormatClock(sessionEndTime - net::Network::SessionTime()));
+  if (sessionEndTime <= 0) return;
+  const std::string clock = FormatClock(sessionEndTime - net::Network::SessionTime());
+  if (timerText) timerText->SetText(clock);
+  // The round began as the session did, and the lobby stands over the clock at the top.
+  if (roundText) roundText->SetText(fmt::format("This round ends in {}", clock));
+}
+
+std::string FootballGameMode::FinalScoreLine() const {
+  const int red = GetTeamScore(0);
+  const int blue = GetTeamScore(1);
+  if (red == blue) return fmt::format("Round over: a draw, {} - {}", red, blue);
+  const int winner = red > blue ? 0 : 1;
+  const bool ours = winner == GetPlayerTeam(*net::Network::playerId);
+  return fmt::format("Round over: {} wins {} - {}{}", GetTeamName(winner), std::max(red, blue),
+                     std::min(red, blue), ours ? ", well played!" : "");
 }
 
 void FootballGameMode::UpdateRoundStart() {

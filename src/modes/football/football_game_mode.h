@@ -77,6 +77,8 @@ class FootballGameMode : public GameModeBase {
   Ref<SceneObject> okButton;
   /// In the lobby while it lists the player alone: why nobody else is there yet.
   Ref<SceneObject> aloneNote;
+  /// The lobby's line about the round: how long it has to go, and once it is over how it ended.
+  Ref<Text> roundText;
   /// The paint of each team's cars, Red's then Blue's: everyone drives the same car.
   std::vector<Color> teamColors;
   /// Session-clock seconds; 0 for none.
@@ -91,6 +93,8 @@ class FootballGameMode : public GameModeBase {
   void PaintForTeam(net::PlayerId playerId, SceneObject& car) const;
   void SetLocalCarHeld(bool held);
   void UpdateTimer();
+  /// "Round over: Blue wins 2 - 1, well played!" for a player of Blue.
+  std::string FinalScoreLine() const;
   void UpdateRoundStart();
   void UpdateCameras();
   void ShowLobby(float delay);

@@ -186,8 +186,9 @@ void TagGameMode::OnUpdate() {
   if (!sessionActive) return;
   UpdateBots();
   UpdateClock();
-  UpdateCountdownCaption();
   UpdateActionButton();
+  // After the wall hint, which may have taken the number's place this frame.
+  UpdateCountdownCaption();
   UpdateUltimateButton();
 }
 
@@ -227,6 +228,9 @@ void TagGameMode::UpdateCountdownCaption() {
         return !crown->IsCarried() && !crown->IsHandedOver() && crown->disableTimer > 0;
       });
   crownCountdownCaption->SetActive(counting);
+  // It fades out with the number that it explains.
+  const Ref<Text> caption = crownCountdownCaption->GetComponent<Text>();
+  if (counting && caption) caption->color.a = infoMessageText->color.a;
 }
 
 void TagGameMode::UpdateUltimateButton() {

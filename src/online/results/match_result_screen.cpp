@@ -164,10 +164,16 @@ void MatchResultScreen::ShowOwnPlace(const std::vector<MatchInfo::Player>& playe
   const int placement = static_cast<int>(own - players.begin()) + 1;
   const bool below = own != players.end() && placement > kPlacesShown;
   ownPlaceText->Object().SetActive(below);
-  if (below) {
-    ownPlaceText->SetText(
-        fmt::format("You came {} of {}", MatchInfo::GetPositionString(placement), players.size()));
+  if (!below) return;
+  const Ref<GameModeBase> mode = GameModeBase::Instance;
+  std::string text =
+      fmt::format("You came {} of {}", MatchInfo::GetPositionString(placement), players.size());
+  if (mode && mode->scoreType == ScoreType::Points) {
+    text += fmt::format(" with {} points", engine::FormatNumber((*own)->score, mode->scoreFormat));
   }
+  // The car that was taken out first must not read as one that raced on to the end.
+  if (mode && mode->IsKnockedOut((*own)->playerId)) text = "Knocked out!\n" + text;
+  ownPlaceText->SetText(text);
 }
 
 void MatchResultScreen::TriggerEvents(int placement) {

@@ -49,7 +49,8 @@ class MatchResultScreen : public Component {
   void ShowRewardScreen();
   void AddReward(PlayerProfile& profile, const ItemAsset& reward, int amount, float delay);
   void TriggerEvents(int placement);
-  /// "You came 4th of 5", for a player below the three places shown.
+  /// "You came 4th of 5 with 120 points", for a player below the three places shown, and above it
+  /// "Knocked out!" for one that the mode took out.
   void ShowOwnPlace(const std::vector<MatchInfo::Player>& players);
   void AnimatePageIn();
 
