@@ -71,6 +71,8 @@ class RacingMenu : public Component {
   Template<> raceItemPrefab;
   Template<> raceInfoItemPrefab;
   Ref<SceneObject> playButton;
+  /// The play button's word, which says whether the selected race is a race or a match.
+  Ref<Text> playLabel;
   Ref<LeaderboardMainMenu> raceEventLeaderboard;
 
   std::vector<Ref<RaceEventItem>> raceEventItems;
