@@ -46,6 +46,7 @@
 #include "tycoon_ui/missions/mission_ui.h"
 #include "tycoon_ui/missions/mission_ui_item.h"
 #include "tycoon_ui/missions/mission_unlocker.h"
+#include "tycoon_ui/popups/link_notice.h"
 #include "tycoon_ui/popups/ui_popup.h"
 #include "tycoon_ui/races/race_item.h"
 #include "tycoon_ui/races/race_results_ui.h"
@@ -161,6 +162,7 @@ void RegisterTycoonUiTypes(TypeRegistry& types) {
   types.Add<UIFadeTransition>();
   types.Add<UIHelper>();
   types.Add<UIPopup>();
+  types.Add<LinkNotice>();
   types.Add<DailyMissionManager>();
   types.Add<DailyMissionPanel>();
   types.Add<DailyMissionPanelButton>();

@@ -1,5 +1,6 @@
 #include "accounts/bridge/sign_in_sheet.h"
 
+#include "engine/animation/tween.h"
 #include "engine/content/schema.h"
 #include "engine/content/terms.h"
 #include "engine/core/strings.h"
@@ -13,6 +14,7 @@ void SignInSheet::Describe(Schema<SignInSheet>& schema) {
   schema.Required("nameField", &SignInSheet::nameField);
   schema.Required("title", &SignInSheet::title);
   schema.Required("standIn", &SignInSheet::standIn);
+  schema.Field("hint", &SignInSheet::hint);
   schema.Action("Confirm", &SignInSheet::Confirm);
   schema.Action("Cancel", &SignInSheet::Cancel);
 }
@@ -49,7 +51,14 @@ void SignInSheet::Confirm() {
   if (nameField->IsEditing()) nameField->EndEdit();
   // Spaces around a name are a slip of the finger, not part of it.
   const std::string_view name = engine::Trim(nameField->GetText());
-  if (!name.empty()) Finish(std::string(name));
+  if (!name.empty()) {
+    Finish(std::string(name));
+    return;
+  }
+  if (!hint) return;
+  hint->Object().SetActive(true);
+  tween::CompleteAll(&nameField->Object());
+  tween::PunchScale(&nameField->Object(), Vec3{0.06f}, 0.3f);
 }
 
 void SignInSheet::Cancel() { Finish(std::nullopt); }

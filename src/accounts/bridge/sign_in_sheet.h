@@ -29,6 +29,8 @@ class SignInSheet : public Component {
   Ref<engine::InputField> nameField;
   Ref<Text> title;
   Ref<Text> standIn;
+  /// Says why a tap on the sign-in button did nothing; hidden until then.
+  Ref<Text> hint;
   Answer pending;
 };
 

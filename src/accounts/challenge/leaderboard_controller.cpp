@@ -23,6 +23,8 @@ namespace {
 
 constexpr std::string_view kGlobal = GameState::GlobalData;
 constexpr std::string_view kNoRace = "noracefound";
+/// The nick that the web API last took from this game.
+constexpr std::string_view kNickOnServer = "Challenge-NickOnServer";
 constexpr std::string_view kAddress = "challengeApi";
 constexpr float kGateSeconds = 60;
 constexpr int kTries = 2;
@@ -128,6 +130,7 @@ void LeaderboardController::LoadOnlineStatus(bool forceFirst) {
                                    log::Info("Player is online!");
                                    GetClaimablePrize();
                                    online = true;
+                                   SendNickIfTheServerLacksIt();
                                  }));
                                }));
                              }),
@@ -248,14 +251,38 @@ void LeaderboardController::OnRaceEndTimeSent() { log::Info("Posted race end tim
 
 void LeaderboardController::OnPlayerUpdated() { OnLeaderboardDataUpdatedEvent.Raise(); }
 
+bool LeaderboardController::IsAcceptableNick(std::string_view nick) {
+  const size_t length = NickLength(nick);
+  return length >= kShortestNick && length <= kLongestNick;
+}
+
 void LeaderboardController::UpdatePlayerNick(const std::string& nick) {
   log::Info("Updating player nick: {}", nick);
-  const size_t length = NickLength(nick);
-  if (length < kShortestNick || length > kLongestNick) return;
+  if (!IsAcceptableNick(nick)) return;
   PlayerController::instance->GetPlayer().SetNick(nick);
+  SendNick(nick);
+}
+
+void LeaderboardController::OfferNick(const std::string& name) {
+  if (!instance || !PlayerController::instance || !IsAcceptableNick(name)) return;
+  if (PlayerController::instance->GetPlayer().GetNick() == name) return;
+  instance->UpdatePlayerNick(name);
+}
+
+void LeaderboardController::SendNickIfTheServerLacksIt() {
+  const std::string nick = PlayerController::instance->GetPlayer().GetNick();
+  if (!IsAcceptableNick(nick) || SaveStore().GetData(kNickOnServer, kGlobal) == nick) return;
+  SendNick(nick);
+}
+
+void LeaderboardController::SendNick(const std::string& nick) {
   const std::string url =
       ReplaceSegment(GetRealUri(updatePlayerAddress), apiEndpoint.size(), "nick", nick);
-  myApiCaller->Get(url, {}, OnPlayerUpdated, false);
+  myApiCaller->Get(url, {}, WhileAlive([nick] {
+                     SaveStore().SetData(kNickOnServer, nick, kGlobal);
+                     OnPlayerUpdated();
+                   }),
+                   false);
 }
 
 Ref<RaceDataCollection> LeaderboardController::GetChallengeTracks() const {

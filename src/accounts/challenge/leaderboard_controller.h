@@ -75,6 +75,10 @@ class LeaderboardController : public Controller {
 
   /// Of 3 to 20 characters; kept at once, and then sent.
   void UpdatePlayerNick(const std::string& nick);
+  /// Whether the standings take the nick: 3 to 20 characters, as the server counts them.
+  static bool IsAcceptableNick(std::string_view nick);
+  /// The name typed in the online profile: the challenge's nick too, where the standings take it.
+  static void OfferNick(const std::string& name);
 
   /// A request's URL, from its template: the path's words replaced by the values, each as one
   /// segment, and the player's token in the query.
@@ -122,6 +126,10 @@ class LeaderboardController : public Controller {
   static void OnRaceStartTimeSent();
   static void OnRaceEndTimeSent();
   static void OnPlayerUpdated();
+  /// The standings name a player the server has not heard from by a nick of its own: the nick
+  /// that the game shows goes to it once, when the game is first online with it.
+  void SendNickIfTheServerLacksIt();
+  void SendNick(const std::string& nick);
   void RefillEnergyOnDailyChange(const std::string& onlineId);
   void OnTick();
   /// Ticks stop while the game is paused or away, but the day goes on: by the device's clock the

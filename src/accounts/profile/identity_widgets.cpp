@@ -1,5 +1,6 @@
 #include "accounts/profile/identity_widgets.h"
 
+#include "accounts/challenge/leaderboard_controller.h"
 #include "accounts/profile/player_profile.h"
 #include "engine/content/bindable_event.h"
 #include "engine/content/schema.h"
@@ -7,7 +8,6 @@
 #include "engine/ui/graphics/image.h"
 #include "engine/ui/graphics/text.h"
 #include "engine/ui/world/sprite_renderer.h"
-#include "net/link/server_api.h"
 #include "online/game_info.h"
 
 namespace game {
@@ -53,12 +53,8 @@ void PlayerNameText::PlayerNameChanged() {
 
 void PlayerNameText::EndEdit(const std::string& input) {
   if (input.empty() || !PlayerProfile::IsLocalLoaded()) return PlayerNameChanged();
-  PlayerProfile& profile = PlayerProfile::local();
-  profile.Name = input;
-  if (net::ServerAPI::Instance) {
-    net::ServerAPI::Instance->UpdatePlayerName(profile.PlayerId, profile.Name);
-  }
-  PlayerProfile::Save();
+  PlayerProfile::Rename(input);
+  LeaderboardController::OfferNick(input);
 }
 
 void AvatarView::Describe(Schema<AvatarView>& schema) {

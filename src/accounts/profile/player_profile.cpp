@@ -2,6 +2,8 @@
 
 #include "accounts/events/race_event_definition.h"
 #include "framework/assets/asset_collection.h"
+#include "framework/player/player_controller.h"
+#include "net/link/server_api.h"
 #include "net/session/network.h"
 #include "net/wire/public_player_key.h"
 #include "online/battle_pass/battle_pass.h"
@@ -25,6 +27,16 @@ std::string NewPlayerName(std::string_view playerId) {
   return fmt::format("Driver {:04}", (hash[0] << 8 | hash[1]) % kNumbers);
 }
 
+/// A player has one name: a new profile takes the racing name that the garage already gave the
+/// player, and only a game with no garage of its own draws one.
+std::string FirstName(std::string_view playerId) {
+  if (PlayerController::instance) {
+    const std::string& nick = PlayerController::instance->GetPlayer().GetNick();
+    if (!nick.empty()) return nick;
+  }
+  return NewPlayerName(playerId);
+}
+
 /// Puts a member in its place in the stored order, right after another.
 void SetAfter(Json& object, std::string_view previous, std::string_view key, Json value) {
   Json::Members& members = object.AsObject();
@@ -40,9 +52,18 @@ PlayerProfile& PlayerProfile::local() {
   return **localProfile;
 }
 
+void PlayerProfile::Rename(std::string name) {
+  PlayerProfile& profile = local();
+  profile.Name = std::move(name);
+  if (net::ServerAPI::Instance) {
+    net::ServerAPI::Instance->UpdatePlayerName(profile.PlayerId, profile.Name);
+  }
+  Save();
+}
+
 PlayerProfile::Shared PlayerProfile::Create(std::string myId) {
   const Shared profile = std::make_shared<PlayerProfile>();
-  profile->Name = NewPlayerName(myId);
+  profile->Name = FirstName(myId);
   profile->PlayerId = std::move(myId);
   return profile;
 }

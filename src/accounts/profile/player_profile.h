@@ -32,6 +32,8 @@ class PlayerProfile {
   static void Load(ProfileDelegate callback = {}, std::string profileId = "");
   /// Saves the local profile.
   static void Save(ProfileDelegate callback = {});
+  /// The local player's new name: kept, told to the game server and saved.
+  static void Rename(std::string name);
   /// Starts afresh, but for the id, the name and the avatar.
   static void Reset(const PlayerProfile& myProfile);
   static void Reset(std::string playerId);

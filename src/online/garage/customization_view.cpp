@@ -1,5 +1,6 @@
 #include "online/garage/customization_view.h"
 
+#include "accounts/challenge/leaderboard_controller.h"
 #include "accounts/profile/identity_widgets.h"
 #include "accounts/profile/player_profile.h"
 #include "accounts/profile/player_public_data.h"
@@ -73,6 +74,7 @@ void CustomizationView::SetName(std::string newName) {
   if (net::ServerAPI::Instance) {
     net::ServerAPI::Instance->UpdatePlayerName(PlayerProfile::local().PlayerId, profile->Name);
   }
+  LeaderboardController::OfferNick(profile->Name);
   RedrawAvatars(*profile);
 }
 

@@ -45,6 +45,11 @@ InventoryUpdateInfo FromPlayButton(const SceneObject& playButton) {
   return {.sourcePosition = playButton.Position()};
 }
 
+/// An arena's match is no race: its button says so.
+std::string_view PlayTermOf(const RaceDefinition& race) {
+  return race.gameMode == GameModeType::CrownThief ? "Online/PlayMatch" : "Online/Play";
+}
+
 Sprite IconOf(const RaceDefinition& race) {
   if (race.icon) return race.icon;
   const GameModeDefinition* mode = GameInfo::Instance().GetGameModeDefinition(race.gameMode);
@@ -62,6 +67,7 @@ void RacingMenu::Describe(Schema<RacingMenu>& schema) {
   schema.Required("raceItemPrefab", &RacingMenu::raceItemPrefab);
   schema.Required("raceInfoItemPrefab", &RacingMenu::raceInfoItemPrefab);
   schema.Required("playButton", &RacingMenu::playButton);
+  schema.Field("playLabel", &RacingMenu::playLabel);
   schema.Required("raceEventLeaderboard", &RacingMenu::raceEventLeaderboard);
   schema.Field("vehicleList", &RacingMenu::vehicleList);
   schema.Field("onRaceStarted", &RacingMenu::onRaceStarted);
@@ -247,6 +253,7 @@ void RacingMenu::UpdateCurrentEventRace() {
   tween::PunchScale(&card, Vec3{0.1f}, 1, 0, 1).Delay(0.5f);
 
   selectedRace->trackTitle->SetText(race.trackDisplayName);
+  if (playLabel) playLabel->SetTerm({std::string(PlayTermOf(race))});
   if (selectedRace->gameModeIcon) selectedRace->gameModeIcon->sprite = IconOf(race);
   selectedRace->race = race;
   selectedRace->raceEvent = currentEvent();

@@ -72,6 +72,8 @@ class RacingMenu : public Component {
   Template<> raceItemPrefab;
   Template<> raceInfoItemPrefab;
   Ref<SceneObject> playButton;
+  /// The play button's word, which says whether the selected race is a race or a match.
+  Ref<Text> playLabel;
   Ref<LeaderboardMainMenu> raceEventLeaderboard;
   /// The ring of the vehicle that races; a locked one on show keeps the race from starting.
   Ref<VehicleList> vehicleList;

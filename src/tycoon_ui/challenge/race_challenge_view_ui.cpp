@@ -1,5 +1,7 @@
 #include "tycoon_ui/challenge/race_challenge_view_ui.h"
 
+#include "accounts/profile/player_profile.h"
+#include "engine/animation/tween.h"
 #include "engine/content/schema.h"
 #include "engine/ui/controls/input_field.h"
 #include "engine/ui/graphics/image.h"
@@ -12,6 +14,7 @@
 #include "tycoon/garage/garage_controller.h"
 #include "tycoon_ui/cars/car_data.h"
 #include "tycoon_ui/challenge/daily_challenge_energy.h"
+#include "tycoon_ui/popups/ui_popup.h"
 #include "tycoon_ui/ui_controller.h"
 
 namespace game {
@@ -137,10 +140,13 @@ void RaceChallengeViewUI::HideCarSelectUI() {
 
 void PlayerNickInputView::Describe(Schema<PlayerNickInputView>& schema) {
   schema.Required("mainInputField", &PlayerNickInputView::mainInputField);
+  schema.Field("hint", &PlayerNickInputView::hint);
+  schema.Action("Confirm", &PlayerNickInputView::Confirm);
 }
 
 void PlayerNickInputView::OnEnable() {
   mainInputField->SetText(PlayerController::instance->GetPlayer().GetNick());
+  if (hint) hint->Object().SetActive(false);
   endEdit =
       mainInputField->onEndEdit.Subscribe([this](const std::string& text) { UpdateNick(text); });
 }
@@ -148,7 +154,22 @@ void PlayerNickInputView::OnEnable() {
 void PlayerNickInputView::OnDisable() { endEdit = {}; }
 
 void PlayerNickInputView::UpdateNick(const std::string& nick) {
+  const bool acceptable = LeaderboardController::IsAcceptableNick(nick);
+  if (hint) hint->Object().SetActive(!acceptable);
   LeaderboardController::instance->UpdatePlayerNick(nick);
+  // One name for the player: the online half shows it too.
+  if (acceptable && nick != PlayerProfile::local().Name) PlayerProfile::Rename(nick);
+}
+
+void PlayerNickInputView::Confirm() {
+  if (mainInputField->IsEditing()) mainInputField->EndEdit();
+  if (!LeaderboardController::IsAcceptableNick(mainInputField->GetText())) {
+    if (hint) hint->Object().SetActive(true);
+    tween::CompleteAll(&mainInputField->Object());
+    tween::PunchScale(&mainInputField->Object(), Vec3{0.06f}, 0.3f);
+    return;
+  }
+  if (const Ref<UIPopup> popup = Object().GetComponentInParent<UIPopup>()) popup->Hide();
 }
 
 }  // namespace game

@@ -49,9 +49,14 @@ class PlayerNickInputView : public Component {
   void OnEnable() override;
   void OnDisable() override;
   void UpdateNick(const std::string& nick);
+  /// The popup's button: closes it once the field holds a nick that the standings take, and
+  /// otherwise says why it stays.
+  void Confirm();
 
  private:
   Ref<engine::InputField> mainInputField;
+  /// Shown while the field holds a nick that is too short or too long.
+  Ref<Text> hint;
   Subscription endEdit;
 };
 

@@ -167,6 +167,9 @@ void UIPopup::AnimationHideComplete() {
 
 void UIPopup::OpenPopup(PopupType popupType) { UIController::instance->Popup(popupType); }
 
-void UIPopup::OpenURL(const std::string& url) { platform::LinkOpener::Get().Open(url); }
+void UIPopup::OpenURL(const std::string& url) {
+  const bool opened = platform::LinkOpener::Get().Open(url);
+  OnLinkOpened.Raise(opened, url.starts_with("mailto:"));
+}
 
 }  // namespace game

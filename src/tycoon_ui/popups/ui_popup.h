@@ -44,6 +44,8 @@ class UIPopup : public Component {
   void AnimationHideComplete();
   static void OpenPopup(PopupType popupType);
   static void OpenURL(const std::string& url);
+  /// Raised by `OpenURL`: whether the link opened, and whether it was a mail address.
+  static inline Event<bool, bool> OnLinkOpened;
 
   static inline Event<> OnPopupOpenEvent;
   static inline Event<> OnPopupHideStaticEvent;

@@ -229,6 +229,29 @@ TEST_F(LeaderboardControllerTest, URLsCarryEachValueAsOneSegmentAndTheTimeWithAP
   EXPECT_THAT(ReadFile("log.txt"), Not(HasSubstr("race/one")));
 }
 
+// The standings would otherwise name the player by a nick that the game never shows.
+TEST_F(LeaderboardControllerTest, TheNickThatTheGameShowsReachesTheStandingsOnce) {
+  api.Refuse("updateUser");
+  GoOnline();
+  RunFor(1);
+  const std::string nick = ThePlayer().GetPlayer().GetNick();
+  ASSERT_EQ(api.Asked("updateUser"), 2);
+  EXPECT_EQ(api.Last("updateUser").segments.at(2), nick);
+
+  // Refused, it goes again the next time the game is online; taken, never again.
+  api.Answer("updateUser", R"({"status":1})");
+  for (const int asked : {3, 3}) {
+    RunFor(61);
+    Client().LoadOnlineStatus();
+    RunFor(2);
+    EXPECT_EQ(api.Asked("updateUser"), asked);
+  }
+  RestartGame();
+  GoOnline();
+  RunFor(2);
+  EXPECT_EQ(api.Asked("updateUser"), 3);
+}
+
 TEST_F(LeaderboardControllerTest, APrizeIsGrantedOnlyWhenTheServerApprovesItsClaim) {
   api.Answer("checkClaimablePrizes", R"({"position":1,"id":7})");
   GoOnline();

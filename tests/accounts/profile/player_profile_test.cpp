@@ -1,3 +1,4 @@
+#include "framework/player/player_controller.h"
 #include "framework/util/encryption_helper.h"
 #include "net/link/server_messages.h"
 #include "online/battle_pass/battle_pass.h"
@@ -15,8 +16,10 @@ using PlayerProfileTest = test::ProfileTest;
 
 TEST_F(PlayerProfileTest, WhatWasSavedComesBackAndDefaultUnlocksAreGivenOnce) {
   EXPECT_THAT(Profile().PlayerId, testing::MatchesRegex("[0-9a-f]{32}"));
-  // Others see the name: a new player is not one of many named alike.
-  EXPECT_THAT(Profile().Name, testing::MatchesRegex("Driver [0-9]{4}"));
+  // Others see the name: a new player is not one of many named alike, and goes by the racing name
+  // that the garage gave.
+  EXPECT_THAT(Profile().Name, testing::MatchesRegex("Player [0-9]+"));
+  EXPECT_EQ(Profile().Name, PlayerController::instance->GetPlayer().GetNick());
   Profile().Name = "Zoë <b>";
   Profile().LastQuestCollect = DateTime::FromDate(2020, 12, 18);
   Profile().SelectedVehicle()->Level = 3;

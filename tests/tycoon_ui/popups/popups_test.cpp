@@ -93,6 +93,19 @@ INSTANTIATE_TEST_SUITE_P(PopupsTest, EveryPopupTest,
                            return stage.param == Stage::FreshCity ? "FreshCity" : "SecondLeague";
                          });
 
+// A link opens beside the game, where the player may not see it: the screen says what became of it.
+TEST_F(PopupsTest, ALinkSaysWhereItOpenedOrThatItCouldNot) {
+  for (const auto& [url, said] : {std::pair("https://example.org/terms", "Opened in your browser."),
+                                  {"mailto:help@example.org", "Opened in your mail program."},
+                                  {"file:///etc/passwd", "This device could not open the link."}}) {
+    UIPopup::OpenURL(url);
+    RunFor(0.5);
+    Expect(Label(said));
+    RunFor(4);
+    ExpectAbsent(Label(said));
+  }
+}
+
 TEST_F(PopupsTest, OneOfATypeIsOpenAndEscapeClosesTheNewestFirst) {
   const Ref<UIPopup> first = Ui().Popup(PopupType::RacingStart);
   EXPECT_FALSE(Ui().Popup(PopupType::RacingStart));
