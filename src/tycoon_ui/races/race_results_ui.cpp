@@ -179,8 +179,9 @@ void RaceResultsUI::ShowDriver() {
     driverXPProgress->Setup(0, 1, currentDriver->GetXPProgress());
   }
   driverXPProgress->UpdateUI();
+  // The new total is measured against the level it reaches, as the driver screen will show it.
   driverXPProgressText->SetText(fmt::format("{} / {} XP", currentDriver->GetCurrentXP() + xp,
-                                            currentDriver->GetNextLevelXP()));
+                                            currentDriver->GetNextLevelXPAfter(xp)));
 }
 
 void RaceResultsUI::CollectWithGems() {
