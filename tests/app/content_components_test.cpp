@@ -58,7 +58,8 @@ const TypeNames kNothingPlaces = {
     // row has to pass its drags on.
     "UIEventForwarder",
     // What the game makes for a moment ends itself: particles by their stop action, toasts and
-    // flying icons by their own tweens, the tweens of a cooling world object with their owner.
+    // flying icons by their own tweens, and the tween of a cooling world object when the next one
+    // takes its place.
     "DestroyIn",
     // Its one action sends it away again, and nothing else is bound to it: the HUD's offers and
     // boosts that come and go are buttons that do something.
