@@ -76,12 +76,24 @@ const TypeNames kNothingPlaces = {
     // A hole switches off every collision of what falls in, triggers too, so that no kill volume
     // below it can catch a car: only the car's own fall check brings it back, onto the road with
     // its collisions still off. No arena has a pit for one: the knockout roads are walled, the
-    // plaza's
-    // pond takes cars through a kill volume, and the pitch would lose its ball.
+    // plaza's pond takes cars through a kill volume, and the pitch would lose its ball.
     "Hole",
     // A bar that fills only when told to: nothing calls it or hands it a fraction, and a load's
     // progress has its own bar, which reads the load itself.
     "LevelProgress",
+    // No screen lists the leagues in rows: the world map shows each league as a tile of its own,
+    // which a row made from one authored league could not be.
+    "LeagueItem",
+    // A drag over a row already goes to the nearest list among its parents that wants it, so no
+    // row has to pass its drags on.
+    "UIEventForwarder",
+    // What the game makes for a moment ends itself: particles by their stop action, toasts and
+    // flying icons by their own tweens, and the tween of a cooling world object when the next one
+    // takes its place.
+    "DestroyIn",
+    // Its one action sends it away again, and nothing else is bound to it: the HUD's offers and
+    // boosts that come and go are buttons that do something.
+    "DynamicButton",
 };
 
 /// Those that belong in a scene or a template but stand in none yet. Each is a gap to close, where
@@ -96,16 +108,6 @@ const TypeNames kNotYetPlaced = {
     // The shared click of the buttons, and the sounds of a collectible.
     "ButtonSfx",
     "CollectibleSfx",
-    // Small aids of the screens: grid cells fitted to the width, drags passed on to the list
-    // under a row, a tween played at start, a timed end, the side button that comes and goes.
-    "GridCellScaler",
-    "UIEventForwarder",
-    "PlayUIAnimation",
-    "DestroyIn",
-    "DynamicButton",
-    // The sign over the garage, and a row of a league list.
-    "GarageSignUI",
-    "LeagueItem",
     // The online menu's music by scene and its music and effects switches.
     "MusicMapper",
     "MuteAudio",

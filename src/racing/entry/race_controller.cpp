@@ -11,6 +11,7 @@
 #include "tycoon/garage/garage_controller.h"
 #include "tycoon_ui/cars/car_data.h"
 #include "tycoon_ui/cars/driver.h"
+#include "tycoon_ui/characters/character_data.h"
 #include "tycoon_ui/ui_controller.h"
 
 namespace game {
@@ -60,6 +61,7 @@ void RaceController::StartRace(Ref<RaceData> raceData, std::optional<Character> 
   }
   isChallenge = challenge;
   raceMode = challenge ? RaceMode::Challenge : RaceMode::Regular;
+  bossRaceRival = boss && boss->data ? boss->data->title : std::string();
   if (boss) currentBoss = std::move(boss);
   AnalyticsController::instance->LogCustomEvent("StartRacing", raceData->scenename, {}, true);
   UIController::instance->HidePopups();

@@ -100,6 +100,9 @@ class RaceController : public Controller {
   float lastRaceTime = -1;
   /// Set when the player leaves the race by its exit button before the finish: it pays nothing.
   bool leftBeforeFinish = false;
+  /// The boss whom the last race started was run against, by name; empty after any other race.
+  /// Unlike `currentBoss` it outlives the settling of the race, for its results to tell.
+  std::string bossRaceRival;
   std::vector<Ref<VehicleDefinition>> basicCars;
   double maxRacingPoints = 6000;
   int racingPointRewardCooldownInSeconds = 14400;

@@ -64,13 +64,19 @@ void IAPStoreUI::OnEnable() {
 void TestPurchaseSheet::Describe(Schema<TestPurchaseSheet>& schema) {
   schema.Required("productTitle", &TestPurchaseSheet::productTitle);
   schema.Required("price", &TestPurchaseSheet::price);
+  schema.Field("icon", &TestPurchaseSheet::icon);
   schema.ActionWith<bool>("Answer", &TestPurchaseSheet::Answer);
 }
 
-void TestPurchaseSheet::Ask(const std::string& title, const std::string& priceText,
+void TestPurchaseSheet::Ask(const platform::StoreProduct& product,
                             std::function<void(bool)> onAnswer) {
-  productTitle->SetText(title);
-  price->SetText(priceText);
+  productTitle->SetText(product.title);
+  if (icon) {
+    for (const Ref<IAPData>& design : IAPData::All()) {
+      if (design->Id() == product.definition.id) icon->sprite = design->icon;
+    }
+  }
+  price->SetText(product.priceText);
   answer = std::move(onAnswer);
 }
 
@@ -90,7 +96,7 @@ void TestPurchaseSheets::OnEnable() {
       WhileAlive([this](const platform::StoreProduct& product, std::function<void(bool)> answer) {
         const Ref<TestPurchaseSheet> shown = Instantiate(sheet, Object());
         shown->Object().SetActive(true);
-        shown->Ask(product.title, product.priceText, std::move(answer));
+        shown->Ask(product, std::move(answer));
       });
 }
 

@@ -2,6 +2,10 @@
 
 #include "framework/engine_names.h"
 
+namespace platform {
+struct StoreProduct;
+}
+
 namespace game {
 
 class IAPData;
@@ -43,13 +47,14 @@ class TestPurchaseSheet : public Component {
  public:
   static void Describe(Schema<TestPurchaseSheet>& schema);
 
-  void Ask(const std::string& productTitle, const std::string& priceText,
-           std::function<void(bool)> onAnswer);
+  void Ask(const platform::StoreProduct& product, std::function<void(bool)> onAnswer);
   void Answer(bool confirmed);
 
  private:
   Ref<Text> productTitle;
   Ref<Text> price;
+  /// Shows the product's own icon.
+  Ref<Image> icon;
   std::function<void(bool)> answer;
 };
 

@@ -1,6 +1,10 @@
 #include "tycoon_ui/cars/upgrade_my_car_ui.h"
 
+#include <algorithm>
+
 #include "engine/content/schema.h"
+#include "engine/content/terms.h"
+#include "engine/core/strings.h"
 #include "engine/core/unicode.h"
 #include "engine/ui/controls/button.h"
 #include "engine/ui/graphics/image.h"
@@ -232,6 +236,7 @@ void CarUpgradeItem::Describe(Schema<CarUpgradeItem>& schema) {
   schema.Required("upgradeButtonText", &CarUpgradeItem::upgradeButtonText);
   schema.Required("statsInfoText", &CarUpgradeItem::statsInfoText);
   schema.Field("icon", &CarUpgradeItem::icon);
+  schema.Field("unlockDepartmentTitle", &CarUpgradeItem::unlockDepartmentTitle);
   schema.Action("Upgrade", &CarUpgradeItem::Upgrade);
   schema.Action("ShowUpgradeInfo", &CarUpgradeItem::ShowUpgradeInfo);
 }
@@ -285,10 +290,39 @@ void CarUpgradeItem::UpdateUI() {
       break;
   }
   progressBar->UpdateUI();
-  upgradeButtonText->SetText("<sprite=1>" +
-                             UIController::GetNumberAsString(
-                                 Economy::GetCarStatUpgradeCost(kStatUpgradeBase, statLevel), 1));
+  const double price = Economy::GetCarStatUpgradeCost(kStatUpgradeBase, statLevel);
+  upgradeButtonText->SetText("<sprite=1>" + UIController::GetNumberAsString(price, 1));
   if (icon) icon->sprite = departmentData->icon;
+
+  // The button still answers when it cannot buy, so that the manager says why, but it is grey.
+  const std::string waitsFor = WhatItWaitsFor(car, shop.Get());
+  const bool buyable = waitsFor.empty() &&
+                       price <= PlayerController::instance->GetCurrency(CurrencyType::RacingPoints);
+  if (const Ref<engine::Button> button = upgradeButton->GetComponent<engine::Button>()) {
+    button->SetStyle(buyable ? engine::ButtonStyle::Green : engine::ButtonStyle::Grey);
+  }
+  if (unlockDepartmentTitle) {
+    unlockDepartmentTitle->Object().SetActive(car.unlocked && !waitsFor.empty());
+    unlockDepartmentTitle->SetText(waitsFor);
+  }
+}
+
+std::string CarUpgradeItem::WhatItWaitsFor(const Car& car, const Department* shop) const {
+  const std::string shopTitle = departmentData->localizedTitle.Text();
+  const int level = car.GetStatLevel(carStatType);
+  if (level >= Car::kMaxStatLevel) return Translate("Car/StatAtTop");
+  if (!upgradeButton->IsActive()) {
+    return engine::ReplaceAll(Translate("Car/StatNeedsShop"), "{0}", shopTitle);
+  }
+  if (level < Car::GetStatCap(carStatType)) return {};
+  // Each milestone of the shop's product opens one more level of the stat.
+  if (!shop || shop->milestones.empty()) {
+    return engine::ReplaceAll(Translate("Car/StatNeedsShopLevel"), "{0}", shopTitle);
+  }
+  const int index = std::clamp(level - 1, 0, static_cast<int>(shop->milestones.size()) - 1);
+  return engine::ReplaceAll(
+      engine::ReplaceAll(Translate("Car/StatNeedsShopLevelN"), "{0}", shopTitle), "{1}",
+      std::to_string(shop->milestones[index]));
 }
 
 void CarUpgradeItem::Upgrade() {

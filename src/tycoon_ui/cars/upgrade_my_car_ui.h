@@ -93,7 +93,11 @@ class CarUpgradeItem : public Component {
   Ref<Text> upgradeButtonText;
   Ref<Text> statsInfoText;
   Ref<Image> icon;
+  /// Says what the stat waits for while it cannot be bought: its shop, or a level of it.
+  Ref<Text> unlockDepartmentTitle;
   Ref<UpgradeMyCarUI> carUpgrade;
+
+  std::string WhatItWaitsFor(const Car& car, const Department* shop) const;
 };
 
 }  // namespace game

@@ -1,5 +1,7 @@
 #include "tycoon_ui/hud/currency_counter_ui.h"
 
+#include <cmath>
+
 #include "engine/content/schema.h"
 #include "engine/ui/graphics/image.h"
 #include "engine/ui/graphics/text.h"
@@ -52,7 +54,9 @@ void CurrencyCounterUI::UpdateUI() {
 
 void CurrencyCounterUI::Redraw() {
   currentValue = std::min(currentValue, targetValue);
-  valueText->SetText(UIController::GetNumberAsString(currentValue));
+  // Gems only ever come whole, so their count climbs in whole gems.
+  const double shown = type == CurrencyType::Gems ? std::floor(currentValue) : currentValue;
+  valueText->SetText(UIController::GetNumberAsString(shown));
   if (type != CurrencyType::Cash) return;
   const bool doubled = SaveStore().GetDataBool(DataType::CashMultiplier, GameState::GlobalData);
   icon->sprite = doubled ? cashMultiplied : cashNormal;

@@ -2,6 +2,7 @@
 
 #include "engine/animation/tween.h"
 #include "engine/content/schema.h"
+#include "engine/content/terms.h"
 #include "engine/core/unicode.h"
 #include "engine/scene/scene_object.h"
 #include "engine/ui/graphics/image.h"
@@ -78,6 +79,7 @@ void RaceResultsUI::Describe(Schema<RaceResultsUI>& schema) {
   schema.Required("driverIcon", &RaceResultsUI::driverIcon);
   schema.Field("bossRaceProgress", &RaceResultsUI::bossRaceProgress);
   schema.Field("bossText", &RaceResultsUI::bossText);
+  schema.Field("bossRaceOutcome", &RaceResultsUI::bossRaceOutcome);
   schema.Field("bossRaceProgressText", &RaceResultsUI::bossRaceProgressText);
   schema.Field("bossIcon", &RaceResultsUI::bossIcon);
   schema.Required("driverXPProgress", &RaceResultsUI::driverXPProgress);
@@ -91,7 +93,19 @@ void RaceResultsUI::UpdateUI() {
   ShowDriver();
   racingManagerIcon->SetActive(GarageController::RaceManagerActive());
   ShowBossProgress();
+  ShowBossRaceOutcome();
   rewards.clear();
+}
+
+void RaceResultsUI::ShowBossRaceOutcome() {
+  if (!bossRaceOutcome) return;
+  const RaceController& races = *RaceController::instance;
+  const bool bossRace = !races.bossRaceRival.empty() && !races.leftBeforeFinish;
+  bossRaceOutcome->Object().SetActive(bossRace);
+  if (!bossRace) return;
+  // It follows the boss's name on the screen.
+  bossRaceOutcome->SetText(
+      engine::Translate(races.lastRacePosition == 1 ? "Races/BossBeaten" : "Races/BossNotBeaten"));
 }
 
 void RaceResultsUI::ShowPlace() {
@@ -179,8 +193,9 @@ void RaceResultsUI::ShowDriver() {
     driverXPProgress->Setup(0, 1, currentDriver->GetXPProgress());
   }
   driverXPProgress->UpdateUI();
+  // The new total is measured against the level it reaches, as the driver screen will show it.
   driverXPProgressText->SetText(fmt::format("{} / {} XP", currentDriver->GetCurrentXP() + xp,
-                                            currentDriver->GetNextLevelXP()));
+                                            currentDriver->GetNextLevelXPAfter(xp)));
 }
 
 void RaceResultsUI::CollectWithGems() {

@@ -59,6 +59,8 @@ class RaceResultsUI : public Component {
   Ref<ProgressBarUI> bossRaceProgress;
   Ref<Text> bossText;
   Ref<Text> bossRaceProgressText;
+  /// Says, after a boss race, whether the boss was beaten.
+  Ref<Text> bossRaceOutcome;
   Ref<Image> bossIcon;
   Ref<ProgressBarUI> driverXPProgress;
   Ref<SceneObject> racingManagerIcon;
@@ -67,6 +69,7 @@ class RaceResultsUI : public Component {
   void ShowPlace();
   void ShowRewards();
   void ShowBossProgress();
+  void ShowBossRaceOutcome();
   void ShowDriver();
 };
 

@@ -1,9 +1,11 @@
 #include "engine/content/load.h"
 #include "engine/ui/controls/button.h"
+#include "engine/ui/graphics/image.h"
 #include "engine/ui/graphics/text.h"
 #include "framework/save/save_file.h"
 #include "platform/storage/preferences.h"
 #include "services/shop/iap_controller.h"
+#include "services/shop/iap_data.h"
 #include "services/shop/iap_ui.h"
 #include "support/city_test.h"
 #include "tycoon/garage/garage_controller.h"
@@ -58,6 +60,19 @@ struct ProductCase {
   /// The start of the manager's line; empty where a popup says it.
   std::string said;
 };
+
+TEST_F(InAppShopTest, TheStoresSheetShowsTheIconOfWhatIsBought) {
+  for (const IAPProduct product : {IAPProduct::iapGems1, IAPProduct::iapFinanceManager}) {
+    IAPController::instance->BuyProductID(IAPController::ProductId(product));
+    RunUntil([] { return bool(Sheet()); });
+    const Ref<Image> icon = Sheet()->Object().Find("Sheet/Item/Tile/Icon")->GetComponent<Image>();
+    EXPECT_EQ(icon->sprite.Name(), IAPData::Of(product)->icon.Name()) << EnumName(product);
+    Sheet()->Answer(false);
+    RunFor(0.2);
+  }
+  EXPECT_NE(IAPData::Of(IAPProduct::iapGems1)->icon.Name(),
+            IAPData::Of(IAPProduct::iapFinanceManager)->icon.Name());
+}
 
 TEST_F(InAppShopTest, EachProductGrantsWhatItSellsOnceAndIsRecordedAndSaved) {
   const std::vector<ProductCase> cases = {

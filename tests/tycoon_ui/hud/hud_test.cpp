@@ -50,6 +50,17 @@ TEST_F(HudTest, ACounterClimbsToAGainAndDropsToALossAtOnce) {
   EXPECT_EQ(Counters()->Find("Cash/Icon")->GetComponent<Image>()->sprite.Name(), "cash_doubled");
 }
 
+TEST_F(HudTest, TheGemCounterClimbsInWholeGems) {
+  ThePlayer().SetCurrency(CurrencyType::Gems, 0);
+  ThePlayer().AddCurrency(CurrencyType::Gems, 70);
+  const Ref<Text> gems = Counters()->Find("Gems")->GetComponentInChildren<Text>();
+  for (int step = 0; step < 30; ++step) {
+    RunFor(0.1);
+    EXPECT_EQ(gems->GetText().find('.'), std::string::npos) << gems->GetText();
+  }
+  EXPECT_EQ(gems->GetText(), "70");
+}
+
 TEST_F(HudTest, TheBarFollowsTheTopPopupAndNoCounterComesBackStale) {
   ThePlayer().SetCurrency(CurrencyType::Cash, 70);
   const Ref<UIPopup> lower = Open(PopupType::YesNo, {.cash = true});

@@ -4,6 +4,7 @@
 #include "engine/ui/controls/button.h"
 #include "engine/ui/controls/slider.h"
 #include "engine/ui/graphics/text.h"
+#include "engine/ui/ui_rect.h"
 #include "framework/save/game_state_controller.h"
 #include "support/city_test.h"
 #include "support/interface_check.h"
@@ -232,6 +233,14 @@ TEST_F(LeaguesTest, TheMapListsTheLastCityFirstAndOpensThoseReached) {
   LetPopupsSettle();
   ASSERT_EQ(tiles().size(), Leagues().Leagues().size());
   EXPECT_EQ(tiles()[0]->Object().Name(), Leagues().Leagues().back()->city->sceneName);
+  // Each tile's garage and its roof prop stay below its stars.
+  for (const Ref<WorldMapCityUI>& city : tiles()) {
+    const engine::Rect stars =
+        city->Object().Find("Stars")->GetComponent<engine::UiRect>()->ScreenRect();
+    const engine::Rect garage =
+        city->Object().Find("Garage")->GetComponent<engine::UiRect>()->ScreenRect();
+    EXPECT_FALSE(stars.Overlaps(garage)) << city->Object().Name();
+  }
   EXPECT_EQ(tile(1)->Object().Name(), kSecondCity);
   EXPECT_FALSE(tile(1)->IsActive());
   EXPECT_TRUE(tile(0)->IsActive());

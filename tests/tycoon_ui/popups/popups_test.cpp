@@ -3,6 +3,7 @@
 #include "engine/camera/touch_camera.h"
 #include "engine/content/load.h"
 #include "engine/ui/graphics/text.h"
+#include "engine/ui/ui_rect.h"
 #include "support/in_city_test.h"
 #include "support/interface_check.h"
 #include "tycoon/garage/garage_controller.h"
@@ -103,6 +104,26 @@ TEST_F(PopupsTest, ALinkSaysWhereItOpenedOrThatItCouldNot) {
     Expect(Label(said));
     RunFor(4);
     ExpectAbsent(Label(said));
+  }
+}
+
+TEST_F(PopupsTest, TheFinanceManagersBadgeFitsEveryVideoButton) {
+  SaveStore().SetDataBool(DataType::FinanceManagerActive, true, GameState::GlobalData);
+  for (const PopupType type : {PopupType::YesNo, PopupType::IdleCoins}) {
+    SCOPED_TRACE(EnumName(type));
+    const Ref<UIPopup> popup =
+        Ui().Popup(type, {.yesEvent = [] {}, .cancelEvent = [] {}, .adType = AdType::FastService});
+    ASSERT_TRUE(popup);
+    RunFor(1);
+    const Ref<SceneObject> badge = popup->Object().FindDescendant("FinanceManager");
+    ASSERT_TRUE(badge) << "it shows";
+    // Its words end inside the badge's margin, short of the button's edge.
+    const engine::Rect inside = badge->GetComponent<engine::UiRect>()->ScreenRect();
+    const engine::Rect words = badge->Find("Label")->GetComponent<engine::UiRect>()->ScreenRect();
+    EXPECT_EQ(inside.Intersection(words), words);
+    EXPECT_THAT(test::InterfaceProblemsOnAnyScreen(popup->Object()), IsEmpty());
+    Ui().DismissAll();
+    LetPopupsSettle();
   }
 }
 

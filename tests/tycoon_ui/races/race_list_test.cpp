@@ -1,15 +1,18 @@
 #include <gmock/gmock.h>
 
 #include "engine/core/wall_clock.h"
+#include "engine/render/screen.h"
 #include "engine/scene/scene_object.h"
 #include "engine/ui/controls/button.h"
 #include "engine/ui/graphics/text.h"
+#include "engine/ui/ui_rect.h"
 #include "racing/entry/extra_rp_gauge.h"
 #include "racing/entry/race_controller.h"
 #include "racing/entry/race_data.h"
 #include "racing/entry/start_racing.h"
 #include "services/analytics/analytics_controller.h"
 #include "support/city_test.h"
+#include "support/interface_check.h"
 #include "support/snapshot.h"
 #include "tycoon/economy/economy_controller.h"
 #include "tycoon/garage/garage_controller.h"
@@ -232,6 +235,30 @@ TEST_F(RaceListTest, WithRacesLimitedARowStartsOnlyOnceSalesHaveTripledItsPoints
   Play("tap \"RACE NOW\"\nwait 0.5");
   EXPECT_FALSE(Ui().IsPopupOpen(PopupType::RaceSelect));
   EXPECT_EQ(RaceController::instance->GetCurrentRace()->id, "sunny_hills");
+}
+
+TEST_F(RaceListTest, TheCarChoiceFitsThePanelOnEveryScreen) {
+  const Ref<UIPopup> popup = OpenList();
+  popup->Object().GetComponentInChildren<RaceSelectUI>()->ShowCarSelectUI();
+  RunFor(1);
+  EXPECT_THAT(test::InterfaceProblemsOnAnyScreen(*popup->Object().FindDescendant("CarSelect")),
+              testing::IsEmpty());
+  // On the squarest screen everything of the panel stays inside it, and the choice lies below the
+  // car that it changes.
+  engine::Screen& screen = engine::Screen::Get();
+  const engine::PixelSize original = screen.WindowSize();
+  screen.Resize({960, 1280});
+  RunFrames(2);
+  const Ref<SceneObject> frame = popup->Object().FindDescendant("Frame");
+  const auto area = [](SceneObject& object) {
+    return object.GetComponent<engine::UiRect>()->ScreenRect();
+  };
+  for (const Ref<SceneObject>& part : frame->Children()) {
+    if (!part->IsActive()) continue;
+    EXPECT_EQ(area(*frame).Intersection(area(*part)), area(*part)) << part->Name();
+  }
+  EXPECT_FALSE(area(*frame->Find("CarSelect")).Overlaps(area(*frame->Find("Car"))));
+  screen.Resize(original);
 }
 
 TEST_F(RaceListTest, TheEntranceWaitsForTheFirstShop) {

@@ -67,7 +67,7 @@ TEST_F(CarScreensTest, TheDriverScreenShowsNoNegativeSkillPointsAndLocksSkillsAb
       TextOf(*root.FindDescendant("Head"), "Line/Texts/Detail").starts_with("Skill points: 0"));
   const auto rows = root.GetComponentsInChildren<DriverSkillItem>();
   ASSERT_EQ(rows.size(), driver->skills.size());
-  EXPECT_EQ(TextOf(rows[0]->Object(), "Line/Texts/Closed"),
+  EXPECT_EQ(TextOf(rows[0]->Object(), "Line/Texts/Closed/Level"),
             fmt::format("Unlocks at {}", driver->level + 4));
   EXPECT_FALSE(rows[0]->Object().Find("Line/Texts/Open")->IsActiveInHierarchy());
   driver->skills[0].data->minimumLevel = 1;
