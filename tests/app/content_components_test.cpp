@@ -51,6 +51,12 @@ const TypeNames kNothingPlaces = {
     "CapsuleCollider",
     "NavAreaMarker",
     "TrackedDolly",
+    // The older economy buttons, which the shops' and manager's screens have replaced. The first
+    // sells levels of the city's inflow, which no income reads, and asks nothing for the first; the
+    // second shows a price and asks "Upgrade this building?", and its OK upgrades nothing. Placed,
+    // each would take a player's taps or cash for nothing.
+    "UpgradeButton",
+    "UnitUpgradeButton",
 };
 
 /// Those that belong in a scene or a template but stand in none yet. Each is a gap to close, where
@@ -59,9 +65,6 @@ const TypeNames kNotYetPlaced = {
     // Debug aids for the debug panel: a statistic fired from a button, a scene switch.
     "MilestoneTester",
     "LevelSwitch",
-    // The older economy buttons of the city.
-    "UpgradeButton",
-    "UnitUpgradeButton",
     // The shared click of the buttons, and the sounds of a collectible.
     "ButtonSfx",
     "CollectibleSfx",

@@ -3,6 +3,7 @@
 #include "engine/camera/touch_camera.h"
 #include "engine/content/load.h"
 #include "engine/ui/graphics/text.h"
+#include "services/offers/offers_controller.h"
 #include "support/in_city_test.h"
 #include "support/interface_check.h"
 #include "tycoon/garage/garage_controller.h"
@@ -203,6 +204,19 @@ TEST_F(PopupsTest, HidingAllLeavesOpenWhatTheirClosingOpens) {
   ASSERT_THAT(OpenTypes(), ElementsAre(PopupType::CharacterDialogue));
   EXPECT_EQ(Ui().OpenPopups()[0]->question->GetText(), "Two");
   EXPECT_FALSE(CameraIsFree());
+}
+
+TEST_F(PopupsTest, AShopsOfferWaitsForTheLineBeingSaidAndComesAtALaterClose) {
+  FinishFirstCityStory();
+  OffersController::instance->popupShownThisSession = false;
+  Ui().Notify("Mission complete!");
+  FollowUpOnClosed(PopupType::DepartmentUpgrade);
+  EXPECT_FALSE(OffersController::instance->popupShownThisSession);
+  EXPECT_FALSE(Ui().IsPopupOpen(PopupType::PopupOffer));
+  Press("GO");
+  ClearTheScreen();
+  FollowUpOnClosed(PopupType::DepartmentUpgrade);
+  EXPECT_THAT(OpenTypes(), ElementsAre(PopupType::PopupOffer));
 }
 
 class RatingTest : public PopupsTest {
