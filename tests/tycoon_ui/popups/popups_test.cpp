@@ -183,6 +183,22 @@ TEST_F(PopupsTest, ATapBesideTheBubblePutsTheLineAwayAndTheScreenUnderItAnswersA
   EXPECT_THAT(OpenTypes(), ElementsAre(PopupType::Settings, PopupType::Credits));
 }
 
+TEST_F(PopupsTest, ATapOnAButtonBesideTheBubblePutsTheLineAwayAndPressesIt) {
+  Ui().Notify("Mission complete!");
+  Ui().Notify("And the next thing");
+  LetPopupsSettle();
+  // The HUD's Car button, under the dimming.
+  const engine::Vec2 car{60, 1200};
+  // The next line takes the screen: the tap was for the one that went.
+  Drag(car, car);
+  LetPopupsSettle();
+  EXPECT_THAT(OpenTypes(), ElementsAre(PopupType::CharacterDialogue));
+  // The last one goes, and the car screen opens with it.
+  Drag(car, car);
+  LetPopupsSettle();
+  EXPECT_THAT(OpenTypes(), ElementsAre(PopupType::MyCar));
+}
+
 // The idle earnings come over the manager's line; their gem offer, short of gems, opens the shop.
 TEST_F(PopupsTest, AScreenOpenedOverABubbleThatIsCoveredComesToTheFront) {
   Ui().Notify("Mission complete");
