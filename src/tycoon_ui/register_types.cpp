@@ -80,6 +80,7 @@
 #include "tycoon_ui/widgets/play_ui_animation.h"
 #include "tycoon_ui/widgets/progress_bar_ui.h"
 #include "tycoon_ui/widgets/star_container.h"
+#include "tycoon_ui/widgets/tap_through.h"
 #include "tycoon_ui/widgets/text_fx.h"
 #include "tycoon_ui/widgets/tier_title_text.h"
 #include "tycoon_ui/widgets/touchable.h"
@@ -155,6 +156,7 @@ void RegisterTycoonUiTypes(TypeRegistry& types) {
   types.Add<StarContainer>();
   types.Add<TextFX>();
   types.Add<TierTitleText>();
+  types.Add<TapThrough>();
   types.Add<Touchable>();
   types.Add<TutorialPointerUI>();
   types.Add<UIController>();

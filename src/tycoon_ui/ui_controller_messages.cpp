@@ -1,6 +1,4 @@
 #include "tycoon_ui/hud/notification_ui.h"
-#include "tycoon_ui/missions/mission.h"
-#include "tycoon_ui/missions/mission_controller.h"
 #include "tycoon_ui/ui_controller.h"
 #include "tycoon_ui/widgets/text_fx.h"
 
@@ -15,7 +13,8 @@ void UIController::ScreenNotify(std::string title, std::string subtitle, Sprite 
 }
 
 void UIController::Enqueue(Notification notification) {
-  if (!MissionController::IsComplete("hire2ndemployee", Mission::kFirstCityScene)) return;
+  // A toast of the first minutes, such as the idle cash received, is shown like any other: it lies
+  // under the opening dialogue and leaves it in reach.
   if (!notification.icon) notification.icon = notificationDefaultIcon;
   notificationQueue.push_back(std::move(notification));
   NextNotification();

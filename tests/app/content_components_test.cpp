@@ -94,6 +94,12 @@ const TypeNames kNothingPlaces = {
     // Its one action sends it away again, and nothing else is bound to it: the HUD's offers and
     // boosts that come and go are buttons that do something.
     "DynamicButton",
+    // The older economy buttons, which the shops' and manager's screens have replaced. The first
+    // sells levels of the city's inflow, which no income reads, and asks nothing for the first; the
+    // second shows a price and asks "Upgrade this building?", and its OK upgrades nothing. Placed,
+    // each would take a player's taps or cash for nothing.
+    "UpgradeButton",
+    "UnitUpgradeButton",
 };
 
 /// Those that belong in a scene or a template but stand in none yet. Each is a gap to close, where
@@ -102,9 +108,6 @@ const TypeNames kNotYetPlaced = {
     // Debug aids for the debug panel: a statistic fired from a button, a scene switch.
     "MilestoneTester",
     "LevelSwitch",
-    // The older economy buttons of the city.
-    "UpgradeButton",
-    "UnitUpgradeButton",
     // The shared click of the buttons, and the sounds of a collectible.
     "ButtonSfx",
     "CollectibleSfx",

@@ -37,6 +37,7 @@ std::string PermaBooster::GetDataId(std::string_view dataType) const {
 
 void PermaBooster::SetLevel(int level) const {
   SaveStore().SetDataInt(GetDataId(kLevel), level, GameState::GlobalData);
+  OnLevelChanged.Raise();
 }
 
 void PermaBooster::LevelUp(int overrideCost) {

@@ -31,6 +31,9 @@ class PermaBooster {
   int currentLevel = 0;
   Ref<PermaBoosterData> data;
 
+  /// Raised after a level was saved, by the store or by a supervisor.
+  static inline Event<> OnLevelChanged;
+
  private:
   bool PayForLevel() const;
 };

@@ -70,6 +70,7 @@ void Department::Describe(Schema<Department>& schema) {
   schema.Action("UpgradeEmployeeCount", &Department::UpgradeEmployeeCount);
   schema.Readout("state", &Department::state);
   schema.Readout("cashier", &Department::cashier);
+  schema.Readout("productValue", &Department::productValue);
   schema.Readout("productQualityLevel", &Department::productQualityLevel);
 }
 

@@ -11,7 +11,6 @@
 #include "tycoon/staff/supervisor_data.h"
 #include "tycoon_ui/leagues/league_controller.h"
 #include "tycoon_ui/missions/mission_controller.h"
-#include "tycoon_ui/ui_controller.h"
 
 namespace game {
 namespace {
@@ -88,7 +87,7 @@ void Department::UpgradeEmployeeCount() {
   SetEconomyValues();
   MissionController::instance->AddProgress(1, MissionType::HireEmployee);
   ReportLevel("UpgradedEmployeeCount", *unit, employeeCount);
-  UIController::instance->HidePopups();
+  // The shop's screen stays open, so that the player may go on buying there.
   UpdateUI();
   AnnounceUpgrade(DepartmentStatSubStatId::EmployeesHired);
 }

@@ -5,6 +5,9 @@
 #include "framework/player/player_controller.h"
 #include "framework/save/game_state_controller.h"
 #include "platform/services/remote_settings.h"
+#include "tycoon/departments/department.h"
+#include "tycoon/economy/economy_controller.h"
+#include "tycoon/level/level_settings.h"
 #include "tycoon_ui/cars/car_data.h"
 #include "tycoon_ui/cars/driver_data.h"
 
@@ -38,6 +41,18 @@ void GarageController::OnEnable() {
   ListenWhileEnabled(GameController::OnLevelLoaded, &GarageController::LoadCars);
   ListenWhileEnabled(OnSaleEvent, &GarageController::IncreaseExtraRP);
   ListenWhileEnabled(GameController::OnTickEvent, &GarageController::CheckAdBoosts);
+  ListenWhileEnabled(PermaBooster::OnLevelChanged, &GarageController::RepriceDepartments);
+}
+
+void GarageController::RepriceDepartments() {
+  // A supervisor's or the store's booster changes the shops' values as soon as it is bought.
+  if (!LevelSettings::instance) return;
+  for (const Ref<Department>& department : LevelSettings::instance->GetDepartments()) {
+    if (!department || !department->initialized) continue;
+    department->SetEconomyValues();
+    department->UpdateUI();
+  }
+  EconomyController::instance->FireUpgradeEvent();
 }
 
 void GarageController::Initialize() {

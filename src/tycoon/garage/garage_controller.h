@@ -155,6 +155,7 @@ class GarageController : public Controller {
   void SetupAdBoosts();
   void CheckAdBoosts();
   void SpawnSavedCustomers();
+  void RepriceDepartments();
 
   bool IsIdleOfferOpen() const;
   void ComputeIdleRewards(double seconds);

@@ -19,8 +19,11 @@ void AfterDepartmentUpgrade() {
     UIController::instance->ShowRatingPopup();
     return;
   }
-  // The first offer waits until the player has sold enough to build the tyre shop.
-  if (OffersController::instance && !OffersController::instance->popupShownThisSession &&
+  // The first offer waits until the player has sold enough to build the tyre shop, and while
+  // somebody speaks, since it would open under the speech bubble; a later close brings it.
+  const bool speaking = UIController::instance->IsPopupOpen(PopupType::CharacterDialogue);
+  if (!speaking && OffersController::instance &&
+      !OffersController::instance->popupShownThisSession &&
       MissionController::IsComplete(kFirstOfferMission, Mission::kFirstCityScene)) {
     OffersController::instance->ShowOfferForPlacement(OfferPlacement::ClosePopup1);
     return;

@@ -6,6 +6,7 @@
 #include "engine/ui/graphics/image.h"
 #include "engine/ui/graphics/text.h"
 #include "framework/text/script_localization.h"
+#include "tycoon/boosters/perma_booster.h"
 #include "tycoon/departments/department.h"
 #include "tycoon/departments/garage_data.h"
 #include "tycoon/garage/garage_controller.h"
@@ -60,6 +61,11 @@ void UpgradeDepartmentUI::Describe(Schema<UpgradeDepartmentUI>& schema) {
   schema.Action("UpgradeEmployeeLevel", &UpgradeDepartmentUI::UpgradeEmployeeLevel);
   schema.Action("UpgradeEmployeeCount", &UpgradeDepartmentUI::UpgradeEmployeeCount);
   schema.Action("OpenMinionView", &UpgradeDepartmentUI::OpenMinionView);
+}
+
+void UpgradeDepartmentUI::OnEnable() {
+  // A supervisor bought on this screen changes the shop's figures, which the garage has repriced.
+  ListenWhileEnabled(PermaBooster::OnLevelChanged, &UpgradeDepartmentUI::UpdateUI);
 }
 
 void UpgradeDepartmentUI::OnStart() { UpdateUI(); }

@@ -13,6 +13,7 @@ class UpgradeDepartmentUI : public Component {
  public:
   static void Describe(Schema<UpgradeDepartmentUI>& schema);
 
+  void OnEnable() override;
   void OnStart() override;
 
   void UpdateUI();

@@ -119,15 +119,12 @@ TEST_F(HudTest, ClosingAPopupBringsBackNoCountersWhereTheHudIsHidden) {
   EXPECT_FALSE(Counters()->IsActive());
 }
 
-TEST_F(HudTest, ToastsComeOnlyOnceTheSecondEmployeeIsHired) {
+TEST_F(HudTest, AToastOfTheFirstMinutesIsShownUnderTheDialogueNotDropped) {
+  Ui().Notify("Welcome to the garage");
+  LetPopupsSettle();
   Ui().QuickNotify("Early", "Some news");
   RunFor(0.5);
-  Play("absent \"Early\"");
-
-  FinishFirstCityStory();
-  Ui().QuickNotify("Later", "Some news");
-  RunFor(0.5);
-  Play("expect \"Later\"");
+  Play("expect \"Early\"\ntap \"GO\"\nwait 0.4\nabsent CharacterDialogue");
 }
 
 TEST_F(HudTest, ToastsTakeTurnsAndLeaveAfterTenSecondsOrOnATap) {

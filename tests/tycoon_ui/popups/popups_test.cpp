@@ -4,6 +4,7 @@
 #include "engine/content/load.h"
 #include "engine/ui/graphics/text.h"
 #include "engine/ui/ui_rect.h"
+#include "services/offers/offers_controller.h"
 #include "support/in_city_test.h"
 #include "support/interface_check.h"
 #include "tycoon/garage/garage_controller.h"
@@ -216,6 +217,22 @@ TEST_F(PopupsTest, ATapBesideTheBubblePutsTheLineAwayAndTheScreenUnderItAnswersA
   EXPECT_THAT(OpenTypes(), ElementsAre(PopupType::Settings, PopupType::Credits));
 }
 
+TEST_F(PopupsTest, ATapOnAButtonBesideTheBubblePutsTheLineAwayAndPressesIt) {
+  Ui().Notify("Mission complete!");
+  Ui().Notify("And the next thing");
+  LetPopupsSettle();
+  // The HUD's Car button, under the dimming.
+  const engine::Vec2 car{60, 1200};
+  // The next line takes the screen: the tap was for the one that went.
+  Drag(car, car);
+  LetPopupsSettle();
+  EXPECT_THAT(OpenTypes(), ElementsAre(PopupType::CharacterDialogue));
+  // The last one goes, and the car screen opens with it.
+  Drag(car, car);
+  LetPopupsSettle();
+  EXPECT_THAT(OpenTypes(), ElementsAre(PopupType::MyCar));
+}
+
 // The idle earnings come over the manager's line; their gem offer, short of gems, opens the shop.
 TEST_F(PopupsTest, AScreenOpenedOverABubbleThatIsCoveredComesToTheFront) {
   Ui().Notify("Mission complete");
@@ -237,6 +254,19 @@ TEST_F(PopupsTest, HidingAllLeavesOpenWhatTheirClosingOpens) {
   ASSERT_THAT(OpenTypes(), ElementsAre(PopupType::CharacterDialogue));
   EXPECT_EQ(Ui().OpenPopups()[0]->question->GetText(), "Two");
   EXPECT_FALSE(CameraIsFree());
+}
+
+TEST_F(PopupsTest, AShopsOfferWaitsForTheLineBeingSaidAndComesAtALaterClose) {
+  FinishFirstCityStory();
+  OffersController::instance->popupShownThisSession = false;
+  Ui().Notify("Mission complete!");
+  FollowUpOnClosed(PopupType::DepartmentUpgrade);
+  EXPECT_FALSE(OffersController::instance->popupShownThisSession);
+  EXPECT_FALSE(Ui().IsPopupOpen(PopupType::PopupOffer));
+  Press("GO");
+  ClearTheScreen();
+  FollowUpOnClosed(PopupType::DepartmentUpgrade);
+  EXPECT_THAT(OpenTypes(), ElementsAre(PopupType::PopupOffer));
 }
 
 class RatingTest : public PopupsTest {

@@ -147,6 +147,9 @@ TEST_F(ManagementScreensTest, HiringPaysOnceAndIsKeptAfterARestart) {
   SetCash(price + 1);
   OpenShop();
   Tap("Hiring/Line/Offer/Unlocked/Buy");
+  // The screen stays open with the new count, and a second tap finds too little cash.
+  EXPECT_TRUE(Ui().IsPopupOpen(PopupType::DepartmentUpgrade));
+  Expect(Label("2/3"));
   Tap("Hiring/Line/Offer/Unlocked/Buy");
   EXPECT_EQ(shop->employeeCount, 2);
   EXPECT_DOUBLE_EQ(Cash(), 1);
@@ -205,6 +208,23 @@ TEST_F(ManagementScreensTest, ASupervisorWaitsForTheSecondLeagueAndIsBoughtOnce)
 
   RestartIntoCity();
   EXPECT_DOUBLE_EQ(ThePlayer().GetCurrency(CurrencyType::PrestigePoints), 100);
+}
+
+TEST_F(ManagementScreensTest, ABoughtSupervisorRaisesHisShopsTakingsAtOnce) {
+  SaveStore().SetDataInt(DataType::LeagueLevel, 1, kGlobal);
+  ThePlayer().AddCurrency(CurrencyType::PrestigePoints, 600);
+  RestartIntoCity();
+  shop = OpenDepartment(DepartmentType::Refueling);
+  SetCash(1e9);
+  UpgradeProduct(shop, 40);
+  const double before = shop->productValue;
+  const float balanceBefore = EconomyController::instance->economyBalance;
+  const Ref<UIPopup> screen = OpenShop();
+  screen->Object().GetComponentInChildren<SupervisorCard>()->Unlock();
+  // Olive brings the first level of her better parts, 10%.
+  EXPECT_DOUBLE_EQ(shop->productValue, std::trunc(before * 1.1));
+  // The scene's figures follow: the shops now sell more than the manager carries.
+  EXPECT_LT(EconomyController::instance->economyBalance, balanceBefore);
 }
 
 TEST_F(ManagementScreensTest, ACarStatIsPaidForOnceAndKept) {
