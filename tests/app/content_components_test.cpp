@@ -94,23 +94,20 @@ const TypeNames kNothingPlaces = {
     // Its one action sends it away again, and nothing else is bound to it: the HUD's offers and
     // boosts that come and go are buttons that do something.
     "DynamicButton",
+    // The power-up box, the one collectible, names its three sounds itself, as the collectible's
+    // own fields allow; handing them over from a sibling object would only say it twice.
+    "CollectibleSfx",
+    // The online options' music and effects switches are the options screen's own, on the same two
+    // flags of the profile; a second pair on that screen would flip each flag twice a tap.
+    "MuteAudio",
 };
 
 /// Those that belong in a scene or a template but stand in none yet. Each is a gap to close, where
 /// its note says, and not a reason; the check fails once one is placed and still listed here.
 const TypeNames kNotYetPlaced = {
-    // Debug aids for the debug panel: a statistic fired from a button, a scene switch.
-    "MilestoneTester",
-    "LevelSwitch",
     // The older economy buttons of the city.
     "UpgradeButton",
     "UnitUpgradeButton",
-    // The shared click of the buttons, and the sounds of a collectible.
-    "ButtonSfx",
-    "CollectibleSfx",
-    // The online menu's music by scene and its music and effects switches.
-    "MusicMapper",
-    "MuteAudio",
     // A scale by depth, for a camera that looks along the depth axis and stays.
     "PerspectiveScaler",
 };

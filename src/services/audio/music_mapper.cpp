@@ -8,6 +8,7 @@
 #include "engine/audio/sound.h"
 #include "engine/content/schema.h"
 #include "engine/scene/scenes.h"
+#include "services/audio/audio_controller.h"
 #include "services/audio/online_channel.h"
 
 namespace game {
@@ -35,6 +36,9 @@ void MusicMapper::OnCreate() {
 }
 
 void MusicMapper::OnStart() {
+  // The online scenes play their own music, under their own switch: the city's stops until the
+  // next city starts it again.
+  if (const Ref<AudioController> audio = AudioController::instance) audio->musicSource->Stop();
   OnlineChannel::Music().ApplyTo(*mixer);
   OnlineChannel::Effects().ApplyTo(*mixer);
   mixer->Fade("masterVolume", 0, kMasterFadeSeconds);
