@@ -96,7 +96,7 @@ TEST_F(SettingsTest, TheSignInButtonSignsInThroughTheSheetAndThenOut) {
   Type("ada");
   Tap(test::Label("Sign in"));
   RunUntil([&] { return bridge.loggedInFacebook; });
-  Expect(test::Label("Last saved"));
+  Expect(test::Label("Saves to the cloud"));
   Expect(test::Label("Sign out"));
 
   Tap("SignIn");
