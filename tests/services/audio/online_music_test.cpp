@@ -4,6 +4,8 @@
 #include "engine/audio/synth/waveform.h"
 #include "engine/content/load.h"
 #include "engine/scene/find.h"
+#include "engine/scene/scene.h"
+#include "engine/scene/scenes.h"
 #include "services/audio/audio_controller.h"
 #include "services/audio/button_sfx.h"
 #include "services/audio/music_mapper.h"
@@ -52,6 +54,21 @@ TEST_F(OnlineMusicTest, TheMenuPlaysItsOwnMusicWhichItsSwitchSilencesAndTheCityT
   EXPECT_FALSE(engine::FindComponent<MusicMapper>());
   EXPECT_TRUE(CityMusic()->IsPlaying());
   EXPECT_EQ(CityMusic()->group, "Music");
+}
+
+TEST_F(OnlineMusicTest, AMatchThatTheMenuStartsPlaysTheMusicOfItsScene) {
+  Play("tap \"RACE!\"");
+  const Ref<MusicMapper> mapper = engine::FindComponent<MusicMapper>();
+  RunUntil(
+      [&] {
+        const std::string& active = engine::Scenes::Active().Name();
+        const Ref<AudioSource> music = Playing();
+        return active != "OnlineMenu" && music && music->clip == mapper->clip(active);
+      },
+      30);
+  EXPECT_NE(mapper->clip(engine::Scenes::Active().Name()),
+            engine::LoadAsset<Sound>("music/online_lobby"));
+  EXPECT_FALSE(CityMusic()->IsPlaying());
 }
 
 TEST_F(OnlineMusicTest, TheTabsAndSwitchesClickThroughTheOnlineEffects) {
