@@ -44,6 +44,13 @@ void MusicMapper::OnStart() {
   mixer->Fade("masterVolume", 0, kMasterFadeSeconds);
 }
 
+// The online switches hold only where the online music plays: the cars of a city's races sound
+// through the online effects too, and follow the city's own Sound setting there.
+void MusicMapper::OnDestroy() {
+  OnlineChannel::Music().Release(*mixer);
+  OnlineChannel::Effects().Release(*mixer);
+}
+
 Ref<Sound> MusicMapper::clip(std::string_view sceneName) const {
   for (const std::string_view wanted : {sceneName, kDefaultScene}) {
     const auto found = std::ranges::find(musicMap, wanted, &MusicMap::scene);

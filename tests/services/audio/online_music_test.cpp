@@ -71,6 +71,17 @@ TEST_F(OnlineMusicTest, AMatchThatTheMenuStartsPlaysTheMusicOfItsScene) {
   EXPECT_FALSE(CityMusic()->IsPlaying());
 }
 
+TEST_F(OnlineMusicTest, TheOnlineEffectsSwitchHoldsInTheOnlineHalfOnly) {
+  const float level = Mixer().Decibels("sfxVolume");
+  Play("tap TopBar/Options\nwait 1\ntap Effects/Line/Switch\nwait 0.5");
+  EXPECT_EQ(Mixer().Decibels("sfxVolume"), engine::kSilentDecibels);
+  // A city's race cars sound through the online effects, under the city's own setting.
+  Play("key Escape\nwait 1\nkey Escape\nuntil \"Online\" 30\nwait 1");
+  EXPECT_EQ(Mixer().Decibels("sfxVolume"), level);
+  Play("call UIController.DismissAll\nwait 0.5\ntap \"Online\"\nuntil \"RACE!\" 20\nwait 1");
+  EXPECT_EQ(Mixer().Decibels("sfxVolume"), engine::kSilentDecibels);
+}
+
 TEST_F(OnlineMusicTest, TheTabsAndSwitchesClickThroughTheOnlineEffects) {
   Play("tap Tabs/Garage");
   ASSERT_TRUE(ButtonSfx::sharedSfx);
