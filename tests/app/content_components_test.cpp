@@ -98,7 +98,7 @@ const TypeNames kNothingPlaces = {
     // own fields allow; handing them over from a sibling object would only say it twice.
     "CollectibleSfx",
     // The online options' music and effects switches are the options screen's own, on the same two
-    // flags of the profile; a second pair on that screen would flip each flag twice a tap.
+    // flags of the profile; its labelled pair would be a second switch for each on that screen.
     "MuteAudio",
 };
 
