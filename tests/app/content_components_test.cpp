@@ -100,20 +100,17 @@ const TypeNames kNothingPlaces = {
     // each would take a player's taps or cash for nothing.
     "UpgradeButton",
     "UnitUpgradeButton",
+    // The power-up box, the one collectible, names its three sounds itself, as the collectible's
+    // own fields allow; handing them over from a sibling object would only say it twice.
+    "CollectibleSfx",
+    // The online options' music and effects switches are the options screen's own, on the same two
+    // flags of the profile; its labelled pair would be a second switch for each on that screen.
+    "MuteAudio",
 };
 
 /// Those that belong in a scene or a template but stand in none yet. Each is a gap to close, where
 /// its note says, and not a reason; the check fails once one is placed and still listed here.
 const TypeNames kNotYetPlaced = {
-    // Debug aids for the debug panel: a statistic fired from a button, a scene switch.
-    "MilestoneTester",
-    "LevelSwitch",
-    // The shared click of the buttons, and the sounds of a collectible.
-    "ButtonSfx",
-    "CollectibleSfx",
-    // The online menu's music by scene and its music and effects switches.
-    "MusicMapper",
-    "MuteAudio",
     // A scale by depth, for a camera that looks along the depth axis and stays.
     "PerspectiveScaler",
 };

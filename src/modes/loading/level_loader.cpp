@@ -13,7 +13,6 @@
 #include "online/game_info.h"
 #include "platform/device_info.h"
 #include "racing/entry/race_controller.h"
-#include "services/audio/audio_controller.h"
 
 namespace game {
 namespace {
@@ -100,7 +99,6 @@ void LevelLoader::StartRace(RaceInfo raceInfo) {
   }
   loadedTrack = track;
   Scenes::Load(track);
-  if (AudioController::instance) AudioController::instance->PlayRaceMusic();
 }
 
 void LevelLoader::OnSceneLoaded(engine::Scene& scene) {

@@ -22,7 +22,6 @@
 #include "online/widgets/options_screen.h"
 #include "online/widgets/popup.h"
 #include "platform/storage/settings.h"
-#include "services/audio/audio_controller.h"
 
 namespace game {
 namespace {
@@ -49,7 +48,6 @@ void MenuManager::Describe(Schema<MenuManager>& schema) {
   schema.Required("infoTextPrefab", &MenuManager::infoTextPrefab);
   schema.Required("overlayCanvas", &MenuManager::overlayCanvas);
   schema.Required("raceEventResultsPrefab", &MenuManager::raceEventResultsPrefab);
-  schema.Field("music", &MenuManager::music);
   schema.Field("onShown", &MenuManager::onShown);
   schema.Readout("infoTexts", &MenuManager::InfoTextCount);
   schema.Action("Play", &MenuManager::Play);
@@ -68,7 +66,6 @@ void MenuManager::OnCreate() {
 void MenuManager::OnEnable() {
   ListenWhileEnabled(net::Network::ConnectionStatusChanged, &MenuManager::ConnectionStatusChanged);
   ListenWhileEnabled(RaceEventManager::OnEventEnded, &MenuManager::OnRaceEventEnded);
-  if (music && AudioController::instance) AudioController::instance->PlayMusic(music);
   // Shown again after a race: what changed meanwhile is applied now.
   if (started) ConnectionStatusChanged(net::Network::ConnectionStatus());
   onShown.Raise();

@@ -60,8 +60,6 @@ class MenuManager : public Component {
   Template<> infoTextPrefab;
   Ref<SceneObject> overlayCanvas;
   Template<> raceEventResultsPrefab;
-  /// Replaces whatever played before, whenever the menu shows.
-  Ref<Sound> music;
   /// Each time the menu shows, also after a race.
   BindableEvent<> onShown;
 

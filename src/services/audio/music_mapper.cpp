@@ -8,6 +8,7 @@
 #include "engine/audio/sound.h"
 #include "engine/content/schema.h"
 #include "engine/scene/scenes.h"
+#include "services/audio/audio_controller.h"
 #include "services/audio/online_channel.h"
 
 namespace game {
@@ -35,9 +36,19 @@ void MusicMapper::OnCreate() {
 }
 
 void MusicMapper::OnStart() {
+  // The online scenes play their own music, under their own switch: the city's stops until the
+  // next city starts it again.
+  if (const Ref<AudioController> audio = AudioController::instance) audio->musicSource->Stop();
   OnlineChannel::Music().ApplyTo(*mixer);
   OnlineChannel::Effects().ApplyTo(*mixer);
   mixer->Fade("masterVolume", 0, kMasterFadeSeconds);
+}
+
+// The online switches hold only where the online music plays: the cars of a city's races sound
+// through the online effects too, and follow the city's own Sound setting there.
+void MusicMapper::OnDestroy() {
+  OnlineChannel::Music().Release(*mixer);
+  OnlineChannel::Effects().Release(*mixer);
 }
 
 Ref<Sound> MusicMapper::clip(std::string_view sceneName) const {

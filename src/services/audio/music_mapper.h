@@ -24,6 +24,7 @@ class MusicMapper : public Component {
 
   void OnCreate() override;
   void OnStart() override;
+  void OnDestroy() override;
 
   /// Null, with an error in the log, when not even a default is mapped.
   Ref<Sound> clip(std::string_view sceneName) const;

@@ -27,4 +27,8 @@ void OnlineChannel::ApplyTo(AudioMixer& mixer) {
   mixer.SetDecibels(parameter, IsMuted() ? engine::kSilentDecibels : *authoredDecibels);
 }
 
+void OnlineChannel::Release(AudioMixer& mixer) const {
+  if (authoredDecibels) mixer.SetDecibels(parameter, *authoredDecibels);
+}
+
 }  // namespace game

@@ -21,6 +21,8 @@ class OnlineChannel {
   void ToggleMute() const;
 
   void ApplyTo(AudioMixer& mixer);
+  /// Back to the authored level, whatever the flag says.
+  void Release(AudioMixer& mixer) const;
 
  private:
   std::string_view parameter;

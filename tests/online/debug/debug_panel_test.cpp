@@ -1,5 +1,6 @@
 #include "accounts/profile/player_profile.h"
 #include "engine/scene/world.h"
+#include "framework/flow/game_controller.h"
 #include "online/game_info.h"
 #include "online/items/item_asset.h"
 #include "online/items/vehicle_definition.h"
@@ -26,15 +27,16 @@ class DebugPanelTest : public test::GameTest {
     GameTest::TearDown();
   }
 
-  /// Taps a button of the panel's list, scrolling down to it first when it lies below the fold.
+  /// Taps a button of the panel's list, scrolling down to it first when it lies below the fold,
+  /// or back up when the list has passed it.
   void Press(const std::string& button) {
     for (int drag = 0;; ++drag) {
       try {
         Tap(button);
         break;
       } catch (const std::exception&) {
-        if (drag == 6) throw;
-        Play("drag 360 1000 360 600\nwait 1");
+        if (drag == 12) throw;
+        Play(drag < 6 ? "drag 360 1000 360 600\nwait 1" : "drag 360 600 360 1000\nwait 1");
       }
     }
     RunFor(0.3);
@@ -86,6 +88,19 @@ TEST_F(DebugPanelTest, ItsButtonsGrantChangeTheMatchSizeAndTalkToTheServers) {
   Play("drag 360 500 360 1100\nwait 1\ndrag 360 500 360 1100\nwait 1");
   Press("AddXP4");
   WaitFor(Label("+500*"));
+}
+
+TEST_F(DebugPanelTest, TheSceneButtonNamesTheMenuAndLoadsTheSceneAfterIt) {
+  Play("drag 360 1000 360 300\nwait 1\ndrag 360 1000 360 300\nwait 1");
+  Expect(Label("OnlineMenu"));
+  Press("NextLevel17");
+  RunUntil(
+      [] {
+        return GameController::instance->currentLevel == "QTV_Tycoon1v2" &&
+               !GameController::instance->IsLoadingLevel();
+      },
+      30);
+  Play("until \"Online\" 30");
 }
 
 TEST_F(DebugPanelTest, ResetWipesThePreferencesAndQuits) {

@@ -8,6 +8,7 @@
 #include "engine/ui/graphics/text.h"
 #include "framework/player/player_controller.h"
 #include "framework/save/game_state_controller.h"
+#include "framework/statistics/stats_manager.h"
 #include "platform/device_info.h"
 #include "services/audio/audio_controller.h"
 #include "support/in_city_test.h"
@@ -95,7 +96,7 @@ TEST_F(SettingsTest, TheSignInButtonSignsInThroughTheSheetAndThenOut) {
   Type("ada");
   Tap(test::Label("Sign in"));
   RunUntil([&] { return bridge.loggedInFacebook; });
-  Expect(test::Label("Last saved"));
+  Expect(test::Label("Saves to the cloud"));
   Expect(test::Label("Sign out"));
 
   Tap("SignIn");
@@ -136,6 +137,16 @@ TEST_F(SettingsTest, TheDebugButtonShowsOnlyInADebugBuildAndLeadsToItsShortcuts)
   EXPECT_EQ(LeagueController::Instance->totalRPCollected, points + 1000);
   EXPECT_FALSE(Ui().baseUI->IsActive());
   Play("repeat 3 dismiss \"GO\"");
+  // Ten products sold, as the day's missions see them.
+  const auto sold = [] {
+    return StatsManager::instance->playerStats
+        .Find("OverallLevelStats-OverallDepartmentStats-ItemsSold")
+        ->amount;
+  };
+  const float before = sold();
+  Tap(test::Label("+ 10 sold"));
+  RunFor(0.3);
+  EXPECT_EQ(sold(), before + 10);
   Tap(test::Label("Event city"));
   FinishLoading();
   EXPECT_EQ(Flow().currentLevel, "QTV_TycoonHoliday2020");
