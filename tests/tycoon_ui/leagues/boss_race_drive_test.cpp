@@ -1,5 +1,7 @@
 #include <set>
 #include <sstream>
+#include <string>
+#include <string_view>
 
 #include <gmock/gmock.h>
 
@@ -20,17 +22,8 @@ namespace {
 
 using BossRaceDriveTest = test::GameTest;
 
-/// The first word of a name, without a trailing comma: "Gus, Manager" is Gus.
-std::string FirstName(std::string_view name) {
-  std::string first(name.substr(0, name.find(' ')));
-  if (!first.empty() && first.back() == ',') first.pop_back();
-  return first;
-}
-
-// The boss and the manager speak over the grid, and their lines take every tap until answered: the
-// invitation to tap waits for them, and the first tap after the last answer starts the race.
-TEST_F(BossRaceDriveTest, TapToStartComesOnceTheLinesOverTheGridAreAnswered) {
-  Play(R"(include parts/into_city.play
+/// From the boot to the grid of the first boss race, where the boss has just spoken.
+constexpr std::string_view kToTheBossLines = R"(include parts/into_city.play
 include parts/over_the_bridge.play
 wait 1
 call LeagueController.DebugAddTotalRP
@@ -43,7 +36,19 @@ until StartingGrid 20
 wait 1
 until "Try to keep my exhaust in sight."
 wait 1
-absent "Tap to start!"
+)";
+
+/// The first word of a name, without a trailing comma: "Gus, Manager" is Gus.
+std::string FirstName(std::string_view name) {
+  std::string first(name.substr(0, name.find(' ')));
+  if (!first.empty() && first.back() == ',') first.pop_back();
+  return first;
+}
+
+// The boss and the manager speak over the grid, and their lines take every tap until answered: the
+// invitation to tap waits for them, and the first tap after the last answer starts the race.
+TEST_F(BossRaceDriveTest, TapToStartComesOnceTheLinesOverTheGridAreAnswered) {
+  Play(std::string(kToTheBossLines) + R"(absent "Tap to start!"
 tap "GO"
 until "Pay no attention. Eyes on the road*"
 wait 1
@@ -57,20 +62,7 @@ until "GO!" 10)");
 // A boss race driven from the league screen: at the finish the boss wears the face that it wears
 // on every other screen, and no rival goes by the name of one of the garage's own people.
 TEST_F(BossRaceDriveTest, TheBossKeepsItsFaceAndNoRivalSharesAGarageName) {
-  Play(R"(include parts/into_city.play
-include parts/over_the_bridge.play
-wait 1
-call LeagueController.DebugAddTotalRP
-until "Boss race" 5
-tap Screens/League
-until LeaguePrestige
-wait 0.5
-tap "Race 1/2"
-until StartingGrid 20
-wait 1
-until "Try to keep my exhaust in sight."
-wait 1
-tap "GO"
+  Play(std::string(kToTheBossLines) + R"(tap "GO"
 until "Pay no attention. Eyes on the road*"
 wait 0.5
 tap "GO"
