@@ -96,7 +96,7 @@ void GameStateController::OverrideSaveFileWithString(std::string_view json) {
   log::Info("Overriding save with string");
   const std::optional<GameState> cloud = GameState::FromText(json);
   const float localTime = gameState.player.timePlayed;
-  if (!cloud) log::Error("The cloud save could not be read.");
+  if (!cloud) log::Warning("The cloud save could not be read.");
   if (!cloud || awaitsRestart) return;
   if (cloud->player.timePlayed <= localTime) {
     log::Warning("Cloud save was not loaded due to the current save has progressed further.");

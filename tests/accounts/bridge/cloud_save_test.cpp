@@ -228,9 +228,7 @@ TEST_F(CloudSaveTest, AnAccountServerThatAnswersWrongLeavesTheSaveAndTheCopyAlon
   }
   EXPECT_TRUE(Accounts().IsLoggedIn());
   EXPECT_EQ(CloudCopy(), copy);
-  EXPECT_THAT(TakeEngineErrors(), testing::Each(testing::AnyOf(
-                                      testing::HasSubstr("A web request failed"),
-                                      testing::HasSubstr("The cloud save could not be read"))));
+  EXPECT_THAT(TakeEngineErrors(), testing::Each(testing::HasSubstr("A web request failed")));
 }
 
 }  // namespace

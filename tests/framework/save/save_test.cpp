@@ -257,6 +257,7 @@ TEST_F(SaveTest, OnlyALongerPlayedCloudSaveReplacesThisOneAndNothingOfThisOneRea
   SaveStore().OverrideSaveFileWithString("junk");
   RunFor(1);
   EXPECT_EQ(Mark(), 2);
+  EXPECT_TRUE(logged.Contains("The cloud save could not be read"));
 
   cloud.player.timePlayed = 300;
   SaveStore().OverrideSaveFileWithString(cloud.ToText());
