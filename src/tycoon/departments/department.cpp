@@ -13,6 +13,7 @@
 #include "tycoon/departments/desk.h"
 #include "tycoon/departments/garage_data.h"
 #include "tycoon/departments/purchaseable.h"
+#include "tycoon/economy/economy_controller.h"
 #include "tycoon/garage/garage_controller.h"
 #include "tycoon/level/level_settings.h"
 #include "tycoon/level/unit.h"
@@ -151,6 +152,8 @@ void Department::TryToBuy() {
                                           Json::Object({{"department", unit->GetId()}}));
   unit->SetData(Unit::DataType::Unlocked, 1);
   Unlock();
+  // A new shop changes what the city earns a minute, which idle pay and boosts read.
+  EconomyController::instance->FireUpgradeEvent();
   AudioController::instance->PlaySFX(SFX::Fanfare1);
   onBought.Raise();
 }

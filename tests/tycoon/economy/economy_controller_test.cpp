@@ -28,6 +28,19 @@ TEST_F(ProfitsTest, TheyAreTheLesserOfWhatIsSoldAndWhatIsCarried) {
   EXPECT_FALSE(Profits().limitedByManager);
 }
 
+TEST_F(ProfitsTest, ABoughtShopCountsAtOnce) {
+  UpgradeProduct(OpenDepartment(DepartmentType::Refueling), 20);
+  const double oneShop = Profits().GetCurrentTotalProfits();
+  int announced = 0;
+  const Subscription upgrades = EconomyController::OnUpgradeEvent.Subscribe([&] { ++announced; });
+
+  OpenDepartment(DepartmentType::Tires);
+  const double twoShops = Profits().GetCurrentTotalProfits();
+  EXPECT_NE(twoShops, oneShop);
+  EXPECT_DOUBLE_EQ(twoShops, Profits().CalculateTotalProfits());
+  EXPECT_EQ(announced, 1);
+}
+
 TEST_F(ProfitsTest, ACityWhoseShopsAreStillLoadingHasTheProfitsThatItWasLeftWith) {
   UpgradeProduct(OpenDepartment(DepartmentType::Refueling), 5);
   const double before = Profits().GetCurrentTotalProfits();
