@@ -388,6 +388,24 @@ TEST_F(EliminationTest, TheActionButtonShowsTheHeldPowerupAndNothingOnceItIsUsed
   EXPECT_FLOAT_EQ(face->color.r, empty) << "grey again";
 }
 
+TEST_F(EliminationTest, ACarLostWithItsPowerupTakesTheIconWithIt) {
+  EnterAndStart();
+  const Ref<Hero> hero = net::Network::Scene()->LocalPlayer()->GetComponent<Hero>();
+  const Ref<SceneObject> holder = mode->actionButton->Parent();
+  const Ref<engine::Panel> face = mode->actionButton->GetComponent<engine::Panel>();
+  const float empty = face->color.r;
+  hero->SetPowerup(engine::LoadTemplate<Ability>("powerups/freeze"));
+  RunFor(0.5);
+  ASSERT_TRUE(holder->Find("Icon"));
+
+  const net::PlayerId me = *net::Network::playerId;
+  mode->DestroyLocalPlayer(me, {0, 1, 0}, nullptr, true);
+  RunFor(2.5);
+  ASSERT_TRUE(net::Network::Scene()->LocalPlayer());
+  EXPECT_FALSE(holder->Find("Icon")) << "the new car holds nothing";
+  EXPECT_FLOAT_EQ(face->color.r, empty) << "grey again";
+}
+
 TEST_F(EliminationTest, TheHudAndTheWaitingPanelFitEveryScreen) {
   Enter(0);
   RunFor(1);

@@ -291,12 +291,16 @@ void ArenaGameMode::UpdateActionButton() {
   const Ref<net::NetworkScene> scene = net::Network::Scene();
   const Ref<SceneObject> local = scene ? scene->LocalPlayer() : nullptr;
   const Ref<Hero> hero = local ? local->GetComponent<Hero>() : nullptr;
-  if (!hero || !actionButton || hero->Powerup() == actionButtonItem) return;
+  // A power-up that went with a lost car reads as none, as the new car's empty slot does: the
+  // button is still showing it until it is told otherwise.
+  if (!hero || !actionButton) return;
+  if (hero->Powerup() == actionButtonItem && bool(actionButtonItem) == actionButtonShown) return;
   const Ref<SceneObject> holder = actionButton->Parent();
   if (!holder) return;
   if (const Ref<SceneObject> icon = holder->Find(kIconName)) icon->Destroy();
   actionButtonItem = hero->Powerup();
-  ShowActionButtonReady(bool(actionButtonItem));
+  actionButtonShown = bool(actionButtonItem);
+  ShowActionButtonReady(actionButtonShown);
   if (!actionButtonItem || !powerupIconPrefab) return;
   const Ref<SceneObject> icon = Instantiate(powerupIconPrefab, holder);
   icon->SetName(std::string(kIconName));

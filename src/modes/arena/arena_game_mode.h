@@ -55,6 +55,7 @@ class ArenaGameMode : public GameModeBase {
   Ref<engine::Text> timerText;
   Ref<SceneObject> actionButton;
   Ref<Ability> actionButtonItem;
+  bool actionButtonShown = false;
   Template<> powerupIconPrefab;
   Ref<SceneObject> ultimateButton;
   Ref<engine::Image> ultimateButtonImage;
