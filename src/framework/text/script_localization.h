@@ -44,6 +44,10 @@ inline constexpr TermAccessor PopupBody{"Event/PopupBody"};
 inline constexpr TermAccessor PopupHeader{"Event/PopupHeader"};
 }  // namespace Event
 
+namespace WorldMap {
+inline constexpr TermAccessor YouAreHere{"WorldMap/YouAreHere"};
+}  // namespace WorldMap
+
 namespace General {
 inline constexpr TermAccessor Active{"General/Active"};
 inline constexpr TermAccessor BOSS{"General/BOSS"};
