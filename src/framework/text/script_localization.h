@@ -44,6 +44,10 @@ inline constexpr TermAccessor PopupBody{"Event/PopupBody"};
 inline constexpr TermAccessor PopupHeader{"Event/PopupHeader"};
 }  // namespace Event
 
+namespace WorldMap {
+inline constexpr TermAccessor YouAreHere{"WorldMap/YouAreHere"};
+}  // namespace WorldMap
+
 namespace General {
 inline constexpr TermAccessor Active{"General/Active"};
 inline constexpr TermAccessor BOSS{"General/BOSS"};
@@ -195,6 +199,7 @@ inline constexpr TermAccessor LaunchReward{
 inline constexpr TermAccessor LaunchOffer{"Wow! You just got the Royal + Rose bundle!"};
 inline constexpr TermAccessor RaceManagerHired{"You just hired the Race Manager!"};
 inline constexpr TermAccessor HeroYouDeserve{"The Hero you deserve!"};
+inline constexpr TermAccessor Hired{"Shop/Hired"};
 inline constexpr TermAccessor JoinsTheTeam{" joins the team!"};
 inline constexpr TermAccessor SuperManagerActive{"Awesome! Super Garage Manager is now active!"};
 inline constexpr TermAccessor FinanceManagerHired{

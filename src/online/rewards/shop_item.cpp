@@ -15,8 +15,7 @@ namespace {
 
 constexpr int kSecondsPerDay = 86'400;
 constexpr std::string_view kTimerGlyph = "\uE004";
-/// A kind whose reward the caller grants itself, as the shop does.
-constexpr AdType kShopVideo = AdType::DailyReward;
+constexpr AdType kShopVideo = AdType::ShopReward;
 
 }  // namespace
 

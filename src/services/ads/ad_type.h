@@ -15,6 +15,8 @@ enum class AdType {
   CarSpawn,
   RocketFuel,
   RaceRewards,
+  /// An offer of the online shop, which grants its own item once the video has been watched.
+  ShopReward,
 };
 
 }  // namespace game

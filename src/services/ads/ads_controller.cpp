@@ -143,6 +143,7 @@ void AdsController::GrantReward(AdType type) {
       return Garage().CollectIdleCoinsMultiplied(3);
     case AdType::BoostInflow:
     case AdType::DailyReward:
+    case AdType::ShopReward:
       return;
     case AdType::CustomersSpawn:
       Garage().SpawnCustomers(kRushCustomers);

@@ -310,7 +310,7 @@ void IAPController::ShowManagerPopup(IAPProduct product) {
   std::string title = isSuper ? ScriptLocalization::Shop::HeroYouDeserve()
                               : fmt::format("{}{}", finance ? FirstName(finance->title) : "",
                                             ScriptLocalization::Shop::JoinsTheTeam());
-  UIController::instance->Popup(
+  const Ref<UIPopup> popup = UIController::instance->Popup(
       PopupType::PopupOffer,
       {.question = std::move(title),
        .icon = (*offer)->popupImage,
@@ -320,6 +320,8 @@ void IAPController::ShowManagerPopup(IAPProduct product) {
        .cancelButtonText = ScriptLocalization::General::Skip(),
        .subtitle = isSuper ? ScriptLocalization::Shop::SuperManagerActive()
                            : ScriptLocalization::Shop::FinanceManagerHired()});
+  // Bought, it is no longer an offer but the welcome of the one hired.
+  if (popup) popup->SetHeading(ScriptLocalization::Shop::Hired());
 }
 
 void IAPController::GrantLaunchOffer() {

@@ -6,9 +6,11 @@
 #include "engine/physics/queries.h"
 #include "engine/render/camera.h"
 #include "engine/render/render_texture.h"
+#include "engine/scene/find.h"
 #include "engine/ui/interface.h"
 #include "framework/flow/game_controller.h"
 #include "platform/storage/data_folder.h"
+#include "tycoon_ui/widgets/touchable.h"
 
 namespace game {
 namespace {
@@ -65,6 +67,14 @@ void CameraControl::HandleTouch() {
 }
 
 void CameraControl::Pick(Vec2 screenPoint) const {
+  // A label that stands for something, such as a shop's takings, is drawn over all that lies
+  // behind it, so a tap on it means what it stands for.
+  for (const Ref<Touchable>& touchable : engine::FindComponents<Touchable>()) {
+    if (touchable->IsLabelAt(*camera, screenPoint)) {
+      touchable->Object().Send(kTouchedMessage);
+      return;
+    }
+  }
   const Camera::Ray ray = camera->ScreenPointToRay(screenPoint);
   if (const auto hit = engine::physics::Raycast(ray.origin, ray.direction)) {
     hit->collider->Object().Send(kTouchedMessage);

@@ -2,6 +2,7 @@
 
 #include "engine/content/schema.h"
 #include "engine/scene/scene_object.h"
+#include "engine/ui/controls/button.h"
 #include "engine/ui/graphics/image.h"
 #include "engine/ui/graphics/text.h"
 #include "framework/text/script_localization.h"
@@ -65,6 +66,13 @@ void DriverSkillItem::UpdateUI() {
   }
   lockedLayer->SetActive(false);
   unlockedLayer->SetActive(true);
+  // Still tappable without the points, so that the notice says what is missing, but grey.
+  const bool learnable =
+      skill.level < data.maxLevel && driverView->GetDriver()->skillPoints >= data.baseUpgradeCost;
+  if (const Ref<engine::Button> button =
+          upgradeButton ? upgradeButton->GetComponent<engine::Button>() : nullptr) {
+    button->SetStyle(learnable ? engine::ButtonStyle::Green : engine::ButtonStyle::Grey);
+  }
   icon->sprite = data.icon;
   description->SetText(Localized(data.descriptionTranslationKey, data.description));
   level->SetText(fmt::format("{}/{}", skill.level, data.maxLevel));

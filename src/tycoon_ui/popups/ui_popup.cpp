@@ -63,6 +63,7 @@ void UIPopup::Describe(Schema<UIPopup>& schema) {
   schema.Field("animator", &UIPopup::animator);
   schema.Field("question", &UIPopup::question);
   schema.Field("subtitle", &UIPopup::subtitle);
+  schema.Field("heading", &UIPopup::heading);
   schema.Field("iconImage", &UIPopup::iconImage);
   schema.Field("closeButton", &UIPopup::closeButton);
   schema.Field("button1", &UIPopup::button1);
@@ -102,6 +103,10 @@ void UIPopup::Show(std::string_view title, std::string_view subtitleText,
   AnalyticsController::instance->LogCustomEvent("PopupOpen", EnumName(type));
   OnPopupOpenEvent.Raise();
   AudioController::instance->PlaySFX(SFX::Appear1);
+}
+
+void UIPopup::SetHeading(std::string_view text) {
+  if (heading) heading->SetText(text);
 }
 
 // Popups also come and go while the game is paused, so their tweens run in real time.

@@ -37,6 +37,8 @@ class UIPopup : public Component {
             bool fullScreenOpaqueOverlayOn = false);
   /// Gives the buttons their actions and labels, and shows the icon.
   void Confirm(const PopupOptions& options);
+  /// Replaces the template's own heading on the ribbon, where it has one.
+  void SetHeading(std::string_view text);
   /// From the first call on the popup takes no new input, and further calls do nothing.
   void Hide();
   bool IsHiding() const { return hiding; }
@@ -64,6 +66,7 @@ class UIPopup : public Component {
   Ref<Text> button2Text;
   Ref<Text> question;
   Ref<Text> subtitle;
+  Ref<Text> heading;
   Ref<Image> iconImage;
   /// The one on its own panel, if it has one; the bar above it then needs none.
   Ref<SceneObject> closeButton;

@@ -2,6 +2,7 @@
 
 #include "engine/content/schema.h"
 #include "engine/ui/interface.h"
+#include "engine/ui/world/world_text.h"
 #include "racing/entry/race_controller.h"
 #include "tycoon_ui/cars/car.h"
 #include "tycoon_ui/cars/car_data.h"
@@ -14,6 +15,7 @@ void Touchable::Describe(Schema<Touchable>& schema) {
   schema.Field("popupType", &Touchable::popupType);
   schema.Field("relayDepartment", &Touchable::relayDepartment);
   schema.Field("car", &Touchable::car);
+  schema.Field("label", &Touchable::label);
   schema.Action("Touched", &Touchable::Touched);
 }
 
@@ -29,6 +31,11 @@ void Touchable::Touched() {
     RaceController::instance->SetCurrentCar(car);
   }
   UIController::instance->Popup(popupType);
+}
+
+bool Touchable::IsLabelAt(const Camera& camera, Vec2 screenPoint) const {
+  if (!label || !label->IsActiveAndEnabled()) return false;
+  return label->ScreenArea(camera).Contains(screenPoint);
 }
 
 }  // namespace game

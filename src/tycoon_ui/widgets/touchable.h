@@ -15,6 +15,8 @@ class Touchable : public Component {
   static void Describe(Schema<Touchable>& schema);
 
   void Touched();
+  /// Whether the point of the camera's screen falls on `label` as it is drawn.
+  bool IsLabelAt(const Camera& camera, Vec2 screenPoint) const;
 
  private:
   TouchAction action = TouchAction::OpenPopup;
@@ -23,6 +25,8 @@ class Touchable : public Component {
   Ref<SceneObject> relayDepartment;
   /// The car that `OpenMyCarPopup` shows, which becomes the one to race.
   Ref<CarData> car;
+  /// A label drawn over the world beside the object, which answers a tap like the object itself.
+  Ref<WorldText> label;
 };
 
 }  // namespace game

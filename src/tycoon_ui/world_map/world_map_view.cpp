@@ -104,6 +104,7 @@ void WorldMapView::LaunchEvent() {
 void WorldMapCityUI::Describe(Schema<WorldMapCityUI>& schema) {
   schema.Required("cityInfo", &WorldMapCityUI::cityInfo);
   schema.Required("actionButton", &WorldMapCityUI::actionButton);
+  schema.Field("actionLabel", &WorldMapCityUI::actionLabel);
   schema.Required("leagueBossIcon", &WorldMapCityUI::leagueBossIcon);
   schema.Field("backgroundImage", &WorldMapCityUI::backgroundImage);
   schema.Field("garageIcon", &WorldMapCityUI::garageIcon);
@@ -127,9 +128,14 @@ void WorldMapCityUI::UpdateUI() {
   const LeagueController& leagues = Leagues();
   const Ref<CityData> here = LevelSettings::GetCurrentCity();
   const int level = leagues.IndexOf(league);
-  active = (here && here->title == city->title) || leagues.GetCurrentLeagueLevel() >= level ||
-           city->eventCity;
+  const bool isHere = here && here->title == city->title;
+  active = isHere || leagues.GetCurrentLeagueLevel() >= level || city->eventCity;
   actionButton->Object().SetActive(active);
+  // Its tap only closes the map there, so it offers no journey.
+  if (actionLabel) {
+    actionLabel->SetText(isHere ? ScriptLocalization::WorldMap::YouAreHere()
+                                : ScriptLocalization::General::Travel());
+  }
   cityInfo->SetText(fmt::format("<b>{}</b>", city->title));
 
   if (level >= 0 && level < leagues.GetCurrentLeagueLevel()) {

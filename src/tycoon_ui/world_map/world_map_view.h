@@ -55,6 +55,8 @@ class WorldMapCityUI : public Component {
   Ref<LeagueData> league;
   Ref<Text> cityInfo;
   Ref<Button> actionButton;
+  /// Says "Travel", or on the tile of the city the player is in, that the player is there.
+  Ref<Text> actionLabel;
   Ref<Image> leagueBossIcon;
   Ref<Image> backgroundImage;
   Ref<Image> garageIcon;

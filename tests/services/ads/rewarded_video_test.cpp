@@ -100,6 +100,8 @@ TEST_F(RewardedVideoTest, EachPurposePaysItsRewardOnceForAVideoWatchedToTheEnd) 
       // One claim of the race meter; RaceListTest shows that it pays three times over.
       {AdType::RaceRewards,
        [] { return double(RaceController::instance->ClaimedRacingPointRewards()); }, 1},
+      // The online shop grants its own item once the video has been watched.
+      {AdType::ShopReward, Nothing, 0},
   };
   ASSERT_EQ(cases.size(), EnumValues<AdType>().size());
   int watchedEvents = 0;

@@ -4,6 +4,7 @@
 #include "engine/render/screen.h"
 #include "engine/ui/interface.h"
 #include "engine/ui/ui_rect.h"
+#include "engine/ui/world/world_graphic.h"
 
 namespace test {
 namespace {
@@ -54,9 +55,16 @@ Reach ReachInWorld(const SceneObject& object) {
 std::optional<Vec2> PlaceOnScreen(const SceneObject& object) {
   const Ref<engine::Camera> camera = engine::Camera::Main();
   if (!camera) return std::nullopt;
+  const Rect screen{{}, engine::Screen::Get().Size()};
+  // A label or a badge is where it is drawn, which its offset may move off its object.
+  if (const Ref<engine::WorldGraphic> graphic = object.GetComponent<engine::WorldGraphic>()) {
+    const Rect drawn = graphic->ScreenArea(*camera);
+    if (!drawn.IsEmpty()) {
+      return screen.Contains(drawn.Center()) ? std::optional(drawn.Center()) : std::nullopt;
+    }
+  }
   const Vec3 projected = camera->WorldToScreenPoint(object.Position());
   const Vec2 point(projected);
-  const Rect screen{{}, engine::Screen::Get().Size()};
   return projected.z > 0 && screen.Contains(point) ? std::optional(point) : std::nullopt;
 }
 

@@ -1,6 +1,7 @@
 #include "engine/ui/world/world_graphic.h"
 
 #include "engine/content/schema.h"
+#include "engine/render/camera.h"
 #include "engine/render/draw_list.h"
 #include "engine/render/view.h"
 #include "engine/scene/per_run.h"
@@ -53,6 +54,19 @@ void WorldGraphic::Submit(DrawList& list) {
                           .bounds = bounds,
                           .layer = Object().Layer(),
                           .order = order + (onTop ? kOnTopOrder : 0)});
+}
+
+Rect WorldGraphic::ScreenArea(const Camera& camera) const {
+  const Rect area = Area();
+  if (color.a <= 0 || area.IsEmpty()) return {};
+  const Mat4 worldFromCanvas = WorldFromCanvas(camera.GetView());
+  Rect covered{Vec2(kInfinity), Vec2(-kInfinity)};
+  for (const Vec2 corner : area.Corners()) {
+    const Vec3 onScreen = camera.WorldToScreenPoint(Vec3(worldFromCanvas * Vec4(corner, 0, 1)));
+    if (onScreen.z <= 0) return {};
+    covered = covered.Union({Vec2(onScreen), Vec2(onScreen)});
+  }
+  return covered;
 }
 
 void WorldGraphic::Draw(const View& view) const {

@@ -6,6 +6,7 @@
 
 namespace engine {
 
+class Camera;
 class Painter;
 class View;
 
@@ -16,6 +17,9 @@ class WorldGraphic : public Renderer {
 
   Bounds WorldBounds() const override;
   void Submit(DrawList& list) override;
+  /// What it covers on the camera's screen, in its pixels; empty while it shows nothing or any
+  /// of it lies behind the camera.
+  Rect ScreenArea(const Camera& camera) const;
 
   Color GetColor() const { return color; }
   void SetColor(Color value) { color = value; }
