@@ -462,6 +462,44 @@ TEST_F(EliminationTest, TheBoardShowsThreeLeadersAndThenTheFourthOrThePlayersOwn
   EXPECT_FALSE(board->rowCache.contains(70));
 }
 
+TEST_F(EliminationTest, RowsThatChangePlacesNeverShowOneOverTheOther) {
+  Enter();
+  MatchInfo& match = mode->Match();
+  std::vector<MatchInfo::Player> players = match.Players();
+  ASSERT_EQ(players.size(), 4u);
+  for (size_t i = 0; i < players.size(); ++i) {
+    match.SetPlayerScore(players[i].get(), 400 - 100 * static_cast<int>(i));
+  }
+  const Ref<OrderObjects> board = engine::FindComponent<OrderObjects>();
+  RunFor(1);
+  const auto overlapping = [&] {
+    std::vector<engine::Rect> seen;
+    for (const Ref<OrderScore>& row : ShownRows(*board)) {
+      if (row->Alpha() <= 0) continue;
+      const engine::Rect rect = row->GetComponent<engine::UiRect>()->ScreenRect();
+      for (const engine::Rect& other : seen) {
+        if (rect.min.y < other.max.y && other.min.y < rect.max.y) return true;
+      }
+      seen.push_back(rect);
+    }
+    return false;
+  };
+  // Second and third swap, and swap back mid-glide, as two cars side by side do; then the last
+  // overtakes two at once.
+  const std::vector<std::pair<int, int>> swaps = {{2, 1}, {1, 2}, {3, 1}};
+  for (const auto& [rising, falling] : swaps) {
+    match.SetPlayerScore(players[rising].get(), players[falling]->score + 5);
+    for (int frame = 0; frame < 15; ++frame) {
+      RunFrames(1);
+      ASSERT_FALSE(overlapping()) << "frame " << frame << " after " << players[rising]->name
+                                  << " passed " << players[falling]->name;
+    }
+  }
+  RunFor(1);
+  for (const Ref<OrderScore>& row : ShownRows(*board)) EXPECT_EQ(row->Alpha(), 1) << row->Name();
+  EXPECT_EQ(ShownRows(*board).size(), 4u);
+}
+
 struct Pace {
   const char* arena;
   const char* car;
