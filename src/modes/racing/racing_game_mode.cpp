@@ -130,6 +130,7 @@ void RacingGameMode::Describe(Schema<RacingGameMode>& schema) {
   schema.Action("StartLocalRace", &RacingGameMode::StartLocalRace);
   schema.Action("ExitRace", &RacingGameMode::ExitRace);
   schema.Action("QuitRace", &RacingGameMode::QuitRace);
+  schema.Action("AskToQuitRace", &RacingGameMode::AskToQuitRace);
   schema.Action("BotModeChanged", &RacingGameMode::BotModeChanged);
   schema.Action("HideRacingUI", &RacingGameMode::HideRacingUI);
 }

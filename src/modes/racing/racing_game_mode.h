@@ -89,7 +89,9 @@ class RacingGameMode : public GameModeBase {
   const MatchPlayerInfo* GetLastHumanPlayer() const;
   /// The results screen's button calls it.
   void ExitRace();
-  /// The HUD's exit button: leaves before the finish, which an online match counts as left.
+  /// The HUD's exit button: asks first, then leaves before the finish.
+  void AskToQuitRace();
+  /// Leaves before the finish, which an online match counts as left.
   void QuitRace();
   void UpdateAccurateRacePositions();
 
