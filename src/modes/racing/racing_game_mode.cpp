@@ -101,6 +101,7 @@ void RacingGameMode::Describe(Schema<RacingGameMode>& schema) {
   schema.Field("messageText", &RacingGameMode::messageText);
   schema.Field("timerText", &RacingGameMode::timerText);
   schema.Field("lapsText", &RacingGameMode::lapsText);
+  schema.Field("lapsCaption", &RacingGameMode::lapsCaption);
   schema.Field("positionText", &RacingGameMode::positionText);
   schema.Field("overtimeText", &RacingGameMode::overtimeText);
   schema.Field("infoMessageText", &RacingGameMode::infoMessageText);
@@ -200,11 +201,14 @@ void RacingGameMode::OnStart() {
   log::Info("Racing Game Mode Start");
   track = TrackLayout::Read();
   totalLapCount = track.lapCount;
-  // A time attack and a drift race go round for as long as the session lasts.
+  // A time attack and a drift race go round for as long as the session lasts, and show instead
+  // how much of it is left.
   if (lapsText) {
     lapsText->SetText(gameModeType == GameModeType::Racing ? fmt::format("1/{}", totalLapCount)
                                                            : std::string("-"));
   }
+  if (IsTimedRace() && lapsCaption) lapsCaption->SetTerm({"Race/EndsIn"});
+  UpdateTimeLeftText();
   if (UIFadeTransition::Instance) UIFadeTransition::Instance->TransitionIn();
   if (messageText) messageText->Object().SetActive(false);
   if (infoMessageText) infoMessageText->Object().SetActive(false);

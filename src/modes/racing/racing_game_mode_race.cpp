@@ -90,9 +90,7 @@ void RacingGameMode::OnLapChanged(MatchPlayerInfo* player) {
 }
 
 void RacingGameMode::EndTimedRace() {
-  const bool isTimed =
-      gameModeType == GameModeType::TimeAttack || gameModeType == GameModeType::Drifting;
-  if (!isTimed || sessionLength <= 0 || raceTimer < static_cast<float>(sessionLength) ||
+  if (!IsTimedRace() || sessionLength <= 0 || raceTimer < static_cast<float>(sessionLength) ||
       !raceResults.empty()) {
     return;
   }
