@@ -109,6 +109,7 @@ void RacingGameMode::Describe(Schema<RacingGameMode>& schema) {
   schema.Field("playLocalButton", &RacingGameMode::playLocalButton);
   schema.Field("playLocalWithBotsButton", &RacingGameMode::playLocalWithBotsButton);
   schema.Field("tapToStart", &RacingGameMode::tapToStart);
+  schema.Field("pickupCounters", &RacingGameMode::pickupCounters);
   schema.Field("raceResultsList", &RacingGameMode::raceResultsList);
   schema.Field("raceCamera", &RacingGameMode::raceCamera);
   schema.Field("racingUI", &RacingGameMode::racingUI);
@@ -517,6 +518,7 @@ void RacingGameMode::ShowStartControl() {
   if (gameState != GameState::WaitingForPlayers || IsBatchMode()) return;
   const bool isTycoonRace = net::Network::Mode() == net::NetworkMode::Local;
   if (tapToStart && isTycoonRace) StartRoutine(ShowTapToStartOnceClear());
+  if (pickupCounters) pickupCounters->SetActive(isTycoonRace);
   if (playLocalWithBotsButton) playLocalWithBotsButton->SetActive(!isTycoonRace);
 }
 

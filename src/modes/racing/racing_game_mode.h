@@ -117,6 +117,8 @@ class RacingGameMode : public GameModeBase {
   Ref<SceneObject> playLocalWithBotsButton;
   /// The start of a tycoon race: a tap anywhere.
   Ref<SceneObject> tapToStart;
+  /// What of the track's prizes a tycoon race has taken; the city pays them.
+  Ref<SceneObject> pickupCounters;
   /// Shown with the results.
   Ref<SceneObject> raceResultsList;
   Ref<SceneObject> raceCamera;
