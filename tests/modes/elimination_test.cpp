@@ -306,11 +306,28 @@ TEST_F(EliminationDeadHeatTest, APeerCannotReportACarThatItDoesNotDrive) {
   state.Put<std::uint8_t>(kOther);
   state.Put<std::uint8_t>(1);
   state.Put<float>(-5);
+  state.Put<std::uint8_t>(1);  // nor say that it is out
+  state.Put<std::uint8_t>(kOther);
   net::NetworkReader reader(state.Data());
   mode->Deserialize(reader, *net::Network::playerId + 7);
   RunFrames(2);
   EXPECT_FALSE(arch().HasEntered(kOther));
+  EXPECT_FALSE(mode->IsKnockedOut(kOther));
   EXPECT_TRUE(net::Network::Scene()->LocalPlayer());
+}
+
+TEST_F(EliminationDeadHeatTest, ThePlayersThatAGameSaysAreOutLeaveTheField) {
+  net::NetworkWriter state;
+  state.Put<std::uint8_t>(0);
+  state.Put<std::int32_t>(0);
+  state.Put<std::uint8_t>(0);
+  state.Put<std::uint8_t>(1);
+  state.Put<std::uint8_t>(kOther);
+  net::NetworkReader reader(state.Data());
+  EXPECT_EQ(mode->PlayersInRace(), 2);
+  mode->Deserialize(reader, kOther);
+  EXPECT_TRUE(mode->IsKnockedOut(kOther));
+  EXPECT_EQ(mode->PlayersInRace(), 1);
 }
 
 TEST_F(EliminationTest, TheLastCarLeftWinsAndTheResultsFollow) {
@@ -407,6 +424,46 @@ TEST_F(EliminationTest, ByDistanceTheCloudTakesTheCarThatStaysBehind) {
   EXPECT_EQ(std::string(mode->messageText->GetText()), "You were eliminated!");
   EXPECT_GE(mode->PlayersAlive().size(), 2u);
   EXPECT_GT(cloud->minSpeed, startingSpeed);
+}
+
+// A car that fell off waits two seconds for its new one; it is still in the race, so the arch
+// waits for it as for any other, and it is the one out when the others are all through first.
+TEST_F(EliminationTest, ACarWaitingToComeBackCountsInTheArchsFieldAndIsOutIfLast) {
+  EnterAndStart();
+  const net::PlayerId me = *net::Network::playerId;
+  const std::vector<net::PlayerId> bots = net::Network::LocalBotPlayers();
+  ScoreInOrder({me, bots[0], bots[1], bots[2]});
+  const net::PlayerId fallen = bots[2];
+  mode->Respawn(fallen);
+  RunFrames(1);
+  ASSERT_FALSE(Car(fallen));
+  EXPECT_FALSE(mode->IsKnockedOut(fallen)) << "only waiting";
+  EliminationCheckpoint& first = *mode->checkpoints.at(1);
+  Enters(first, me);
+  Enters(first, bots[0]);
+  RunFrames(2);
+  EXPECT_TRUE(Car(bots[1])) << "with four in the race, two through put nobody out";
+  Enters(first, bots[1]);
+  RunFrames(2);
+  EXPECT_TRUE(mode->IsKnockedOut(fallen));
+  RunFor(3);
+  EXPECT_FALSE(Car(fallen)) << "no car comes back for a player who is out";
+  for (const net::PlayerId id : {me, bots[0], bots[1]}) EXPECT_TRUE(Car(id)) << int(id);
+  EXPECT_EQ(mode->GetState(), State::Racing);
+}
+
+TEST_F(EliminationTest, TheRaceGoesOnWhileTheOnlyOtherCarWaitsToComeBack) {
+  EnterAndStart();
+  const std::vector<net::PlayerId> bots = net::Network::LocalBotPlayers();
+  for (size_t i = 1; i < bots.size(); ++i) mode->EliminatePlayer(bots[i]);
+  RunFrames(2);
+  ASSERT_EQ(mode->PlayersAlive().size(), 2u);
+  mode->Respawn(bots[0]);
+  RunFrames(2);
+  EXPECT_EQ(mode->GetState(), State::Racing) << "one car on the road is no win yet";
+  RunFor(3);
+  EXPECT_TRUE(Car(bots[0]));
+  EXPECT_EQ(mode->GetState(), State::Racing);
 }
 
 /// The rows that show, in their order on the board.
