@@ -284,7 +284,8 @@ void RacingGameMode::ExitRace() {
 // A race left before the line pays nothing, and a boss race left so is lost: the red button asks.
 void RacingGameMode::AskToQuitRace() {
   const Ref<UIController>& ui = UIController::instance;
-  if (!ui) return QuitRace();
+  // Over the line the race is the player's: leaving then only skips the wait for the results.
+  if (!ui || (HasPlayerId() && HasRaceResult(*net::Network::playerId))) return QuitRace();
   const Ref<RaceController>& races = RaceController::instance;
   const bool bossRace =
       net::Network::Mode() == net::NetworkMode::Local && races && races->currentBoss.has_value();
