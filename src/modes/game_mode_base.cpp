@@ -307,11 +307,14 @@ void GameModeBase::DestroyLocalPlayer(net::PlayerId playerId, Vec3 /*hitDir*/,
 
 void GameModeBase::RespawnLocalPlayer(MatchInfo::Player player, Vec3 position, Quat rotation,
                                       float delay) {
+  if (player) respawning.insert(player->playerId);
   StartRoutine(Respawn(std::move(player), position, rotation, delay));
 }
 
 Routine GameModeBase::Respawn(MatchInfo::Player player, Vec3 position, Quat rotation, float delay) {
   co_await RealSeconds(delay);
+  // Put out of the match meanwhile, it stays gone.
+  if (!player || respawning.erase(player->playerId) == 0) co_return;
   if (sessionActive) SpawnPlayer(player, position, rotation);
 }
 

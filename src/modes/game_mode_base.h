@@ -1,5 +1,7 @@
 #pragma once
 
+#include <set>
+
 #include "modes/game_mode_type.h"
 #include "modes/match/match_info.h"
 #include "net/scene/network_component.h"
@@ -71,6 +73,10 @@ class GameModeBase : public net::NetworkComponent, public MatchContext {
   void EndSessionAfterDelay(float delay);
   Ref<SceneObject> SpawnPlayer(const MatchInfo::Player& player, Vec3 position, Quat rotation);
   void RespawnLocalPlayer(MatchInfo::Player player, Vec3 position, Quat rotation, float delay);
+  /// A player of this peer whose car is gone and comes back after its delay.
+  bool IsRespawning(net::PlayerId playerId) const { return respawning.contains(playerId); }
+  /// Its car stays gone.
+  void CancelRespawn(net::PlayerId playerId) { respawning.erase(playerId); }
   void UpdateCameraTarget();
   void QuitToMenu(std::string_view reason);
   void OnPause();
@@ -133,6 +139,7 @@ class GameModeBase : public net::NetworkComponent, public MatchContext {
   Routine Respawn(MatchInfo::Player player, Vec3 position, Quat rotation, float delay);
 
   Ref<net::NetworkScene> scene;
+  std::set<net::PlayerId> respawning;
   Subscription readySubscription;
   Subscription joinedSubscription;
   Subscription leftSubscription;

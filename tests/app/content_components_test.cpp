@@ -45,10 +45,9 @@ const TypeNames kNothingPlaces = {
     "DestinationBar",
     // Tools of the engine and of the network library that no scene of the game is built with:
     // nothing moves in a plane, the cars' drivers send their controls themselves, and the
-    // colliders, walkways and camera dollies of the scenes are of other kinds.
+    // walkways and camera dollies of the scenes are of other kinds.
     "NetworkBody2D",
     "NetworkPlayer",
-    "CapsuleCollider",
     "NavAreaMarker",
     "TrackedDolly",
     // The garage's twin of the paint list has no rows by design, so a panel of it would slide in
@@ -106,14 +105,18 @@ const TypeNames kNothingPlaces = {
     // The online options' music and effects switches are the options screen's own, on the same two
     // flags of the profile; its labelled pair would be a second switch for each on that screen.
     "MuteAudio",
+    // A scale taken once, as the scene starts, from the world's depth axis alone: it holds only
+    // under a camera that looks along that axis and stays where it was then. The race cameras
+    // follow a car and the online menu's looks at its showcase at a slant; the intro's alone
+    // looks along the axis, but flies in for its first second and a half from 5 m nearer, so that
+    // a scale taken at its start would be wrong for the rest of the intro by the ratio of the two
+    // distances (some 1.7 times for a backdrop 200 m away).
+    "PerspectiveScaler",
 };
 
 /// Those that belong in a scene or a template but stand in none yet. Each is a gap to close, where
 /// its note says, and not a reason; the check fails once one is placed and still listed here.
-const TypeNames kNotYetPlaced = {
-    // A scale by depth, for a camera that looks along the depth axis and stays.
-    "PerspectiveScaler",
-};
+const TypeNames kNotYetPlaced = {};
 
 /// The shipped content alone: the scenes and templates of tests/content prove nothing here.
 ContentFiles ShippedFiles() {

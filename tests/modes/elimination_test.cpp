@@ -306,11 +306,28 @@ TEST_F(EliminationDeadHeatTest, APeerCannotReportACarThatItDoesNotDrive) {
   state.Put<std::uint8_t>(kOther);
   state.Put<std::uint8_t>(1);
   state.Put<float>(-5);
+  state.Put<std::uint8_t>(1);  // nor say that it is out
+  state.Put<std::uint8_t>(kOther);
   net::NetworkReader reader(state.Data());
   mode->Deserialize(reader, *net::Network::playerId + 7);
   RunFrames(2);
   EXPECT_FALSE(arch().HasEntered(kOther));
+  EXPECT_FALSE(mode->IsKnockedOut(kOther));
   EXPECT_TRUE(net::Network::Scene()->LocalPlayer());
+}
+
+TEST_F(EliminationDeadHeatTest, ThePlayersThatAGameSaysAreOutLeaveTheField) {
+  net::NetworkWriter state;
+  state.Put<std::uint8_t>(0);
+  state.Put<std::int32_t>(0);
+  state.Put<std::uint8_t>(0);
+  state.Put<std::uint8_t>(1);
+  state.Put<std::uint8_t>(kOther);
+  net::NetworkReader reader(state.Data());
+  EXPECT_EQ(mode->PlayersInRace(), 2);
+  mode->Deserialize(reader, kOther);
+  EXPECT_TRUE(mode->IsKnockedOut(kOther));
+  EXPECT_EQ(mode->PlayersInRace(), 1);
 }
 
 TEST_F(EliminationTest, TheLastCarLeftWinsAndTheResultsFollow) {
@@ -427,6 +444,46 @@ TEST_F(EliminationTest, ByDistanceTheCloudTakesTheCarThatStaysBehind) {
   EXPECT_GT(cloud->minSpeed, startingSpeed);
 }
 
+// A car that fell off waits two seconds for its new one; it is still in the race, so the arch
+// waits for it as for any other, and it is the one out when the others are all through first.
+TEST_F(EliminationTest, ACarWaitingToComeBackCountsInTheArchsFieldAndIsOutIfLast) {
+  EnterAndStart();
+  const net::PlayerId me = *net::Network::playerId;
+  const std::vector<net::PlayerId> bots = net::Network::LocalBotPlayers();
+  ScoreInOrder({me, bots[0], bots[1], bots[2]});
+  const net::PlayerId fallen = bots[2];
+  mode->Respawn(fallen);
+  RunFrames(1);
+  ASSERT_FALSE(Car(fallen));
+  EXPECT_FALSE(mode->IsKnockedOut(fallen)) << "only waiting";
+  EliminationCheckpoint& first = *mode->checkpoints.at(1);
+  Enters(first, me);
+  Enters(first, bots[0]);
+  RunFrames(2);
+  EXPECT_TRUE(Car(bots[1])) << "with four in the race, two through put nobody out";
+  Enters(first, bots[1]);
+  RunFrames(2);
+  EXPECT_TRUE(mode->IsKnockedOut(fallen));
+  RunFor(3);
+  EXPECT_FALSE(Car(fallen)) << "no car comes back for a player who is out";
+  for (const net::PlayerId id : {me, bots[0], bots[1]}) EXPECT_TRUE(Car(id)) << int(id);
+  EXPECT_EQ(mode->GetState(), State::Racing);
+}
+
+TEST_F(EliminationTest, TheRaceGoesOnWhileTheOnlyOtherCarWaitsToComeBack) {
+  EnterAndStart();
+  const std::vector<net::PlayerId> bots = net::Network::LocalBotPlayers();
+  for (size_t i = 1; i < bots.size(); ++i) mode->EliminatePlayer(bots[i]);
+  RunFrames(2);
+  ASSERT_EQ(mode->PlayersAlive().size(), 2u);
+  mode->Respawn(bots[0]);
+  RunFrames(2);
+  EXPECT_EQ(mode->GetState(), State::Racing) << "one car on the road is no win yet";
+  RunFor(3);
+  EXPECT_TRUE(Car(bots[0]));
+  EXPECT_EQ(mode->GetState(), State::Racing);
+}
+
 /// The rows that show, in their order on the board.
 std::vector<Ref<OrderScore>> ShownRows(const OrderObjects& board) {
   std::vector<Ref<OrderScore>> rows;
@@ -478,6 +535,44 @@ TEST_F(EliminationTest, TheBoardShowsThreeLeadersAndThenTheFourthOrThePlayersOwn
 
   match.RemovePlayer(70);
   EXPECT_FALSE(board->rowCache.contains(70));
+}
+
+TEST_F(EliminationTest, RowsThatChangePlacesNeverShowOneOverTheOther) {
+  Enter();
+  MatchInfo& match = mode->Match();
+  std::vector<MatchInfo::Player> players = match.Players();
+  ASSERT_EQ(players.size(), 4u);
+  for (size_t i = 0; i < players.size(); ++i) {
+    match.SetPlayerScore(players[i].get(), 400 - 100 * static_cast<int>(i));
+  }
+  const Ref<OrderObjects> board = engine::FindComponent<OrderObjects>();
+  RunFor(1);
+  const auto overlapping = [&] {
+    std::vector<engine::Rect> seen;
+    for (const Ref<OrderScore>& row : ShownRows(*board)) {
+      if (row->Alpha() <= 0) continue;
+      const engine::Rect rect = row->GetComponent<engine::UiRect>()->ScreenRect();
+      for (const engine::Rect& other : seen) {
+        if (rect.min.y < other.max.y && other.min.y < rect.max.y) return true;
+      }
+      seen.push_back(rect);
+    }
+    return false;
+  };
+  // Second and third swap, and swap back mid-glide, as two cars side by side do; then the last
+  // overtakes two at once.
+  const std::vector<std::pair<int, int>> swaps = {{2, 1}, {1, 2}, {3, 1}};
+  for (const auto& [rising, falling] : swaps) {
+    match.SetPlayerScore(players[rising].get(), players[falling]->score + 5);
+    for (int frame = 0; frame < 15; ++frame) {
+      RunFrames(1);
+      ASSERT_FALSE(overlapping()) << "frame " << frame << " after " << players[rising]->name
+                                  << " passed " << players[falling]->name;
+    }
+  }
+  RunFor(1);
+  for (const Ref<OrderScore>& row : ShownRows(*board)) EXPECT_EQ(row->Alpha(), 1) << row->Name();
+  EXPECT_EQ(ShownRows(*board).size(), 4u);
 }
 
 struct Pace {

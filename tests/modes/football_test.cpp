@@ -193,5 +193,30 @@ TEST_F(FootballTest, ACarTurnedHardAgainstAWallStaysOnItsWheelsAndGetsAway) {
   EXPECT_LT(car->body->Position().z, atWall - 4);
 }
 
+// A newcomer holds the throttle from wherever the car starts: it meets the ball, and never ends
+// pinned on a goal post.
+TEST_F(FootballTest, ACarDrivenStraightOnFromAnyPlaceEndsOnNoGoalPost) {
+  Play("tap \"PLAY\"\nuntil Player/Body 5\nwait 1");
+  const Ref<VehicleController> car =
+      net::Network::Scene()->LocalPlayer()->GetComponent<VehicleController>();
+  const std::vector<Ref<engine::SceneObject>> places = engine::FindObjectsWithTag("Respawn");
+  ASSERT_EQ(places.size(), 8u);
+  for (const Ref<engine::SceneObject>& place : places) {
+    SCOPED_TRACE(place->Name());
+    car->body->SetPosition(place->Position());
+    car->body->SetRotation(place->Rotation());
+    car->body->SetVelocity({0, 0, 0});
+    car->body->SetAngularVelocity({0, 0, 0});
+    Play("key Up 9");
+    const engine::Vec3 at = car->body->Position();
+    for (const float x : {-8.0f, 8.0f}) {
+      for (const float z : {-45.3f, 45.3f}) {
+        EXPECT_GT(engine::Length(engine::Vec3(at.x - x, 0, at.z - z)), 2.5f)
+            << "on the post at " << x << ", " << z;
+      }
+    }
+  }
+}
+
 }  // namespace
 }  // namespace game

@@ -3,6 +3,7 @@
 #include "accounts/profile/player_profile.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/render/camera.h"
+#include "engine/ui/controls/button.h"
 #include "engine/ui/graphics/text.h"
 #include "framework/flow/game_controller.h"
 #include "modes/attachments/attachment_handler.h"
@@ -28,6 +29,8 @@
 #include "support/snapshot.h"
 #include "tycoon_ui/cars/car.h"
 #include "tycoon_ui/leagues/league_controller.h"
+#include "tycoon_ui/popups/ui_popup.h"
+#include "tycoon_ui/ui_controller.h"
 
 namespace game {
 namespace {
@@ -349,6 +352,7 @@ TEST_F(RaceFromTheCityTest, LeavingAnOnlineRaceLeavesItsSession) {
   EXPECT_FALSE(net::Network::IsConnectedToSession());
 }
 
+// Before the finish the button asks first; over the line it leaves at once, the race being run.
 TEST_F(RaceFromTheCityTest, OnlineTheExitButtonCountsALeaverOnlyBeforeTheFinish) {
   const std::string track = "Racing_SunnyHills";
   const int left = PlayerProfile::local().matchesLeft;
@@ -357,7 +361,14 @@ TEST_F(RaceFromTheCityTest, OnlineTheExitButtonCountsALeaverOnlyBeforeTheFinish)
     RunUntil([] { return net::Network::IsConnectedToSession() && RacingGameMode::Instance; }, 20);
     mode = RacingGameMode::Instance;
     if (finish) mode->PlayerFinishedRace(mode->Match().LocalPlayer(), 70);
-    mode->QuitRace();
+    mode->AskToQuitRace();
+    RunFrames(2);
+    const Ref<UIPopup> question = UIController::instance->FindPopup(PopupType::YesNo);
+    EXPECT_EQ(bool(question), !finish);
+    if (question) {
+      EXPECT_TRUE(RacingGameMode::Instance) << "nothing is left before the answer";
+      question->button1->Click();
+    }
     RunUntil([] { return !RacingGameMode::Instance && !Flow().IsLoadingLevel(); }, 20);
     EXPECT_EQ(PlayerProfile::local().matchesLeft, left + 1) << finish;
   }

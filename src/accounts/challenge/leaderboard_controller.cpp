@@ -264,8 +264,10 @@ void LeaderboardController::UpdatePlayerNick(const std::string& nick) {
 }
 
 void LeaderboardController::OfferNick(const std::string& name) {
-  if (!instance || !PlayerController::instance || !IsAcceptableNick(name)) return;
-  if (PlayerController::instance->GetPlayer().GetNick() == name) return;
+  if (!instance || !PlayerController::instance) return;
+  const std::string kept = PlayerController::instance->GetPlayer().GetNick();
+  if (!IsAcceptableNick(name)) return OnNickKept.Raise(kept);
+  if (kept == name) return;
   instance->UpdatePlayerNick(name);
 }
 

@@ -79,6 +79,8 @@ class LeaderboardController : public Controller {
   static bool IsAcceptableNick(std::string_view nick);
   /// The name typed in the online profile: the challenge's nick too, where the standings take it.
   static void OfferNick(const std::string& name);
+  /// An online name too short or too long for the challenge, which keeps its nick, given here.
+  static inline Event<std::string> OnNickKept;
 
   /// A request's URL, from its template: the path's words replaced by the values, each as one
   /// segment, and the player's token in the query.

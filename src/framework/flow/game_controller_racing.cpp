@@ -1,5 +1,7 @@
 #include <cmath>
 
+#include "engine/content/terms.h"
+#include "engine/core/strings.h"
 #include "framework/flow/game_controller.h"
 #include "framework/player/player_controller.h"
 #include "framework/statistics/stats_manager.h"
@@ -10,9 +12,11 @@
 #include "tycoon/level/level_settings.h"
 #include "tycoon_ui/cars/car_data.h"
 #include "tycoon_ui/characters/character_controller.h"
+#include "tycoon_ui/characters/character_data.h"
 #include "tycoon_ui/leagues/city_data.h"
 #include "tycoon_ui/leagues/league_controller.h"
 #include "tycoon_ui/missions/mission_controller.h"
+#include "tycoon_ui/ui_controller.h"
 
 namespace game {
 namespace {
@@ -60,9 +64,15 @@ void SettleBossRaceWon(const Character& boss) {
   AddMissionProgress(MissionType::WinBossRace);
 }
 
-void SettleBossRaceLost(const Character& boss, int position) {
-  boss.SayPhrase(Character::Phrase::FinalRaceLossTaunt);
-  CharacterController::instance->manager.SayPhrase(Character::PhraseManager::LostRace);
+void SettleBossRaceLost(const Character& boss, int position, bool left) {
+  if (left) {
+    // Nobody beat the player on the road: the manager says why the race was lost, and what next.
+    UIController::instance->Notify(engine::ReplaceAll(engine::Translate("Race/LeftBossRace"), "{0}",
+                                                      boss.data->DialogueTitle()));
+  } else {
+    boss.SayPhrase(Character::Phrase::FinalRaceLossTaunt);
+    CharacterController::instance->manager.SayPhrase(Character::PhraseManager::LostRace);
+  }
   AnalyticsController::instance->LogCustomEvent(
       "BossRaceLost", ToText(LeagueController::Instance->GetCurrentLeagueLevel()),
       ToText(position));
@@ -89,7 +99,7 @@ void GameController::CheckReturnFromRacing() {
     if (position == 1) {
       SettleBossRaceWon(*races.currentBoss);
     } else {
-      SettleBossRaceLost(*races.currentBoss, position);
+      SettleBossRaceLost(*races.currentBoss, position, races.leftBeforeFinish);
     }
     races.currentBoss.reset();
     AddMissionProgress(MissionType::AttemptBossRace);

@@ -11,6 +11,7 @@
 #include "net/session/network.h"
 #include "platform/crypto/guid.h"
 #include "platform/storage/preferences.h"
+#include "racing/controls/move_out.h"
 #include "racing/minimap/target_info.h"
 #include "racing/vehicle/vehicle_controller.h"
 
@@ -24,6 +25,8 @@ constexpr float kResultsDelay = 1;
 constexpr int kMissedCheckpointPenalty = 10;
 constexpr std::string_view kCheckpointsObject = "Checkpoints";
 constexpr float kRuleSeconds = 4;
+constexpr float kSteerHintAfter = 2.5f;
+constexpr float kSteerHintSeconds = 4;
 
 bool IsDrivenHere(const Ref<SceneObject>& object) {
   const Ref<VehicleController> vehicle =
@@ -139,6 +142,12 @@ void EliminationGameMode::Serialize(net::NetworkWriter& writer) {
     writer.Put<std::uint8_t>(static_cast<std::uint8_t>(passage.checkpoint));
     writer.Put<float>(passage.raceTime);
   }
+  std::vector<net::PlayerId> own;
+  for (const net::PlayerId player : knockedOut) {
+    if (net::Network::IsLocalPlayer(player)) own.push_back(player);
+  }
+  writer.Put<std::uint8_t>(static_cast<std::uint8_t>(own.size()));
+  for (const net::PlayerId player : own) writer.Put<std::uint8_t>(player);
 }
 
 void EliminationGameMode::Deserialize(net::NetworkReader& reader, net::PlayerId sender) {
@@ -154,6 +163,12 @@ void EliminationGameMode::Deserialize(net::NetworkReader& reader, net::PlayerId 
       continue;
     }
     checkpoints[index]->NotePassage(player, raceTime);
+  }
+  // A peer with nobody out may say nothing of them.
+  const int out = reader.IsAtEnd() ? 0 : reader.Get<std::uint8_t>();
+  for (int i = 0; i < out; ++i) {
+    const net::PlayerId player = reader.Get<std::uint8_t>();
+    if (IsDrivenBy(player, sender)) knockedOut.insert(player);
   }
 }
 
@@ -229,6 +244,16 @@ void EliminationGameMode::StartRacing() {
   raceStartedAt = Time::Now();
   // What the race is about, for whoever has not played one yet.
   if (const std::string rule = Rule(); !rule.empty()) ShowInfoMessage(rule, kRuleSeconds);
+  StartRoutine(TellHowToSteer());
+}
+
+// A tycoon race steers along the road by itself, an arena's car only as its driver does: a player
+// who has not yet steered by hand is told so, in place of the rest of the rule, before the first
+// bend.
+Routine EliminationGameMode::TellHowToSteer() {
+  co_await Seconds(kSteerHintAfter);
+  if (state != State::Racing || MoveOut::Touched()) co_return;
+  ShowInfoMessage("Steer with the arrows: here nobody steers for you", kSteerHintSeconds);
 }
 
 std::string EliminationGameMode::Rule() const {
@@ -254,6 +279,12 @@ std::vector<Ref<SceneObject>> EliminationGameMode::PlayersAlive() const {
   return alive;
 }
 
+int EliminationGameMode::PlayersInRace() const {
+  return static_cast<int>(std::ranges::count_if(match.Players(), [this](const auto& player) {
+    return !knockedOut.contains(player->playerId);
+  }));
+}
+
 Ref<SceneObject> EliminationGameMode::PlayerObject(net::PlayerId playerId) const {
   const Ref<net::NetworkScene> scene = net::Network::Scene();
   if (!scene) return nullptr;
@@ -276,7 +307,8 @@ void EliminationGameMode::UpdateMatchPlayersAlive() {
 void EliminationGameMode::UpdatePlayerScores() {
   if (state != State::Racing) return;
   ScoreLocalPlayers();
-  if (PlayersAlive().size() == 1) SessionOver();
+  // A car that fell is still in the race while it waits to come back.
+  if (PlayersAlive().size() == 1 && PlayersInRace() == 1) SessionOver();
 }
 
 void EliminationGameMode::ScoreLocalPlayers() {
@@ -341,7 +373,7 @@ void EliminationGameMode::JudgeArches() {
   if (state != State::Racing || eliminationMode != EliminationMode::Checkpoints) return;
   for (const Ref<EliminationCheckpoint>& arch : checkpoints) {
     if (!arch || arch->isStartLine || !std::exchange(arch->awaitingJudgement, false)) continue;
-    if (arch->playersInRace == 0) arch->playersInRace = static_cast<int>(PlayersAlive().size());
+    if (arch->playersInRace == 0) arch->playersInRace = PlayersInRace();
     EliminateLastPlayer(*arch);
     if (state != State::Racing) return;
   }
@@ -350,9 +382,10 @@ void EliminationGameMode::JudgeArches() {
 void EliminationGameMode::EliminateLastPlayer(EliminationCheckpoint& arch) {
   const int throughBeforeLast = arch.playersInRace - 1;
   if (throughBeforeLast < 1) return;
-  for (const Ref<SceneObject>& object : PlayersAlive()) {
-    if (!IsDrivenHere(object)) continue;
-    const net::PlayerId player = object->GetComponent<VehicleController>()->owner;
+  for (const MatchInfo::Player& record : match.Players()) {
+    const net::PlayerId player = record->playerId;
+    if (!net::Network::IsLocalPlayer(player) || knockedOut.contains(player)) continue;
+    if (!PlayerObject(player) && !IsRespawning(player)) continue;
     if (arch.PassedBefore(player) < throughBeforeLast) continue;
     // Only one is last at each arch.
     return KnockOutAt(arch, player);
@@ -372,6 +405,9 @@ void EliminationGameMode::KnockOutAt(const EliminationCheckpoint& arch, net::Pla
 // Only the peer that drives a player eliminates it; the others see its car go.
 void EliminationGameMode::EliminatePlayer(net::PlayerId playerId) {
   if (state != State::Racing || !net::Network::IsLocalPlayer(playerId)) return;
+  knockedOut.insert(playerId);
+  CancelRespawn(playerId);
+  networkBitsDirty = 255;
   if (net::Network::IsLocalHumanPlayer(playerId)) {
     ownKnockOut = true;
     SessionOver();
@@ -433,8 +469,11 @@ void EliminationGameMode::OnPlayerDestroyed(net::PlayerId playerId) {
 
 bool EliminationGameMode::IsKnockedOut(net::PlayerId playerId) const {
   if (state != State::Racing && state != State::GameOver) return false;
+  if (knockedOut.contains(playerId)) return true;
+  // Only the peer that drives a car knows whether it comes back after a fall: here that is told
+  // apart, and another peer's car that has gone shows as out until it is back.
   const Ref<SceneObject> object = PlayerObject(playerId);
-  return !object || object->IsDoomed();
+  return (!object || object->IsDoomed()) && !IsRespawning(playerId);
 }
 
 void EliminationGameMode::ToggleBotMode() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <set>
 
 #include "framework/util/modifiable_stat.h"
 #include "modes/arena/arena_game_mode.h"
@@ -38,11 +39,13 @@ class EliminationGameMode : public ArenaGameMode {
   bool NeedsOvertime() override { return false; }
   void OvertimeStarted() override { ShowMessage("Overtime!"); }
   void OnPlayerDestroyed(net::PlayerId playerId) override;
-  /// Once the race is on, a player whose car is gone.
+  /// Once the race is on, a player put out of it, or another peer's whose car is gone.
   bool IsKnockedOut(net::PlayerId playerId) const override;
 
   /// The player objects that are still there.
   std::vector<Ref<SceneObject>> PlayersAlive() const;
+  /// Those of the match not yet put out, with the cars that are waiting to come back after a fall.
+  int PlayersInRace() const;
   const std::vector<MatchInfo::Player>& MatchPlayersAlive() const { return matchPlayersAlive; }
   State GetState() const { return state; }
   /// Seconds since "GO!"; the countdown's seconds left before it.
@@ -83,10 +86,12 @@ class EliminationGameMode : public ArenaGameMode {
   /// that eliminate nobody.
   std::string Rule() const;
   void StartRacing();
+  Routine TellHowToSteer();
   void ScorePlayer(const VehicleController& vehicle, MatchPlayerInfo& record);
   /// The arches that have heard of a passage since the last frame.
   void JudgeArches();
-  /// The car driven here that has all but one of the others through the arch before it is out.
+  /// The player driven here that has all but one of the others through the arch before it is out,
+  /// also while its car waits to come back after a fall.
   void EliminateLastPlayer(EliminationCheckpoint& arch);
   void KnockOutAt(const EliminationCheckpoint& arch, net::PlayerId playerId);
   /// The player is the sender's human or one of its bots.
@@ -112,6 +117,8 @@ class EliminationGameMode : public ArenaGameMode {
   };
   /// The last arch that each car driven here went through, which the others hear of.
   std::map<net::PlayerId, Passage> latestPassages;
+  /// Those put out of the race, here and by the peers that drive them, who tell of them.
+  std::set<net::PlayerId> knockedOut;
 };
 
 }  // namespace game

@@ -101,6 +101,7 @@ void RacingGameMode::Describe(Schema<RacingGameMode>& schema) {
   schema.Field("messageText", &RacingGameMode::messageText);
   schema.Field("timerText", &RacingGameMode::timerText);
   schema.Field("lapsText", &RacingGameMode::lapsText);
+  schema.Field("lapsCaption", &RacingGameMode::lapsCaption);
   schema.Field("positionText", &RacingGameMode::positionText);
   schema.Field("overtimeText", &RacingGameMode::overtimeText);
   schema.Field("infoMessageText", &RacingGameMode::infoMessageText);
@@ -108,6 +109,7 @@ void RacingGameMode::Describe(Schema<RacingGameMode>& schema) {
   schema.Field("playLocalButton", &RacingGameMode::playLocalButton);
   schema.Field("playLocalWithBotsButton", &RacingGameMode::playLocalWithBotsButton);
   schema.Field("tapToStart", &RacingGameMode::tapToStart);
+  schema.Field("pickupCounters", &RacingGameMode::pickupCounters);
   schema.Field("raceResultsList", &RacingGameMode::raceResultsList);
   schema.Field("raceCamera", &RacingGameMode::raceCamera);
   schema.Field("racingUI", &RacingGameMode::racingUI);
@@ -130,6 +132,7 @@ void RacingGameMode::Describe(Schema<RacingGameMode>& schema) {
   schema.Action("StartLocalRace", &RacingGameMode::StartLocalRace);
   schema.Action("ExitRace", &RacingGameMode::ExitRace);
   schema.Action("QuitRace", &RacingGameMode::QuitRace);
+  schema.Action("AskToQuitRace", &RacingGameMode::AskToQuitRace);
   schema.Action("BotModeChanged", &RacingGameMode::BotModeChanged);
   schema.Action("HideRacingUI", &RacingGameMode::HideRacingUI);
 }
@@ -199,11 +202,14 @@ void RacingGameMode::OnStart() {
   log::Info("Racing Game Mode Start");
   track = TrackLayout::Read();
   totalLapCount = track.lapCount;
-  // A time attack and a drift race go round for as long as the session lasts.
+  // A time attack and a drift race go round for as long as the session lasts, and show instead
+  // how much of it is left.
   if (lapsText) {
     lapsText->SetText(gameModeType == GameModeType::Racing ? fmt::format("1/{}", totalLapCount)
                                                            : std::string("-"));
   }
+  if (IsTimedRace() && lapsCaption) lapsCaption->SetTerm({"Race/EndsIn"});
+  UpdateTimeLeftText();
   if (UIFadeTransition::Instance) UIFadeTransition::Instance->TransitionIn();
   if (messageText) messageText->Object().SetActive(false);
   if (infoMessageText) infoMessageText->Object().SetActive(false);
@@ -512,6 +518,7 @@ void RacingGameMode::ShowStartControl() {
   if (gameState != GameState::WaitingForPlayers || IsBatchMode()) return;
   const bool isTycoonRace = net::Network::Mode() == net::NetworkMode::Local;
   if (tapToStart && isTycoonRace) StartRoutine(ShowTapToStartOnceClear());
+  if (pickupCounters) pickupCounters->SetActive(isTycoonRace);
   if (playLocalWithBotsButton) playLocalWithBotsButton->SetActive(!isTycoonRace);
 }
 

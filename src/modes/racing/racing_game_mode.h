@@ -89,7 +89,9 @@ class RacingGameMode : public GameModeBase {
   const MatchPlayerInfo* GetLastHumanPlayer() const;
   /// The results screen's button calls it.
   void ExitRace();
-  /// The HUD's exit button: leaves before the finish, which an online match counts as left.
+  /// The HUD's exit button: asks first, then leaves before the finish.
+  void AskToQuitRace();
+  /// Leaves before the finish, which an online match counts as left.
   void QuitRace();
   void UpdateAccurateRacePositions();
 
@@ -105,6 +107,8 @@ class RacingGameMode : public GameModeBase {
   Ref<engine::Text> messageText;
   Ref<engine::Text> timerText;
   Ref<engine::Text> lapsText;
+  /// Over the laps: a race that the clock ends shows there the time it has left.
+  Ref<engine::Text> lapsCaption;
   Ref<engine::Text> positionText;
   Ref<engine::Text> overtimeText;
   Ref<engine::Text> infoMessageText;
@@ -113,6 +117,8 @@ class RacingGameMode : public GameModeBase {
   Ref<SceneObject> playLocalWithBotsButton;
   /// The start of a tycoon race: a tap anywhere.
   Ref<SceneObject> tapToStart;
+  /// What of the track's prizes a tycoon race has taken; the city pays them.
+  Ref<SceneObject> pickupCounters;
   /// Shown with the results.
   Ref<SceneObject> raceResultsList;
   Ref<SceneObject> raceCamera;
@@ -181,6 +187,10 @@ class RacingGameMode : public GameModeBase {
   void UpdateCountdownBoost();
   void UpdateBigInfoText();
   void UpdateTimerText();
+  /// A time attack or a drift race, which ends when its session's time is up.
+  bool IsTimedRace() const;
+  /// In the box of the laps, the time left of a race that the clock ends.
+  void UpdateTimeLeftText();
   bool IsPressing() const;
   void AnimateMessage(Ref<engine::Text> text, const std::string& message, float duration,
                       RoutineHandle& routine);

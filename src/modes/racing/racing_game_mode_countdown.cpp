@@ -70,6 +70,7 @@ void RacingGameMode::OnUpdate() {
     }
     raceTimer += Time::Delta();
     EndTimedRace();
+    UpdateTimeLeftText();
     if (carSpeedIndicator) carSpeedIndicator->UpdateCurrentSpeed(playerVehicle->currentSpeed);
   }
   UpdateTimerText();
@@ -82,6 +83,18 @@ void RacingGameMode::UpdateTimerText() {
   const int milliseconds = static_cast<int>(time * 1000);
   timerText->SetText(fmt::format("{}:{:02}.{}", milliseconds / 60'000, milliseconds / 1000 % 60,
                                  milliseconds % 1000 / 100));
+}
+
+bool RacingGameMode::IsTimedRace() const {
+  return gameModeType == GameModeType::TimeAttack || gameModeType == GameModeType::Drifting;
+}
+
+void RacingGameMode::UpdateTimeLeftText() {
+  if (!IsTimedRace() || sessionLength <= 0 || !lapsText) return;
+  // Whole seconds, rounded up, so that the race ends as the box reads 0:00.
+  const int left =
+      static_cast<int>(std::ceil(std::max(static_cast<float>(sessionLength) - raceTimer, 0.0f)));
+  lapsText->SetText(fmt::format("{}:{:02}", left / 60, left % 60));
 }
 
 bool RacingGameMode::IsPressing() const {

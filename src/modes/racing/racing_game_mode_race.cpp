@@ -1,9 +1,11 @@
 #include "accounts/challenge/leaderboard_controller.h"
 #include "accounts/events/race_event_manager.h"
 #include "accounts/profile/player_profile.h"
+#include "engine/content/terms.h"
 #include "engine/core/strings.h"
 #include "engine/scene/world.h"
 #include "engine/ui/graphics/text.h"
+#include "framework/text/script_localization.h"
 #include "modes/attachments/attachment_handler.h"
 #include "modes/loading/level_loader.h"
 #include "modes/racing/finish_overlay.h"
@@ -88,9 +90,7 @@ void RacingGameMode::OnLapChanged(MatchPlayerInfo* player) {
 }
 
 void RacingGameMode::EndTimedRace() {
-  const bool isTimed =
-      gameModeType == GameModeType::TimeAttack || gameModeType == GameModeType::Drifting;
-  if (!isTimed || sessionLength <= 0 || raceTimer < static_cast<float>(sessionLength) ||
+  if (!IsTimedRace() || sessionLength <= 0 || raceTimer < static_cast<float>(sessionLength) ||
       !raceResults.empty()) {
     return;
   }
@@ -279,6 +279,28 @@ void RacingGameMode::ExitRace() {
     UIController::instance->Popup(PopupType::RaceChallengeView,
                                   {.okButtonText = "OK", .cancelButtonText = "Cancel"});
   }
+}
+
+// A race left before the line pays nothing, and a boss race left so is lost: the red button asks.
+void RacingGameMode::AskToQuitRace() {
+  const Ref<UIController>& ui = UIController::instance;
+  // Over the line the race is the player's: leaving then only skips the wait for the results.
+  if (!ui || (HasPlayerId() && HasRaceResult(*net::Network::playerId))) return QuitRace();
+  const Ref<RaceController>& races = RaceController::instance;
+  const bool bossRace =
+      net::Network::Mode() == net::NetworkMode::Local && races && races->currentBoss.has_value();
+  const Ref<RacingGameMode> self(this);
+  ui->Popup(PopupType::YesNo, {.question = engine::Translate(bossRace ? "Race/LeaveBossRaceQuestion"
+                                                                      : "Race/LeaveRaceQuestion"),
+                               .icon = Sprite::Named("emoji:🏁"),
+                               .yesEvent =
+                                   [self] {
+                                     if (self) self->QuitRace();
+                                   },
+                               .cancelEvent = [] {},
+                               .okButtonText = engine::Translate("Race/Leave"),
+                               .cancelButtonText = ScriptLocalization::General::Stay(),
+                               .subtitle = engine::Translate("Race/LeaveRaceTitle")});
 }
 
 void RacingGameMode::QuitRace() {

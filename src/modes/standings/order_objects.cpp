@@ -63,8 +63,16 @@ std::string OrderScore::Name() const { return nameText->GetText(); }
 void OrderScore::SetKnockedOut(bool out) {
   if (knockedOut == out) return;
   knockedOut = out;
-  Object().GetOrAddComponent<engine::FadeGroup>()->alpha = out ? kKnockedOutAlpha : 1;
+  Object().GetOrAddComponent<engine::FadeGroup>()->alpha = Alpha();
 }
+
+void OrderScore::SetPassing(float shown) {
+  if (passing == shown) return;
+  passing = shown;
+  Object().GetOrAddComponent<engine::FadeGroup>()->alpha = Alpha();
+}
+
+float OrderScore::Alpha() const { return (knockedOut ? kKnockedOutAlpha : 1) * passing; }
 
 void OrderObjects::Describe(Schema<OrderObjects>& schema) {
   schema.Field("pad", &OrderObjects::pad);
@@ -166,9 +174,19 @@ void OrderObjects::Place(OrderScore& row, Vec2& column) {
   // Scores change every frame: a row glides again only when its place does, and never in two
   // glides at once.
   if (row.target != target.Center()) {
+    const bool down = row.target && target.Center().y < row.target->y;
     row.target = target.Center();
     tween::KillAll(&row.Object());
+    row.SetPassing(1);
     tween::Move(&row.Object(), Vec3(target.Center(), 0), orderSpeed);
+    // The rows that overtook it glide up through its way: it shows again once it is in its place.
+    if (down) {
+      row.SetPassing(0);
+      tween::Progress(row.Object(), orderSpeed, [](float) {
+      }).OnComplete([ref = Ref<OrderScore>(&row)] {
+        if (ref) ref->SetPassing(1);
+      });
+    }
   }
   column.y = target.min.y - pad;
   column.x += kRowStep;

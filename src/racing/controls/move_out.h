@@ -12,6 +12,8 @@ class MoveOut : public Component {
   void OnStart() override { StartRoutine(FadeOnceTouched()); }
 
   static void Touch() { *touched = true; }
+  /// The player has steered by hand in this run.
+  static bool Touched() { return *touched; }
 
  private:
   Routine FadeOnceTouched();

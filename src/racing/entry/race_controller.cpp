@@ -34,6 +34,9 @@ void RaceController::Describe(Schema<RaceController>& schema) {
   schema.Readout("racingPointsReward", &RaceController::racingPointsReward);
   schema.Readout("cashReward", &RaceController::cashReward);
   schema.Readout("customerReward", &RaceController::customerReward);
+  schema.Readout("pickups", [](const RaceController& races) {
+    return static_cast<int>(races.racingRewards.size());
+  });
   schema.Readout("driverXPForLastRace", &RaceController::GetDriverXPForLastRace);
   // What the save holds for the current car's driver.
   schema.Readout("driverXP", [](const RaceController& races) {

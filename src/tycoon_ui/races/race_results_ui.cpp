@@ -183,7 +183,8 @@ void RaceResultsUI::ShowDriver() {
   driverIcon->sprite = character->icon;
 
   const int xp = races.GetDriverXPForLastRace();
-  if (currentDriver->IsLevelupReached(xp)) {
+  const bool levelsUp = currentDriver->IsLevelupReached(xp);
+  if (levelsUp) {
     driverXPText->SetText(fmt::format(
         "<align=left>{}<line-height=0><br><align=right>{}!<line-height=0>",
         character->DialogueTitle(), engine::unicode::ToUpper(ScriptLocalization::Level_Up())));
@@ -193,9 +194,12 @@ void RaceResultsUI::ShowDriver() {
     driverXPProgress->Setup(0, 1, currentDriver->GetXPProgress());
   }
   driverXPProgress->UpdateUI();
-  // The new total is measured against the level it reaches, as the driver screen will show it.
-  driverXPProgressText->SetText(fmt::format("{} / {} XP", currentDriver->GetCurrentXP() + xp,
-                                            currentDriver->GetNextLevelXPAfter(xp)));
+  // The new total, against the level it works towards as the driver screen will show it; a level up
+  // fills the bar, which no fraction of the next level would match, so that shows the total alone.
+  const int total = currentDriver->GetCurrentXP() + xp;
+  driverXPProgressText->SetText(
+      levelsUp ? fmt::format("{} XP", total)
+               : fmt::format("{} / {} XP", total, currentDriver->GetNextLevelXPAfter(xp)));
 }
 
 void RaceResultsUI::CollectWithGems() {

@@ -40,6 +40,11 @@ void RacingRewardsCounterUI::Describe(Schema<RacingRewardsCounterUI>& schema) {
   // Content names the component by `type`.
   schema.Field("currency", &RacingRewardsCounterUI::type);
   schema.Required("rewardIcons", &RacingRewardsCounterUI::rewardIcons);
+  schema.Readout("lit", [](const RacingRewardsCounterUI& counter) {
+    return static_cast<int>(std::ranges::count_if(counter.rewardIcons, [](const Ref<Image>& icon) {
+      return icon && icon->color == engine::kWhite;
+    }));
+  });
 }
 
 void RacingRewardsCounterUI::OnEnable() {

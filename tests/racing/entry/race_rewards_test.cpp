@@ -1,6 +1,7 @@
 #include "engine/content/load.h"
 #include "engine/core/wall_clock.h"
 #include "engine/ui/controls/button.h"
+#include "engine/ui/graphics/text.h"
 #include "framework/statistics/stats_manager.h"
 #include "modes/racing/racing_game_mode.h"
 #include "net/session/network.h"
@@ -17,6 +18,7 @@
 #include "tycoon_ui/cars/driver_data.h"
 #include "tycoon_ui/popups/ui_popup.h"
 #include "tycoon_ui/races/race_results_ui.h"
+#include "tycoon_ui/widgets/progress_bar_ui.h"
 
 namespace game {
 namespace {
@@ -93,6 +95,25 @@ TEST_F(RaceRewardsTest, AFinishedRacePaysOnceWhicheverWayItIsCollected) {
   EXPECT_EQ(DriverXP(), xpBefore + 1);
   LetPopupsSettle();
   EXPECT_FALSE(Results());
+}
+
+TEST_F(RaceRewardsTest, TheDriversBarAndNumbersAgreeWithALevelUp) {
+  const struct {
+    int trophies;
+    bool levelsUp;
+    const char* numbers;
+  } cases[] = {{30, false, "3 / 20 XP"}, {300, true, "33 XP"}};
+  for (const auto& [trophies, levelsUp, numbers] : cases) {
+    SCOPED_TRACE(numbers);
+    Race(2, trophies, {});
+    ASSERT_TRUE(Results());
+    const RaceResultsUI& view = *Results()->Object().GetComponentInChildren<RaceResultsUI>();
+    EXPECT_EQ(view.driverXPProgressText->PlainText(), numbers);
+    EXPECT_EQ(view.driverXPText->PlainText().find("LEVEL UP!") != std::string::npos, levelsUp);
+    EXPECT_EQ(view.driverXPProgress->currentProgress == 1, levelsUp);
+    Races().CollectRaceResults();
+    LetPopupsSettle();
+  }
 }
 
 TEST_F(RaceRewardsTest, TheSalesMeterTheBoostersAndTheRaceManagerRaiseTheRacingPoints) {
