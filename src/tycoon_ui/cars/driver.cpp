@@ -79,12 +79,6 @@ int Driver::GetNextLevelXP() const {
   return std::reduce(kDriverLevelXP.begin(), kDriverLevelXP.begin() + level + 1);
 }
 
-int Driver::GetNextLevelXPAfter(int addedXP) const {
-  Driver after = *this;
-  after.level = after.CalculateXPProgress(addedXP);
-  return after.GetNextLevelXP();
-}
-
 float Driver::GetAutomaticRacingPointsPerMinute() const {
   return Economy::GetAutomaticRacingPointsPerMinute(level);
 }

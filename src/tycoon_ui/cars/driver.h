@@ -30,9 +30,6 @@ class Driver {
   bool IsLevelupReached(int addedXP) { return level < CalculateXPProgress(addedXP); }
   /// The total experience of the next level; 0 at the last.
   int GetNextLevelXP() const;
-  /// The same, for the level that `addedXP` more would give: what a total that includes it is
-  /// measured against.
-  int GetNextLevelXPAfter(int addedXP) const;
   int GetCurrentXP() const { return xp; }
   float GetXPProgress() const { return xpProgress; }
 

@@ -183,8 +183,7 @@ void RaceResultsUI::ShowDriver() {
   driverIcon->sprite = character->icon;
 
   const int xp = races.GetDriverXPForLastRace();
-  const bool levelsUp = currentDriver->IsLevelupReached(xp);
-  if (levelsUp) {
+  if (currentDriver->IsLevelupReached(xp)) {
     driverXPText->SetText(fmt::format(
         "<align=left>{}<line-height=0><br><align=right>{}!<line-height=0>",
         character->DialogueTitle(), engine::unicode::ToUpper(ScriptLocalization::Level_Up())));
@@ -194,12 +193,9 @@ void RaceResultsUI::ShowDriver() {
     driverXPProgress->Setup(0, 1, currentDriver->GetXPProgress());
   }
   driverXPProgress->UpdateUI();
-  // The new total, against the level it works towards as the driver screen will show it; a level up
-  // fills the bar, which no fraction of the next level would match, so that shows the total alone.
-  const int total = currentDriver->GetCurrentXP() + xp;
-  driverXPProgressText->SetText(
-      levelsUp ? fmt::format("{} XP", total)
-               : fmt::format("{} / {} XP", total, currentDriver->GetNextLevelXPAfter(xp)));
+  // The new total against what the level asks: over it, the bar is full and the level goes up.
+  driverXPProgressText->SetText(fmt::format("{} / {} XP", currentDriver->GetCurrentXP() + xp,
+                                            currentDriver->GetNextLevelXP()));
 }
 
 void RaceResultsUI::CollectWithGems() {

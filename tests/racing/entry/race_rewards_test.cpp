@@ -102,7 +102,7 @@ TEST_F(RaceRewardsTest, TheDriversBarAndNumbersAgreeWithALevelUp) {
     int trophies;
     bool levelsUp;
     const char* numbers;
-  } cases[] = {{30, false, "3 / 20 XP"}, {300, true, "33 XP"}};
+  } cases[] = {{30, false, "3 / 20 XP"}, {300, true, "33 / 20 XP"}};
   for (const auto& [trophies, levelsUp, numbers] : cases) {
     SCOPED_TRACE(numbers);
     Race(2, trophies, {});

@@ -81,20 +81,6 @@ TEST_F(CarsTest, ADriversLevelFollowsFromTheirExperience) {
   }
 }
 
-TEST_F(CarsTest, ARaceTotalIsMeasuredAgainstTheLevelItReaches) {
-  const struct {
-    int saved;
-    int added;
-    int nextLevelXP;
-  } cases[] = {{0, 10, 20}, {0, 66, 70}, {33, 70, 170}, {0, 30000, 0}};
-  for (const auto& [saved, added, nextLevelXP] : cases) {
-    SaveStore().SetDataInt("DriverXP-dash", saved, kGlobal);
-    const Driver driver(Dash());
-    EXPECT_EQ(driver.GetNextLevelXPAfter(added), nextLevelXP) << saved << " + " << added;
-    EXPECT_EQ(driver.GetNextLevelXP(), Driver(Dash()).GetNextLevelXP()) << "nothing was added";
-  }
-}
-
 TEST_F(CarsTest, NoViewOfADriverErasesWhatAnotherEarned) {
   const auto onScreen = std::make_shared<Driver>(Dash());
   GarageController::instance->SetCurrentDriver(onScreen);
