@@ -103,9 +103,6 @@ const TypeNames kNothingPlaces = {
     // The power-up box, the one collectible, names its three sounds itself, as the collectible's
     // own fields allow; handing them over from a sibling object would only say it twice.
     "CollectibleSfx",
-    // The online options' music and effects switches are the options screen's own, on the same two
-    // flags of the profile; its labelled pair would be a second switch for each on that screen.
-    "MuteAudio",
 };
 
 /// Those that belong in a scene or a template but stand in none yet. Each is a gap to close, where
