@@ -100,9 +100,6 @@ const TypeNames kNothingPlaces = {
     // each would take a player's taps or cash for nothing.
     "UpgradeButton",
     "UnitUpgradeButton",
-    // The power-up box, the one collectible, names its three sounds itself, as the collectible's
-    // own fields allow; handing them over from a sibling object would only say it twice.
-    "CollectibleSfx",
 };
 
 /// Those that belong in a scene or a template but stand in none yet. Each is a gap to close, where
