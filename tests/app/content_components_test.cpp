@@ -99,12 +99,6 @@ const TypeNames kNothingPlaces = {
     // each would take a player's taps or cash for nothing.
     "UpgradeButton",
     "UnitUpgradeButton",
-    // The power-up box, the one collectible, names its three sounds itself, as the collectible's
-    // own fields allow; handing them over from a sibling object would only say it twice.
-    "CollectibleSfx",
-    // The online options' music and effects switches are the options screen's own, on the same two
-    // flags of the profile; its labelled pair would be a second switch for each on that screen.
-    "MuteAudio",
     // A scale taken once, as the scene starts, from the world's depth axis alone: it holds only
     // under a camera that looks along that axis and stays where it was then. The race cameras
     // follow a car and the online menu's looks at its showcase at a slant; the intro's alone

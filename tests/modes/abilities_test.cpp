@@ -1,3 +1,4 @@
+#include "engine/audio/audio_source.h"
 #include "engine/content/load.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/limit_joint.h"
@@ -609,13 +610,17 @@ TEST_F(AbilitiesTest, ABoxHandsOurCarAPowerupByItsPlaceAndComesBack) {
   SpawnAll("stinger");
   const Ref<Collectible> box =
       engine::Instantiate(engine::LoadTemplate("arena/powerup_box"), {0, 0, 6}, {})
-          ->GetComponent<Collectible>();
+          ->GetComponentInChildren<Collectible>();
   RunFrames(2);
   EXPECT_EQ(box->GetState(), Collectible::State::Ready);
+  // Its sounds, beside it, are its own.
+  ASSERT_TRUE(box->collectSfx);
+  EXPECT_FALSE(box->collectSfx->IsPlaying());
   human->throttle = 1;
   human->brake = 0;
   RunUntil([&] { return human->GetComponent<Hero>()->HoldsPowerup(); }, 3);
   EXPECT_EQ(box->GetState(), Collectible::State::WaitingForRespawn);
+  EXPECT_TRUE(box->collectSfx->IsPlaying());
   EXPECT_EQ(box->owner, *net::Network::playerId);
   RunFor(box->respawnDelay + 0.1);
   EXPECT_EQ(box->GetState(), Collectible::State::Ready);

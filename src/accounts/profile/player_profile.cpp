@@ -92,9 +92,8 @@ std::string PlayerProfile::LoggedId(std::string_view id) {
   return id.size() <= kShown ? std::string(id) : fmt::format("{}...", id.substr(0, kShown));
 }
 
-Json PlayerProfile::Logged(Json profile) {
-  if (profile.IsObject()) profile.Remove("PlayerId");
-  return profile;
+std::string PlayerProfile::Logged(std::string_view profileText) {
+  return fmt::format("{} bytes", profileText.size());
 }
 
 void PlayerProfile::SetLocalPlayer(const Shared& myProfile) {

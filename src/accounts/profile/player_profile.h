@@ -24,8 +24,9 @@ class PlayerProfile {
   static std::string LocalID();
   /// Enough of an id to tell two apart in the log; the whole of it lets anyone write as the player.
   static std::string LoggedId(std::string_view id);
-  /// A stored profile as the log shows it: without the id.
-  static Json Logged(Json profile);
+  /// A profile's text as the log shows it: its size alone. The stored copy is enciphered, and the
+  /// log must not undo that.
+  static std::string Logged(std::string_view profileText);
   static void SetLocalID(std::string_view id);
 
   /// An empty id means the local one.

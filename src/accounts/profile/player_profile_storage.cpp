@@ -68,8 +68,7 @@ void PlayerProfile::Store(const Shared& myProfile, ProfileDelegate callback) {
 void PlayerProfile::SaveToPrefs(PlayerProfile& myProfile, const ProfileDelegate& callback) {
   const Json json = myProfile.ToJson();
   const std::string text = json.Dump(kIndent);
-  // The id is what the game server knows the player by, so the log leaves it out.
-  log::Info("Saving profile to prefs: {}", Logged(json).Dump(kIndent));
+  log::Info("Saving profile to prefs: {}", Logged(text));
   Preferences::Get().SetString(myProfile.PlayerId, EncryptionHelper::Encrypt(text, PassPhrase()));
   Preferences::Get().Save();
   if (callback) callback(myProfile);
@@ -111,7 +110,7 @@ PlayerProfile::Shared PlayerProfile::Decrypted(const std::string& key) {
 void PlayerProfile::ServerSave(const Shared& myProfile, ProfileDelegate callback) {
   if (!callback) log::Warning("Save callback was set to null.");
   const Json stored = myProfile->ToJson();
-  log::Info("Sending profile to server: {}", Logged(stored).Dump());
+  log::Info("Sending profile to server: {}", Logged(stored.Dump()));
   net::ServerLink::Instance().SendMessage(
       net::StoreProfileMessage(myProfile->PlayerId, stored), [=](const Json& reply) {
         if (HasFailed(reply)) return;
@@ -124,7 +123,9 @@ void PlayerProfile::ServerLoad(const std::string& myId, ProfileDelegate callback
   log::Info("Sending fetch profile message with Id {}", LoggedId(myId));
   net::ServerLink::Instance().SendMessage(net::FetchProfileMessage(myId), [=](const Json& reply) {
     Json logged = reply;
-    if (Json* profile = logged.Find("Profile")) *profile = Logged(*profile);
+    if (Json* profile = logged.Find("Profile"); profile && profile->IsObject()) {
+      *profile = Logged(profile->Dump());
+    }
     log::Info("Profile received from the server: {}", logged.Dump());
     if (HasFailed(reply)) return;
     if (!reply["Profile"].IsObject()) {

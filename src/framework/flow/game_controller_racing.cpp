@@ -1,4 +1,5 @@
 #include <cmath>
+#include <optional>
 
 #include "engine/content/terms.h"
 #include "engine/core/strings.h"
@@ -37,8 +38,20 @@ void AddMissionProgress(MissionType type) {
   if (MissionController::instance) MissionController::instance->AddProgress(1, type);
 }
 
+/// What the boss and then the manager say about a boss race, back in the city.
+struct BossRaceLines {
+  Character boss;
+  Character::Phrase bossLine;
+  Character::PhraseManager managerLine;
+
+  void Say() const {
+    boss.SayPhrase(bossLine);
+    CharacterController::instance->manager.SayPhrase(managerLine);
+  }
+};
+
 /// A won boss race moves the league on; the last one of the city beats its boss.
-void SettleBossRaceWon(const Character& boss) {
+BossRaceLines SettleBossRaceWon(const Character& boss) {
   RaceController::instance->leaguePointsPaid += kBossRaceWinPrestigePoints;
   LeagueController& leagues = *LeagueController::Instance;
   const std::string level = ToText(leagues.GetCurrentLeagueLevel());
@@ -46,36 +59,36 @@ void SettleBossRaceWon(const Character& boss) {
   leagues.LevelUpMilestone();
   StatsManager::instance->UpdateCurrentLevelStat(
       LevelStatSubStatId::BossRacesWon, CumulativeStat(LevelStatSubStatId::BossRacesWon, 1));
-  const Character& manager = CharacterController::instance->manager;
   PlayerController& player = *PlayerController::instance;
+  BossRaceLines lines{boss, Character::Phrase::MilestoneRaceWinCheer,
+                      Character::PhraseManager::GreatBossRace};
   if (!leagues.IsFinalMilestone()) {
-    boss.SayPhrase(Character::Phrase::MilestoneRaceWinCheer);
-    manager.SayPhrase(Character::PhraseManager::GreatBossRace);
     player.AddCurrency(CurrencyType::PrestigePoints, kBossRaceWinPrestigePoints);
     leagues.SetTotalRP(0);
   } else {
-    boss.SayPhrase(Character::Phrase::FinalRaceWinCheer);
-    manager.SayPhrase(Character::PhraseManager::GreatFinalBossRace);
+    lines.bossLine = Character::Phrase::FinalRaceWinCheer;
+    lines.managerLine = Character::PhraseManager::GreatFinalBossRace;
     player.AddCurrency(CurrencyType::PrestigePoints, kBossRaceWinPrestigePoints);
     AnalyticsController::instance->LogCustomEvent("BossRaceFinalWon", level);
     StatsManager::instance->UpdateCurrentLevelStat(
         LevelStatSubStatId::BossBeaten, CompletableStat(LevelStatSubStatId::BossBeaten, true));
   }
   AddMissionProgress(MissionType::WinBossRace);
+  return lines;
 }
 
-void SettleBossRaceLost(const Character& boss, int position, bool left) {
+std::optional<BossRaceLines> SettleBossRaceLost(const Character& boss, int position, bool left) {
+  AnalyticsController::instance->LogCustomEvent(
+      "BossRaceLost", ToText(LeagueController::Instance->GetCurrentLeagueLevel()),
+      ToText(position));
   if (left) {
     // Nobody beat the player on the road: the manager says why the race was lost, and what next.
     UIController::instance->Notify(engine::ReplaceAll(engine::Translate("Race/LeftBossRace"), "{0}",
                                                       boss.data->DialogueTitle()));
-  } else {
-    boss.SayPhrase(Character::Phrase::FinalRaceLossTaunt);
-    CharacterController::instance->manager.SayPhrase(Character::PhraseManager::LostRace);
+    return std::nullopt;
   }
-  AnalyticsController::instance->LogCustomEvent(
-      "BossRaceLost", ToText(LeagueController::Instance->GetCurrentLeagueLevel()),
-      ToText(position));
+  return BossRaceLines{boss, Character::Phrase::FinalRaceLossTaunt,
+                       Character::PhraseManager::LostRace};
 }
 
 }  // namespace
@@ -94,13 +107,14 @@ void GameController::CheckReturnFromRacing() {
   GarageController& garage = *GarageController::instance;
   const int position = races.lastRacePosition;
 
+  // The results must be answered before anything else, so a line said before they open would lie
+  // under them and be closed unseen when they are collected: the lines come once they are open.
+  std::optional<BossRaceLines> bossLines;
   if (races.currentBoss) {
     log::Info("Last race position: {}", position);
-    if (position == 1) {
-      SettleBossRaceWon(*races.currentBoss);
-    } else {
-      SettleBossRaceLost(*races.currentBoss, position, races.leftBeforeFinish);
-    }
+    bossLines = position == 1 ? SettleBossRaceWon(*races.currentBoss)
+                              : SettleBossRaceLost(*races.currentBoss, position,
+                                                   races.leftBeforeFinish);
     races.currentBoss.reset();
     AddMissionProgress(MissionType::AttemptBossRace);
   }
@@ -111,6 +125,7 @@ void GameController::CheckReturnFromRacing() {
     races.racingRewards.clear();
     races.leaguePointsPaid = 0;
     acquiredRacingPoints = 0;
+    if (bossLines) bossLines->Say();
     return;
   }
 
@@ -125,6 +140,7 @@ void GameController::CheckReturnFromRacing() {
   races.customerReward = customers;
 
   races.ClaimRewards();
+  if (bossLines) bossLines->Say();
   acquiredRacingPoints = 0;
   garage.SpawnCustomers(customers);
   AddMissionProgress(MissionType::Race);

@@ -24,6 +24,7 @@ void OptionsScreen::Describe(Schema<OptionsScreen>& schema) {
   schema.Required("versionLabel", &OptionsScreen::versionLabel);
   schema.Field("graphicsText", &OptionsScreen::graphicsText);
   schema.Field("fpsText", &OptionsScreen::fpsText);
+  schema.Action("UpdateSettings", &OptionsScreen::UpdateSettings);
   schema.Action("ToggleMusic", &OptionsScreen::ToggleMusic);
   schema.Action("ToggleEffects", &OptionsScreen::ToggleEffects);
   schema.Action("ToggleGraphics", &OptionsScreen::ToggleGraphics);

@@ -22,7 +22,6 @@
 #include "tycoon_ui/leagues/city_data.h"
 #include "tycoon_ui/leagues/league_controller.h"
 #include "tycoon_ui/leagues/league_data.h"
-#include "tycoon_ui/missions/mission_controller.h"
 #include "tycoon_ui/popups/ui_popup.h"
 #include "tycoon_ui/ui_controller.h"
 
@@ -90,6 +89,8 @@ void SettingsView::Describe(Schema<SettingsView>& schema) {
   schema.Action("DebugLeagueDown", &SettingsView::DebugLeagueDown);
   schema.Action("DebugResetProgress", &SettingsView::DebugResetProgress);
   schema.Action("DebugAddCash", &SettingsView::DebugAddCash);
+  schema.Action("DebugAddCurrency", &SettingsView::DebugAddCurrency);
+  schema.Action("DebugAddLeaguePoints", &SettingsView::DebugAddLeaguePoints);
   schema.Action("DebugAddTotalRP", &SettingsView::DebugAddTotalRP);
   schema.Action("DebugAddGems", &SettingsView::DebugAddGems);
   schema.Action("DebugHideUI", &SettingsView::DebugHideUI);
@@ -234,7 +235,17 @@ void SettingsView::DebugCompleteBossRaces() {
 
 void SettingsView::DebugResetProgress() {
   SaveStore().PrestigeReset();
+  // The screens and the lines waiting to be said belong to the progress that is gone.
+  UIController::instance->DismissAll();
   GameController::instance->LoadGame();
+}
+
+void SettingsView::DebugAddCurrency(float amount) {
+  GameController::instance->DebugAddCurrency(amount);
+}
+
+void SettingsView::DebugAddLeaguePoints(float amount) {
+  GameController::instance->DebugAddLeaguePoints(amount);
 }
 
 void SettingsView::DebugAddCash() { ThePlayer().AddCurrency(CurrencyType::Cash, kDebugCash); }
@@ -243,7 +254,7 @@ void SettingsView::DebugAddGems() { GameController::instance->DebugAddGems(kDebu
 
 void SettingsView::DebugHideUI() { UIController::instance->HideTycoonUI(); }
 
-void SettingsView::DebugSkipMission() { MissionController::instance->CompleteCurrentMission(); }
+void SettingsView::DebugSkipMission() { GameController::instance->DebugCompleteCurrentMission(); }
 
 void SettingsView::DebugGoToEventCity() {
   // As from the world map: the seasonal city becomes the league being played, so that its own

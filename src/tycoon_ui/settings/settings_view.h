@@ -47,6 +47,9 @@ class SettingsView : public Component {
   void DebugLeagueDown();
   void DebugResetProgress();
   void DebugAddCash();
+  // The game flow's own shortcuts, which a screen cannot bind directly.
+  void DebugAddCurrency(float amount);
+  void DebugAddLeaguePoints(float amount);
   void DebugAddTotalRP();
   void DebugAddGems();
   void DebugHideUI();

@@ -36,9 +36,14 @@ TEST_F(PlayerProfileTest, WhatWasSavedComesBackAndDefaultUnlocksAreGivenOnce) {
                                          "doubleXpTime", "doubleXpTimeLeft", "matchesStarted",
                                          "matchesCompleted", "matchesWon", "matchesLeft"));
   EXPECT_THAT(ReadFile("prefs.json"), testing::Not(testing::HasSubstr("stinger")));
-  // The game server knows the player by that id: the log shows the rest.
-  EXPECT_THAT(ReadFile("log.txt"), testing::HasSubstr("Saving profile to prefs"));
-  EXPECT_THAT(ReadFile("log.txt"), testing::Not(testing::HasSubstr(Profile().PlayerId)));
+  // The stored copy is enciphered, and the log does not give away what it hides: neither the id
+  // that the game server knows the player by nor the rest.
+  const std::string log = ReadFile("log.txt");
+  EXPECT_THAT(log, testing::ContainsRegex("Saving profile to prefs: [0-9]+ bytes"));
+  for (const std::string& secret :
+       {Profile().PlayerId, std::string("Zoë"), std::string("Inventory")}) {
+    EXPECT_THAT(log, testing::Not(testing::HasSubstr(secret)));
+  }
 
   RestartGame();
   before.Set("doubleXpTimeLeft", Profile().DoubleXpTimeLeft());
@@ -143,6 +148,7 @@ TEST_F(PlayerProfileTest, TheGameServerCanKeepTheProfileInstead) {
   EXPECT_EQ(Profile().Name, "Ada");
   EXPECT_THAT(ReadFile("log.txt"), testing::HasSubstr("loaded from server"));
   EXPECT_THAT(ReadFile("log.txt"), testing::Not(testing::HasSubstr(Profile().PlayerId)));
+  EXPECT_THAT(ReadFile("log.txt"), testing::Not(testing::HasSubstr("Inventory")));
 }
 
 }  // namespace

@@ -99,7 +99,7 @@ TEST_F(InAppShopTest, EachProductGrantsWhatItSellsOnceAndIsRecordedAndSaved) {
        "Wow! You just got the special Launch Reward skin! It's available for you later in the "
        "game!"},
       {IAPProduct::iapLaunchOffer, 300, 0, 0, DataType::LaunchOfferPurchased,
-       "Wow! You just got the Royal and 300 gems!"},
+       "Wow! You just got the Royal + Rose bundle!"},
   };
   ASSERT_EQ(cases.size(), EnumValues<IAPProduct>().size());
 

@@ -2,6 +2,7 @@
 
 #include "accounts/bridge/account_system_controller.h"
 #include "engine/audio/audio_source.h"
+#include "engine/core/enum_names.h"
 #include "engine/scene/scene_object.h"
 #include "engine/ui/controls/button.h"
 #include "engine/ui/controls/toggle.h"
@@ -118,12 +119,20 @@ TEST_F(SettingsTest, TheDebugButtonShowsOnlyInADebugBuildAndLeadsToItsShortcuts)
   WaitFor("DebugSettings/Content/Frame/Buttons");
   LetPopupsSettle();
   const double cash = ThePlayer().GetCurrency(CurrencyType::Cash);
+  const double leaguePoints = ThePlayer().GetCurrency(CurrencyType::PrestigePoints);
+  for (const char* button : {"+ 1M Cash", "+ 500 League points"}) {
+    Tap(test::Label(button));
+    RunFor(0.3);
+  }
+  EXPECT_EQ(ThePlayer().GetCurrency(CurrencyType::Cash), cash + 1e6);
+  EXPECT_EQ(ThePlayer().GetCurrency(CurrencyType::PrestigePoints), leaguePoints + 500);
+
   const double gems = ThePlayer().GetCurrency(CurrencyType::Gems);
   for (const char* button : {"+ Cash", "+ 1000 Gems", "Skip mission"}) {
     Tap(test::Label(button));
     RunFor(0.3);
   }
-  EXPECT_EQ(ThePlayer().GetCurrency(CurrencyType::Cash), cash + 1e17);
+  EXPECT_EQ(ThePlayer().GetCurrency(CurrencyType::Cash), cash + 1e6 + 1e17);
   EXPECT_EQ(ThePlayer().GetCurrency(CurrencyType::Gems), gems + 1000);
   WaitFor(test::Label("Mission complete!*"));
   // The manager's lines on the next mission come over the screen; each is answered.
@@ -150,6 +159,23 @@ TEST_F(SettingsTest, TheDebugButtonShowsOnlyInADebugBuildAndLeadsToItsShortcuts)
   Tap(test::Label("Event city"));
   FinishLoading();
   EXPECT_EQ(Flow().currentLevel, "QTV_TycoonHoliday2020");
+  platform::Settings::Get().SetDebug(false);
+}
+
+TEST_F(SettingsTest, TheResetOfProgressReloadsTheCityWithNoScreenLeftOverIt) {
+  platform::Settings::Get().SetDebug(true);
+  Open();
+  Tap("Settings/Content/Frame/Debug");
+  WaitFor("DebugSettings/Content/Frame/Buttons");
+  LetPopupsSettle();
+  ThePlayer().AddCurrency(CurrencyType::Cash, 500);
+  Tap(test::Label("Reset progress"));
+  FinishLoading();
+  LetPopupsSettle();
+  EXPECT_EQ(ThePlayer().GetCurrency(CurrencyType::Cash), 0);
+  for (const PopupType type : {PopupType::Settings, PopupType::DebugSettings}) {
+    EXPECT_FALSE(Ui().IsPopupOpen(type)) << engine::EnumName(type);
+  }
   platform::Settings::Get().SetDebug(false);
 }
 
