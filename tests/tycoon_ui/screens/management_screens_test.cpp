@@ -68,8 +68,9 @@ TEST_F(ManagementScreensTest, AHeldTrackUpgradeStopsAtItsLastLevel) {
   Expect(Label("10/10"));
 }
 
-// What the track screen's upgrade brought is told under its list, not over its level and stars.
-TEST_F(ManagementScreensTest, TheTrackScreensNewsLeavesItsHeadTitleAndCloseInSight) {
+// What the track screen's upgrade brought is told at its foot, not over its level and stars, and
+// for as long as the screen is open.
+TEST_F(ManagementScreensTest, TheTrackScreensNewsLeavesItsHeadTitleAndCloseInSightAndGoesWithIt) {
   SetCash(1e30);
   Ui().Popup(PopupType::TrackUpgrade);
   LetPopupsSettle();
@@ -91,6 +92,11 @@ TEST_F(ManagementScreensTest, TheTrackScreensNewsLeavesItsHeadTitleAndCloseInSig
     }
   }
   screen.Resize(original);
+  // It leaves with the screen, and the city's buttons below are in reach again.
+  Tap("TrackUpgrade/Content/Close");
+  RunFor(1);
+  EXPECT_FALSE(FindObject("ScreenToasts/Toast(Clone)"));
+  Tap("Screens/Car");
 }
 
 TEST_F(ManagementScreensTest, ALeaguePointUpgradeIsGreyUntilItCanBePaidForAndATapSaysWhy) {
