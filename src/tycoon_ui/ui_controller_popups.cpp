@@ -1,6 +1,7 @@
 #include "engine/scene/world.h"
 #include "framework/text/script_localization.h"
 #include "online/menus/menu_manager.h"
+#include "tycoon_ui/hud/notification_ui.h"
 #include "tycoon_ui/leagues/league_prestige.h"
 #include "tycoon_ui/popups/ui_popup.h"
 #include "tycoon_ui/ui_controller.h"
@@ -100,7 +101,16 @@ void UIController::DismissAll() {
 
 void UIController::RemovePopup(PopupType type) {
   std::erase(openPopups, FindPopup(type));
-  if (openPopups.empty()) EnableMobileTouchCamera();
+  if (!openPopups.empty()) return;
+  EnableMobileTouchCamera();
+  // A notice of what a screen did leaves with the last screen, over which it lay low, where it
+  // would otherwise stand in the city's way.
+  if (screenNotificationContainer) {
+    for (const Ref<NotificationUI>& notice :
+         screenNotificationContainer->GetComponentsInChildren<NotificationUI>()) {
+      notice->Hide();
+    }
+  }
 }
 
 void UIController::GoBack() {

@@ -121,12 +121,13 @@ TEST_F(ProgramTest, TheMatchServerLeavesWhenItLosesTheRelay) {
 }
 
 TEST_F(ProgramTest, TheMatchServerRefusesATrackThatItDoesNotHaveInOneLine) {
-  for (const char* level :
-       {"-level=Racing_Nowhere", "-level=../scenes/Racing_SunnyHills", "-level="}) {
-    ProgramRun server(Command("pistonpark", {"-batchmode", "-gameMode=2", level}));
-    EXPECT_NE(server.Wait(), 0);
-    EXPECT_THAT(server.Output(), MatchesRegex("pistonpark: there is no track named [^\n]*\n"))
-        << level;
+  for (const std::string name : {"Racing_Nowhere", "../scenes/Racing_SunnyHills", ""}) {
+    ProgramRun server(Command("pistonpark", {"-batchmode", "-gameMode=2", "-level=" + name}));
+    EXPECT_EQ(server.Wait(), 1) << name;
+    EXPECT_EQ(server.Output(),
+              fmt::format("pistonpark: Don't have the requested scene ({}) to load, "
+                          "going to exit.\n",
+                          name));
   }
   EXPECT_TRUE(fs::is_empty(home.Path()));
 }

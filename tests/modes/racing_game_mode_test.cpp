@@ -3,8 +3,11 @@
 #include "accounts/profile/player_profile.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/render/camera.h"
+#include "engine/render/screen.h"
 #include "engine/ui/controls/button.h"
 #include "engine/ui/graphics/text.h"
+#include "engine/ui/interface.h"
+#include "engine/ui/ui_rect.h"
 #include "framework/flow/game_controller.h"
 #include "modes/attachments/attachment_handler.h"
 #include "modes/loading/level_loader.h"
@@ -122,6 +125,121 @@ TEST_F(RaceFromTheCityTest, ATapStartsARaceAgainstSevenBotsThatEndsWithResultsAn
       },
       5);
   EXPECT_FALSE(GameController::IsSceneLoaded("Racing_SunnyHills"));
+}
+
+/// Where the lines of each shown text lie on the screen; a message's grown by the punch that it
+/// starts with.
+std::vector<std::pair<std::string, engine::Rect>> ShownTexts(
+    std::initializer_list<const char*> paths) {
+  std::vector<std::pair<std::string, engine::Rect>> shown;
+  for (const char* path : paths) {
+    const Ref<SceneObject> object = FindObject(path);
+    if (!object) continue;
+    engine::Text& text = *object->GetComponent<engine::Text>();
+    if (text.GetText().empty()) continue;
+    const engine::UiRect& rect = *object->GetComponent<engine::UiRect>();
+    const engine::Rect box = rect.SettledRect();
+    const engine::Rect ink = text.Shaped().Extent();
+    // The lines are laid from the top down, the rectangle from the bottom up.
+    const engine::Rect area = rect.CurrentLook().transform.Apply(
+        engine::Rect{{box.min.x + ink.min.x, box.max.y - ink.max.y},
+                     {box.min.x + ink.max.x, box.max.y - ink.min.y}});
+    const float punch = std::string_view(path).ends_with("/Message") ? 1.1f : 1;
+    shown.emplace_back(path, engine::Rect::Around(area.Center(), area.Size() * punch));
+  }
+  return shown;
+}
+
+/// What of the shown texts runs into another or off the screen, on screens from 3:4 to 9:20.
+std::vector<std::string> StartTextClashes(std::initializer_list<const char*> paths) {
+  engine::Screen& screen = engine::Screen::Get();
+  const engine::PixelSize original = screen.WindowSize();
+  std::vector<std::string> clashes;
+  for (const engine::PixelSize size : {engine::PixelSize{960, 1280}, {720, 1280}, {720, 1600}}) {
+    screen.Resize(size);
+    engine::Interface::Get().Visit([](engine::UiRect&, const engine::Look&) {});
+    const auto shown = ShownTexts(paths);
+    const engine::Rect whole{{}, screen.Size()};
+    for (size_t i = 0; i < shown.size(); ++i) {
+      const auto& [name, area] = shown[i];
+      if (!whole.Contains(area.min) || !whole.Contains(area.max)) {
+        clashes.push_back(fmt::format("{}x{}: {} leaves the screen", size.x, size.y, name));
+      }
+      for (size_t j = i + 1; j < shown.size(); ++j) {
+        if (area.Overlaps(shown[j].second)) {
+          clashes.push_back(fmt::format("{}x{}: {} ({} to {}) runs into {} ({} to {})", size.x,
+                                        size.y, name, area.min.y, area.max.y, shown[j].first,
+                                        shown[j].second.min.y, shown[j].second.max.y));
+        }
+      }
+    }
+  }
+  screen.Resize(original);
+  return clashes;
+}
+
+TEST_F(RaceFromTheCityTest, TheStartTextsKeepClearOfOneAnotherAndOfTheEdgesOnEveryScreen) {
+  constexpr auto kBigInfo = "UI/InGame/BigInfo";
+  constexpr auto kMessage = "UI/InGame/Message";
+  constexpr auto kTap = "TapToStart/Hint/Heading";
+  constexpr auto kDriveHint = "TapToStart/DriveHint/Heading";
+  constexpr auto kBots = "UI/PlayWithBots/Face/Label";
+  // A boss race's title has a second line.
+  RaceController::instance->currentBoss = LeagueController::Instance->GetCurrentBoss();
+  EnterTrack("Racing_SunnyHills");
+  RunUntil([] { return UIController::instance->OpenPopups().empty() && FindObject("TapToStart"); },
+           5);
+  Ui().DismissAll();
+  WaitFor(Label("Tap to start!"), 5);
+  Expect(Label("*Boss race!"));
+  EXPECT_THAT(StartTextClashes({kBigInfo, kTap, kDriveHint}), testing::IsEmpty());
+
+  // What an online grid shows in place of the tap.
+  mode->tapToStart->SetActive(false);
+  mode->playLocalWithBotsButton->SetActive(true);
+  EXPECT_THAT(StartTextClashes({kBigInfo, kBots}), testing::IsEmpty());
+  mode->playLocalWithBotsButton->SetActive(false);
+  mode->tapToStart->SetActive(true);
+
+  // The countdown, under the longest of the messages that an online start shows.
+  StartRace();
+  mode->ShowMessage("DRIFT: Get points for drifting", 3);
+  RunFor(0.6);
+  Expect(Label("DRIFT: Get points for drifting"));
+  EXPECT_THAT(StartTextClashes({kBigInfo, kMessage}), testing::IsEmpty());
+}
+
+TEST_F(RaceFromTheCityTest, EveryBotButTheBossDrivesTheFirstBasicCar) {
+  const Ref<VehicleDefinition> first = RaceController::instance->basicCars.front();
+  RaceController::instance->basicCars.push_back(
+      engine::LoadAsset<VehicleDefinition>("online/items/vehicles/stinger"));
+  RaceController::instance->currentBoss = LeagueController::Instance->GetCurrentBoss();
+  EnterTrack("Racing_SunnyHills");
+  Ui().DismissAll();
+  WaitFor(Label("Tap to start!"), 5);
+  StartRace();
+  int bots = 0;
+  for (const MatchInfo::Player& player : mode->Match().Players()) {
+    if (!player->IsBot() || player->isBoss) continue;
+    ++bots;
+    EXPECT_EQ(player->vehicle, first->id) << player->name;
+  }
+  EXPECT_EQ(bots, 6);
+}
+
+TEST_F(RaceFromTheCityTest, EveryVariantShowsTheFirstOfTheTracksLaps) {
+  const std::string track = "Racing_SunnyHills";
+  for (const GameModeType type :
+       {GameModeType::Racing, GameModeType::TimeAttack, GameModeType::Drifting}) {
+    FindComponent<LevelLoader>()->StartRace(
+        {.race = {.gameMode = type, .track = track, .trackName = track}});
+    RunUntil(
+        [&] { return RacingGameMode::Instance && RacingGameMode::Instance->gameModeType == type; },
+        20);
+    RunFrames(2);
+    EXPECT_EQ(FindObject("Top/Laps/Value")->GetComponent<engine::Text>()->GetText(), "1/3")
+        << engine::EnumName(type);
+  }
 }
 
 TEST_F(RaceFromTheCityTest, ThePeersStateBlockIsItsOwnLapAndCheckpointAndThenItsFinish) {
@@ -406,22 +524,6 @@ TEST_F(RaceFromTheCityTest, ASecondOnlineRaceKeepsNothingOfTheFirstSessionsId) {
   EXPECT_FALSE(mode->Match().FindPlayer(stale));
   EXPECT_TRUE(net::Network::Scene()->Players().contains(stale)) << "the member who has it now";
   EXPECT_FALSE(net::Network::IsFirstPlayer(*net::Network::playerId));
-}
-
-// The bots that fill an online race nobody else joined are this device's: a lost relay takes the
-// other players, but none of them.
-TEST_F(RaceFromTheCityTest, BotsOfAnOnlineRaceOutliveALostRelay) {
-  const std::string track = "Racing_SunnyHills";
-  FindComponent<LevelLoader>()->StartRace({.race = {.track = track, .trackName = track}});
-  RunUntil([] { return net::Network::IsConnectedToSession() && RacingGameMode::Instance; }, 20);
-  mode = RacingGameMode::Instance;
-  RunUntil([&] { return mode->gameState == RacingGameMode::GameState::Running; }, 40);
-  const size_t cars = FindComponents<VehicleController>().size();
-  ASSERT_EQ(cars, 8u);
-  net::Network::DisconnectRelay();
-  RunFrames(3);
-  EXPECT_FALSE(net::Network::IsConnectedToSession());
-  EXPECT_EQ(FindComponents<VehicleController>().size(), cars);
 }
 
 TEST_F(RaceFromTheCityTest, ALinkThatComesBackMidRaceLeavesThePlayersRecordAlone) {

@@ -52,12 +52,14 @@ ContentFiles FindContent(const Arguments& arguments) {
 }
 
 /// A match server hosts only a track that the game has: it is looked up, never opened as a path.
+/// The refusal says it in the words that the match server logs for a scene that it lacks.
 void CheckLevel(const Arguments& arguments) {
   if (!Has(arguments, "-batchmode")) return;
   const std::string level = ValueOf(arguments, "-level=");
   const std::vector<std::string> scenes = engine::Scenes::Names();
   if (!level.starts_with("Racing_") || std::ranges::find(scenes, level) == scenes.end()) {
-    throw std::runtime_error(fmt::format("there is no track named \"{}\" to host", level));
+    throw std::runtime_error(
+        fmt::format("Don't have the requested scene ({}) to load, going to exit.", level));
   }
 }
 

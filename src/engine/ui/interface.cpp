@@ -80,6 +80,19 @@ Ref<SceneObject> Interface::TopmostAt(Vec2 point) {
   return topmost;
 }
 
+bool Interface::StopsTouchesIn(const Rect& area) {
+  bool stops = false;
+  Visit([&](UiRect& rect, const Look& look) {
+    if (stops || !look.catchesPointer) return;
+    if (std::ranges::none_of(rect.Widgets(),
+                             [](const Ref<Widget>& widget) { return widget->CatchesPointer(); })) {
+      return;
+    }
+    stops = VisiblePart(rect, look).Overlaps(area);
+  });
+  return stops;
+}
+
 Rect Interface::ScreenRect(SceneObject& object) {
   Rect found;
   Visit([&](UiRect& rect, const Look& look) {

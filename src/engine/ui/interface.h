@@ -39,6 +39,8 @@ class Interface {
   bool PointerIsOver();
   /// The frontmost object that stops a touch at `point`, or null.
   Ref<SceneObject> TopmostAt(Vec2 point);
+  /// Whether something that stops touches shows anywhere in `area`.
+  bool StopsTouchesIn(const Rect& area);
   /// The part of an object's rectangle that is not clipped or off the screen; empty if it is
   /// hidden.
   Rect ScreenRect(SceneObject& object);

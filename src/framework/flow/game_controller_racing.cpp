@@ -112,9 +112,9 @@ void GameController::CheckReturnFromRacing() {
   std::optional<BossRaceLines> bossLines;
   if (races.currentBoss) {
     log::Info("Last race position: {}", position);
-    bossLines = position == 1 ? SettleBossRaceWon(*races.currentBoss)
-                              : SettleBossRaceLost(*races.currentBoss, position,
-                                                   races.leftBeforeFinish);
+    bossLines = position == 1
+                    ? SettleBossRaceWon(*races.currentBoss)
+                    : SettleBossRaceLost(*races.currentBoss, position, races.leftBeforeFinish);
     races.currentBoss.reset();
     AddMissionProgress(MissionType::AttemptBossRace);
   }

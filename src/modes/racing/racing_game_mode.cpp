@@ -101,7 +101,7 @@ void RacingGameMode::Describe(Schema<RacingGameMode>& schema) {
   schema.Field("messageText", &RacingGameMode::messageText);
   schema.Field("timerText", &RacingGameMode::timerText);
   schema.Field("lapsText", &RacingGameMode::lapsText);
-  schema.Field("lapsCaption", &RacingGameMode::lapsCaption);
+  schema.Field("timeLeftText", &RacingGameMode::timeLeftText);
   schema.Field("positionText", &RacingGameMode::positionText);
   schema.Field("overtimeText", &RacingGameMode::overtimeText);
   schema.Field("infoMessageText", &RacingGameMode::infoMessageText);
@@ -202,13 +202,11 @@ void RacingGameMode::OnStart() {
   log::Info("Racing Game Mode Start");
   track = TrackLayout::Read();
   totalLapCount = track.lapCount;
-  // A time attack and a drift race go round for as long as the session lasts, and show instead
-  // how much of it is left.
-  if (lapsText) {
-    lapsText->SetText(gameModeType == GameModeType::Racing ? fmt::format("1/{}", totalLapCount)
-                                                           : std::string("-"));
-  }
-  if (IsTimedRace() && lapsCaption) lapsCaption->SetTerm({"Race/EndsIn"});
+  // Whatever the variant; only a plain race counts the laps on from there.
+  if (lapsText && track.hasSettings) lapsText->SetText(fmt::format("1/{}", totalLapCount));
+  // A time attack and a drift race go round for as long as the session lasts: they say how much
+  // of it is left.
+  if (timeLeftText) timeLeftText->Object().SetActive(IsTimedRace());
   UpdateTimeLeftText();
   if (UIFadeTransition::Instance) UIFadeTransition::Instance->TransitionIn();
   if (messageText) messageText->Object().SetActive(false);
@@ -495,12 +493,8 @@ void RacingGameMode::StartLocalRace(bool addBots) {
 
 void RacingGameMode::SessionReady() {
   if (gameState != GameState::WaitingForPlayers) return;
-  // Online, a session that nobody else joined in time races the bots, as a local race would.
-  const Ref<net::NetworkScene> scene = net::Network::Scene();
-  if (net::Network::Mode() != net::NetworkMode::Local && !IsBatchMode() && scene &&
-      scene->RemotePlayerCount() == 0) {
-    FillSessionWithBots();
-  }
+  // Online the phone adds no bots of its own: they come from a match server in the session, or
+  // from "Race the bots", which leaves the session for a local race.
   log::Info("Starting countdown with {} players", vehicles.size());
   if (cameraBrain) cameraBrain->Object().SetActive(false);
   if (raceCamera) raceCamera->SetActive(true);

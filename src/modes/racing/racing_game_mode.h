@@ -107,8 +107,8 @@ class RacingGameMode : public GameModeBase {
   Ref<engine::Text> messageText;
   Ref<engine::Text> timerText;
   Ref<engine::Text> lapsText;
-  /// Over the laps: a race that the clock ends shows there the time it has left.
-  Ref<engine::Text> lapsCaption;
+  /// Under the clock, in a race that the clock ends, the time that it has left.
+  Ref<engine::Text> timeLeftText;
   Ref<engine::Text> positionText;
   Ref<engine::Text> overtimeText;
   Ref<engine::Text> infoMessageText;
@@ -189,7 +189,7 @@ class RacingGameMode : public GameModeBase {
   void UpdateTimerText();
   /// A time attack or a drift race, which ends when its session's time is up.
   bool IsTimedRace() const;
-  /// In the box of the laps, the time left of a race that the clock ends.
+  /// The time left of a race that the clock ends.
   void UpdateTimeLeftText();
   bool IsPressing() const;
   void AnimateMessage(Ref<engine::Text> text, const std::string& message, float duration,

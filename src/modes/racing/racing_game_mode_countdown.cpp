@@ -1,4 +1,5 @@
 #include "accounts/challenge/leaderboard_controller.h"
+#include "engine/content/terms.h"
 #include "engine/core/unicode.h"
 #include "engine/input/input.h"
 #include "engine/ui/graphics/text.h"
@@ -90,11 +91,12 @@ bool RacingGameMode::IsTimedRace() const {
 }
 
 void RacingGameMode::UpdateTimeLeftText() {
-  if (!IsTimedRace() || sessionLength <= 0 || !lapsText) return;
-  // Whole seconds, rounded up, so that the race ends as the box reads 0:00.
+  if (!IsTimedRace() || sessionLength <= 0 || !timeLeftText) return;
+  // Whole seconds, rounded up, so that the race ends as it reads 0:00.
   const int left =
       static_cast<int>(std::ceil(std::max(static_cast<float>(sessionLength) - raceTimer, 0.0f)));
-  lapsText->SetText(fmt::format("{}:{:02}", left / 60, left % 60));
+  timeLeftText->SetText(
+      fmt::format("{} {}:{:02}", engine::Translate("Race/EndsIn"), left / 60, left % 60));
 }
 
 bool RacingGameMode::IsPressing() const {

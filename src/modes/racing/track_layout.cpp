@@ -12,6 +12,7 @@ TrackLayout TrackLayout::Read() {
   TrackLayout layout;
   if (const Ref<TrackSettings> settings = FindComponent<TrackSettings>()) {
     layout.lapCount = settings->lapCount;
+    layout.hasSettings = true;
   } else {
     log::Error("The track has no TrackSettings");
   }

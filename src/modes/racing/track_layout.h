@@ -34,6 +34,7 @@ struct TrackLayout {
   std::vector<Checkpoint> checkpoints;
   /// None on a track without settings.
   int lapCount = 0;
+  bool hasSettings = false;
 };
 
 }  // namespace game

@@ -99,7 +99,7 @@ void RaceController::SetCurrentCar(std::string_view id) {
 Car RaceController::GetCurrentCarInstance() const { return Car(currentCar); }
 
 Ref<VehicleDefinition> RaceController::GetRandomBasicCar() const {
-  return basicCars.empty() ? nullptr : Random::Shared().Pick(basicCars);
+  return basicCars.empty() ? nullptr : basicCars.front();
 }
 
 void RaceController::AddCollectedReward(const RacingReward& reward) {

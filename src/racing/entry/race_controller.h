@@ -36,7 +36,7 @@ class RaceController : public Controller {
   void SetCurrentCar(std::string_view id);
   Ref<CarData> GetCurrentCar() const { return currentCar; }
   Car GetCurrentCarInstance() const;
-  /// For a bot that is not a boss.
+  /// The car of every bot that is not a boss: the first of `basicCars`.
   Ref<VehicleDefinition> GetRandomBasicCar() const;
 
   // The race's pickups and its pay

@@ -260,15 +260,21 @@ TEST_F(OnlineMenuTest, TheRacePageShowsTheVehicleToRaceWithAndDimsPlayForALocked
   EXPECT_EQ(engine::FindComponent<TabView>()->selected(), 1) << "a tap on it opens the garage";
 }
 
-TEST_F(OnlineMenuTest, AnEventRaceThatNobodyElseJoinsRacesTheBots) {
+TEST_F(OnlineMenuTest, AnEventRaceThatNobodyElseJoinsStartsAloneAndOnlyATapBringsTheBots) {
   // The event shows its first arena; its first race is three steps back.
   Play("tap Selected/Previous\nwait 1\ntap Selected/Previous\nwait 1\ntap Selected/Previous");
   Play("wait 1\nuntil \"Dusty Canyon\" 5\ntap \"RACE!\"\nuntil \"Race the bots\" 10");
-  const Ref<RacingGameMode> mode = RacingGameMode::Instance;
+  Ref<RacingGameMode> mode = RacingGameMode::Instance;
   EXPECT_EQ(mode->vehicles.size(), 1U) << "alone while the session waits for others";
   Play("until \"GO!\" 30");
-  EXPECT_EQ(static_cast<int>(mode->vehicles.size()), GameInfo::Instance().maxPlayers);
+  EXPECT_EQ(mode->vehicles.size(), 1U) << "the phone adds no bots to a session";
+  EXPECT_EQ(mode->Match().BotPlayerCount(), 0);
   ExpectAbsent(Label("Race the bots"));
+
+  Play("tap UI/InGame/Quit\nuntil \"RACE!\" 20\nwait 2\ntap \"RACE!\"\nuntil \"Race the bots\" 10");
+  Play("wait 1\ntap \"Race the bots\"\nuntil \"GO!\" 10");
+  mode = RacingGameMode::Instance;
+  EXPECT_EQ(static_cast<int>(mode->vehicles.size()), GameInfo::Instance().maxPlayers);
 }
 
 TEST_F(OnlineMenuTest, OnlyARaceThatStartsCountsForTheChallenges) {

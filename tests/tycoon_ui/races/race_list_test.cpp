@@ -258,6 +258,13 @@ TEST_F(RaceListTest, TheCarChoiceFitsThePanelOnEveryScreen) {
     EXPECT_EQ(area(*frame).Intersection(area(*part)), area(*part)) << part->Name();
   }
   EXPECT_FALSE(area(*frame->Find("CarSelect")).Overlaps(area(*frame->Find("Car"))));
+  // The list lies wholly under the open choice, so that no row shows cut in half at its edge.
+  for (const engine::PixelSize size : {engine::PixelSize{960, 1280}, {720, 1280}, {720, 1600}}) {
+    screen.Resize(size);
+    RunFrames(2);
+    const engine::Rect list = area(*frame->Find("List"));
+    EXPECT_EQ(area(*frame->Find("CarSelect")).Intersection(list), list) << size.x << "x" << size.y;
+  }
   screen.Resize(original);
 }
 

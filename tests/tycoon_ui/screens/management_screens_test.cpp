@@ -3,8 +3,10 @@
 #include <gmock/gmock.h>
 
 #include "engine/content/load.h"
+#include "engine/render/screen.h"
 #include "engine/ui/controls/button.h"
 #include "engine/ui/graphics/text.h"
+#include "engine/ui/interface.h"
 #include "framework/save/game_state_controller.h"
 #include "services/offers/offers_controller.h"
 #include "support/city_test.h"
@@ -64,6 +66,37 @@ TEST_F(ManagementScreensTest, AHeldTrackUpgradeStopsAtItsLastLevel) {
   EXPECT_EQ(SaveStore().GetDataInt(DataType::TrackLevel, Flow().currentLevel), 10);
   Expect(Label("+50 %"));
   Expect(Label("10/10"));
+}
+
+// What the track screen's upgrade brought is told at its foot, not over its level and stars, and
+// for as long as the screen is open.
+TEST_F(ManagementScreensTest, TheTrackScreensNewsLeavesItsHeadTitleAndCloseInSightAndGoesWithIt) {
+  SetCash(1e30);
+  Ui().Popup(PopupType::TrackUpgrade);
+  LetPopupsSettle();
+  for (int i = 0; i < 5; ++i) Tap("TrackSpeed/Line/Offer/Unlocked/Buy");
+  WaitFor(Label("New car on the track!"), 2);
+  RunFor(1);
+  engine::Screen& screen = engine::Screen::Get();
+  const engine::PixelSize original = screen.WindowSize();
+  engine::Interface& interface = engine::Interface::Get();
+  for (const engine::PixelSize size : {engine::PixelSize{960, 1280}, {720, 1280}, {720, 1600}}) {
+    screen.Resize(size);
+    RunFrames(2);
+    const engine::Rect toast = interface.ScreenRect(*FindObject("ScreenToasts/Toast(Clone)"));
+    EXPECT_FALSE(toast.IsEmpty());
+    for (const char* part : {"TrackUpgrade/Content/Ribbon", "TrackUpgrade/Content/Close",
+                             "TrackUpgrade/Content/Frame/Header"}) {
+      EXPECT_FALSE(toast.Overlaps(interface.ScreenRect(*FindObject(part))))
+          << part << " at " << size.x << "x" << size.y;
+    }
+  }
+  screen.Resize(original);
+  // It leaves with the screen, and the city's buttons below are in reach again.
+  Tap("TrackUpgrade/Content/Close");
+  RunFor(1);
+  EXPECT_FALSE(FindObject("ScreenToasts/Toast(Clone)"));
+  Tap("Screens/Car");
 }
 
 TEST_F(ManagementScreensTest, ALeaguePointUpgradeIsGreyUntilItCanBePaidForAndATapSaysWhy) {

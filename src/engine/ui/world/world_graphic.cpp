@@ -3,8 +3,10 @@
 #include "engine/content/schema.h"
 #include "engine/render/camera.h"
 #include "engine/render/draw_list.h"
+#include "engine/render/screen.h"
 #include "engine/render/view.h"
 #include "engine/scene/per_run.h"
+#include "engine/ui/interface.h"
 #include "engine/ui/paint/painter.h"
 
 namespace engine {
@@ -35,6 +37,7 @@ void WorldGraphic::Describe(Schema<WorldGraphic>& schema) {
   schema.Field("onTop", &WorldGraphic::onTop);
   schema.Field("order", &WorldGraphic::order);
   schema.Field("offset", &WorldGraphic::offset);
+  schema.Field("hideUnderInterface", &WorldGraphic::hideUnderInterface);
   schema.Action("SetColor", &WorldGraphic::SetColor);
 }
 
@@ -50,6 +53,7 @@ Bounds WorldGraphic::WorldBounds() const {
 void WorldGraphic::Submit(DrawList& list) {
   const Bounds bounds = WorldBounds();
   if (color.a <= 0 || bounds.IsEmpty()) return;
+  if (hideUnderInterface && IsUnderInterface()) return;
   list.customs.push_back({.draw = [this](const DrawContext& context) { Draw(context.view); },
                           .bounds = bounds,
                           .layer = Object().Layer(),
@@ -76,6 +80,26 @@ void WorldGraphic::Draw(const View& view) const {
   worldPainter->SetPlane(clipFromCanvas, PixelsPerUnit(clipFromCanvas, viewportSize));
   Paint(*worldPainter);
   worldPainter->Flush(onTop ? gpu::DepthTest::Off : gpu::DepthTest::InFront);
+}
+
+bool WorldGraphic::IsUnderInterface() const {
+  const Ref<Camera> camera = Camera::Main();
+  const Rect area = Area();
+  if (!camera || area.IsEmpty()) return false;
+  const Quat facing = billboard ? camera->Object().Rotation() : Object().Rotation();
+  const Vec3 scale = Object().WorldScale();
+  const Vec3 right = facing * Vec3(scale.x, 0, 0);
+  const Vec3 up = facing * Vec3(0, scale.y, 0);
+  std::optional<Rect> onScreen;
+  for (const Vec2 corner : area.Corners()) {
+    const Vec3 world =
+        Object().Position() + right * (offset.x + corner.x) + up * (offset.y - corner.y);
+    const Vec3 viewport = camera->WorldToViewportPoint(world);
+    if (viewport.z <= 0) return false;
+    const Vec2 point = Vec2(viewport) * Screen::Get().Size();
+    onScreen = onScreen ? onScreen->Union({point, point}) : Rect{point, point};
+  }
+  return Interface::Get().StopsTouchesIn(*onScreen);
 }
 
 Mat4 WorldGraphic::WorldFromCanvas(const View& view) const {

@@ -32,6 +32,9 @@ class WorldGraphic : public Renderer {
   int order;
   /// Metres to the right and up, as it faces.
   Vec2 offset{0};
+  /// Not drawn while some of it lies under a control of the interface, as seen by the main camera,
+  /// so that a label in the world never peeps out around a button.
+  bool hideUnderInterface = false;
 
  protected:
   explicit WorldGraphic(int defaultOrder) : order(defaultOrder) {}
@@ -42,6 +45,7 @@ class WorldGraphic : public Renderer {
 
  private:
   void Draw(const View& view) const;
+  bool IsUnderInterface() const;
   Mat4 WorldFromCanvas(const View& view) const;
 
   Color color = kWhite;

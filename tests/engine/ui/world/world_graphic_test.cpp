@@ -71,6 +71,21 @@ TEST_F(WorldGraphicTest, WallsHideAllButWhatIsOnTop) {
   EXPECT_EQ(AtMiddle(), kRed);
 }
 
+TEST_F(WorldGraphicTest, OneThatHidesUnderTheInterfaceGoesWhollyWhereSomeOfItIsUnderAControl) {
+  const Ref<WorldGraphic> disc = SpawnDisc("#f00", 0);
+  disc->hideUnderInterface = true;
+  // Over the left of the disc, which is in the middle of the screen.
+  const Ref<SceneObject> control = Spawn(R"({"canvas": {}, "children": [
+      {"name": "Control", "rect": {"left": 0, "top": 0, "bottom": 0, "width": 380}, "hitArea": {}}]})");
+  EXPECT_TRUE(AreaOf(kRed).IsEmpty());
+
+  control->SetActive(false);
+  EXPECT_NEAR(AreaOf(kRed).Width(), 2, 0.2) << "clear of it";
+  control->SetActive(true);
+  disc->hideUnderInterface = false;
+  EXPECT_FALSE(AreaOf(kRed).IsEmpty()) << "peeping out beside it";
+}
+
 TEST_F(WorldGraphicTest, ABarFillsFromTheLeft) {
   const auto bar =
       Spawn<WorldBar>(R"({"components": [{"type": "WorldBar", "size": [8, 1], "color": "#0f0"}]})");
