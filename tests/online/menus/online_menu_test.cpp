@@ -271,7 +271,8 @@ TEST_F(OnlineMenuTest, AnEventRaceThatNobodyElseJoinsStartsAloneAndOnlyATapBring
   EXPECT_EQ(mode->Match().BotPlayerCount(), 0);
   ExpectAbsent(Label("Race the bots"));
 
-  Play("tap UI/InGame/Quit\nuntil \"RACE!\" 20\nwait 2\ntap \"RACE!\"\nuntil \"Race the bots\" 10");
+  Play("tap UI/InGame/Quit\nuntil \"Leave\" 5\nwait 0.5\ntap \"Leave\"");
+  Play("until \"RACE!\" 20\nwait 2\ntap \"RACE!\"\nuntil \"Race the bots\" 10");
   Play("wait 1\ntap \"Race the bots\"\nuntil \"GO!\" 10");
   mode = RacingGameMode::Instance;
   EXPECT_EQ(static_cast<int>(mode->vehicles.size()), GameInfo::Instance().maxPlayers);
