@@ -517,8 +517,8 @@ TEST_F(EliminationTest, TheBoardShowsThreeLeadersAndThenTheFourthOrThePlayersOwn
   ASSERT_EQ(rows.size(), 4u);
   EXPECT_EQ(rows[3]->Order(), 4);
 
-  match.SetPlayerScore(&me, 10);  // sixth, shown in the fourth row
-  RunFor(0.5);
+  match.SetPlayerScore(&me, 10);  // sixth, shown in the fourth row once the places may change
+  RunFor(board->PlacesStand() + 0.5);
   rows = ShownRows(*board);
   ASSERT_EQ(rows.size(), 4u);
   EXPECT_EQ(rows[3]->Order(), 6);
@@ -573,6 +573,46 @@ TEST_F(EliminationTest, RowsThatChangePlacesNeverShowOneOverTheOther) {
   RunFor(1);
   for (const Ref<OrderScore>& row : ShownRows(*board)) EXPECT_EQ(row->Alpha(), 1) << row->Name();
   EXPECT_EQ(ShownRows(*board).size(), 4u);
+}
+
+TEST_F(EliminationTest, TwoCarsThatSwapEveryFrameLeaveTheRowsTimeToLand) {
+  Enter();
+  MatchInfo& match = mode->Match();
+  std::vector<MatchInfo::Player> players = match.Players();
+  ASSERT_EQ(players.size(), 4u);
+  for (size_t i = 0; i < players.size(); ++i) {
+    match.SetPlayerScore(players[i].get(), 400 - 100 * static_cast<int>(i));
+  }
+  const Ref<OrderObjects> board = engine::FindComponent<OrderObjects>();
+  RunFor(1);
+  const auto shownOrder = [&] {
+    std::vector<std::string> names;
+    for (const Ref<OrderScore>& row : ShownRows(*board)) names.push_back(row->Name());
+    return names;
+  };
+  const double seconds = 2;
+  const int frames = engine::RoundToInt(seconds / Time::kFrame);
+  int changes = 0;
+  std::vector<std::string> last = shownOrder();
+  for (int frame = 0; frame < frames; ++frame) {
+    const int lead = frame % 2 == 0 ? 1 : 2;
+    match.SetPlayerScore(players[lead].get(), 300 + frame + 1);
+    RunFrames(1);
+    if (const std::vector<std::string> now = shownOrder(); now != last) {
+      ++changes;
+      last = now;
+    }
+  }
+  EXPECT_LE(changes, engine::RoundToInt(seconds / board->PlacesStand()) + 1);
+  EXPECT_GE(changes, 2) << "the order still follows the race";
+
+  RunFor(1);
+  const std::vector<Ref<OrderScore>> rows = ShownRows(*board);
+  for (size_t i = 1; i < rows.size(); ++i) {
+    const engine::Rect above = rows[i - 1]->GetComponent<engine::UiRect>()->ScreenRect();
+    const engine::Rect below = rows[i]->GetComponent<engine::UiRect>()->ScreenRect();
+    EXPECT_NEAR(above.min.y - below.max.y, board->pad, 0.5) << "landed in their places";
+  }
 }
 
 struct Pace {

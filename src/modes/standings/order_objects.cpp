@@ -17,6 +17,8 @@ constexpr float kRowStep = 11;
 constexpr int kShownPlaces = 3;
 constexpr int kLastRow = 4;
 constexpr float kKnockedOutAlpha = 0.45f;
+/// The least time that the places stand, so that a row that a glide hid is seen in its place.
+constexpr float kPlacesStandSeconds = 1;
 
 }  // namespace
 
@@ -102,6 +104,34 @@ void OrderObjects::OnUpdate() {
   for (const auto& [id, row] : rowCache) {
     if (row) row->SetKnockedOut(gameMode->IsKnockedOut(id));
   }
+  sincePlacesChanged += Time::Delta();
+  if (placesHeld && sincePlacesChanged >= PlacesStand()) OrderChilds();
+}
+
+float OrderObjects::PlacesStand() const { return std::max(orderSpeed, kPlacesStandSeconds); }
+
+// Two cars side by side swap places every frame or two: each new order would start the rows' glides
+// afresh from wherever they are, and they would never land. The places stand for a while after each
+// glide; the scores meanwhile are written into the rows where they are.
+bool OrderObjects::HoldPlaces(const std::vector<MatchInfo::Player>& standings) {
+  std::vector<net::PlayerId> order;
+  for (const MatchInfo::Player& player : standings) order.push_back(player->playerId);
+  std::vector<net::PlayerId> sortedNew = order;
+  std::vector<net::PlayerId> sortedOld = placedOrder;
+  std::ranges::sort(sortedNew);
+  std::ranges::sort(sortedOld);
+  const bool sameField = sortedNew == sortedOld;
+  placesHeld = sameField && order != placedOrder && sincePlacesChanged < PlacesStand();
+  if (placesHeld) {
+    for (const MatchInfo::Player& player : standings) {
+      const Ref<OrderScore>& row = rowCache[player->playerId];
+      if (row && row->Object().IsActive()) row->Setup(*player);
+    }
+    return true;
+  }
+  if (order != placedOrder) sincePlacesChanged = 0;
+  placedOrder = std::move(order);
+  return false;
 }
 
 Vec2 OrderObjects::R2S(engine::UiRect& rect) {
@@ -122,10 +152,12 @@ void OrderObjects::OrderChilds() {
   Vec2 column{corner.x - kColumnInset, corner.y};
   RemoveDepartedRows();
 
+  const std::vector<MatchInfo::Player> standings = Standings();
+  if (HoldPlaces(standings)) return;
   std::optional<int> localPlace;
   int place = 0;
   std::vector<Ref<OrderScore>> shown;
-  for (const MatchInfo::Player& player : Standings()) {
+  for (const MatchInfo::Player& player : standings) {
     ++place;
     Ref<OrderScore>& row = rowCache[player->playerId];
     if (!row) row = Instantiate(statRow, Ref<SceneObject>(&Object()));

@@ -63,6 +63,8 @@ class OrderObjects : public Component {
   void OnUpdate() override;
 
   void OrderChilds();
+  /// How long the places stand once they have changed.
+  float PlacesStand() const;
   /// The top left corner of a rectangle on the screen, Y up.
   static Vec2 R2S(engine::UiRect& rect);
   /// The size on the screen of what an object draws; none without one.
@@ -78,8 +80,16 @@ class OrderObjects : public Component {
   std::map<net::PlayerId, Ref<OrderScore>> rowCache;
 
  private:
+  /// The players in the order that the rows were last placed in, and how long ago that changed.
+  std::vector<net::PlayerId> placedOrder;
+  float sincePlacesChanged = 0;
+  /// A new order waits for the last glide to end.
+  bool placesHeld = false;
+
   void RemoveDepartedRows();
   std::vector<MatchInfo::Player> Standings() const;
+  /// Whether the rows keep their places for now, their scores brought up to date.
+  bool HoldPlaces(const std::vector<MatchInfo::Player>& standings);
   void Place(OrderScore& row, Vec2& column);
 };
 
