@@ -1,6 +1,9 @@
+#include <algorithm>
+#include <chrono>
 #include <csignal>
 #include <fstream>
 #include <list>
+#include <thread>
 
 #include <gmock/gmock.h>
 
@@ -75,7 +78,14 @@ TEST_F(OnlineRaceTest, TwoGamesRaceTheServersBotsAndAgreeOnTheResultsWhenAThirdL
   for (Racer& racer : racers)
     racer.Await([](const Json& view) { return view["online"] == Json(true); });
   std::vector<std::string> tracks;
-  for (Racer& racer : racers) tracks.push_back(racer.Do("menu")["track"].AsString());
+  for (int asked = 0; asked < 5; ++asked) {
+    tracks.clear();
+    for (Racer& racer : racers) tracks.push_back(racer.Do("menu")["track"].AsString());
+    if (std::ranges::count(tracks, tracks.front()) == std::ssize(tracks)) break;
+    // The event's race on show turns over on the clock, and three games asked one after another
+    // may straddle that moment: a little later they all show the new one.
+    std::this_thread::sleep_for(std::chrono::seconds(2));
+  }
   ASSERT_THAT(tracks, testing::Each(tracks.front()));
   StartMatchServer(tracks.front());
   for (Racer& racer : racers) racer.Do("race");
