@@ -386,13 +386,34 @@ TEST_F(EliminationTest, ACarThatFallsOffIsAnnouncedAndComesBack) {
   EXPECT_EQ(mode->GetState(), State::Racing);
 }
 
+/// The local car's action button as it looks empty, and the car handed a freeze.
+struct HeldPowerup {
+  Ref<Hero> hero;
+  Ref<SceneObject> holder;
+  Ref<engine::Panel> face;
+  float empty = 0;
+};
+
+HeldPowerup HandAFreeze(const EliminationGameMode& mode) {
+  const Ref<Hero> hero = net::Network::Scene()->LocalPlayer()->GetComponent<Hero>();
+  const Ref<engine::Panel> face = mode.actionButton->GetComponent<engine::Panel>();
+  HeldPowerup held{hero, mode.actionButton->Parent(), face, face->color.r};
+  hero->SetPowerup(engine::LoadTemplate<Ability>("powerups/freeze"));
+  return held;
+}
+
+/// Four players a hundred points apart, first to last.
+std::vector<MatchInfo::Player> SpreadScores(MatchInfo& match) {
+  std::vector<MatchInfo::Player> players = match.Players();
+  for (size_t i = 0; i < players.size(); ++i) {
+    match.SetPlayerScore(players[i].get(), 400 - 100 * static_cast<int>(i));
+  }
+  return players;
+}
+
 TEST_F(EliminationTest, TheActionButtonShowsTheHeldPowerupAndNothingOnceItIsUsed) {
   EnterAndStart();
-  const Ref<Hero> hero = net::Network::Scene()->LocalPlayer()->GetComponent<Hero>();
-  const Ref<SceneObject> holder = mode->actionButton->Parent();
-  const Ref<engine::Panel> face = mode->actionButton->GetComponent<engine::Panel>();
-  const float empty = face->color.r;
-  hero->SetPowerup(engine::LoadTemplate<Ability>("powerups/freeze"));
+  const auto [hero, holder, face, empty] = HandAFreeze(*mode);
   RunFor(0.5);
   const Ref<SceneObject> icon = holder->Find("Icon");
   ASSERT_TRUE(icon);
@@ -407,11 +428,7 @@ TEST_F(EliminationTest, TheActionButtonShowsTheHeldPowerupAndNothingOnceItIsUsed
 
 TEST_F(EliminationTest, ACarLostWithItsPowerupTakesTheIconWithIt) {
   EnterAndStart();
-  const Ref<Hero> hero = net::Network::Scene()->LocalPlayer()->GetComponent<Hero>();
-  const Ref<SceneObject> holder = mode->actionButton->Parent();
-  const Ref<engine::Panel> face = mode->actionButton->GetComponent<engine::Panel>();
-  const float empty = face->color.r;
-  hero->SetPowerup(engine::LoadTemplate<Ability>("powerups/freeze"));
+  const auto [hero, holder, face, empty] = HandAFreeze(*mode);
   RunFor(0.5);
   ASSERT_TRUE(holder->Find("Icon"));
 
@@ -540,11 +557,8 @@ TEST_F(EliminationTest, TheBoardShowsThreeLeadersAndThenTheFourthOrThePlayersOwn
 TEST_F(EliminationTest, RowsThatChangePlacesNeverShowOneOverTheOther) {
   Enter();
   MatchInfo& match = mode->Match();
-  std::vector<MatchInfo::Player> players = match.Players();
+  const std::vector<MatchInfo::Player> players = SpreadScores(match);
   ASSERT_EQ(players.size(), 4u);
-  for (size_t i = 0; i < players.size(); ++i) {
-    match.SetPlayerScore(players[i].get(), 400 - 100 * static_cast<int>(i));
-  }
   const Ref<OrderObjects> board = engine::FindComponent<OrderObjects>();
   RunFor(1);
   const auto overlapping = [&] {
@@ -578,11 +592,8 @@ TEST_F(EliminationTest, RowsThatChangePlacesNeverShowOneOverTheOther) {
 TEST_F(EliminationTest, TwoCarsThatSwapEveryFrameLeaveTheRowsTimeToLand) {
   Enter();
   MatchInfo& match = mode->Match();
-  std::vector<MatchInfo::Player> players = match.Players();
+  const std::vector<MatchInfo::Player> players = SpreadScores(match);
   ASSERT_EQ(players.size(), 4u);
-  for (size_t i = 0; i < players.size(); ++i) {
-    match.SetPlayerScore(players[i].get(), 400 - 100 * static_cast<int>(i));
-  }
   const Ref<OrderObjects> board = engine::FindComponent<OrderObjects>();
   RunFor(1);
   const auto shownOrder = [&] {
