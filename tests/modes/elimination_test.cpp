@@ -402,7 +402,7 @@ HeldPowerup HandAFreeze(const EliminationGameMode& mode) {
   return held;
 }
 
-/// Four players a hundred points apart, first to last.
+/// The players a hundred points apart, first to last.
 std::vector<MatchInfo::Player> SpreadScores(MatchInfo& match) {
   std::vector<MatchInfo::Player> players = match.Players();
   for (size_t i = 0; i < players.size(); ++i) {
@@ -554,13 +554,24 @@ TEST_F(EliminationTest, TheBoardShowsThreeLeadersAndThenTheFourthOrThePlayersOwn
   EXPECT_FALSE(board->rowCache.contains(70));
 }
 
-TEST_F(EliminationTest, RowsThatChangePlacesNeverShowOneOverTheOther) {
-  Enter();
+/// The board of a match of four a hundred points apart, settled.
+class StandingsTest : public EliminationTest {
+ protected:
+  void EnterFourApart() {
+    Enter();
+    players = SpreadScores(mode->Match());
+    ASSERT_EQ(players.size(), 4u);
+    board = engine::FindComponent<OrderObjects>();
+    RunFor(1);
+  }
+
+  std::vector<MatchInfo::Player> players;
+  Ref<OrderObjects> board;
+};
+
+TEST_F(StandingsTest, RowsThatChangePlacesNeverShowOneOverTheOther) {
+  ASSERT_NO_FATAL_FAILURE(EnterFourApart());
   MatchInfo& match = mode->Match();
-  const std::vector<MatchInfo::Player> players = SpreadScores(match);
-  ASSERT_EQ(players.size(), 4u);
-  const Ref<OrderObjects> board = engine::FindComponent<OrderObjects>();
-  RunFor(1);
   const auto overlapping = [&] {
     std::vector<engine::Rect> seen;
     for (const Ref<OrderScore>& row : ShownRows(*board)) {
@@ -589,13 +600,9 @@ TEST_F(EliminationTest, RowsThatChangePlacesNeverShowOneOverTheOther) {
   EXPECT_EQ(ShownRows(*board).size(), 4u);
 }
 
-TEST_F(EliminationTest, TwoCarsThatSwapEveryFrameLeaveTheRowsTimeToLand) {
-  Enter();
+TEST_F(StandingsTest, TwoCarsThatSwapEveryFrameLeaveTheRowsTimeToLand) {
+  ASSERT_NO_FATAL_FAILURE(EnterFourApart());
   MatchInfo& match = mode->Match();
-  const std::vector<MatchInfo::Player> players = SpreadScores(match);
-  ASSERT_EQ(players.size(), 4u);
-  const Ref<OrderObjects> board = engine::FindComponent<OrderObjects>();
-  RunFor(1);
   const auto shownOrder = [&] {
     std::vector<std::string> names;
     for (const Ref<OrderScore>& row : ShownRows(*board)) names.push_back(row->Name());
