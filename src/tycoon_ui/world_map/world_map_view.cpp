@@ -105,6 +105,7 @@ void WorldMapCityUI::Describe(Schema<WorldMapCityUI>& schema) {
   schema.Required("cityInfo", &WorldMapCityUI::cityInfo);
   schema.Required("actionButton", &WorldMapCityUI::actionButton);
   schema.Field("actionLabel", &WorldMapCityUI::actionLabel);
+  schema.Field("lockedMark", &WorldMapCityUI::lockedMark);
   schema.Required("leagueBossIcon", &WorldMapCityUI::leagueBossIcon);
   schema.Field("backgroundImage", &WorldMapCityUI::backgroundImage);
   schema.Field("garageIcon", &WorldMapCityUI::garageIcon);
@@ -131,6 +132,7 @@ void WorldMapCityUI::UpdateUI() {
   const bool isHere = here && here->title == city->title;
   active = isHere || leagues.GetCurrentLeagueLevel() >= level || city->eventCity;
   actionButton->Object().SetActive(active);
+  if (lockedMark) lockedMark->SetActive(!active);
   // Its tap only closes the map there, so it offers no journey.
   if (actionLabel) {
     actionLabel->SetText(isHere ? ScriptLocalization::WorldMap::YouAreHere()

@@ -57,6 +57,8 @@ class WorldMapCityUI : public Component {
   Ref<Button> actionButton;
   /// Says "Travel", or on the tile of the city the player is in, that the player is there.
   Ref<Text> actionLabel;
+  /// Shown in the button's place on a tile that cannot be travelled to.
+  Ref<SceneObject> lockedMark;
   Ref<Image> leagueBossIcon;
   Ref<Image> backgroundImage;
   Ref<Image> garageIcon;

@@ -9,6 +9,7 @@
 #include "engine/ui/graphics/graphic.h"
 #include "engine/ui/graphics/text.h"
 #include "engine/ui/interface.h"
+#include "engine/ui/ui_rect.h"
 #include "framework/assets/scriptable_event.h"
 #include "framework/flow/game_controller.h"
 #include "modes/racing/racing_game_mode.h"
@@ -109,6 +110,29 @@ TEST_F(OnlineMenuTest, EveryPageAndPopupFitsEveryScreen) {
   RunFor(1);
   EXPECT_THAT(test::InterfaceProblemsOnAnyScreen(*engine::FindObject("Overlay/PaintPanel")),
               testing::IsEmpty());
+}
+
+// A testers' build has one more button in the top bar, so the player's name has less room there,
+// and its key of experience fills the pass: the level stays clear of the name, and the level's
+// popup shows each reward that its Collect pays.
+TEST_F(OnlineMenuTest, InATestersBuildTheTopBarFitsAndALevelUpShowsAllThatItPays) {
+  platform::Settings::Get().SetDebug(true);
+  Play("tap \"City\"\nuntil \"Online\" 30\nwait 4\ntap \"Online\"\nuntil \"RACE!\" 20\nwait 2");
+  Expect("TopBar/Debug");
+  Play("key E\nuntil \"Level up!\" 10\nwait 1");
+  Expect(Label("Red paint"));
+  Expect(Label("100 Coins"));
+  Play("tap \"Collect\"\nwait 3");
+  EXPECT_EQ(PlayerProfile::local().Inventory.Count("coins"), 100);
+  EXPECT_TRUE(PlayerProfile::local().Inventory.HasItem("stinger_red"));
+  Expect(Label("Level 1"));
+  // The name shrinks to the width that it has; the level is drawn where the name is not.
+  const auto rectOf = [](std::string_view path) {
+    return engine::FindObject(path)->GetComponent<engine::UiRect>()->ScreenRect();
+  };
+  const engine::Rect level = rectOf("TopBar/Player/Level");
+  EXPECT_FALSE(level.Overlaps(rectOf("TopBar/Player/Head")));
+  EXPECT_FALSE(level.Overlaps(rectOf("TopBar/Player/Pass")));
 }
 
 TEST_F(OnlineMenuTest, TheOptionsTakeEffectAtOnceAndAreKept) {

@@ -241,9 +241,13 @@ TEST_F(LeaguesTest, TheMapListsTheLastCityFirstAndOpensThoseReached) {
         city->Object().Find("Garage")->GetComponent<engine::UiRect>()->ScreenRect();
     EXPECT_FALSE(stars.Overlaps(garage)) << city->Object().Name();
   }
+  // A closed tile shows its lock in the button's place; an open one only its button.
+  const auto locked = [&](int league) { return tile(league)->Object().Find("Locked")->IsActive(); };
   EXPECT_EQ(tile(1)->Object().Name(), kSecondCity);
   EXPECT_FALSE(tile(1)->IsActive());
+  EXPECT_TRUE(locked(1));
   EXPECT_TRUE(tile(0)->IsActive());
+  EXPECT_FALSE(locked(0));
 
   // Travelling to a city that is not open is not offered; the one being played only closes the map.
   // The map scrolls the city being played into view once its list is laid out.
@@ -260,6 +264,9 @@ TEST_F(LeaguesTest, TheMapListsTheLastCityFirstAndOpensThoseReached) {
   EXPECT_TRUE(tile(1)->IsActive());
   EXPECT_TRUE(tile(0)->IsActive());
   EXPECT_FALSE(tile(2)->IsActive());
+  EXPECT_FALSE(locked(1));
+  EXPECT_FALSE(locked(0));
+  EXPECT_TRUE(locked(2));
   // Now the second city is in view and the first lies below it, where the city's story would soon
   // speak over the list: its button is pressed directly.
   tile(0)->ExecuteAction();
