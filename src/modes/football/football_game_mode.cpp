@@ -48,6 +48,7 @@ void FootballGameMode::Describe(Schema<FootballGameMode>& schema) {
   schema.Field("teamColors", &FootballGameMode::teamColors);
   schema.Action("OkButtonClicked", &FootballGameMode::OkButtonClicked);
   schema.Action("QuitToMenu", [](FootballGameMode& mode) { mode.QuitToMenu("quit"); });
+  schema.Action("AskToQuitToMenu", &FootballGameMode::AskToQuitToMenu);
   schema.Readout("sessionActive", [](const FootballGameMode& mode) { return mode.sessionActive; });
   schema.Readout("redScore", [](const FootballGameMode& mode) { return mode.GetTeamScore(0); });
   schema.Readout("blueScore", [](const FootballGameMode& mode) { return mode.GetTeamScore(1); });
