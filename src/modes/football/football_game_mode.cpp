@@ -223,6 +223,17 @@ void FootballGameMode::MoveLocalPlayerToSpawnPoint() {
   car->body->SetAngularVelocity({});
 }
 
+void FootballGameMode::Respawn(net::PlayerId player) {
+  const Ref<VehicleController> car = LocalVehicle();
+  Vec3 position;
+  Quat rotation;
+  if (!car || car->owner != player || !car->body || !GetSpawnPoint(position, rotation)) return;
+  car->body->SetPosition(position);
+  car->body->SetRotation(rotation);
+  car->body->SetVelocity({});
+  car->body->SetAngularVelocity({});
+}
+
 // The round.
 
 void FootballGameMode::ConnectedToSession(bool /*connected*/,
