@@ -94,6 +94,7 @@ void ArenaGameMode::Describe(Schema<ArenaGameMode>& schema) {
   schema.Field("resultsOfferMenu", &ArenaGameMode::resultsOfferMenu);
   schema.Required("botNames", &ArenaGameMode::botNames);
   schema.Action("QuitToMenu", &ArenaGameMode::Quit);
+  schema.Action("AskToQuitToMenu", &ArenaGameMode::AskToQuitToMenu);
 }
 
 void ArenaGameMode::OnCreate() {

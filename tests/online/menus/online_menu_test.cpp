@@ -5,6 +5,7 @@
 #include "engine/audio/synth/waveform.h"
 #include "engine/content/load.h"
 #include "engine/render/graphics.h"
+#include "engine/render/screen.h"
 #include "engine/scene/find.h"
 #include "engine/ui/graphics/graphic.h"
 #include "engine/ui/graphics/text.h"
@@ -71,6 +72,32 @@ TEST_F(OnlineMenuTest, TheOfflinePopupShowsOnceWhileTheServerIsDownAndTheWayHome
   Play("until \"Offline\" 10\nwait 1");
   Play("tap \"City\"\nuntil \"Online\" 30");
   EXPECT_EQ(GameController::instance->currentGameMode, GameController::Mode::Tycoon);
+}
+
+TEST_F(OnlineMenuTest, TheRaceListShowsWholeRowsUnderTheCarsNameOnEveryScreen) {
+  const Ref<SceneObject> page = engine::FindObject("RacePage");
+  const Ref<UiRect> window = page->Find("Races/Viewport")->GetComponent<UiRect>();
+  const Ref<UiRect> list = page->Find("Races")->GetComponent<UiRect>();
+  SceneObject& name = *page->Find("Showroom/Name");
+  engine::Screen& screen = engine::Screen::Get();
+  const engine::PixelSize original = screen.WindowSize();
+  for (const engine::PixelSize size : {engine::PixelSize{960, 1280}, {720, 1280}, {720, 1600}}) {
+    screen.Resize(size);
+    RunFor(0.5);
+    const std::string where = fmt::format("{}x{}", size.x, size.y);
+    const engine::Rect shown = window->ScreenRect();
+    int whole = 0;
+    for (const Ref<SceneObject>& row : page->Find("Races/Viewport/Items")->Children()) {
+      const engine::Rect place = row->GetComponent<UiRect>()->ScreenRect();
+      const bool inside = place.min.y >= shown.min.y - 0.5f && place.max.y <= shown.max.y + 0.5f;
+      const bool outside = place.max.y <= shown.min.y + 0.5f || place.min.y >= shown.max.y - 0.5f;
+      EXPECT_TRUE(inside || outside) << where << ": a row cut by the list's edge";
+      whole += inside ? 1 : 0;
+    }
+    EXPECT_GE(whole, 2) << where;
+    EXPECT_LE(list->ScreenRect().max.y, test::TextInk(name).min.y) << where;
+  }
+  screen.Resize(original);
 }
 
 TEST_F(OnlineMenuTest, EveryPageAndPopupFitsEveryScreen) {
