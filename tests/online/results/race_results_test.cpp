@@ -82,7 +82,7 @@ TEST_F(RaceResultsTest, TheButtonStaysPutWhileTheRowsOfAFullGridCome) {
   EXPECT_FALSE(last.Overlaps(first));
 }
 
-TEST_F(RaceResultsTest, TheTableShowsTheBannerOfTheRacesCityAboveTheRows) {
+TEST_F(RaceResultsTest, TheTableShowsTheBannerOfTheRacesCityAboveTheRowsAndNoneForAnOnlineRace) {
   for (const char* name : {"races/sunny_hills", "races/dusty_canyon"}) {
     const Ref<RaceData> race = engine::LoadAsset<RaceData>(name);
     RaceController::instance->SetCurrentRace(race);
@@ -103,6 +103,14 @@ TEST_F(RaceResultsTest, TheTableShowsTheBannerOfTheRacesCityAboveTheRows) {
     root->Destroy();
     RunFrames(1);
   }
+  // An online race has no city, and no empty frame stands in for its banner.
+  RaceController::instance->SetCurrentRace(nullptr);
+  const Ref<RaceResults> online =
+      Spawn(R"({"canvas": 50, "children": [{ "template": "results/race_results" }]})")
+          ->GetComponentInChildren<RaceResults>(engine::Inactive::Include);
+  online->ShowRaceResults({{kPlayer, "Dash", "", 60, 14}});
+  RunFor(0.3);
+  EXPECT_FALSE(online->trackBG->Object().IsActive());
 }
 
 TEST_F(RaceResultsTest, ThePlayersTrophiesCountAtOnceAndOnTheRowTheyCountUp) {
