@@ -85,9 +85,6 @@ const TypeNames kNothingPlaces = {
     // No screen lists the leagues in rows: the world map shows each league as a tile of its own,
     // which a row made from one authored league could not be.
     "LeagueItem",
-    // A drag over a row already goes to the nearest list among its parents that wants it, so no
-    // row has to pass its drags on.
-    "UIEventForwarder",
     // What the game makes for a moment ends itself: particles by their stop action, toasts and
     // flying icons by their own tweens, and the tween of a cooling world object when the next one
     // takes its place.

@@ -7,6 +7,7 @@
 #include "engine/render/graphics.h"
 #include "engine/render/screen.h"
 #include "engine/scene/find.h"
+#include "engine/ui/controls/input_field.h"
 #include "engine/ui/graphics/graphic.h"
 #include "engine/ui/graphics/text.h"
 #include "engine/ui/interface.h"
@@ -271,19 +272,38 @@ TEST_F(OnlineMenuTest, TheDebugPanelsBoardLinesTellTheScoresButNotThePlayersWhol
   EXPECT_FALSE(logged.Contains(PlayerProfile::local().PlayerId));
 }
 
-TEST_F(OnlineMenuTest, TheTestersKeysDoNothingInAPlayersHands) {
-  const log::Recorder logged;
+TEST_F(OnlineMenuTest, TheTestersKeyDoesNothingInAPlayersHandsButAReloadsTheOnlineStatus) {
+  log::Recorder logged;
   PressKey(engine::Key::E);
-  PressKey(engine::Key::A);
   RunFor(1);
   EXPECT_EQ(BattlePass::Current()->GetPlayerExperience(PlayerProfile::local()), 0);
   EXPECT_FALSE(logged.Contains("Loading Online Status"));
+
+  PressKey(engine::Key::A);
+  RunFor(1);
+  EXPECT_TRUE(logged.Contains("Loading Online Status"));
+
+  // An A typed into a name is a letter of the name and nothing else.
+  logged.Take();
+  Play(
+      "tap Tabs/Garage\nwait 1.5\ntap Garage/Object/Profile\nwait 1\n"
+      "tap CustomizationView/Content/Frame/Name\nwait 0.5");
+  PressKey(engine::Key::A);
+  Type("a");
+  RunFor(1);
+  EXPECT_TRUE(engine::FindObject("CustomizationView/Content/Frame/Name")
+                  ->GetComponent<engine::InputField>()
+                  ->GetText()
+                  .ends_with('a'));
+  EXPECT_FALSE(logged.Contains("Loading Online Status"));
 }
 
-TEST_F(OnlineMenuTest, ASwipeAnywhereOnThePagesTurnsToTheNext) {
+TEST_F(OnlineMenuTest, ASwipeAnywhereOnThePagesButTheCarTurnsToTheNext) {
   const Ref<TabView> tabs = engine::FindComponent<TabView>();
-  Play("drag 600 400 150 400\nwait 1");
-  EXPECT_EQ(tabs->selected(), 1) << "over the showcase";
+  Play("drag 600 480 150 480\nwait 1");
+  EXPECT_EQ(tabs->selected(), 0) << "over the car, which it turns";
+  Play("drag 600 200 150 200\nwait 1");
+  EXPECT_EQ(tabs->selected(), 1) << "over the event's header";
   Play("drag 600 700 150 700\nwait 1");
   EXPECT_EQ(tabs->selected(), 2) << "over the list of races";
   Play("tap \"Race\"\nwait 1");
