@@ -339,5 +339,45 @@ TEST_F(LeaguesTest, TheHudCountsDownAnOpenEventAndATapShowsTheWorldMap) {
   Play("absent Event/Badge");
 }
 
+// While the event runs, the map's event button takes the player to its city, and is not offered
+// there. Its prize, once claimed, leaves the button done.
+TEST_F(LeaguesTest, TheMapsEventButtonGoesToTheEventWhosePrizeIsThenDone) {
+  SetEvent(true, (engine::WallClock::Get().Now() + engine::TimeSpan::FromHours(1)).ToText());
+  EnterCity();
+  ClearTheScreen();
+  Tap("LeftButtons/WorldMap");
+  LetPopupsSettle();
+  Tap(test::Label("To the event"));
+  FinishLoading();
+  ASSERT_EQ(Flow().currentLevel, "QTV_TycoonHoliday2020");
+  ClearTheScreen();
+  Tap("LeftButtons/WorldMap");
+  LetPopupsSettle();
+  ExpectAbsent(test::Label("To the event"));
+  ClearTheScreen();
+
+  MeetTheLeague();
+  ClearTheScreen();
+  const auto claim = [] {
+    const Ref<SceneObject> event =
+        Ui().FindPopup(PopupType::LeaguePrestige)->Object().FindDescendant("Event");
+    return event->Find("Claim");
+  };
+  const auto claimText = [&] {
+    return claim()->Find("Face/Label")->GetComponent<Text>()->PlainText();
+  };
+  Tap("Screens/League");
+  LetPopupsSettle();
+  EXPECT_EQ(claimText(), "CLAIM REWARDS");
+  Tap(test::Label("Claim rewards"));
+  LetPopupsSettle();
+  ASSERT_TRUE(Leagues().LeagueRewardClaimed());
+  ClearTheScreen();
+  Tap("Screens/League");
+  LetPopupsSettle();
+  EXPECT_EQ(claimText(), "DONE");
+  EXPECT_FALSE(claim()->GetComponent<Button>()->IsInteractable());
+}
+
 }  // namespace
 }  // namespace game
