@@ -222,6 +222,23 @@ TEST_F(LeaguesTest, TheLeagueUpViewShowsTheCityThenTheBossAndCloses) {
   EXPECT_FALSE(Ui().IsPopupOpen(PopupType::LeagueUp));
 }
 
+// The new city's story may be met while the card still shows it; the manager's line waits for
+// the card, which a tap on the bubble would otherwise take away unread.
+TEST_F(LeaguesTest, ALineSaidDuringTheLeagueUpCardWaitsForIt) {
+  Leagues().LeagueLevelUp();
+  FinishLoading();
+  // The welcome is paid, and its line said, four seconds after the arrival.
+  RunFor(8);
+  ASSERT_TRUE(MissionController::IsComplete("welcometodunes", kSecondCity));
+  EXPECT_FALSE(Ui().IsPopupOpen(PopupType::CharacterDialogue));
+  Expect(test::Label("Dune Flats"));
+  Tap("Stage");
+  Tap("Stage");
+  LetPopupsSettle();
+  EXPECT_FALSE(Ui().IsPopupOpen(PopupType::LeagueUp));
+  WaitFor(test::Label("Mission complete!*"));
+}
+
 TEST_F(LeaguesTest, TheMapListsTheLastCityFirstAndOpensThoseReached) {
   const auto tiles = [] {
     const Ref<UIPopup> map = Ui().FindPopup(PopupType::WorldMapView);
