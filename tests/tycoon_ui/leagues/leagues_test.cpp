@@ -364,6 +364,8 @@ TEST_F(LeaguesTest, TheMapsEventButtonGoesToTheEventWhosePrizeIsThenDone) {
   ClearTheScreen();
   Tap("LeftButtons/WorldMap");
   LetPopupsSettle();
+  EXPECT_THAT(test::InterfaceProblemsOnAnyScreen(Ui().FindPopup(PopupType::WorldMapView)->Object()),
+              IsEmpty());
   Tap(test::Label("To the event"));
   FinishLoading();
   ASSERT_EQ(Flow().currentLevel, "QTV_TycoonHoliday2020");
