@@ -28,6 +28,7 @@ class WorldMapView : public Component {
 
  private:
   Ref<WorldMapCityUI> AddTile(Ref<LeagueData> league);
+  void ShowEventButton(bool eventRunning);
 
   Ref<engine::ScrollView> scrollRect;
   Ref<SceneObject> content;
@@ -35,6 +36,8 @@ class WorldMapView : public Component {
   bool addEventCityToMap = false;
   Template<WorldMapCityUI> cityTemplate;
   Ref<LeagueData> eventLeague;
+  /// The shortcut to the seasonal city, shown while its event runs and the player is elsewhere.
+  Ref<SceneObject> eventButton;
 };
 
 /// One city's tile on the world map.

@@ -222,6 +222,23 @@ TEST_F(LeaguesTest, TheLeagueUpViewShowsTheCityThenTheBossAndCloses) {
   EXPECT_FALSE(Ui().IsPopupOpen(PopupType::LeagueUp));
 }
 
+// The new city's story may be met while the card still shows it; the manager's line waits for
+// the card, which a tap on the bubble would otherwise take away unread.
+TEST_F(LeaguesTest, ALineSaidDuringTheLeagueUpCardWaitsForIt) {
+  Leagues().LeagueLevelUp();
+  FinishLoading();
+  // The welcome is paid, and its line said, four seconds after the arrival.
+  RunFor(8);
+  ASSERT_TRUE(MissionController::IsComplete("welcometodunes", kSecondCity));
+  EXPECT_FALSE(Ui().IsPopupOpen(PopupType::CharacterDialogue));
+  Expect(test::Label("Dune Flats"));
+  Tap("Stage");
+  Tap("Stage");
+  LetPopupsSettle();
+  EXPECT_FALSE(Ui().IsPopupOpen(PopupType::LeagueUp));
+  WaitFor(test::Label("Mission complete!*"));
+}
+
 TEST_F(LeaguesTest, TheMapListsTheLastCityFirstAndOpensThoseReached) {
   const auto tiles = [] {
     const Ref<UIPopup> map = Ui().FindPopup(PopupType::WorldMapView);
@@ -344,6 +361,48 @@ TEST_F(LeaguesTest, TheHudCountsDownAnOpenEventAndATapShowsTheWorldMap) {
   EnterCity();
   ClearTheScreen();
   Play("absent Event/Badge");
+}
+
+// While the event runs, the map's event button takes the player to its city, and is not offered
+// there. Its prize, once claimed, leaves the button done.
+TEST_F(LeaguesTest, TheMapsEventButtonGoesToTheEventWhosePrizeIsThenDone) {
+  SetEvent(true, (engine::WallClock::Get().Now() + engine::TimeSpan::FromHours(1)).ToText());
+  EnterCity();
+  ClearTheScreen();
+  Tap("LeftButtons/WorldMap");
+  LetPopupsSettle();
+  EXPECT_THAT(test::InterfaceProblemsOnAnyScreen(Ui().FindPopup(PopupType::WorldMapView)->Object()),
+              IsEmpty());
+  Tap(test::Label("To the event"));
+  FinishLoading();
+  ASSERT_EQ(Flow().currentLevel, "QTV_TycoonHoliday2020");
+  ClearTheScreen();
+  Tap("LeftButtons/WorldMap");
+  LetPopupsSettle();
+  ExpectAbsent(test::Label("To the event"));
+  ClearTheScreen();
+
+  MeetTheLeague();
+  ClearTheScreen();
+  const auto claim = [] {
+    const Ref<SceneObject> event =
+        Ui().FindPopup(PopupType::LeaguePrestige)->Object().FindDescendant("Event");
+    return event->Find("Claim");
+  };
+  const auto claimText = [&] {
+    return claim()->Find("Face/Label")->GetComponent<Text>()->PlainText();
+  };
+  Tap("Screens/League");
+  LetPopupsSettle();
+  EXPECT_EQ(claimText(), "CLAIM REWARDS");
+  Tap(test::Label("Claim rewards"));
+  LetPopupsSettle();
+  ASSERT_TRUE(Leagues().LeagueRewardClaimed());
+  ClearTheScreen();
+  Tap("Screens/League");
+  LetPopupsSettle();
+  EXPECT_EQ(claimText(), "DONE");
+  EXPECT_FALSE(claim()->GetComponent<Button>()->IsInteractable());
 }
 
 }  // namespace
