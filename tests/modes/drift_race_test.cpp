@@ -1,7 +1,10 @@
+#include "app/local_servers.h"
 #include "engine/animation/spline.h"
 #include "engine/input/input.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/scene/find.h"
+#include "net/session/network.h"
+#include "online/widgets/connecting_popup.h"
 #include "racing/controls/player_vehicle_controller.h"
 #include "racing/vehicle/road_lookup.h"
 #include "racing/vehicle/vehicle_controller.h"
@@ -74,6 +77,20 @@ TEST_F(DriftRaceTest, HoldingTheArrowsThroughTheBendsEarnsTheHugeAndTheInsaneDri
   }
   EXPECT_TRUE(huge) << "three seconds of sliding in one drift";
   EXPECT_TRUE(insane) << "five seconds of sliding in one drift";
+}
+
+// Leaving a race against the bots drops the server link, which comes back by itself; when the
+// servers have gone meanwhile, the menu says so once the link has had its time.
+TEST_F(DriftRaceTest, BackFromTheBotsWithTheServersGoneTheMenuSaysSoOnceTheLinkHadItsTime) {
+  const auto offlinePopups = [] { return engine::FindComponents<ConnectingPopup>().size(); };
+  StartTheDriftRace();
+  app::LocalServers::Get().Stop();
+  Play("hold UI/InGame 160\nuntil Results/Panel/Next 60\nwait 2\ntap Results/Panel/Next");
+  Play("until \"RACE!\" 20\nwait 1");
+  EXPECT_EQ(offlinePopups(), 0U) << "not at once";
+  Play("until \"Offline\" 5");
+  EXPECT_EQ(offlinePopups(), 1U);
+  EXPECT_NE(net::Network::ConnectionStatus(), net::NetworkConnectionStatus::Connected);
 }
 
 }  // namespace
