@@ -85,4 +85,8 @@ void UIController::LoadingOverlayShow() { loadingOverlay->Show(); }
 
 void UIController::LoadingOverlayHide() { loadingOverlay->Hide(); }
 
+bool UIController::IsLoadingOverlayShowing() const {
+  return loadingOverlay && loadingOverlay->IsShowing();
+}
+
 }  // namespace game

@@ -100,6 +100,8 @@ class UIController : public Controller {
   void UpdateCurrencyCounters();
   void LoadingOverlayShow();
   void LoadingOverlayHide();
+  /// Also while it slides away.
+  bool IsLoadingOverlayShowing() const;
 
   // The city's camera
 

@@ -3,8 +3,10 @@
 #include "accounts/profile/player_profile.h"
 #include "engine/animation/tween.h"
 #include "engine/content/schema.h"
+#include "engine/render/screen.h"
 #include "engine/ui/controls/slider.h"
 #include "engine/ui/graphics/text.h"
+#include "engine/ui/ui_rect.h"
 #include "framework/text/script_localization.h"
 #include "online/battle_pass/battle_pass.h"
 #include "online/battle_pass/battle_pass_reward.h"
@@ -22,6 +24,15 @@ constexpr int kMostIcons = 4;
 
 int WholeLevel(float experience) {
   return static_cast<int>(std::floor(BattlePass::GetLevel(experience)));
+}
+
+/// A bar on a page beside the one in view fills without icons flying off the screen to it.
+bool IsInSight(const SceneObject& icon) {
+  const Ref<UiRect> rect = icon.GetComponent<UiRect>();
+  if (!rect) return true;
+  const engine::Rect box = rect->ScreenRect();
+  const Vec2 screen = engine::Screen::Get().Size();
+  return box.max.x > 0 && box.min.x < screen.x && box.max.y > 0 && box.min.y < screen.y;
 }
 
 }  // namespace
@@ -87,7 +98,7 @@ void BattlePassProgressView::UpdateProgressInstantly() {
 void BattlePassProgressView::InventoryUpdated(const std::string& itemId, int oldAmount,
                                               int newAmount, InventoryUpdateInfo* updateInfo) {
   if (!Object().IsActiveInHierarchy() || !battlePass || itemId != battlePass->id) return;
-  if (!updateInfo) {
+  if (!updateInfo || !IsInSight(*trophyIcon)) {
     AmountChanged(oldAmount, newAmount);
     return;
   }

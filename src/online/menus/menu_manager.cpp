@@ -29,6 +29,8 @@ namespace {
 using net::NetworkConnectionStatus;
 
 constexpr double kOfflineCheckDelay = 1;
+/// Longer than the server link's wait before it connects again, and its handshake.
+constexpr double kReconnectSeconds = 3;
 /// Of its life, the share after which an info text fades.
 constexpr float kInfoTextFadeFrom = 0.8f;
 constexpr float kLockedAlpha = 0.25f;
@@ -66,15 +68,21 @@ void MenuManager::OnCreate() {
 void MenuManager::OnEnable() {
   ListenWhileEnabled(net::Network::ConnectionStatusChanged, &MenuManager::ConnectionStatusChanged);
   ListenWhileEnabled(RaceEventManager::OnEventEnded, &MenuManager::OnRaceEventEnded);
-  // Shown again after a race: what changed meanwhile is applied now.
-  if (started) ConnectionStatusChanged(net::Network::ConnectionStatus());
+  // Shown again after a race: what changed meanwhile is applied now. A race against the bots drops
+  // the server link on its way out, and the link comes back by itself soon after: the menu waits
+  // for that before it says that it is offline.
+  if (started && net::Network::ConnectionStatus() == NetworkConnectionStatus::Connected) {
+    ConnectionStatusChanged(NetworkConnectionStatus::Connected);
+  } else if (started) {
+    StartRoutine(CheckOffline(kReconnectSeconds));
+  }
   onShown.Raise();
 }
 
 void MenuManager::OnStart() {
   started = true;
   OptionsScreen::ApplyFrameRate();
-  StartRoutine(CheckOffline());
+  StartRoutine(CheckOffline(kOfflineCheckDelay));
   levelLoader = FindComponent<LevelLoader>();
   if (!platform::Settings::Get().IsDebug()) settingsButton->SetActive(false);
   // The pickers' change carries the vehicle's place too, which content cannot bind.
@@ -108,8 +116,8 @@ void MenuManager::SaveProfile() {
   if (PlayerProfile::IsLocalLoaded() && !PlayerProfile::WasCleared()) PlayerProfile::Save();
 }
 
-Routine MenuManager::CheckOffline() {
-  co_await Seconds(kOfflineCheckDelay);
+Routine MenuManager::CheckOffline(double delay) {
+  co_await Seconds(delay);
   if (net::Network::ConnectionStatus() != NetworkConnectionStatus::Connected) {
     ConnectionStatusChanged(net::Network::ConnectionStatus());
   }

@@ -64,7 +64,7 @@ class MenuManager : public Component {
   BindableEvent<> onShown;
 
  private:
-  Routine CheckOffline();
+  Routine CheckOffline(double delay);
   Routine RiseAndFade(Ref<SceneObject> infoText, Vec3 offset, float duration);
   void OpenResults(const std::string& eventId);
   void SaveProfile();

@@ -109,8 +109,23 @@ void UIPopup::SetHeading(std::string_view text) {
   if (heading) heading->SetText(text);
 }
 
-// Popups also come and go while the game is paused, so their tweens run in real time.
+// A popup that opens while a level loads, such as a race's results, waits for the loading cover to
+// slide away: under it the player would never see it come.
 void UIPopup::AnimateIn() {
+  if (!UIController::instance->IsLoadingOverlayShowing()) return Enter();
+  Object().GetOrAddComponent<FadeGroup>()->alpha = 0;
+  StartRoutine(EnterOnceLoaded());
+}
+
+Routine UIPopup::EnterOnceLoaded() {
+  co_await Until([] { return !UIController::instance->IsLoadingOverlayShowing(); });
+  if (hiding) co_return;
+  Object().GetOrAddComponent<FadeGroup>()->alpha = 1;
+  Enter();
+}
+
+// Popups also come and go while the game is paused, so their tweens run in real time.
+void UIPopup::Enter() {
   if (animator) return animator->Play("Show");
   if (overlay) tween::Fade(overlay, overlayAlpha, kDimSeconds).Unscaled();
   content->SetLocalScale(Vec3(0));

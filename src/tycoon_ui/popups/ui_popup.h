@@ -73,6 +73,8 @@ class UIPopup : public Component {
 
  private:
   void AnimateIn();
+  Routine EnterOnceLoaded();
+  void Enter();
   void AnimateOut();
   void ShowAdPicture();
 

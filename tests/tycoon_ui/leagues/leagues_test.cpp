@@ -211,7 +211,9 @@ TEST_F(LeaguesTest, TheLeagueUpViewShowsTheCityThenTheBossAndCloses) {
   Leagues().LeagueLevelUp();
   FinishLoading();
   const Ref<LeagueUpView> view = Ui().FindPopup(PopupType::LeagueUp)->GetComponent<LeagueUpView>();
-  RunFor(1.5);
+  // It comes in once the loading cover has slid away.
+  RunUntil([] { return !Ui().IsLoadingOverlayShowing(); });
+  LetPopupsSettle();
   EXPECT_EQ(view->GetStage(), LeagueUpView::Stage::City);
   Expect(test::Label("Dune Flats"));
   Tap("Stage");
