@@ -39,7 +39,7 @@ class AdBoostButtonUI : public Component {
   Ref<SceneObject> adBoostImage;
 };
 
-/// The cash boost's popup: five claims of two hours' earnings, then a wait.
+/// The cash boost's popup: five claims of two hours' idle cash, then a wait.
 class AdBoosterUI : public Component {
  public:
   static void Describe(Schema<AdBoosterUI>& schema);

@@ -24,11 +24,12 @@ void CurrencyCounterUI::Describe(Schema<CurrencyCounterUI>& schema) {
   schema.Field("cashNormal", &CurrencyCounterUI::cashNormal);
   schema.Field("cashMultiplied", &CurrencyCounterUI::cashMultiplied);
   schema.Field("updateInterval", &CurrencyCounterUI::updateInterval);
+  schema.Readout("shown", &CurrencyCounterUI::currentValue);
 }
 
 void CurrencyCounterUI::OnEnable() {
   ListenWhileEnabled(PlayerController::OnCurrencyUpdated, &CurrencyCounterUI::UpdateUI);
-  ListenWhileEnabled(GameController::OnLevelLoaded, &CurrencyCounterUI::UpdateUI);
+  ListenWhileEnabled(GameController::OnLevelLoaded, &CurrencyCounterUI::ShowNewLevel);
 
   // It heard nothing while it was hidden.
   if (GameStateController::instance && SaveStore().initialized) {
@@ -44,6 +45,14 @@ void CurrencyCounterUI::OnUpdate() {
   if (updateIntervalCurrent < updateInterval || currentValue == targetValue) return;
   updateIntervalCurrent = 0;
   currentValue += targetValue / kStepsFromZero;
+  Redraw();
+}
+
+// Another city keeps another purse: climbing to it from the last scene's figure would look like
+// cash won or lost, so the counter starts at the new balance.
+void CurrencyCounterUI::ShowNewLevel() {
+  UpdateUI();
+  currentValue = targetValue;
   Redraw();
 }
 

@@ -18,6 +18,7 @@ class CurrencyCounterUI : public Component {
   void UpdateUI();
 
  private:
+  void ShowNewLevel();
   void Redraw();
 
   CurrencyType type = CurrencyType::Cash;

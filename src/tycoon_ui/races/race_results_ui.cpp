@@ -127,18 +127,27 @@ void RaceResultsUI::ShowPlace() {
 void RaceResultsUI::ShowBossProgress() {
   const LeagueController& leagues = *LeagueController::Instance;
   const LeagueData& league = *leagues.GetCurrentLeague().data;
+  // Once the city's last boss race is won no points are asked any more: the bar stays full, as on
+  // the race list.
+  const bool done = leagues.IsFinalMilestone();
   if (bossRaceProgressText) {
-    bossRaceProgressText->SetText(fmt::format(
-        "{}{}{}/{}", engine::unicode::ToUpper(ScriptLocalization::General::BOSS()),
-        QTV::TextSprites::RACING_POINTS,
-        UIController::GetNumberAsString(leagues.currentRacingPointProgress + racingPointsReward, 1),
-        UIController::GetNumberAsString(league.RacingPointsPerMilestone(), 1)));
+    const std::string boss = engine::unicode::ToUpper(ScriptLocalization::General::BOSS());
+    bossRaceProgressText->SetText(
+        done ? fmt::format("{} {}", boss,
+                           engine::unicode::ToUpper(ScriptLocalization::General::Done()))
+             : fmt::format("{}{}{}/{}", boss, QTV::TextSprites::RACING_POINTS,
+                           UIController::GetNumberAsString(
+                               leagues.currentRacingPointProgress + racingPointsReward, 1),
+                           UIController::GetNumberAsString(league.RacingPointsPerMilestone(), 1)));
   }
   if (const Ref<CharacterData>& boss = leagues.GetCurrentBoss().data) {
     if (bossText) bossText->SetText(boss->title);
     if (bossIcon) bossIcon->sprite = boss->icon;
   }
-  if (bossRaceProgress) {
+  if (bossRaceProgress && done) {
+    bossRaceProgress->Setup(0, 1, 1);
+    bossRaceProgress->UpdateUI();
+  } else if (bossRaceProgress) {
     const float before = leagues.GetBossRaceProgress();
     bossRaceProgress->Setup(0, 1, before);
     bossRaceProgress->UpdateUI();
@@ -154,11 +163,14 @@ void RaceResultsUI::ShowBossProgress() {
 }
 
 void RaceResultsUI::ShowRewards() {
-  // Each league-point pickup lights one icon, in the order that they were picked up.
+  // Each league-point pickup lights one icon, in the order that they were picked up; a prize paid
+  // apart from the pickups, such as a boss's, lights them all.
   size_t picked = std::ranges::count_if(rewards, [](const RacingReward& reward) {
     return reward.type == RacingReward::Type::Currency &&
            reward.currency == CurrencyType::PrestigePoints;
   });
+  if (RaceController::instance->leaguePointsPaid > 0)
+    picked = leagueRewardsContainer->Children().size();
   for (const Ref<SceneObject>& child : leagueRewardsContainer->Children()) {
     const Ref<RacingRewardItemUI> item = child->GetComponent<RacingRewardItemUI>();
     if (!item) continue;

@@ -128,7 +128,15 @@ TEST_F(BossRaceTest, TheLastBossRaceBeatsTheBossAndKeepsThePoints) {
   MakeTheBossRaceDue();
   const double before = Leagues().totalRPCollected;
   Races().StartRace(League().city->bossTrack, Leagues().GetCurrentBoss());
-  FinishAndCollect(1, 0);
+  const Ref<UIPopup> results = FinishAndShowResults(1, 0);
+  ASSERT_TRUE(results);
+  // The results ask for no more points: the bar is full and says so.
+  const RaceResultsUI& view = *FindComponent<RaceResultsUI>();
+  RunFor(2);
+  EXPECT_EQ(view.bossRaceProgressText->PlainText(), "BOSS DONE");
+  EXPECT_FLOAT_EQ(view.bossRaceProgress->currentProgress, 1);
+  results->button2->Click();
+  LetPopupsSettle();
   EXPECT_TRUE(Leagues().IsFinalMilestone());
   EXPECT_DOUBLE_EQ(Leagues().totalRPCollected, before);
   EXPECT_TRUE(BossBeaten());
@@ -167,6 +175,10 @@ TEST_F(BossRaceTest, AWonBossRacesResultsCountItsPrizeInTheLeaguePoints) {
     const Ref<UIPopup> results = FinishAndShowResults(position, 10);
     ASSERT_TRUE(results);
     EXPECT_THAT(shownLeaguePoints(), testing::EndsWith(fmt::format(" {}", shown))) << position;
+    // No crown was picked up on the road: only a prize lights them.
+    for (const Ref<RacingRewardItemUI>& crown : FindComponents<RacingRewardItemUI>()) {
+      EXPECT_EQ(crown->active, position == 1) << position;
+    }
     // Shown, and paid once: by the win itself, not again on collecting.
     results->button2->Click();
     LetPopupsSettle();
