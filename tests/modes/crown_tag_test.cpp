@@ -10,6 +10,7 @@
 #include "engine/ui/graphics/image.h"
 #include "engine/ui/graphics/panel.h"
 #include "engine/ui/graphics/text.h"
+#include "engine/ui/interface.h"
 #include "engine/ui/ui_rect.h"
 #include "engine/ui/ui_theme.h"
 #include "modes/abilities/ability.h"
@@ -23,6 +24,7 @@
 #include "modes/tag/vehicle_tag.h"
 #include "net/scene/network_scene.h"
 #include "net/session/network.h"
+#include "online/floaters/floater_text.h"
 #include "racing/bots/vehicle_ai.h"
 #include "racing/vehicle/vehicle_controller.h"
 #include "support/game_test.h"
@@ -346,6 +348,48 @@ TEST_F(CrownTagTest, TimeUpWithTheCrownCarriedIsOvertimeWhichADeliveryEndsTwoSec
   Play("wait 1");
   EXPECT_FALSE(mode->sessionActive);
   Play("until \"Continue\" 6");
+}
+
+// A car that passes behind the standings keeps its name whole over them.
+TEST_F(CrownTagTest, ANameThatCrossesTheStandingsReadsOverThem) {
+  NoBots();
+  RunFrames(3);
+  engine::Interface& ui = engine::Interface::Get();
+  const std::string player = mode->Match().FindPlayer(Local())->name;
+  Ref<FloaterText> name;
+  for (const Ref<FloaterText>& floater : engine::FindComponents<FloaterText>()) {
+    if (floater->text && floater->text->GetText() == player) name = floater;
+  }
+  ASSERT_TRUE(name);
+  const Ref<SceneObject> standings = engine::FindObject("Standings");
+  ASSERT_TRUE(standings);
+  const engine::Rect board = ui.ScreenRect(*standings);
+  name->screenOffset += board.Center() - ui.ScreenRect(name->Object()).Center();
+  RunFrames(2);
+  ASSERT_TRUE(ui.ScreenRect(name->Object()).Overlaps(board));
+
+  const std::vector<Ref<engine::Text>> texts = ui.VisibleTexts();
+  const auto at = [&](const Ref<engine::Text>& text) {
+    return std::ranges::find(texts, text) - texts.begin();
+  };
+  ASSERT_LT(at(name->text), std::ssize(texts));
+  for (const Ref<engine::Text>& text : texts) {
+    if (text->Object().IsBelow(*standings)) EXPECT_LT(at(text), at(name->text)) << text->GetText();
+  }
+}
+
+// The number of the next crown's countdown fades in anew each second; the words under it stand.
+TEST_F(CrownTagTest, TheCountdownsWordsStandWhileItsNumberFadesIn) {
+  NoBots();
+  TakeFreeCrown(Local());
+  engine::FindComponent<TagDropZone>()->Deliver(BodyCollider(Local()));
+  Play("until \"8\" 3");
+  RunFrames(1);
+  const Ref<SceneObject> caption = engine::FindObject("CrownCountdown");
+  ASSERT_TRUE(caption);
+  EXPECT_TRUE(caption->IsActiveInHierarchy());
+  EXPECT_LT(mode->infoMessageText->color.a, 1.0f);
+  EXPECT_EQ(caption->GetComponent<engine::Text>()->color.a, 1.0f);
 }
 
 TEST_F(CrownTagTest, ACrownDeliveredAtTheEndCountsDownToNobodyOnceTheMatchIsOver) {

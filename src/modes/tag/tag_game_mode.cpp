@@ -227,10 +227,9 @@ void TagGameMode::UpdateCountdownCaption() {
       std::ranges::any_of(FindComponents<VehicleTag>(), [](const Ref<VehicleTag>& crown) {
         return !crown->IsCarried() && !crown->IsHandedOver() && crown->disableTimer > 0;
       });
+  // It stands steady while the number over it fades in anew each second, so that the line reads
+  // whole at any moment of the countdown.
   crownCountdownCaption->SetActive(counting);
-  // It fades out with the number that it explains.
-  const Ref<Text> caption = crownCountdownCaption->GetComponent<Text>();
-  if (counting && caption) caption->color.a = infoMessageText->color.a;
 }
 
 void TagGameMode::UpdateUltimateButton() {

@@ -6,6 +6,7 @@
 #include "engine/render/graphics.h"
 #include "engine/render/quality.h"
 #include "engine/ui/graphics/text.h"
+#include "framework/player/player_controller.h"
 #include "platform/device_info.h"
 #include "services/audio/online_channel.h"
 
@@ -68,6 +69,11 @@ void OptionsScreen::ToggleGraphics() {
   quality = engine::Quality{level};
   PlayerProfile& profile = PlayerProfile::local();
   profile.quality = level;
+  // The city's settings read the picture level from the player record and start-up applies it from
+  // there, so both screens keep the one value.
+  if (PlayerController::instance) {
+    PlayerController::instance->SetSettingInt(SettingType::QualityLevel, level);
+  }
   profile.ApplyGraphicsSettings();
   UpdateSettings();
   PlayerProfile::Save();

@@ -151,6 +151,7 @@ void SettingsView::ToggleHaptics() { Flip(SettingType::HapticFeedback); }
 void SettingsView::SetQuality(int level) {
   engine::Graphics::Get().quality = engine::Quality{level};
   ThePlayer().SetSettingInt(SettingType::QualityLevel, level);
+  if (PlayerProfile::IsLocalLoaded()) PlayerProfile::local().quality = level;
 }
 
 // A sign-in button signs out while its platform is signed in; the screen redraws on the events.
