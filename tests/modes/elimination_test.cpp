@@ -600,6 +600,45 @@ TEST_F(StandingsTest, RowsThatChangePlacesNeverShowOneOverTheOther) {
   EXPECT_EQ(ShownRows(*board).size(), 4u);
 }
 
+// A row has its score and the start of its name side by side, for the longest name a player can
+// take and a score that a long match reaches.
+TEST_F(StandingsTest, ANameNeverRunsIntoItsScore) {
+  ASSERT_NO_FATAL_FAILURE(EnterFourApart());
+  MatchInfo& match = mode->Match();
+  MatchPlayerInfo& me = *match.LocalPlayer();
+  const struct {
+    std::string name;
+    int score;
+    bool whole;
+  } cases[] = {
+      {"Player 2391820", 1046, true},
+      {"Player 2391820", 99'999, true},
+      {"Wilhelmina Thundergas", 12'345, false},
+      {"ÆØÅÆØÅÆØÅÆØÅÆØÅÆØÅÆØ", 10'460, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    me.name = c.name;
+    match.SetPlayerScore(&me, c.score);
+    RunFor(board->PlacesStand() + 0.5);
+    const Ref<OrderScore> row = board->rowCache.at(me.playerId);
+    EXPECT_THAT(test::InterfaceProblems(row->Object()), testing::IsEmpty());
+    // Where the letters lie across the screen.
+    const auto letters = [&](const char* label) {
+      engine::Text& text = *row->Object().Find(label)->GetComponent<engine::Text>();
+      const float left = text.GetComponent<engine::UiRect>()->ScreenRect().min.x;
+      return std::pair{left + text.Shaped().Extent().min.x, left + text.Shaped().Extent().max.x};
+    };
+    EXPECT_GE(letters("Score").first - letters("Name").second, 8) << "a space between them";
+    if (c.whole) {
+      EXPECT_EQ(row->Name(), c.name);
+    } else {
+      EXPECT_THAT(row->Name(), testing::EndsWith("…"));
+      EXPECT_TRUE(c.name.starts_with(row->Name().substr(0, row->Name().size() - 3)));
+    }
+  }
+}
+
 TEST_F(StandingsTest, TwoCarsThatSwapEveryFrameLeaveTheRowsTimeToLand) {
   ASSERT_NO_FATAL_FAILURE(EnterFourApart());
   MatchInfo& match = mode->Match();
