@@ -18,8 +18,10 @@
 #include "modes/hero/hero.h"
 #include "modes/standings/order_objects.h"
 #include "platform/storage/preferences.h"
+#include "racing/bots/vehicle_ai.h"
 #include "racing/controls/player_vehicle_controller.h"
 #include "racing/vehicle/vehicle_controller.h"
+#include "support/game_test.h"
 #include "support/interface_check.h"
 #include "support/network_fixture.h"
 
@@ -409,6 +411,49 @@ std::vector<MatchInfo::Player> SpreadScores(MatchInfo& match) {
     match.SetPlayerScore(players[i].get(), 400 - 100 * static_cast<int>(i));
   }
   return players;
+}
+
+/// Quarry Knockout against the bots, entered from the online menu by taps.
+class KnockoutTest : public test::GameTest {
+ protected:
+  void SetUp() override {
+    GameTest::SetUp();
+    Play(R"(include parts/into_city.play
+wait 1
+tap "Online"
+until "RACE!" 20
+wait 2.5
+tap "RACE!"
+until "Waiting for players…" 20
+wait 1.5
+tap "Race the bots"
+until "GO!" 20)");
+  }
+};
+
+// Where the quarry's road runs four metres up, a missile starts over the thrower's own road and
+// not at a height that lies under it.
+TEST_F(KnockoutTest, AMissileTappedOffOnARaisedRoadHitsTheCarAhead) {
+  const Ref<VehicleController> me =
+      net::Network::Scene()->LocalPlayer()->GetComponent<VehicleController>();
+  const Ref<SceneObject> bot =
+      net::Network::Scene()->Players().at(net::Network::LocalBotPlayers().front());
+  const Ref<VehicleController> target = bot->GetComponent<VehicleController>();
+  bot->GetComponent<VehicleAI>()->SetEnabled(false);
+  target->throttle = 0;
+  const Vec3 at{62.5f, 4.6f, 1132.3f};
+  const Vec3 along = Normalized(Vec3{39.9f, 0, 33.4f});
+  const Quat heading = engine::FromEuler({0, 50.1f, 0});
+  me->body->SetPosition(at);
+  me->body->SetRotation(heading);
+  target->body->SetPosition(at + along * 20.0f);
+  target->body->SetRotation(heading);
+  Play("wait 1.5");
+  ASSERT_GT(target->body->Position().y, 3.5f) << "on the raised road";
+  me->GetComponent<Hero>()->SetPowerup(engine::LoadTemplate<Ability>("powerups/missile"));
+  Play("wait 0.5\ntap ActionHolder/Action");
+  RunUntil([&] { return target->body->Position().y > 10; }, 2);
+  EXPECT_GT(target->body->Position().y, 10) << "thrown up into the air";
 }
 
 TEST_F(EliminationTest, TheActionButtonShowsTheHeldPowerupAndNothingOnceItIsUsed) {
