@@ -413,6 +413,16 @@ std::vector<MatchInfo::Player> SpreadScores(MatchInfo& match) {
   return players;
 }
 
+/// The pixels between the last letter of a standings row's name and the first of its score.
+float SpaceBeforeScore(OrderScore& row) {
+  const auto letters = [&](const char* label) {
+    engine::Text& text = *row.Object().Find(label)->GetComponent<engine::Text>();
+    const float left = text.GetComponent<engine::UiRect>()->ScreenRect().min.x;
+    return std::pair{left + text.Shaped().Extent().min.x, left + text.Shaped().Extent().max.x};
+  };
+  return letters("Score").first - letters("Name").second;
+}
+
 /// Quarry Knockout against the bots, entered from the online menu by taps.
 class KnockoutTest : public test::GameTest {
  protected:
@@ -430,6 +440,16 @@ tap "Race the bots"
 until "GO!" 20)");
   }
 };
+
+// Half a minute down the road, a score in four figures stands clear of the player's name.
+TEST_F(KnockoutTest, TheStandingsKeepTheNameClearOfAFourFigureScore) {
+  Play("key Up 36");
+  const Ref<OrderScore> row =
+      engine::FindComponent<OrderObjects>()->rowCache.at(*net::Network::playerId);
+  ASSERT_GE(row->Score(), 1000);
+  EXPECT_EQ(row->Name(), "Player 2391820");
+  EXPECT_GE(SpaceBeforeScore(*row), 8);
+}
 
 // Where the quarry's road runs four metres up, a missile starts over the thrower's own road and
 // not at a height that lies under it.
@@ -668,13 +688,7 @@ TEST_F(StandingsTest, ANameNeverRunsIntoItsScore) {
     RunFor(board->PlacesStand() + 0.5);
     const Ref<OrderScore> row = board->rowCache.at(me.playerId);
     EXPECT_THAT(test::InterfaceProblems(row->Object()), testing::IsEmpty());
-    // Where the letters lie across the screen.
-    const auto letters = [&](const char* label) {
-      engine::Text& text = *row->Object().Find(label)->GetComponent<engine::Text>();
-      const float left = text.GetComponent<engine::UiRect>()->ScreenRect().min.x;
-      return std::pair{left + text.Shaped().Extent().min.x, left + text.Shaped().Extent().max.x};
-    };
-    EXPECT_GE(letters("Score").first - letters("Name").second, 8) << "a space between them";
+    EXPECT_GE(SpaceBeforeScore(*row), 8);
     if (c.whole) {
       EXPECT_EQ(row->Name(), c.name);
     } else {
