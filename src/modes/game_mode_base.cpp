@@ -2,6 +2,7 @@
 
 #include "accounts/profile/player_profile.h"
 #include "engine/content/schema.h"
+#include "engine/content/terms.h"
 #include "engine/core/wall_clock.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/render/effects/particle_system.h"
@@ -9,6 +10,7 @@
 #include "engine/scene/world.h"
 #include "engine/ui/graphics/text.h"
 #include "framework/flow/initializer.h"
+#include "framework/text/script_localization.h"
 #include "framework/util/command_line.h"
 #include "modes/loading/level_loader.h"
 #include "net/bodies/sync_transform.h"
@@ -22,6 +24,8 @@
 #include "racing/sound/engine_sfx.h"
 #include "racing/vehicle/vehicle_controller.h"
 #include "tycoon/track_cars/car_mesh_changer.h"
+#include "tycoon_ui/popups/popup_options.h"
+#include "tycoon_ui/ui_controller.h"
 
 namespace game {
 namespace {
@@ -336,6 +340,23 @@ void GameModeBase::UpdateCameraTarget() {
 void GameModeBase::QuitToMenu(std::string_view /*reason*/) {
   if (PlayerProfile::IsLocalLoaded()) ++PlayerProfile::local().matchesLeft;
   if (const Ref<LevelLoader> loader = FindComponent<LevelLoader>()) loader->GotoMainMenu();
+}
+
+void GameModeBase::AskToQuitToMenu() {
+  const Ref<UIController>& ui = UIController::instance;
+  if (!ui || !sessionActive) return QuitToMenu("quit");
+  const Ref<GameModeBase> self(this);
+  ui->Popup(PopupType::YesNo, {.question = engine::Translate("Arena/LeaveMatchQuestion"),
+                               .icon = Sprite::Named("emoji:🏁"),
+                               .yesEvent =
+                                   [self] {
+                                     // A match that ended meanwhile goes on to its rewards.
+                                     if (self && self->sessionActive) self->QuitToMenu("quit");
+                                   },
+                               .cancelEvent = [] {},
+                               .okButtonText = engine::Translate("Race/Leave"),
+                               .cancelButtonText = ScriptLocalization::General::Stay(),
+                               .subtitle = engine::Translate("Arena/LeaveMatchTitle")});
 }
 
 void GameModeBase::UpdatePing() {

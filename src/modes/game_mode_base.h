@@ -79,6 +79,8 @@ class GameModeBase : public net::NetworkComponent, public MatchContext {
   void CancelRespawn(net::PlayerId playerId) { respawning.erase(playerId); }
   void UpdateCameraTarget();
   void QuitToMenu(std::string_view reason);
+  /// The HUD's exit: while the match runs a player who leaves it earns nothing, so it asks first.
+  void AskToQuitToMenu();
   void OnPause();
   void OnResume();
 

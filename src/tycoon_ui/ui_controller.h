@@ -70,7 +70,8 @@ class UIController : public Controller {
 
   // Dialogue
 
-  /// Waits its turn while another is open. Its button opens `nextPopup`, then runs `buttonAction`.
+  /// Waits its turn while another is open, or while the league-up card plays. Its button opens
+  /// `nextPopup`, then runs `buttonAction`.
   void Dialogue(std::string text, Ref<CharacterData> character,
                 std::optional<PopupType> nextPopup = {}, std::function<void()> buttonAction = {});
   void Notify(std::string text, Ref<CharacterData> character);
@@ -78,6 +79,8 @@ class UIController : public Controller {
   void Notify(std::string text);
   /// For `UIPopup::Hide`.
   void ShowNextDialogue();
+  /// A line that waited for a screen that has now closed; nothing while another line is open.
+  void ShowWaitingDialogue();
 
   // Toasts and floating texts
 
@@ -140,6 +143,7 @@ class UIController : public Controller {
   void AskToQuit();
   void KeepDialogueOnTop(const Ref<UIPopup>& popup);
   void OpenDialogue(PendingDialogue dialogue);
+  bool IsDialogueHeldBack() const;
   void Enqueue(Notification notification);
   void NextNotification();
   Routine CreateTextFX(std::string text, Vec3 position);

@@ -8,7 +8,7 @@ void UIController::Dialogue(std::string text, Ref<CharacterData> character,
                             std::optional<PopupType> nextPopup,
                             std::function<void()> buttonAction) {
   PendingDialogue dialogue{std::move(text), character, nextPopup, std::move(buttonAction)};
-  if (!IsPopupOpen(PopupType::CharacterDialogue)) return OpenDialogue(std::move(dialogue));
+  if (!IsDialogueHeldBack()) return OpenDialogue(std::move(dialogue));
   log::Info("Adding to dialogue queue");
   popupQueue.push_back(std::move(dialogue));
 }
@@ -18,6 +18,16 @@ void UIController::ShowNextDialogue() {
   PendingDialogue next = std::move(popupQueue.front());
   popupQueue.pop_front();
   OpenDialogue(std::move(next));
+}
+
+void UIController::ShowWaitingDialogue() {
+  if (!IsPopupOpen(PopupType::CharacterDialogue)) ShowNextDialogue();
+}
+
+// The league-up card shows the new city, its boss and its car a stage at a time, and a tap on a
+// speech bubble over it would take the card away with the line; so the line waits for the card.
+bool UIController::IsDialogueHeldBack() const {
+  return IsPopupOpen(PopupType::CharacterDialogue) || IsPopupOpen(PopupType::LeagueUp);
 }
 
 void UIController::OpenDialogue(PendingDialogue dialogue) {

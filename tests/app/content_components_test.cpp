@@ -1,3 +1,4 @@
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -31,7 +32,8 @@ const TypeNames kMadeByCode = {
     "VehicleAI",
 };
 
-/// Those that the game's design itself leaves out of every scene and template.
+/// Those that the game's design itself leaves out of every scene and template. A "Type.field" is a
+/// control that a type may be handed, which no object of that type in the content is handed.
 const TypeNames kNothingPlaces = {
     // Bases: their kinds stand in the content (the floating texts and images, the online popups,
     // the missile and the snowball).
@@ -83,9 +85,6 @@ const TypeNames kNothingPlaces = {
     // No screen lists the leagues in rows: the world map shows each league as a tile of its own,
     // which a row made from one authored league could not be.
     "LeagueItem",
-    // A drag over a row already goes to the nearest list among its parents that wants it, so no
-    // row has to pass its drags on.
-    "UIEventForwarder",
     // What the game makes for a moment ends itself: particles by their stop action, toasts and
     // flying icons by their own tweens, and the tween of a cooling world object when the next one
     // takes its place.
@@ -106,7 +105,18 @@ const TypeNames kNothingPlaces = {
     // a scale taken at its start would be wrong for the rest of the intro by the ratio of the two
     // distances (some 1.7 times for a backdrop 200 m away).
     "PerspectiveScaler",
+    // Crown tag's bot setting stores the bot preference and starts the match again, but this
+    // mode's bots depend on the player count only: the preference matters to the knockout, which
+    // has its own switch. On the crown-tag screen it would only throw the player's match away.
+    "TagGameMode.botMode",
 };
+
+/// "Type.field" of an entry that names a field, or nothing.
+std::optional<std::pair<std::string_view, std::string_view>> FieldEntry(std::string_view entry) {
+  const size_t dot = entry.find('.');
+  if (dot == std::string_view::npos) return std::nullopt;
+  return std::pair(entry.substr(0, dot), entry.substr(dot + 1));
+}
 
 /// Those that belong in a scene or a template but stand in none yet. Each is a gap to close, where
 /// its note says, and not a reason; the check fails once one is placed and still listed here.
@@ -119,10 +129,19 @@ ContentFiles ShippedFiles() {
   return files;
 }
 
+/// The types on the objects, and the listed fields that are handed something there.
 void CollectTypes(SceneObject& root, TypeNames& found) {
   root.VisitUntil(engine::Inactive::Include, [&](SceneObject& object) {
     for (int index = 0; index < object.ComponentCount(); ++index) {
-      found.insert(object.ComponentAt(index).GetTypeInfo().name);
+      engine::Component& component = object.ComponentAt(index);
+      const engine::TypeInfo& type = component.GetTypeInfo();
+      found.insert(type.name);
+      for (const std::string& entry : kNothingPlaces) {
+        const auto field = FieldEntry(entry);
+        if (!field || field->first != type.name) continue;
+        const std::optional<engine::Json> value = type.Inspect(component, field->second);
+        if (value && !value->IsNull()) found.insert(entry);
+      }
     }
     return false;
   });
@@ -159,6 +178,15 @@ TEST_F(ContentComponentsTest, EveryComponentThatAPlayerMeetsStandsInASceneOrTemp
     } else {
       EXPECT_TRUE(used.contains(type)) << type << " is in no scene or template";
     }
+  }
+  const engine::TypeRegistry& types = engine::Service<engine::Content>().Types();
+  for (const std::string& entry : kNothingPlaces) {
+    const auto field = FieldEntry(entry);
+    if (!field) continue;
+    const engine::TypeInfo* type = types.FindComponent(field->first);
+    ASSERT_TRUE(type && type->FindField(field->second)) << entry << " is no field of a component";
+    EXPECT_TRUE(used.contains(field->first)) << entry << ": its type is in no scene or template";
+    EXPECT_FALSE(used.contains(entry)) << entry << " is handed something: take it off its list";
   }
 }
 

@@ -104,6 +104,26 @@ TEST_F(ProgramTest, TheMatchServerHostsARaceOfBotsToItsEndWithoutAnEngineError) 
   EXPECT_THAT(server.TakeEngineErrors(), testing::IsEmpty());
 }
 
+// A crown-tag match on its arena: the server's lone player gets two bots, which take and steal the
+// crown until the clock runs out, and then the server leaves by itself.
+TEST_F(ProgramTest, TheMatchServerHostsAnArenaMatchOfBotsToItsEndWithoutAnEngineError) {
+  const test::BackendRun backend(home.Path());
+  const test::TemporaryFolder serverHome;
+  std::ofstream(serverHome.Path() / "settings.json")
+      << fmt::format(R"({{"addresses": {{"gameServer": "{}"}}}})", backend.gameServer.ToString());
+  ProgramRun server(test::OurProgram("pistonpark", serverHome.Path(),
+                                     {backend.relay.ToString(), "-batchmode", "-gameMode=0",
+                                      "-level=Arena_CrownTag", "-sessionId=79", "-numBots=2"}));
+  ASSERT_EQ(server.Wait(480), 0) << server.Output();
+  const std::string output = server.Output();
+  EXPECT_THAT(output,
+              HasSubstr("Starting server session: track=Arena_CrownTag gameMode=CrownThief"));
+  EXPECT_THAT(output, HasSubstr("Connected to session with 1 players"));
+  EXPECT_EQ(Count(output, "Destroy bot: "), 2) << output;
+  EXPECT_THAT(output, HasSubstr("The match is over, exiting server..."));
+  EXPECT_THAT(server.TakeEngineErrors(), testing::IsEmpty());
+}
+
 // The relay going away ends the match that it carried: the server leaves at once, in good order.
 TEST_F(ProgramTest, TheMatchServerLeavesWhenItLosesTheRelay) {
   std::optional<test::BackendRun> backend(std::in_place, home.Path());
@@ -120,8 +140,9 @@ TEST_F(ProgramTest, TheMatchServerLeavesWhenItLosesTheRelay) {
   EXPECT_THAT(server.Output(), HasSubstr("Peer disconnected"));
 }
 
-TEST_F(ProgramTest, TheMatchServerRefusesATrackThatItDoesNotHaveInOneLine) {
-  for (const std::string name : {"Racing_Nowhere", "../scenes/Racing_SunnyHills", ""}) {
+TEST_F(ProgramTest, TheMatchServerRefusesALevelThatItDoesNotHaveInOneLine) {
+  for (const std::string name : {"Racing_Nowhere", "../scenes/Racing_SunnyHills", "", "Arena_",
+                                 "OnlineMenu", "QTV_Tycoon1v2", "Boot"}) {
     ProgramRun server(Command("pistonpark", {"-batchmode", "-gameMode=2", "-level=" + name}));
     EXPECT_EQ(server.Wait(), 1) << name;
     EXPECT_EQ(server.Output(),

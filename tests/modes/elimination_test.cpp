@@ -7,6 +7,7 @@
 #include "engine/input/input.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/rigid_body.h"
+#include "engine/render/screen.h"
 #include "engine/scene/scenes.h"
 #include "engine/ui/graphics/image.h"
 #include "engine/ui/graphics/panel.h"
@@ -835,6 +836,35 @@ TEST_F(EliminationTest, ByDistanceTheCloudLeavesOneCarBeforeAnyonePassesTheLastA
   EXPECT_EQ(mode->PlayersAlive().size(), 1u);
   EXPECT_EQ(mode->checkpoints.back()->EnteredCount(), 0);
   EXPECT_EQ(std::string(mode->messageText->GetText()), "Victory!");
+}
+
+/// The event's knockout, entered from the online menu and raced against the bots.
+class KnockoutFromTheMenuTest : public test::GameTest {};
+
+TEST_F(KnockoutFromTheMenuTest, TheStartWordStandsClearOfThePlayersNameOnEveryScreen) {
+  Play("include parts/into_city.play\nwait 1\ntap \"Online\"\nuntil \"RACE!\" 20\nwait 2.5");
+  Play("tap \"RACE!\"\nuntil \"Race the bots\" 20\nwait 1.5\ntap \"Race the bots\"");
+  Play("until \"GO!\" 20");
+  const Ref<EliminationGameMode> mode = EliminationGameMode::Instance;
+  const std::string own = mode->Match().LocalPlayer()->name;
+  Ref<SceneObject> name;
+  for (const Ref<SceneObject>& floater : mode->Object().Find("UI/Floaters")->Children()) {
+    const Ref<SceneObject> label = floater->Find("Name");
+    if (label && label->GetComponent<engine::Text>()->GetText() == own) name = label;
+  }
+  ASSERT_TRUE(name);
+  engine::Screen& screen = engine::Screen::Get();
+  const engine::PixelSize original = screen.WindowSize();
+  for (const engine::PixelSize size : {engine::PixelSize{960, 1280}, {720, 1280}, {720, 1600}}) {
+    screen.Resize(size);
+    RunFrames(2);
+    const engine::Rect word = test::TextInk(mode->messageText->Object());
+    const engine::Rect label = test::TextInk(*name);
+    EXPECT_FALSE(word.Overlaps(label))
+        << size.x << "x" << size.y << ": the word from " << word.min.y << " to " << word.max.y
+        << ", the name from " << label.min.y << " to " << label.max.y;
+  }
+  screen.Resize(original);
 }
 
 }  // namespace

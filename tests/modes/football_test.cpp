@@ -216,6 +216,23 @@ TEST_F(FootballTest, ACarTurnedHardAgainstAWallStaysOnItsWheelsAndGetsAway) {
   EXPECT_LT(car->body->Position().z, atWall - 4);
 }
 
+// Held against a wall, a turn can still lay the car on its side, where its wheels no longer reach
+// the ground: before long it is back on them at its team's spot, so that the round goes on.
+// A car that lies on its side or roof, as a turn held against a wall can leave it, does not steer:
+// after a while it is put back on its wheels at its team's spot, so that the round goes on.
+TEST_F(FootballTest, ACarOnItsRoofIsBackOnItsWheelsAtItsTeamsSpotAfterAWhile) {
+  Play("tap \"PLAY\"\nuntil Player/Body 5\nwait 2");
+  RigidBody& body = *net::Network::Scene()->LocalPlayer()->GetComponent<VehicleController>()->body;
+  const Vec3 spot = body.Position();
+  body.SetRotation(body.Rotation() * engine::FromEuler({0, 0, 180}));
+  body.SetPosition(spot + Vec3{8, 1.2f, 8});
+  RunFor(1.5);
+  EXPECT_LT((body.Rotation() * engine::kUp).y, 0) << "a tumble may still land on its wheels";
+  RunFor(1);
+  EXPECT_GT((body.Rotation() * engine::kUp).y, 0.99f);
+  EXPECT_LT(Distance(body.Position(), spot), 0.5f);
+}
+
 // A newcomer holds the throttle from wherever the car starts: it meets the ball, and never ends
 // pinned on a goal post.
 TEST_F(FootballTest, ACarDrivenStraightOnFromAnyPlaceEndsOnNoGoalPost) {

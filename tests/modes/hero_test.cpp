@@ -80,8 +80,17 @@ TEST_F(HeroNameTest, EveryCarsNameStandsJustOverItsRoofWithItsHealthAndArmourUnd
   }
 }
 
-// The race leader's crown and crown tag's both sit in the hat slot, on the roof and not over it.
-TEST_F(HeroNameTest, EveryCarWearsACrownOnItsRoof) {
+/// The name over a car, which hangs over its body.
+Ref<Floater> NameOver(const VehicleController& car) {
+  const auto name = std::ranges::find_if(FloaterRenderer::Floaters(), [&](const auto& floater) {
+    return floater && floater->target == car.bodySyncTransform;
+  });
+  return name == FloaterRenderer::Floaters().end() ? nullptr : *name;
+}
+
+// The race leader's crown and crown tag's both sit in the hat slot, on the roof and not over it,
+// and the driver's name and bars stand over the crown while the car wears it.
+TEST_F(HeroNameTest, EveryCarWearsACrownOnItsRoofUnderItsName) {
   const char* const cars[] = {"bull",    "coupe",  "dusk_raider", "fortress", "gifter", "hatch",
                               "hyper",   "pebble", "pickup",      "pumpkart", "racer",  "royal",
                               "stinger", "taxi",   "van",         "veloci"};
@@ -91,6 +100,13 @@ TEST_F(HeroNameTest, EveryCarWearsACrownOnItsRoof) {
       bottom = std::min(bottom, part->WorldBounds().min.y);
     }
     return bottom;
+  };
+  const auto highest = [](SceneObject& object) {
+    float top = -1000;
+    for (const Ref<engine::Renderer>& part : object.GetComponentsInChildren<engine::Renderer>()) {
+      top = std::max(top, part->WorldBounds().max.y);
+    }
+    return top;
   };
   for (const char* name : cars) {
     SCOPED_TRACE(name);
@@ -104,13 +120,30 @@ TEST_F(HeroNameTest, EveryCarWearsACrownOnItsRoof) {
     }
     const Ref<AttachmentHandler> slots = car->GetComponent<AttachmentHandler>();
     ASSERT_TRUE(slots);
+    RunFrames();
+    const Ref<Floater> driver = NameOver(*car);
+    ASSERT_TRUE(driver);
+    const float bareRoof = driver->worldOffset.y;
+    const SceneObject& body = *car->bodySyncTransform;
+    const auto bar = [&] {
+      return *std::ranges::find_if(FloaterRenderer::Floaters(), [&](const auto& floater) {
+        return floater && floater->target == car->hull;
+      });
+    };
+    const float bareBar = bar()->worldOffset.y;
     for (const char* crownTemplate : {"racing/crown", "arena/tag/carried_crown"}) {
       SCOPED_TRACE(crownTemplate);
       const Ref<SceneObject> crown = engine::Instantiate(engine::LoadTemplate<>(crownTemplate));
       ASSERT_TRUE(slots->AttachObjectToSlot(*crown, "Hat"));
       EXPECT_LT(lowest(*crown), roof + 0.1f) << "floats over the roof";
       EXPECT_GT(lowest(*crown), roof - 0.35f) << "sinks into the car";
+      RunFrames();
+      const float lift = driver->worldOffset.y - bareRoof;
+      EXPECT_GE(body.Position().y + driver->worldOffset.y, highest(*crown)) << "hides the crown";
+      EXPECT_NEAR(bar()->worldOffset.y, bareBar + lift, 0.01f) << "left under the name";
       crown->Destroy();
+      RunFrames(2);
+      EXPECT_NEAR(driver->worldOffset.y, bareRoof, 0.01f) << "stays up without the crown";
     }
     car->Object().Destroy();
   }

@@ -110,7 +110,7 @@ TEST_F(MatchInfoTest, HoldsATrackPositionWithinTheCheckpointsPassed) {
   EXPECT_DOUBLE_EQ(player->racePosition, 2);
 }
 
-TEST_F(MatchInfoTest, OrdersStandingsByTheModesScoreStably) {
+TEST_F(MatchInfoTest, OrdersStandingsByTheModesScore) {
   const Player a = Add(1);
   const Player b = Add(2);
   const Player c = Add(3);
@@ -126,7 +126,7 @@ TEST_F(MatchInfoTest, OrdersStandingsByTheModesScoreStably) {
   match.scoreType = ScoreType::Points;
   match.AddPlayerScore(2, 5);
   EXPECT_EQ(match.GetPlayerPosition(2), 1);
-  EXPECT_EQ(match.GetPlayerPosition(1), 2);  // equals keep the roster's order
+  EXPECT_EQ(match.GetPlayerPosition(1), 2);
 
   const Player again = Add(2);
   EXPECT_EQ(match.PlayerCount(), 3);
@@ -137,6 +137,35 @@ TEST_F(MatchInfoTest, OrdersStandingsByTheModesScoreStably) {
   EXPECT_EQ(MatchInfo::GetPositionString(3), "3rd");
   EXPECT_EQ(MatchInfo::GetPositionString(12), "12th");
   EXPECT_EQ(MatchInfo::GetPositionString(22), "22th");
+}
+
+// Each game lists itself first and the others as it hears of them; a tie must still rank alike
+// on every game, or each would call its own player the winner.
+TEST_F(MatchInfoTest, EveryGameRanksATieInTheSameOrder) {
+  const auto ranking = [](const MatchInfo& roster) {
+    std::vector<net::PlayerId> ids;
+    for (const Player& p : roster.PlayersByScore()) ids.push_back(p->playerId);
+    return ids;
+  };
+  MatchInfo heardInAnotherOrder;
+  for (const net::PlayerId id : {3, 1, 2}) Add(id);
+  for (const net::PlayerId id : {2, 3, 1}) {
+    auto player = std::make_shared<MatchPlayerInfo>();
+    player->playerId = id;
+    heardInAnotherOrder.SetPlayer(player);
+  }
+  for (const ScoreType type : {ScoreType::Points, ScoreType::BestTime, ScoreType::Race}) {
+    match.scoreType = heardInAnotherOrder.scoreType = type;
+    EXPECT_EQ(match.GetPlayerPosition(1), 1) << static_cast<int>(type);
+    EXPECT_EQ(heardInAnotherOrder.GetPlayerPosition(1), 1) << static_cast<int>(type);
+  }
+  EXPECT_EQ(ranking(match), (std::vector<net::PlayerId>{1, 2, 3}));
+  EXPECT_EQ(ranking(heardInAnotherOrder), ranking(match));
+
+  match.AddPlayerScore(3, 2);
+  heardInAnotherOrder.AddPlayerScore(3, 2);
+  EXPECT_EQ(ranking(match), (std::vector<net::PlayerId>{3, 1, 2})) << "a score still comes first";
+  EXPECT_EQ(ranking(heardInAnotherOrder), ranking(match));
 }
 
 TEST_F(MatchInfoTest, ARecordCarriesTheRaceOnlyInARacingMatch) {

@@ -28,6 +28,7 @@
 #include "racing/controls/player_vehicle_controller.h"
 #include "racing/entry/race_controller.h"
 #include "racing/entry/race_data.h"
+#include "support/interface_check.h"
 #include "support/join_as_peer.h"
 #include "support/snapshot.h"
 #include "tycoon_ui/cars/car.h"
@@ -135,15 +136,8 @@ std::vector<std::pair<std::string, engine::Rect>> ShownTexts(
   for (const char* path : paths) {
     const Ref<SceneObject> object = FindObject(path);
     if (!object) continue;
-    engine::Text& text = *object->GetComponent<engine::Text>();
-    if (text.GetText().empty()) continue;
-    const engine::UiRect& rect = *object->GetComponent<engine::UiRect>();
-    const engine::Rect box = rect.SettledRect();
-    const engine::Rect ink = text.Shaped().Extent();
-    // The lines are laid from the top down, the rectangle from the bottom up.
-    const engine::Rect area = rect.CurrentLook().transform.Apply(
-        engine::Rect{{box.min.x + ink.min.x, box.max.y - ink.max.y},
-                     {box.min.x + ink.max.x, box.max.y - ink.min.y}});
+    if (object->GetComponent<engine::Text>()->GetText().empty()) continue;
+    const engine::Rect area = test::TextInk(*object);
     const float punch = std::string_view(path).ends_with("/Message") ? 1.1f : 1;
     shown.emplace_back(path, engine::Rect::Around(area.Center(), area.Size() * punch));
   }

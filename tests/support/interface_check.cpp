@@ -104,4 +104,15 @@ std::vector<std::string> InterfaceProblemsOnAnyScreen(SceneObject& root) {
   return problems;
 }
 
+engine::Rect TextInk(engine::SceneObject& object) {
+  engine::Text& text = *object.GetComponent<engine::Text>();
+  const engine::UiRect& rect = *object.GetComponent<engine::UiRect>();
+  const engine::Rect box = rect.SettledRect();
+  const engine::Rect ink = text.Shaped().Extent();
+  // The lines are laid from the top down, the rectangle from the bottom up.
+  return rect.CurrentLook().transform.Apply(
+      engine::Rect{{box.min.x + ink.min.x, box.max.y - ink.max.y},
+                   {box.min.x + ink.max.x, box.max.y - ink.min.y}});
+}
+
 }  // namespace test

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/rect.h"
 #include "engine/scene/scene_object.h"
 
 namespace test {
@@ -15,5 +16,8 @@ std::vector<std::string> InterfaceProblems(engine::SceneObject& root);
 
 /// The same on screens from 3:4 to 9:20, after which the screen is as it was.
 std::vector<std::string> InterfaceProblemsOnAnyScreen(engine::SceneObject& root);
+
+/// Where the lines of the text on `object` lie on the screen, as it is drawn this frame.
+engine::Rect TextInk(engine::SceneObject& object);
 
 }  // namespace test

@@ -101,8 +101,9 @@ void LeaderboardController::OnEnable() {
 }
 
 void LeaderboardController::OnUpdate() {
-  // A testers' key: a player types the letter into names.
-  if (!initialized || !platform::Settings::Get().IsDebug()) return;
+  // A letter typed into a field (a nick, a friend's id) goes to that field alone, so it never
+  // reads as a press here.
+  if (!initialized) return;
   if (engine::Input::Get().WasPressed(engine::Key::A)) LoadOnlineStatus();
 }
 

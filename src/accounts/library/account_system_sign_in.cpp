@@ -63,7 +63,10 @@ void AccountSystem::LogIn(AccountPlatform platform, SuccessCallback onSuccess,
   const FailureCallback fail = TellingOf(platform, onFailed, OnLogInFailed);
   const auto proceed = [=, this](const std::optional<platform::SignedInUser>& user,
                                  const std::string& error) {
-    if (!user || (platform == GameCenter && !platform::DeviceInfo::Get().isIOS)) return fail(error);
+    if (!user) return fail(error);
+    if (platform == GameCenter && !platform::DeviceInfo::Get().isIOS) {
+      return fail("Game Center sign-in works only on iOS");
+    }
     if (CurrentUser->IsLoggedInToAnyOtherPlatform(platform)) {
       Connect({platform, user->id, user->token}, onSuccess, onFailed);
     } else {

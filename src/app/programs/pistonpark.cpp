@@ -1,6 +1,7 @@
 // The game in its window, or with -batchmode the headless match server.
 
 #include <algorithm>
+#include <array>
 #include <cstdio>
 #include <optional>
 #include <random>
@@ -51,13 +52,23 @@ ContentFiles FindContent(const Arguments& arguments) {
   return files;
 }
 
-/// A match server hosts only a track that the game has: it is looked up, never opened as a path.
+/// The names of the scenes that a match is played on: the race tracks and the arenas of the
+/// knockout, crown tag and football. The boot, the cities and the online menu are no levels.
+constexpr std::array<std::string_view, 3> kLevelKinds = {"Racing_", "Elimination_", "Arena_"};
+
+bool IsLevel(std::string_view scene) {
+  return std::ranges::any_of(kLevelKinds, [&](std::string_view kind) {
+    return scene.size() > kind.size() && scene.starts_with(kind);
+  });
+}
+
+/// A match server hosts only a level that the game has: it is looked up, never opened as a path.
 /// The refusal says it in the words that the match server logs for a scene that it lacks.
 void CheckLevel(const Arguments& arguments) {
   if (!Has(arguments, "-batchmode")) return;
   const std::string level = ValueOf(arguments, "-level=");
   const std::vector<std::string> scenes = engine::Scenes::Names();
-  if (!level.starts_with("Racing_") || std::ranges::find(scenes, level) == scenes.end()) {
+  if (!IsLevel(level) || std::ranges::find(scenes, level) == scenes.end()) {
     throw std::runtime_error(
         fmt::format("Don't have the requested scene ({}) to load, going to exit.", level));
   }

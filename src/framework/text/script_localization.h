@@ -50,6 +50,7 @@ inline constexpr TermAccessor YouAreHere{"WorldMap/YouAreHere"};
 
 namespace General {
 inline constexpr TermAccessor Active{"General/Active"};
+inline constexpr TermAccessor AllMilestonesReached{"General/AllMilestonesReached"};
 inline constexpr TermAccessor BOSS{"General/BOSS"};
 inline constexpr TermAccessor Boss_Race{"General/Boss Race"};
 inline constexpr TermAccessor Cancel{"General/Cancel"};

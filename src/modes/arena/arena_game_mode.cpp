@@ -4,6 +4,7 @@
 #include "engine/audio/audio_mixer.h"
 #include "engine/content/schema.h"
 #include "engine/render/camera.h"
+#include "engine/scene/world.h"
 #include "engine/ui/controls/button.h"
 #include "engine/ui/graphics/image.h"
 #include "engine/ui/graphics/panel.h"
@@ -22,6 +23,7 @@
 #include "online/items/vehicle_definition.h"
 #include "online/items/vehicle_status.h"
 #include "online/results/match_result_screen.h"
+#include "platform/device_info.h"
 #include "racing/bots/vehicle_ai.h"
 #include "racing/controls/player_vehicle_controller.h"
 #include "racing/entry/race_controller.h"
@@ -92,6 +94,7 @@ void ArenaGameMode::Describe(Schema<ArenaGameMode>& schema) {
   schema.Field("resultsOfferMenu", &ArenaGameMode::resultsOfferMenu);
   schema.Required("botNames", &ArenaGameMode::botNames);
   schema.Action("QuitToMenu", &ArenaGameMode::Quit);
+  schema.Action("AskToQuitToMenu", &ArenaGameMode::AskToQuitToMenu);
 }
 
 void ArenaGameMode::OnCreate() {
@@ -385,10 +388,22 @@ void ArenaGameMode::AnimateLine(Ref<engine::Text> label, const std::string& text
 }
 
 void ArenaGameMode::ShowResults(float delay) {
+  if (platform::DeviceInfo::Get().isBatchMode) {
+    StartRoutine(LeaveServer(delay));
+    return;
+  }
   PlayerProfile& profile = PlayerProfile::local();
   ++profile.matchesCompleted;
   if (match.GetPlayerPosition(*net::Network::playerId) == 1) ++profile.matchesWon;
   StartRoutine(OpenResults(delay));
+}
+
+// A match server has no one to show the results to. It stays while its players' screens open
+// theirs, so that the last scores reach them, and then the match ends with it.
+Routine ArenaGameMode::LeaveServer(float delay) {
+  co_await RealSeconds(delay);
+  log::Info("The match is over, exiting server...");
+  engine::World::Current().RequestQuit();
 }
 
 Routine ArenaGameMode::OpenResults(float delay) {

@@ -95,6 +95,7 @@ class ArenaGameMode : public GameModeBase {
   void AddDriver(SceneObject& car, const MatchPlayerInfo& record) const;
   void FadeInEngines();
   Routine OpenResults(float delay);
+  Routine LeaveServer(float delay);
   static void AnimateLine(Ref<engine::Text> label, const std::string& text, float holdSeconds,
                           bool punchRotation);
 

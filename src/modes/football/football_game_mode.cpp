@@ -48,6 +48,7 @@ void FootballGameMode::Describe(Schema<FootballGameMode>& schema) {
   schema.Field("teamColors", &FootballGameMode::teamColors);
   schema.Action("OkButtonClicked", &FootballGameMode::OkButtonClicked);
   schema.Action("QuitToMenu", [](FootballGameMode& mode) { mode.QuitToMenu("quit"); });
+  schema.Action("AskToQuitToMenu", &FootballGameMode::AskToQuitToMenu);
   schema.Readout("sessionActive", [](const FootballGameMode& mode) { return mode.sessionActive; });
   schema.Readout("redScore", [](const FootballGameMode& mode) { return mode.GetTeamScore(0); });
   schema.Readout("blueScore", [](const FootballGameMode& mode) { return mode.GetTeamScore(1); });
@@ -216,6 +217,17 @@ void FootballGameMode::MoveLocalPlayerToSpawnPoint() {
   Quat rotation;
   if (!car || !car->body || !GetSpawnPoint(position, rotation)) return;
   car->body->SetKinematic(true);
+  car->body->SetPosition(position);
+  car->body->SetRotation(rotation);
+  car->body->SetVelocity({});
+  car->body->SetAngularVelocity({});
+}
+
+void FootballGameMode::Respawn(net::PlayerId player) {
+  const Ref<VehicleController> car = LocalVehicle();
+  Vec3 position;
+  Quat rotation;
+  if (!car || car->owner != player || !car->body || !GetSpawnPoint(position, rotation)) return;
   car->body->SetPosition(position);
   car->body->SetRotation(rotation);
   car->body->SetVelocity({});

@@ -46,6 +46,8 @@ class FootballGameMode : public GameModeBase {
   void PlayerJoined(net::PlayerId playerId, Ref<SceneObject> player, bool isNewPlayer) override;
   void PlayerLeft(net::PlayerId playerId, Ref<SceneObject> player) override;
   bool NeedsOvertime() override { return false; }
+  /// A car that lies on its side goes back to its team's spot, as after a goal, but at once.
+  void Respawn(net::PlayerId player) override;
   void OvertimeStarted() override {}
 
   PlayerStats& GetPlayerStats(net::PlayerId playerId);

@@ -69,6 +69,7 @@ void DestroyableObject::OnStart() {
   const Ref<SceneObject> target = hull ? hull : Ref<SceneObject>(&Object());
   // From the roof, as the driver's name is, and under the name.
   const float height = FloaterRenderer::HeightOnTop(*target, *target);
+  barsHeight = height;
   const auto add = [&](const Template<>& prefab, Vec2 screenOffset) -> Ref<FloaterImage> {
     if (!prefab) return nullptr;
     return FloaterRenderer::AddFloater<FloaterImage>(prefab, target, kUp * height, screenOffset);
@@ -83,6 +84,12 @@ void DestroyableObject::OnStart() {
   if (armorFloater && armorFloater->image) armorBarColor = armorFloater->image->color;
   RefreshBars();
   SetShown(repairIconFloater, false);
+}
+
+void DestroyableObject::LiftBars(float metres) const {
+  for (const Ref<FloaterImage>& bar : {healthFloater, armorFloater, repairIconFloater}) {
+    if (bar) bar->worldOffset.y = barsHeight + metres;
+  }
 }
 
 void DestroyableObject::RefreshBars() const {

@@ -37,6 +37,9 @@ class DestroyableObject : public net::NetworkComponent, public Damageable {
   void OnObjectDestroyed();
   void OnRepairedFromKO();
   void OnHealthFull();
+  /// Raises the bars by so much over the roof, where a crown stands on it, so that they stay on
+  /// the driver's name.
+  void LiftBars(float metres) const;
 
   bool IsPlayer() const;
   bool ShowHealth() const { return armor > 0 || (health > 0 && health < maxHealth.Value()); }
@@ -64,6 +67,8 @@ class DestroyableObject : public net::NetworkComponent, public Damageable {
   Ref<FloaterImage> healthFloater;
   Ref<FloaterImage> armorFloater;
   Ref<FloaterImage> repairIconFloater;
+  /// How far over the hull the bars stand on a bare roof.
+  float barsHeight = 0;
   Color healthBarColor{1, 1, 1, 1};
   Color armorBarColor{1, 1, 1, 1};
   float repairTimer = 0;

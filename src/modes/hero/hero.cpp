@@ -1,10 +1,13 @@
 #include "modes/hero/hero.h"
 
 #include "engine/content/schema.h"
+#include "engine/render/mesh_renderer.h"
 #include "framework/flow/game_controller.h"
 #include "modes/abilities/ability.h"
 #include "modes/abilities/owner_check.h"
+#include "modes/attachments/attachment_handler.h"
 #include "modes/game_mode_base.h"
+#include "modes/health/destroyable_object.h"
 #include "net/scene/network_scene.h"
 #include "net/session/network.h"
 #include "online/floaters/floater_renderer.h"
@@ -17,6 +20,8 @@ namespace {
 
 /// The component id of a held power-up, where none is held.
 constexpr std::int32_t kNoPowerup = -1;
+/// Where a car wears a crown, the race leader's or crown tag's.
+constexpr std::string_view kHatSlot = "Hat";
 
 }  // namespace
 
@@ -48,6 +53,11 @@ void Hero::AddNameFloater() {
   constexpr Vec2 kNameScreenOffset{0, 16};
   const SceneObject& body = *vehicle->bodySyncTransform;
   const float height = vehicle->hull ? FloaterRenderer::HeightOnTop(*vehicle->hull, body) : 0;
+  roofHeight = height;
+  if (const Ref<AttachmentHandler> slots = GetComponent<AttachmentHandler>()) {
+    hatSlot = slots->GetSlot(kHatSlot);
+  }
+  health = Object().GetComponentInChildren<DestroyableObject>();
   nameFloater = FloaterRenderer::AddFloater<FloaterText>(prefab, vehicle->bodySyncTransform,
                                                          kUp * height, kNameScreenOffset);
   if (nameFloater) nameFloater->SetString(matchPlayer ? matchPlayer->name : std::string());
@@ -55,6 +65,22 @@ void Hero::AddNameFloater() {
 }
 
 void Hero::OnUpdate() { ResolvePowerup(); }
+
+// Before the floaters are placed.
+void Hero::OnLateUpdate() { StandFloatersOverWhatItWears(); }
+
+void Hero::StandFloatersOverWhatItWears() {
+  if (!nameFloater || !hatSlot) return;
+  const SceneObject& body = *vehicle->bodySyncTransform;
+  float height = roofHeight;
+  for (const Ref<MeshRenderer>& worn : hatSlot->GetComponentsInChildren<MeshRenderer>()) {
+    height = std::max(height, FloaterRenderer::HeightOnTop(worn->Object(), body));
+  }
+  for (const Ref<FloaterText>& floater : {nameFloater, scoreGainFloater, timeAttackFloater}) {
+    if (floater) floater->worldOffset.y = height;
+  }
+  if (health) health->LiftBars(height - roofHeight);
+}
 
 void Hero::ResolvePowerup() {
   if (powerupId == kNoPowerup || powerup) return;

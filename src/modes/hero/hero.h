@@ -6,6 +6,7 @@
 namespace game {
 
 class Ability;
+class DestroyableObject;
 class FloaterText;
 class VehicleController;
 
@@ -20,6 +21,7 @@ class Hero : public net::NetworkComponent {
   void OnCreate() override;
   void OnStart() override;
   void OnUpdate() override;
+  void OnLateUpdate() override;
   void OnDestroy() override;
   void Serialize(net::NetworkWriter& writer) override;
   void Deserialize(net::NetworkReader& reader, net::PlayerId sender) override;
@@ -54,11 +56,17 @@ class Hero : public net::NetworkComponent {
   void AddResultFloaters(Vec3 worldOffset);
   void RemoveResultFloaters();
   void ResolvePowerup();
+  /// Raises the floaters over a crown in the car's hat slot, and lowers them to the roof again.
+  void StandFloatersOverWhatItWears();
 
   /// The driver's name over the car.
   Ref<FloaterText> nameFloater;
   Ref<FloaterText> scoreGainFloater;
   Ref<FloaterText> timeAttackFloater;
+  /// The height of the roof over the body, and the slot of what the car wears on it.
+  float roofHeight = 0;
+  Ref<SceneObject> hatSlot;
+  Ref<DestroyableObject> health;
   /// The component id of the held power-up, or -1.
   std::int32_t powerupId = -1;
   Ref<Ability> powerup;

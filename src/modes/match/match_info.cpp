@@ -13,9 +13,12 @@ void RaiseIfHeard(const MatchInfo::MatchPlayerDelegate& event, MatchPlayerInfo* 
   if (event.HasSubscribers()) event.Raise(player);
 }
 
+/// Equals go by player number. Each peer lists the players in the order it heard of them, but the
+/// numbers are the same everywhere, so every peer ranks a tie alike and one player alone is first.
 template <class Key>
 std::vector<Player> SortedBy(std::vector<Player> players, Key key) {
-  std::ranges::stable_sort(players, std::less{}, key);
+  std::ranges::sort(players, std::less{},
+                    [&key](const Player& p) { return std::pair(key(p), p->playerId); });
   return players;
 }
 

@@ -25,7 +25,7 @@ class MatchInfo {
   const std::vector<Player>& Players() const { return players; }
   int HumanPlayerCount() const;
   int BotPlayerCount() const;
-  /// Stable: equals keep the roster's order.
+  /// In each, equals go by player number, lowest first.
   std::vector<Player> PlayersByScore() const;
   /// Those without a lap come last.
   std::vector<Player> PlayersByBestTime() const;

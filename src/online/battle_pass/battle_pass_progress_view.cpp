@@ -166,7 +166,7 @@ engine::TweenSequence BattlePassProgressView::AddLevelUpRewards(int newLevel) {
   const engine::TweenSequence sequence = tween::Sequence(Ref<const Entity>(this));
   sequence.Pause();
   rewardPopup->title->SetText(ScriptLocalization::General::LevelUp());
-  rewardPopup->reward->SetReward(rewards.front());
+  rewardPopup->ShowRewards(rewards);
   const Ref<BattlePassProgressView> self(this);
   rewardPopup->Open([self, sequence, newLevel] {
     if (!self) return;

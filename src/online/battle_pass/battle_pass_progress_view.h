@@ -27,8 +27,8 @@ class BattlePassProgressView : public Component {
   void AmountChanged(int oldAmount, int newAmount);
   void AnimateToLevel(int oldLevel, int newLevel);
   void AnimateLevelProgress(int xp, int level, bool levelUp, std::function<void()> onCompleted);
-  /// Shows the first reward of the levels above the last claimed one up to `newLevel`, and grants
-  /// them all when the popup closes. Null when there is nothing to wait for.
+  /// Shows the rewards of the levels above the last claimed one up to `newLevel`, all of them,
+  /// and grants them when the popup closes. Null when there is nothing to wait for.
   engine::TweenSequence AddLevelUpRewards(int newLevel);
 
   /// The experience that the bar shows.

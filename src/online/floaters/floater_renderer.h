@@ -38,8 +38,15 @@ class FloaterRenderer : public Component {
  private:
   static void Register(Floater& floater, Ref<SceneObject> target, Vec3 worldOffset,
                        Vec2 screenOffset);
+  struct Placed {
+    Ref<SceneObject> object;
+    float depth = 0;
+  };
+
   static void DropLost();
-  void Place(Floater& floater) const;
+  /// Gives the depth of the floater's point in front of the camera.
+  float Place(Floater& floater) const;
+  void DrawNearestLast(std::vector<Placed>& placed);
 
   static inline PerRun<std::vector<Ref<Floater>>> floaters;
 };

@@ -156,10 +156,14 @@ void FloaterRenderer::DropLost() {
 void FloaterRenderer::OnLateUpdate() {
   DropLost();
   if (!mainCamera) return;
-  for (const Ref<Floater>& floater : std::vector(*floaters)) Place(*floater);
+  std::vector<Placed> placed;
+  for (const Ref<Floater>& floater : std::vector(*floaters)) {
+    placed.push_back({.object = &floater->Object(), .depth = Place(*floater)});
+  }
+  DrawNearestLast(placed);
 }
 
-void FloaterRenderer::Place(Floater& floater) const {
+float FloaterRenderer::Place(Floater& floater) const {
   SceneObject& object = floater.Object();
   if (object.Parent().Get() != &Object()) object.SetParent(Object(), Keep::LocalPose);
   const Vec3 screen =
@@ -167,6 +171,17 @@ void FloaterRenderer::Place(Floater& floater) const {
   object.SetActive(screen.z > 0);
   // Interface positions are screen points, so the offset is added as it stands.
   object.SetPosition({screen.x + floater.screenOffset.x, screen.y + floater.screenOffset.y, 0});
+  return screen.z;
+}
+
+// Where the names of cars one behind the other meet on the screen, the nearer car's is the one
+// that reads whole.
+void FloaterRenderer::DrawNearestLast(std::vector<Placed>& placed) {
+  std::ranges::stable_sort(placed, std::greater{}, &Placed::depth);
+  const bool inOrder = std::ranges::is_sorted(
+      placed, std::less{}, [](const Placed& entry) { return entry.object->SiblingIndex(); });
+  if (inOrder) return;
+  for (const Placed& entry : placed) entry.object->SetSiblingIndex(Object().ChildCount());
 }
 
 }  // namespace game

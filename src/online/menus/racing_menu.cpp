@@ -13,6 +13,7 @@
 #include "engine/ui/fade_group.h"
 #include "engine/ui/graphics/image.h"
 #include "engine/ui/graphics/text.h"
+#include "engine/ui/layout/line_layout.h"
 #include "engine/ui/ui_rect.h"
 #include "engine/ui/ui_tweens.h"
 #include "framework/util/arena_utils.h"
@@ -114,6 +115,7 @@ void RacingMenu::OnEnable() {
 }
 
 void RacingMenu::OnUpdate() {
+  FitListToWholeRows();
   // A testers' key: in a player's hands it would hand out the pass's rewards.
   if (!platform::Settings::Get().IsDebug()) return;
   if (!engine::Input::Get().WasPressed(engine::Key::E)) return;
@@ -282,7 +284,33 @@ void RacingMenu::UpdateCurrentEventRace() {
 void RacingMenu::RevealRow(RaceEventItem& row) const {
   const Ref<engine::ScrollView> scroll = raceList->GetComponentInParent<engine::ScrollView>();
   const Ref<UiRect> rect = row.Object().GetComponent<UiRect>();
-  if (scroll && rect) scroll->Reveal(*rect);
+  // With the list's own margin round it, a row at the window's edge leaves its neighbour whole.
+  const Ref<engine::ColumnLayout> column = raceList->GetComponent<engine::ColumnLayout>();
+  if (scroll && rect) scroll->Reveal(*rect, column ? column->Padding().bottom : 0);
+}
+
+void RacingMenu::FitListToWholeRows() {
+  if (raceEventItems.empty() || !raceEventItems.front()) return;
+  const Ref<engine::ScrollView> scroll = raceList->GetComponentInParent<engine::ScrollView>();
+  const Ref<engine::ColumnLayout> column = raceList->GetComponent<engine::ColumnLayout>();
+  if (!scroll || !column) return;
+  const Ref<UiRect> window = scroll->Object().GetComponent<UiRect>();
+  const Ref<UiRect> parent = window ? window->Parent() : nullptr;
+  if (!parent) return;
+  const float parentHeight = parent->Size().y;
+  if (listSpare < 0) listSpare = parentHeight - window->Size().y;
+  const float room = parentHeight - listSpare;
+  if (room == listFittedRoom) return;
+  listFittedRoom = room;
+  const float row = raceEventItems.front()->Object().GetComponent<UiRect>()->Size().y;
+  const float gap = column->Gap();
+  const float ends = column->Padding().top + column->Padding().bottom;
+  const float rows = std::max(1.0f, std::floor((room - ends + gap) / (row + gap)));
+  window->SetHeight(ends + rows * row + (rows - 1) * gap);
+  window->RebuildLayout();
+  for (const Ref<RaceEventItem>& item : raceEventItems) {
+    if (item && item->highlight->IsActive()) RevealRow(*item);
+  }
 }
 
 void RacingMenu::UpdateRaceScore(const RaceDefinition& race, int score) {

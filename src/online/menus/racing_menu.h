@@ -61,6 +61,9 @@ class RacingMenu : public Component {
   void AnimateTrophies(Text& label, Vec3 source, Vec3 target, int count);
   /// Scrolls the list of races as far as it takes to show the row.
   void RevealRow(RaceEventItem& row) const;
+  /// Makes the list's window as tall as the whole rows that fit in its room, so that no row
+  /// shows cut at its head or its foot; again whenever that room changes.
+  void FitListToWholeRows();
   void ShowNewBest();
   Routine HideNewBest();
 
@@ -79,6 +82,9 @@ class RacingMenu : public Component {
   Ref<VehicleList> vehicleList;
 
   std::vector<Ref<RaceEventItem>> raceEventItems;
+  /// The room around the list's window, and the room that it was last fitted to.
+  float listSpare = -1;
+  float listFittedRoom = -1;
   Ref<LevelLoader> levelLoader;
   Ref<RaceEventInfoItem> selectedRace;
   Ref<UIFadeTransition> transition;

@@ -50,7 +50,11 @@ void RaceResults::Describe(Schema<RaceResults>& schema) {
 
 void RaceResults::OnStart() {
   const Ref<RaceData> race = RaceController::instance->currentRace;
-  if (trackBG && race && race->city && race->city->banner) trackBG->sprite = race->city->banner;
+  if (!trackBG) return;
+  const bool hasBanner = race && race->city && race->city->banner;
+  if (hasBanner) trackBG->sprite = race->city->banner;
+  // An online race belongs to no city, and an empty frame would say that something is missing.
+  trackBG->Object().SetActive(hasBanner);
 }
 
 void RaceResults::ShowRaceResults(const std::vector<Entry>& results) {

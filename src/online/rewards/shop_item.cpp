@@ -8,6 +8,7 @@
 #include "online/battle_pass/battle_pass_reward.h"
 #include "online/battle_pass/reward_popup.h"
 #include "online/items/inventory_update_info.h"
+#include "services/ads/ad_available_waiter.h"
 #include "services/ads/ads_controller.h"
 
 namespace game {
@@ -68,6 +69,11 @@ void ShopItemDailyGift::OnUpdate() {
 
 void ShopItemRewardedVideo::Describe(Schema<ShopItemRewardedVideo>& schema) {
   schema.Extends<ShopItem>();
+  schema.Field("adAvailableWaiter", &ShopItemRewardedVideo::adAvailableWaiter);
+}
+
+void ShopItemRewardedVideo::OnEnable() {
+  if (adAvailableWaiter) adAvailableWaiter->SetAdType(kShopVideo);
 }
 
 void ShopItemRewardedVideo::Purchase() {

@@ -4,6 +4,7 @@
 
 namespace game {
 
+class AdAvailableWaiter;
 class RewardPopup;
 
 /// An item of the online shop: its reward is shown in a popup and granted when that closes.
@@ -42,7 +43,13 @@ class ShopItemRewardedVideo : public ShopItem {
  public:
   static void Describe(Schema<ShopItemRewardedVideo>& schema);
 
+  void OnEnable() override;
   void Purchase() override;
+
+ private:
+  /// Greys the button while no video is ready, and shows the Finance Manager's badge in place of
+  /// its face when he pays without one.
+  Ref<AdAvailableWaiter> adAvailableWaiter;
 };
 
 /// Doubles battle-pass experience for a while. Buying it again starts the while afresh.

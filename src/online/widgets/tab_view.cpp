@@ -1,9 +1,12 @@
 #include "online/widgets/tab_view.h"
 
+#include <algorithm>
+
 #include "engine/animation/ease.h"
 #include "engine/animation/tween.h"
 #include "engine/content/schema.h"
 #include "engine/input/input.h"
+#include "engine/render/screen.h"
 #include "engine/ui/graphics/graphic.h"
 #include "engine/ui/graphics/text.h"
 #include "engine/ui/ui_rect.h"
@@ -19,6 +22,14 @@ constexpr float kQuickSwipeDistance = 20;
 constexpr float kQuickSwipeSeconds = 1;
 constexpr float kLeastScrollChange = 0.01f;
 constexpr float kColourSpeed = 20;
+/// Height over width of the screens that take none and all of a tab's short-screen camera.
+constexpr float kTallShape = 16.0f / 9;
+constexpr float kShortShape = 4.0f / 3;
+
+float ShortScreenShare() {
+  const Vec2 size = engine::Screen::Get().Size();
+  return std::clamp((kTallShape - size.y / size.x) / (kTallShape - kShortShape), 0.0f, 1.0f);
+}
 
 void ForEachPage(const TabView::Tab& tab, void (TabPage::*hook)()) {
   if (!tab.page) return;
@@ -33,6 +44,8 @@ void TabView::Tab::Describe(Schema<Tab>& schema) {
   schema.Required("tabBarButton", &Tab::tabBarButton);
   schema.Field("sceneCameraRotation", &Tab::sceneCameraRotation);
   schema.Field("sceneCameraMove", &Tab::sceneCameraMove);
+  schema.Field("shortScreenCameraRotation", &Tab::shortScreenCameraRotation);
+  schema.Field("shortScreenCameraMove", &Tab::shortScreenCameraMove);
 }
 
 void TabView::Describe(Schema<TabView>& schema) {
@@ -145,6 +158,7 @@ void TabView::LayOut() {
   const float step = std::min(Time::Delta() * kColourSpeed, 1.0f);
   Vec3 rotation{0};
   Vec3 move{0};
+  const float shortScreen = ShortScreenShare();
   for (int i = 0; i < static_cast<int>(tabs.size()); ++i) {
     const Tab& tab = tabs[i];
     const float centre = (static_cast<float>(i) + 0.5f) * pageWidth;
@@ -168,8 +182,8 @@ void TabView::LayOut() {
     labelObject.SetLocalScale(Lerp(labelObject.LocalScale(),
                                    Lerp(labelScaleDeselected, labelScaleSelected, eased), step));
 
-    rotation += weight * tab.sceneCameraRotation;
-    move += weight * tab.sceneCameraMove;
+    rotation += weight * (tab.sceneCameraRotation + shortScreen * tab.shortScreenCameraRotation);
+    move += weight * (tab.sceneCameraMove + shortScreen * tab.shortScreenCameraMove);
   }
   if (sceneCamera) {
     sceneCamera->SetLocalEuler(rotation);

@@ -25,6 +25,10 @@ class TabView : public Component, public engine::DragHandler {
     /// Euler degrees and a move, blended by how much of the page shows.
     Vec3 sceneCameraRotation{0};
     Vec3 sceneCameraMove{0};
+    /// Added to the two above as the screen gets shorter: none from 16:9 up, all of them at 3:4,
+    /// where the page leaves less room for what the camera shows.
+    Vec3 shortScreenCameraRotation{0};
+    Vec3 shortScreenCameraMove{0};
   };
 
   static void Describe(Schema<TabView>& schema);

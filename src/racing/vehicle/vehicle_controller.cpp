@@ -23,6 +23,8 @@ namespace {
 constexpr float STUCK_MOVE_THRESHOLD = 0.005f;
 constexpr float STUCK_TIME_THRESHOLD = 2;
 constexpr float kOnRoofUpY = -0.9f;
+/// Tipped more than 60 degrees.
+constexpr float kOnItsSideUpY = 0.5f;
 constexpr float kResetHeight = 5;
 /// A car this far below where it last had its wheels down has fallen through the world.
 constexpr float kFallenBelowGround = 50;
@@ -103,7 +105,11 @@ void VehicleController::OnStart() {
 void VehicleController::OnUpdate() {
   if (!IsLocalPlayer()) return;
   const std::optional<MatchContext::Race> race = MatchContext::CurrentRace();
-  if (race && race->isRunning) CheckStuck();
+  if (race) {
+    if (race->isRunning) CheckStuck();
+  } else if (MatchContext::current) {
+    CheckOverturned();
+  }
 }
 
 void VehicleController::OnLateUpdate() {
@@ -154,6 +160,17 @@ void VehicleController::CheckStuck() {
   // Falling keeps it moving, so the stuck test alone would never bring it back.
   const bool hasFallen = position.y < lastGroundPosition.y - kFallenBelowGround;
   if (isOnRoof || hasFallen || stuckTime > STUCK_TIME_THRESHOLD) ResetVehicle();
+}
+
+void VehicleController::CheckOverturned() {
+  // Tipped so far, the car rests on its side: its wheels no longer reach the ground. A tumble
+  // that lands on its wheels again is left alone.
+  const bool overturned = (body->Rotation() * kUp).y < kOnItsSideUpY;
+  overturnedTime = overturned ? overturnedTime + Time::Delta() : 0;
+  if (overturnedTime > STUCK_TIME_THRESHOLD) {
+    overturnedTime = 0;
+    ResetVehicle();
+  }
 }
 
 void VehicleController::ResetVehicle() {

@@ -155,6 +155,9 @@ class VehicleController : public net::NetworkComponent {
   float VisibleSteer() const;
 
   void CheckStuck();
+  /// Where no race's stuck rule runs, as in an arena, a car that cannot steer, on its side or
+  /// its roof, would stay there for good: after a while it is reset all the same.
+  void CheckOverturned();
 
   Ref<SceneObject> centerOfMass;
   Ref<ParticleSystem> dirtParticles;
@@ -177,6 +180,7 @@ class VehicleController : public net::NetworkComponent {
   int numContacts = 0;
   Vec3 previousPosition{0};
   float stuckTime = 0;
+  float overturnedTime = 0;
 };
 
 }  // namespace game

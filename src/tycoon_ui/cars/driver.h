@@ -30,6 +30,7 @@ class Driver {
   bool IsLevelupReached(int addedXP) { return level < CalculateXPProgress(addedXP); }
   /// The total experience of the next level; 0 at the last.
   int GetNextLevelXP() const;
+  bool IsMaxLevel() const { return level >= levelMax; }
   int GetCurrentXP() const { return xp; }
   float GetXPProgress() const { return xpProgress; }
 

@@ -1,6 +1,7 @@
 #include "tycoon_ui/cars/driver_view_ui.h"
 
 #include "engine/content/schema.h"
+#include "engine/core/unicode.h"
 #include "engine/scene/scene_object.h"
 #include "engine/ui/controls/button.h"
 #include "engine/ui/graphics/image.h"
@@ -131,9 +132,14 @@ void DriverViewUI::UpdateUI() {
   icon->sprite = character.portrait ? character.portrait : character.icon;
   level->SetText(fmt::format("<color=#ddff33>{} {}</color>", ScriptLocalization::General::LVL(),
                              driver->level));
-  description->SetText(fmt::format("{}: {}<br>{}/{}XP", ScriptLocalization::SkillPoints(),
-                                   std::max(driver->skillPoints, 0), driver->xp,
-                                   driver->GetNextLevelXP()));
+  // At the last level no more is asked, so the experience stands alone.
+  const std::string xp =
+      driver->IsMaxLevel()
+          ? fmt::format("{}XP {}", driver->xp,
+                        engine::unicode::ToUpper(ScriptLocalization::General::MAX()))
+          : fmt::format("{}/{}XP", driver->xp, driver->GetNextLevelXP());
+  description->SetText(fmt::format("{}: {}<br>{}", ScriptLocalization::SkillPoints(),
+                                   std::max(driver->skillPoints, 0), xp));
   driverSkillContainer->DestroyChildren();
   for (const DriverSkill& skill : driver->skills) {
     const Ref<DriverSkillItem> row = Instantiate(pfDriverSkill, driverSkillContainer);

@@ -74,6 +74,7 @@ void LeaguePrestige::Describe(Schema<LeaguePrestige>& schema) {
   schema.Required("leagueUpButton", &LeaguePrestige::leagueUpButton);
   schema.Required("leagueUpButtonText", &LeaguePrestige::leagueUpButtonText);
   schema.Field("buttonClaimRewards", &LeaguePrestige::buttonClaimRewards);
+  schema.Field("buttonClaimRewardsText", &LeaguePrestige::buttonClaimRewardsText);
   schema.Required("currentCityText", &LeaguePrestige::currentCityText);
   schema.Field("currentCityImage", &LeaguePrestige::currentCityImage);
   schema.Required("currentCityBossIcon", &LeaguePrestige::currentCityBossIcon);
@@ -132,11 +133,11 @@ void LeaguePrestige::ShowEventCity() {
   if (leagues.IsFinalMilestone()) {
     bossRaceButtonText->SetText(Upper(general::Done()));
     Full(*progressRP, need);
-    SetOn(buttonClaimRewards, !IsRewardCollected());
+    SetClaimRewardsButton(!IsRewardCollected());
     return;
   }
   SetLeagueUpButton(false);
-  SetOn(buttonClaimRewards, false);
+  SetClaimRewardsButton(false);
   progressRP->Setup(0, need, leagues.currentRacingPointProgress);
   progressRP->UpdateUI();
   bossRaceButtonText->SetText(Upper(RaceNumberText(general::Race())));
@@ -210,6 +211,15 @@ void LeaguePrestige::SetLeagueUpButton(bool on) {
   // until then, as every button is that cannot be afforded yet.
   const bool ready = Leagues().currentCashProgress >= CurrentLeague().leagueCashRequirements;
   leagueUpButton->SetStyle(ready ? engine::ButtonStyle::Green : engine::ButtonStyle::Grey);
+}
+
+// Once the event's prize is paid and its car is in the garage, the button says so, as the league-up
+// button does in a league city.
+void LeaguePrestige::SetClaimRewardsButton(bool on) {
+  SetOn(buttonClaimRewards, on);
+  if (!buttonClaimRewardsText) return;
+  const bool done = Leagues().IsFinalMilestone() && IsRewardCollected();
+  buttonClaimRewardsText->SetText(Upper(done ? general::Done() : general::ClaimRewards()));
 }
 
 void LeaguePrestige::AttemptBossRace() {

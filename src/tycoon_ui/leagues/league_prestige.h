@@ -27,6 +27,7 @@ class LeaguePrestige : public Component {
   bool IsRewardCollected() const;
   void ShowCashProgress();
   void SetLeagueUpButton(bool on);
+  void SetClaimRewardsButton(bool on);
 
   Ref<ProgressBarUI> progressCash;
   Ref<ProgressBarUI> progressRP;
@@ -36,6 +37,7 @@ class LeaguePrestige : public Component {
   Ref<Button> leagueUpButton;
   Ref<Text> leagueUpButtonText;
   Ref<Button> buttonClaimRewards;
+  Ref<Text> buttonClaimRewardsText;
   Ref<Text> currentCityText;
   Ref<Image> currentCityImage;
   Ref<Image> currentCityBossIcon;

@@ -52,6 +52,8 @@ void FollowUpOnClosed(PopupType type) {
   switch (type) {
     case PopupType::CharacterDialogue:
       return UIController::instance->ShowNextDialogue();
+    case PopupType::LeagueUp:
+      return UIController::instance->ShowWaitingDialogue();
     case PopupType::DepartmentUpgrade:
       return AfterDepartmentUpgrade();
     case PopupType::IdleCoins:

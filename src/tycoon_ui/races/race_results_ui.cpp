@@ -190,12 +190,17 @@ void RaceResultsUI::ShowDriver() {
     driverXPProgress->Setup(0, 1, 1);
   } else {
     driverXPText->SetText(character->DialogueTitle());
-    driverXPProgress->Setup(0, 1, currentDriver->GetXPProgress());
+    driverXPProgress->Setup(0, 1, currentDriver->IsMaxLevel() ? 1 : currentDriver->GetXPProgress());
   }
   driverXPProgress->UpdateUI();
-  // The new total against what the level asks: over it, the bar is full and the level goes up.
-  driverXPProgressText->SetText(fmt::format("{} / {} XP", currentDriver->GetCurrentXP() + xp,
-                                            currentDriver->GetNextLevelXP()));
+  // The new total against what the level asks: over it, the bar is full and the level goes up. At
+  // the last level nothing more is asked.
+  const int total = currentDriver->GetCurrentXP() + xp;
+  driverXPProgressText->SetText(
+      currentDriver->IsMaxLevel()
+          ? fmt::format("{} XP {}", total,
+                        engine::unicode::ToUpper(ScriptLocalization::General::MAX()))
+          : fmt::format("{} / {} XP", total, currentDriver->GetNextLevelXP()));
 }
 
 void RaceResultsUI::CollectWithGems() {

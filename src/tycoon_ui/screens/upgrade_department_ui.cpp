@@ -89,12 +89,22 @@ void UpgradeDepartmentUI::ShowFigures() {
       "<sprite=23> {}/{}", UIController::GetNumberAsString(perMinute, 1), general::m()));
   employeeCountValue->SetText(fmt::format("<sprite=22> {}/3", shop.employeeCount));
 
-  ShowBar(*progress, shop.GetProductQualityMilestoneLevel(shop.productQualityLevel),
-          shop.GetNextProductQualityMilestone(), shop.productQualityLevel);
+  ShowMilestoneProgress();
   ShowBar(*progressTraining, 1, shop.employeeTrainingLevelMax, shop.employeeTrainingLevel);
   ShowBar(*progressHiring, 1, shop.employeeCountMax, shop.employeeCount);
+}
+
+void UpgradeDepartmentUI::ShowMilestoneProgress() {
+  const Department& shop = *currentDepartment;
+  const int next = shop.GetNextProductQualityMilestone();
+  // From the last milestone on there is none to come: the bar stays full and says so.
+  const bool allReached = next > 0 && shop.productQualityLevel >= next;
+  progress->valueTextOverride = allReached ? MaxText() : std::string();
+  ShowBar(*progress, shop.GetProductQualityMilestoneLevel(shop.productQualityLevel), next,
+          shop.productQualityLevel);
   progressStatus->SetText(
-      fmt::format("{}: {}!", general::NextMilestone(), EnumName(shop.carStatType)));
+      allReached ? general::AllMilestonesReached()
+                 : fmt::format("{}: {}!", general::NextMilestone(), EnumName(shop.carStatType)));
 }
 
 void UpgradeDepartmentUI::ShowButtons() {

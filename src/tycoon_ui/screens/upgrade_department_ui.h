@@ -24,6 +24,7 @@ class UpgradeDepartmentUI : public Component {
 
  private:
   void ShowFigures();
+  void ShowMilestoneProgress();
   void ShowButtons();
   void ShowMinions();
 

@@ -77,8 +77,10 @@ void UpgradeManagerUI::UpdateUI() {
       fmt::format("<sprite=2>{}<br><size=50%>{}</size>",
                   UIController::GetNumberAsString(Economy::GetManagerUpgradeCost(manager.level), 1),
                   Upper(general::UPGRADE())));
-  progress->Setup(manager.GetMilestoneLevel(manager.level), manager.GetNextMilestone(),
-                  manager.level);
+  const int next = manager.GetNextMilestone();
+  // From the last milestone on the bar stays full, with no figure left to reach.
+  progress->valueTextOverride = next > 0 && manager.level >= next ? Upper(general::MAX()) : "";
+  progress->Setup(manager.GetMilestoneLevel(manager.level), next, manager.level);
   progress->SetValue(manager.level);
   ShowSuperManager();
   ShowAffordable();

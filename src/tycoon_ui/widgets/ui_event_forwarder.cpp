@@ -1,5 +1,7 @@
 #include "tycoon_ui/widgets/ui_event_forwarder.h"
 
+#include <algorithm>
+
 #include "engine/content/schema.h"
 
 namespace game {
@@ -19,6 +21,14 @@ void UIEventForwarder::OnDrag(const PointerEvent& event) { Forward(&DragHandler:
 
 void UIEventForwarder::OnEndDrag(const PointerEvent& event) {
   Forward(&DragHandler::OnEndDrag, event);
+}
+
+bool UIEventForwarder::WantsDrag(Vec2 direction) const {
+  if (!forwardDragEvents) return false;
+  return std::ranges::any_of(eventHandlers, [direction](const Ref<Component>& component) {
+    const auto* handler = dynamic_cast<const DragHandler*>(component.Get());
+    return handler && handler->WantsDrag(direction);
+  });
 }
 
 void UIEventForwarder::Forward(Hook hook, const PointerEvent& event) const {

@@ -13,6 +13,8 @@ class UIEventForwarder : public Component, public engine::DragHandler {
   void OnBeginDrag(const engine::PointerEvent& event) override;
   void OnDrag(const engine::PointerEvent& event) override;
   void OnEndDrag(const engine::PointerEvent& event) override;
+  /// A drag that none of them would take, say a list's drag across it, goes on to the parents.
+  bool WantsDrag(Vec2 direction) const override;
 
   bool forwardDragEvents = true;
 

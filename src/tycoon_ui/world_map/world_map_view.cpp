@@ -52,6 +52,7 @@ void WorldMapView::Describe(Schema<WorldMapView>& schema) {
   schema.Field("addEventCityToMap", &WorldMapView::addEventCityToMap);
   schema.Required("cityTemplate", &WorldMapView::cityTemplate);
   schema.Field("eventLeague", &WorldMapView::eventLeague);
+  schema.Field("eventButton", &WorldMapView::eventButton);
   schema.Action("LaunchEvent", &WorldMapView::LaunchEvent);
 }
 
@@ -67,8 +68,10 @@ void WorldMapView::OnStart() {
     // Below the current city, or above it when that is the bottom tile.
     eventSlot = *league == leagues.front() ? position : position + 1;
   }
-  if (addEventCityToMap && eventLeague &&
-      EventController::IsEventActive(eventLeague->city->eventId)) {
+  const bool eventRunning =
+      eventLeague && EventController::IsEventActive(eventLeague->city->eventId);
+  ShowEventButton(eventRunning);
+  if (addEventCityToMap && eventRunning) {
     const Ref<WorldMapCityUI> tile = AddTile(eventLeague);
     tile->Object().SetSiblingIndex(eventSlot);
     targetCity = tile->Object().GetComponent<UiRect>();
@@ -82,6 +85,13 @@ Ref<WorldMapCityUI> WorldMapView::AddTile(Ref<LeagueData> league) {
   tile->Object().SetName(league->city->sceneName);
   tile->Initialize(league);
   return tile;
+}
+
+void WorldMapView::ShowEventButton(bool eventRunning) {
+  if (!eventButton) return;
+  const Ref<CityData> here = LevelSettings::GetCurrentCity();
+  const bool inEventCity = here && here->title == eventLeague->city->title;
+  eventButton->SetActive(eventRunning && !inEventCity);
 }
 
 Routine WorldMapView::UpdateContentSize() {
@@ -105,6 +115,7 @@ void WorldMapCityUI::Describe(Schema<WorldMapCityUI>& schema) {
   schema.Required("cityInfo", &WorldMapCityUI::cityInfo);
   schema.Required("actionButton", &WorldMapCityUI::actionButton);
   schema.Field("actionLabel", &WorldMapCityUI::actionLabel);
+  schema.Field("lockedMark", &WorldMapCityUI::lockedMark);
   schema.Required("leagueBossIcon", &WorldMapCityUI::leagueBossIcon);
   schema.Field("backgroundImage", &WorldMapCityUI::backgroundImage);
   schema.Field("garageIcon", &WorldMapCityUI::garageIcon);
@@ -131,6 +142,7 @@ void WorldMapCityUI::UpdateUI() {
   const bool isHere = here && here->title == city->title;
   active = isHere || leagues.GetCurrentLeagueLevel() >= level || city->eventCity;
   actionButton->Object().SetActive(active);
+  if (lockedMark) lockedMark->SetActive(!active);
   // Its tap only closes the map there, so it offers no journey.
   if (actionLabel) {
     actionLabel->SetText(isHere ? ScriptLocalization::WorldMap::YouAreHere()

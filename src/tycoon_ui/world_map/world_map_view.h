@@ -28,6 +28,7 @@ class WorldMapView : public Component {
 
  private:
   Ref<WorldMapCityUI> AddTile(Ref<LeagueData> league);
+  void ShowEventButton(bool eventRunning);
 
   Ref<engine::ScrollView> scrollRect;
   Ref<SceneObject> content;
@@ -35,6 +36,8 @@ class WorldMapView : public Component {
   bool addEventCityToMap = false;
   Template<WorldMapCityUI> cityTemplate;
   Ref<LeagueData> eventLeague;
+  /// The shortcut to the seasonal city, shown while its event runs and the player is elsewhere.
+  Ref<SceneObject> eventButton;
 };
 
 /// One city's tile on the world map.
@@ -57,6 +60,8 @@ class WorldMapCityUI : public Component {
   Ref<Button> actionButton;
   /// Says "Travel", or on the tile of the city the player is in, that the player is there.
   Ref<Text> actionLabel;
+  /// Shown in the button's place on a tile that cannot be travelled to.
+  Ref<SceneObject> lockedMark;
   Ref<Image> leagueBossIcon;
   Ref<Image> backgroundImage;
   Ref<Image> garageIcon;

@@ -60,7 +60,7 @@ TEST_F(AccountPanelByTapsTest, SignsInAndAsksAcceptsAndRemovesAFriendByTaps) {
   Tap("SignInSheet/Content/Frame/Name");
   Type("gc");
   Tap("SignInSheet/Content/Frame/Answers/SignIn");
-  WaitFor(test::Label("*GameCenter login failed!*"));
+  WaitFor(test::Label("*GameCenter login failed! Game Center sign-in works only on iOS*"));
   Tap("Operations/AppleIn");
 
   const std::string bob = SignInAs("bob");

@@ -94,7 +94,7 @@ TEST_F(AccountSystemTest, FurtherPlatformsJoinTheAccountAndTakeOverInTheirOrder)
 
 TEST_F(AccountSystemTest, AFailedSignInLeavesTheUserSignedOut) {
   EXPECT_EQ(LogIn(Facebook, ""), "");
-  EXPECT_EQ(LogIn(GameCenter, "ada"), "");
+  EXPECT_EQ(LogIn(GameCenter, "ada"), "Game Center sign-in works only on iOS");
   EXPECT_THAT(Await(&AccountSystem::RegisterWithAppleID, "forged", "ada"), StartsWith("401 - "));
   EXPECT_EQ(User().UserId(AppleID), "");
   platform::Settings::Get().SetKey("accountApiKey", "wrong");

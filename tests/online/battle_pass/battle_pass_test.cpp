@@ -1,6 +1,7 @@
 #include "online/battle_pass/battle_pass.h"
 
 #include "online/battle_pass/battle_pass_progress_view.h"
+#include "online/battle_pass/battle_pass_reward.h"
 #include "online/battle_pass/reward_popup.h"
 #include "online/rewards/reward_view.h"
 #include "support/profile_test.h"
@@ -32,16 +33,26 @@ class BattlePassTest : public test::ProfileTest {
     RunFrames(2);
   }
 
-  /// Closes each level-up popup as it comes, and counts them.
-  int CloseLevelUps() {
-    int shown = 0;
+  /// Closes each level-up popup as it comes, and counts them. `shown` gets the labels of the
+  /// rewards on each.
+  int CloseLevelUps(std::vector<std::vector<std::string>>* shown = nullptr) {
+    int popups = 0;
     for (double waited = 0; waited < 10; waited += 0.5) {
       RunFor(0.5);
       if (!popup->IsOpen()) continue;
-      ++shown;
+      ++popups;
+      if (shown) shown->push_back(Labels(popup->Object()));
       popup->Close();
     }
-    return shown;
+    return popups;
+  }
+
+  static std::vector<std::string> Labels(SceneObject& root) {
+    std::vector<std::string> labels;
+    for (const Ref<BattlePassReward>& cell : root.GetComponentsInChildren<BattlePassReward>()) {
+      labels.push_back(BattlePassReward::Label(cell->reward()));
+    }
+    return labels;
   }
 
   static std::vector<std::string> Listed(const std::vector<BattleReward>& rewards) {
@@ -103,14 +114,27 @@ TEST_F(BattlePassTest, TheBarFillsLevelByLevelAndGrantsEachLevelOnceItsPopupClos
   EXPECT_EQ(engine::FindComponent<BattlePassProgressView>()->animatedProgress(), 1'000);
 }
 
-TEST_F(BattlePassTest, LevelsReachedWhileTheBarWasAwayComeInOnePopupThatPaysThemAll) {
+TEST_F(BattlePassTest, LevelsReachedWhileTheBarWasAwayComeInOnePopupThatShowsAndPaysThemAll) {
+  std::vector<std::string> promised;
+  for (const BattleReward& reward : Pass().GetRewards(0, 3)) {
+    promised.push_back(BattlePassReward::Label(reward));
+  }
+  ASSERT_GT(promised.size(), 1);
   GrantExperience(1'000);
   SpawnScreens();
-  EXPECT_EQ(CloseLevelUps(), 1);
+  std::vector<std::vector<std::string>> shown;
+  EXPECT_EQ(CloseLevelUps(&shown), 1);
+  EXPECT_THAT(shown, ElementsAre(promised));
   EXPECT_EQ(Claimed(), 3);
   EXPECT_EQ(CoinsHeld(), 150);
   EXPECT_TRUE(Profile().Inventory.HasItem("avatar_robot"));
   EXPECT_TRUE(Profile().Inventory.HasItem("avatar_alien"));
+
+  // The popup is the shop's too, which shows one reward alone.
+  popup->reward->SetReward(Pass().GetRewards(0, 1).front());
+  popup->Open();
+  RunFor(0.5);
+  EXPECT_EQ(Labels(popup->Object()).size(), 1);
 }
 
 TEST_F(BattlePassTest, TheBarShowsWhatWasEarnedWhileItWasSwitchedOff) {

@@ -55,6 +55,21 @@ TEST_F(FloatersTest, AFloaterHangsOverItsTargetWhileThatIsInFront) {
   EXPECT_TRUE(FloaterRenderer::Floaters().empty());
 }
 
+TEST_F(FloatersTest, TheNameOfTheNearerOfTwoCarsOneBehindTheOtherIsDrawnOverTheFartherOne) {
+  const Ref<FloaterText> near = Add(GameInfo::Instance().playerNameFloaterPrefab);
+  const Ref<SceneObject> far = Spawn(R"({"name": "FarCar"})");
+  far->SetPosition({0, 0, 60});
+  const Ref<FloaterText> farName = FloaterRenderer::AddFloater<FloaterText>(
+      GameInfo::Instance().playerNameFloaterPrefab, far, {0, 2, 0}, {0, 48});
+  RunFrames();
+  EXPECT_GT(near->Object().SiblingIndex(), farName->Object().SiblingIndex());
+
+  // They pass each other.
+  far->SetPosition({0, 0, 10});
+  RunFrames();
+  EXPECT_LT(near->Object().SiblingIndex(), farName->Object().SiblingIndex());
+}
+
 TEST_F(FloatersTest, ScoreGainsAddUpUntilTheyFade) {
   const Ref<ScoreFloater> score = Add<ScoreFloater>(GameInfo::Instance().playerScoreFloaterPrefab);
   RunFrames();

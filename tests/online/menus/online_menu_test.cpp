@@ -5,10 +5,13 @@
 #include "engine/audio/synth/waveform.h"
 #include "engine/content/load.h"
 #include "engine/render/graphics.h"
+#include "engine/render/screen.h"
 #include "engine/scene/find.h"
+#include "engine/ui/controls/input_field.h"
 #include "engine/ui/graphics/graphic.h"
 #include "engine/ui/graphics/text.h"
 #include "engine/ui/interface.h"
+#include "engine/ui/ui_rect.h"
 #include "framework/assets/scriptable_event.h"
 #include "framework/flow/game_controller.h"
 #include "modes/racing/racing_game_mode.h"
@@ -72,6 +75,32 @@ TEST_F(OnlineMenuTest, TheOfflinePopupShowsOnceWhileTheServerIsDownAndTheWayHome
   EXPECT_EQ(GameController::instance->currentGameMode, GameController::Mode::Tycoon);
 }
 
+TEST_F(OnlineMenuTest, TheRaceListShowsWholeRowsUnderTheCarsNameOnEveryScreen) {
+  const Ref<SceneObject> page = engine::FindObject("RacePage");
+  const Ref<UiRect> window = page->Find("Races/Viewport")->GetComponent<UiRect>();
+  const Ref<UiRect> list = page->Find("Races")->GetComponent<UiRect>();
+  SceneObject& name = *page->Find("Showroom/Name");
+  engine::Screen& screen = engine::Screen::Get();
+  const engine::PixelSize original = screen.WindowSize();
+  for (const engine::PixelSize size : {engine::PixelSize{960, 1280}, {720, 1280}, {720, 1600}}) {
+    screen.Resize(size);
+    RunFor(0.5);
+    const std::string where = fmt::format("{}x{}", size.x, size.y);
+    const engine::Rect shown = window->ScreenRect();
+    int whole = 0;
+    for (const Ref<SceneObject>& row : page->Find("Races/Viewport/Items")->Children()) {
+      const engine::Rect place = row->GetComponent<UiRect>()->ScreenRect();
+      const bool inside = place.min.y >= shown.min.y - 0.5f && place.max.y <= shown.max.y + 0.5f;
+      const bool outside = place.max.y <= shown.min.y + 0.5f || place.min.y >= shown.max.y - 0.5f;
+      EXPECT_TRUE(inside || outside) << where << ": a row cut by the list's edge";
+      whole += inside ? 1 : 0;
+    }
+    EXPECT_GE(whole, 2) << where;
+    EXPECT_LE(list->ScreenRect().max.y, test::TextInk(name).min.y) << where;
+  }
+  screen.Resize(original);
+}
+
 TEST_F(OnlineMenuTest, EveryPageAndPopupFitsEveryScreen) {
   // Each page is looked at while it is the one shown, since the others wait clipped beside it.
   const Ref<TabView> tabs = engine::FindComponent<TabView>();
@@ -109,6 +138,29 @@ TEST_F(OnlineMenuTest, EveryPageAndPopupFitsEveryScreen) {
   RunFor(1);
   EXPECT_THAT(test::InterfaceProblemsOnAnyScreen(*engine::FindObject("Overlay/PaintPanel")),
               testing::IsEmpty());
+}
+
+// A testers' build has one more button in the top bar, so the player's name has less room there,
+// and its key of experience fills the pass: the level stays clear of the name, and the level's
+// popup shows each reward that its Collect pays.
+TEST_F(OnlineMenuTest, InATestersBuildTheTopBarFitsAndALevelUpShowsAllThatItPays) {
+  platform::Settings::Get().SetDebug(true);
+  Play("tap \"City\"\nuntil \"Online\" 30\nwait 4\ntap \"Online\"\nuntil \"RACE!\" 20\nwait 2");
+  Expect("TopBar/Debug");
+  Play("key E\nuntil \"Level up!\" 10\nwait 1");
+  Expect(Label("Red paint"));
+  Expect(Label("100 Coins"));
+  Play("tap \"Collect\"\nwait 3");
+  EXPECT_EQ(PlayerProfile::local().Inventory.Count("coins"), 100);
+  EXPECT_TRUE(PlayerProfile::local().Inventory.HasItem("stinger_red"));
+  Expect(Label("Level 1"));
+  // The name shrinks to the width that it has; the level is drawn where the name is not.
+  const auto rectOf = [](std::string_view path) {
+    return engine::FindObject(path)->GetComponent<engine::UiRect>()->ScreenRect();
+  };
+  const engine::Rect level = rectOf("TopBar/Player/Level");
+  EXPECT_FALSE(level.Overlaps(rectOf("TopBar/Player/Head")));
+  EXPECT_FALSE(level.Overlaps(rectOf("TopBar/Player/Pass")));
 }
 
 TEST_F(OnlineMenuTest, TheOptionsTakeEffectAtOnceAndAreKept) {
@@ -220,19 +272,38 @@ TEST_F(OnlineMenuTest, TheDebugPanelsBoardLinesTellTheScoresButNotThePlayersWhol
   EXPECT_FALSE(logged.Contains(PlayerProfile::local().PlayerId));
 }
 
-TEST_F(OnlineMenuTest, TheTestersKeysDoNothingInAPlayersHands) {
-  const log::Recorder logged;
+TEST_F(OnlineMenuTest, TheTestersKeyDoesNothingInAPlayersHandsButAReloadsTheOnlineStatus) {
+  log::Recorder logged;
   PressKey(engine::Key::E);
-  PressKey(engine::Key::A);
   RunFor(1);
   EXPECT_EQ(BattlePass::Current()->GetPlayerExperience(PlayerProfile::local()), 0);
   EXPECT_FALSE(logged.Contains("Loading Online Status"));
+
+  PressKey(engine::Key::A);
+  RunFor(1);
+  EXPECT_TRUE(logged.Contains("Loading Online Status"));
+
+  // An A typed into a name is a letter of the name and nothing else.
+  logged.Take();
+  Play(
+      "tap Tabs/Garage\nwait 1.5\ntap Garage/Object/Profile\nwait 1\n"
+      "tap CustomizationView/Content/Frame/Name\nwait 0.5");
+  PressKey(engine::Key::A);
+  Type("a");
+  RunFor(1);
+  EXPECT_TRUE(engine::FindObject("CustomizationView/Content/Frame/Name")
+                  ->GetComponent<engine::InputField>()
+                  ->GetText()
+                  .ends_with('a'));
+  EXPECT_FALSE(logged.Contains("Loading Online Status"));
 }
 
-TEST_F(OnlineMenuTest, ASwipeAnywhereOnThePagesTurnsToTheNext) {
+TEST_F(OnlineMenuTest, ASwipeAnywhereOnThePagesButTheCarTurnsToTheNext) {
   const Ref<TabView> tabs = engine::FindComponent<TabView>();
-  Play("drag 600 400 150 400\nwait 1");
-  EXPECT_EQ(tabs->selected(), 1) << "over the showcase";
+  Play("drag 600 480 150 480\nwait 1");
+  EXPECT_EQ(tabs->selected(), 0) << "over the car, which it turns";
+  Play("drag 600 200 150 200\nwait 1");
+  EXPECT_EQ(tabs->selected(), 1) << "over the event's header";
   Play("drag 600 700 150 700\nwait 1");
   EXPECT_EQ(tabs->selected(), 2) << "over the list of races";
   Play("tap \"Race\"\nwait 1");

@@ -36,6 +36,10 @@ class MatchResultScreenTest : public test::ProfileTest {
       }
       match.SetPlayer(player);
     }
+    Open(seconds);
+  }
+
+  void Open(double seconds = 1) {
     const Ref<SceneObject> root = Spawn(R"({"name": "Canvas", "canvas": 0, "children": [
       {"template": "online/results/match_result_screen", "active": false}]})");
     root->MakePersistent();
@@ -64,6 +68,13 @@ class MatchResultScreenTest : public test::ProfileTest {
     return texts;
   }
   static std::vector<std::string> Names() { return Column("Name"); }
+  static std::vector<std::string> Placements() {
+    std::vector<std::string> texts;
+    for (const Ref<SceneObject>& line : engine::FindObject("Results")->Children()) {
+      texts.push_back(line->Find("Line/Place/Value")->GetComponent<Text>()->GetText());
+    }
+    return texts;
+  }
 
   void SetUp() override {
     ProfileTest::SetUp();
@@ -82,6 +93,35 @@ TEST_F(MatchResultScreenTest, TheBestThreeAreShownAndAFourthPlaceRaisesNothing) 
   EXPECT_EQ(Names(), (std::vector<std::string>{"Racer 1", "Racer 2", "Racer 3"}));
   EXPECT_EQ(Raised("match_completed"), 0);
   EXPECT_EQ(Raised("match_won"), 0);
+}
+
+// Each game lists its own player first; the tie must still go the same way on both.
+TEST_F(MatchResultScreenTest, ATieHasOneWinnerTheLowerPlayerNumber) {
+  *net::Network::playerId = 5;
+  for (const bool mineIsLower : {false, true}) {
+    SCOPED_TRACE(mineIsLower ? "mine is the lower number" : "mine is the higher number");
+    match = MatchInfo();
+    raised.clear();
+    match.scoreType = ScoreType::Points;
+    const net::PlayerId mine = *net::Network::playerId;
+    const net::PlayerId other = mineIsLower ? mine + 1 : mine - 1;
+    for (const auto& [id, name] : {std::pair(mine, "Me"), std::pair(other, "Rival")}) {
+      auto player = std::make_shared<MatchPlayerInfo>();
+      player->playerId = id;
+      player->name = name;
+      player->vehicle = "stinger";
+      match.SetPlayer(player);
+    }
+    Open(2);
+    const std::vector<std::string> expected = mineIsLower ? std::vector<std::string>{"Me", "Rival"}
+                                                          : std::vector<std::string>{"Rival", "Me"};
+    EXPECT_EQ(Names(), expected);
+    EXPECT_EQ(Placements(), (std::vector<std::string>{"1st", "2nd"}));
+    EXPECT_EQ(Raised("match_won"), mineIsLower ? 1 : 0);
+    EXPECT_EQ(Raised("match_completed"), 1);
+    screen->Object().Parent()->Destroy();
+    RunFrames(1);
+  }
 }
 
 TEST_F(MatchResultScreenTest, AWinnerIsPaidOnceAsTheRewardsPageOpensAndTheNextPressCloses) {

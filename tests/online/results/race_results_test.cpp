@@ -3,6 +3,7 @@
 #include "engine/content/load.h"
 #include "engine/scene/scene_object.h"
 #include "engine/ui/graphics/graphic.h"
+#include "engine/ui/graphics/image.h"
 #include "engine/ui/graphics/text.h"
 #include "engine/ui/ui_rect.h"
 #include "net/session/network.h"
@@ -10,6 +11,7 @@
 #include "racing/entry/race_data.h"
 #include "support/in_city_test.h"
 #include "support/snapshot.h"
+#include "tycoon_ui/leagues/city_data.h"
 
 namespace game {
 namespace {
@@ -78,6 +80,37 @@ TEST_F(RaceResultsTest, TheButtonStaysPutWhileTheRowsOfAFullGridCome) {
   const engine::Rect last =
       table->Rows().back()->Object().GetComponent<engine::UiRect>()->ScreenRect();
   EXPECT_FALSE(last.Overlaps(first));
+}
+
+TEST_F(RaceResultsTest, TheTableShowsTheBannerOfTheRacesCityAboveTheRowsAndNoneForAnOnlineRace) {
+  for (const char* name : {"races/sunny_hills", "races/dusty_canyon"}) {
+    const Ref<RaceData> race = engine::LoadAsset<RaceData>(name);
+    RaceController::instance->SetCurrentRace(race);
+    const Ref<SceneObject> root =
+        Spawn(R"({"canvas": 50, "children": [{ "template": "results/race_results" }]})");
+    const Ref<RaceResults> shown =
+        root->GetComponentInChildren<RaceResults>(engine::Inactive::Include);
+    shown->ShowRaceResults({{kPlayer, "Dash", "", 60, 14}});
+    RunFor(0.3);
+    ASSERT_TRUE(shown->trackBG) << name;
+    EXPECT_EQ(shown->trackBG->sprite.Name(), race->city->banner.Name()) << name;
+    const engine::Rect banner =
+        shown->trackBG->Object().GetComponent<engine::UiRect>()->ScreenRect();
+    const engine::Rect row =
+        shown->Rows().front()->Object().GetComponent<engine::UiRect>()->ScreenRect();
+    EXPECT_FALSE(banner.Overlaps(row)) << name;
+    EXPECT_GT(banner.Height(), 60) << name;
+    root->Destroy();
+    RunFrames(1);
+  }
+  // An online race has no city, and no empty frame stands in for its banner.
+  RaceController::instance->SetCurrentRace(nullptr);
+  const Ref<RaceResults> online =
+      Spawn(R"({"canvas": 50, "children": [{ "template": "results/race_results" }]})")
+          ->GetComponentInChildren<RaceResults>(engine::Inactive::Include);
+  online->ShowRaceResults({{kPlayer, "Dash", "", 60, 14}});
+  RunFor(0.3);
+  EXPECT_FALSE(online->trackBG->Object().IsActive());
 }
 
 TEST_F(RaceResultsTest, ThePlayersTrophiesCountAtOnceAndOnTheRowTheyCountUp) {

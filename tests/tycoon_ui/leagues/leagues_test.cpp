@@ -222,6 +222,23 @@ TEST_F(LeaguesTest, TheLeagueUpViewShowsTheCityThenTheBossAndCloses) {
   EXPECT_FALSE(Ui().IsPopupOpen(PopupType::LeagueUp));
 }
 
+// The new city's story may be met while the card still shows it; the manager's line waits for
+// the card, which a tap on the bubble would otherwise take away unread.
+TEST_F(LeaguesTest, ALineSaidDuringTheLeagueUpCardWaitsForIt) {
+  Leagues().LeagueLevelUp();
+  FinishLoading();
+  // The welcome is paid, and its line said, four seconds after the arrival.
+  RunFor(8);
+  ASSERT_TRUE(MissionController::IsComplete("welcometodunes", kSecondCity));
+  EXPECT_FALSE(Ui().IsPopupOpen(PopupType::CharacterDialogue));
+  Expect(test::Label("Dune Flats"));
+  Tap("Stage");
+  Tap("Stage");
+  LetPopupsSettle();
+  EXPECT_FALSE(Ui().IsPopupOpen(PopupType::LeagueUp));
+  WaitFor(test::Label("Mission complete!*"));
+}
+
 TEST_F(LeaguesTest, TheMapListsTheLastCityFirstAndOpensThoseReached) {
   const auto tiles = [] {
     const Ref<UIPopup> map = Ui().FindPopup(PopupType::WorldMapView);
@@ -241,9 +258,13 @@ TEST_F(LeaguesTest, TheMapListsTheLastCityFirstAndOpensThoseReached) {
         city->Object().Find("Garage")->GetComponent<engine::UiRect>()->ScreenRect();
     EXPECT_FALSE(stars.Overlaps(garage)) << city->Object().Name();
   }
+  // A closed tile shows its lock in the button's place; an open one only its button.
+  const auto locked = [&](int league) { return tile(league)->Object().Find("Locked")->IsActive(); };
   EXPECT_EQ(tile(1)->Object().Name(), kSecondCity);
   EXPECT_FALSE(tile(1)->IsActive());
+  EXPECT_TRUE(locked(1));
   EXPECT_TRUE(tile(0)->IsActive());
+  EXPECT_FALSE(locked(0));
 
   // Travelling to a city that is not open is not offered; the one being played only closes the map.
   // The map scrolls the city being played into view once its list is laid out.
@@ -260,6 +281,9 @@ TEST_F(LeaguesTest, TheMapListsTheLastCityFirstAndOpensThoseReached) {
   EXPECT_TRUE(tile(1)->IsActive());
   EXPECT_TRUE(tile(0)->IsActive());
   EXPECT_FALSE(tile(2)->IsActive());
+  EXPECT_FALSE(locked(1));
+  EXPECT_FALSE(locked(0));
+  EXPECT_TRUE(locked(2));
   // Now the second city is in view and the first lies below it, where the city's story would soon
   // speak over the list: its button is pressed directly.
   tile(0)->ExecuteAction();
@@ -337,6 +361,48 @@ TEST_F(LeaguesTest, TheHudCountsDownAnOpenEventAndATapShowsTheWorldMap) {
   EnterCity();
   ClearTheScreen();
   Play("absent Event/Badge");
+}
+
+// While the event runs, the map's event button takes the player to its city, and is not offered
+// there. Its prize, once claimed, leaves the button done.
+TEST_F(LeaguesTest, TheMapsEventButtonGoesToTheEventWhosePrizeIsThenDone) {
+  SetEvent(true, (engine::WallClock::Get().Now() + engine::TimeSpan::FromHours(1)).ToText());
+  EnterCity();
+  ClearTheScreen();
+  Tap("LeftButtons/WorldMap");
+  LetPopupsSettle();
+  EXPECT_THAT(test::InterfaceProblemsOnAnyScreen(Ui().FindPopup(PopupType::WorldMapView)->Object()),
+              IsEmpty());
+  Tap(test::Label("To the event"));
+  FinishLoading();
+  ASSERT_EQ(Flow().currentLevel, "QTV_TycoonHoliday2020");
+  ClearTheScreen();
+  Tap("LeftButtons/WorldMap");
+  LetPopupsSettle();
+  ExpectAbsent(test::Label("To the event"));
+  ClearTheScreen();
+
+  MeetTheLeague();
+  ClearTheScreen();
+  const auto claim = [] {
+    const Ref<SceneObject> event =
+        Ui().FindPopup(PopupType::LeaguePrestige)->Object().FindDescendant("Event");
+    return event->Find("Claim");
+  };
+  const auto claimText = [&] {
+    return claim()->Find("Face/Label")->GetComponent<Text>()->PlainText();
+  };
+  Tap("Screens/League");
+  LetPopupsSettle();
+  EXPECT_EQ(claimText(), "CLAIM REWARDS");
+  Tap(test::Label("Claim rewards"));
+  LetPopupsSettle();
+  ASSERT_TRUE(Leagues().LeagueRewardClaimed());
+  ClearTheScreen();
+  Tap("Screens/League");
+  LetPopupsSettle();
+  EXPECT_EQ(claimText(), "DONE");
+  EXPECT_FALSE(claim()->GetComponent<Button>()->IsInteractable());
 }
 
 }  // namespace

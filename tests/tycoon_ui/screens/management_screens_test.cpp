@@ -149,6 +149,33 @@ TEST_F(NewCityScreensTest, TheBalanceMeterGivesNoFigureBeforeAnyShopIsOpen) {
             "UPGRADE DEPARTMENTS");
 }
 
+// Past the last milestone there is no next one to name: the bar stays full and says so.
+TEST_F(ManagementScreensTest, TheLastMilestoneReachedFillsTheBarForGood) {
+  const int last = shop->milestones.back();
+  for (const int level : {last - 1, last, shop->productQualityLevelMax}) {
+    SCOPED_TRACE(level);
+    shop->productQualityLevel = level;
+    OpenShop();
+    if (level < last) {
+      Expect(Label("Next milestone: *!"));
+      Expect(Label(fmt::format("{} / {}", level, last)));
+      continue;
+    }
+    Expect(Label("Every milestone reached!"));
+    ExpectAbsent(Label("Next milestone*"));
+    EXPECT_EQ(Play("get Product/Line/Texts/Bar/Value:Text.text"), "\"MAX\"\n");
+    ExpectAbsent(Label(fmt::format("* / {}", last)));
+  }
+
+  DepartmentManager& manager = *LevelSettings::instance->manager;
+  manager.level = manager.milestones.back() + 1;
+  Ui().DismissAll();
+  LetPopupsSettle();
+  Tap("Office");
+  LetPopupsSettle();
+  EXPECT_EQ(Play("get Header/Texts/Bar/Value:Text.text"), "\"MAX\"\n");
+}
+
 TEST_F(ManagementScreensTest, AHeldButtonRepeatsSoonerAndSoonerAndClicksOnceMoreOnRelease) {
   SetCash(1e12);
   OpenShop();
