@@ -16,14 +16,18 @@
 #include "modes/abilities/ability.h"
 #include "modes/effects/shield_effect.h"
 #include "modes/effects/stun_effect.h"
+#include "modes/health/destroyable_object.h"
 #include "modes/hero/hero.h"
 #include "modes/match/match_player_info.h"
+#include "modes/projectiles/missile.h"
 #include "modes/tag/tag_drop_zone.h"
 #include "modes/tag/tag_game_mode.h"
 #include "modes/tag/tag_indicator.h"
 #include "modes/tag/vehicle_tag.h"
 #include "net/scene/network_scene.h"
 #include "net/session/network.h"
+#include "online/floaters/floater.h"
+#include "online/floaters/floater_renderer.h"
 #include "online/floaters/floater_text.h"
 #include "racing/bots/vehicle_ai.h"
 #include "racing/vehicle/vehicle_controller.h"
@@ -88,6 +92,8 @@ class CrownTagTest : public test::GameTest {
     RunFrames(3);
     ASSERT_TRUE(VehicleTag::CrownOf(*Car(player)));
   }
+
+  Ref<VehicleController> BotAhead(net::PlayerId bot, float ahead, float right);
 
   Ref<TagGameMode> mode;
 };
@@ -254,6 +260,62 @@ TEST_F(CrownTagTest, ASnowballThatSwallowsTheCarrierKnocksTheCrownOffFreeAndAtOn
   ASSERT_TRUE(fallen);
   EXPECT_LE(fallen->disableTimer, 0) << "free at once";
   EXPECT_EQ(Crowns().size(), 1u);
+}
+
+/// A bot's car, still, so far ahead of ours and so far to its right.
+Ref<VehicleController> CrownTagTest::BotAhead(net::PlayerId bot, float ahead, float right) {
+  const SceneObject& ours = Car(Local())->GetComponent<VehicleController>()->body->Object();
+  const Ref<VehicleController> car = Car(bot)->GetComponent<VehicleController>();
+  Car(bot)->GetComponent<VehicleAI>()->SetEnabled(false);
+  car->throttle = 0;
+  car->body->SetKinematic(false);
+  car->body->SetPosition(ours.Position() + ours.Forward() * ahead + ours.Right() * right +
+                         Vec3{0, 0.3f, 0});
+  car->body->SetRotation(ours.Rotation());
+  return car;
+}
+
+TEST_F(CrownTagTest, AHurtCarsHealthBarHangsUnderItsNameAndArmourUnderThat) {
+  NoBots();
+  const Ref<VehicleController> bot = BotAhead(ParkedBot(), 8, 3);
+  Play("wait 1");
+  const Ref<DestroyableObject> health = bot->body->GetComponent<DestroyableObject>();
+  health->SetArmor(30);
+  health->TakeDamage(50);
+  Play("wait 0.6");
+  const auto shown = [&](std::string_view name) {
+    for (const Ref<Floater>& floater : FloaterRenderer::Floaters()) {
+      const bool ours = floater->target == bot->bodySyncTransform || floater->target == bot->hull;
+      if (ours && floater->Object().Name().starts_with(name)) {
+        return floater->Object().Child(0).GetComponent<engine::UiRect>()->ScreenRect();
+      }
+    }
+    ADD_FAILURE() << "no " << name;
+    return engine::Rect{};
+  };
+  const engine::Rect name = shown("NameFloater");
+  const engine::Rect bar = shown("HealthBar");
+  const engine::Rect armour = shown("ArmorBar");
+  // Screen points grow upwards; the name's letters reach half its size under its middle.
+  const float letters = name.Center().y - 12;
+  EXPECT_LT(bar.max.y, letters) << "the bar runs into the name";
+  EXPECT_GT(bar.max.y, letters - 8) << "the bar stands far from the name";
+  EXPECT_LT(armour.Center().y, bar.Center().y);
+  EXPECT_NEAR(bar.Center().x, name.Center().x, 1);
+}
+
+// Aimed by the car's heading, it reaches a car 20 m ahead within its life.
+TEST_F(CrownTagTest, AMissileTappedOffHitsTheCarAheadAndThrowsItUp) {
+  NoBots();
+  const Ref<VehicleController> target = BotAhead(ParkedBot(), 20, 0);
+  Play("wait 1");
+  Car(Local())->GetComponent<Hero>()->SetPowerup(engine::LoadTemplate<Ability>("powerups/missile"));
+  Play("wait 0.5");
+  Play("tap ActionSlot/Action");
+  RunUntil([] { return bool(engine::FindComponent<Missile>()); }, 1);
+  RunUntil([&] { return target->body->Position().y > 5; }, 2);
+  EXPECT_GT(target->body->Position().y, 5) << "thrown up into the air";
+  EXPECT_FALSE(engine::FindComponent<Missile>()) << "burst on its hit";
 }
 
 TEST_F(CrownTagTest, APhasingCarThatPassesThroughTheCarrierTakesTheCrown) {

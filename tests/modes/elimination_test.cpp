@@ -19,6 +19,7 @@
 #include "modes/hero/hero.h"
 #include "modes/standings/order_objects.h"
 #include "platform/storage/preferences.h"
+#include "racing/bots/vehicle_ai.h"
 #include "racing/controls/player_vehicle_controller.h"
 #include "racing/vehicle/vehicle_controller.h"
 #include "support/game_test.h"
@@ -413,6 +414,69 @@ std::vector<MatchInfo::Player> SpreadScores(MatchInfo& match) {
   return players;
 }
 
+/// The pixels between the last letter of a standings row's name and the first of its score.
+float SpaceBeforeScore(OrderScore& row) {
+  const auto letters = [&](const char* label) {
+    engine::Text& text = *row.Object().Find(label)->GetComponent<engine::Text>();
+    const float left = text.GetComponent<engine::UiRect>()->ScreenRect().min.x;
+    return std::pair{left + text.Shaped().Extent().min.x, left + text.Shaped().Extent().max.x};
+  };
+  return letters("Score").first - letters("Name").second;
+}
+
+/// Quarry Knockout against the bots, entered from the online menu by taps.
+class KnockoutTest : public test::GameTest {
+ protected:
+  void SetUp() override {
+    GameTest::SetUp();
+    Play(R"(include parts/into_city.play
+wait 1
+tap "Online"
+until "RACE!" 20
+wait 2.5
+tap "RACE!"
+until "Waiting for players…" 20
+wait 1.5
+tap "Race the bots"
+until "GO!" 20)");
+  }
+};
+
+// Half a minute down the road, a score in four figures stands clear of the player's name.
+TEST_F(KnockoutTest, TheStandingsKeepTheNameClearOfAFourFigureScore) {
+  Play("key Up 36");
+  const Ref<OrderScore> row =
+      engine::FindComponent<OrderObjects>()->rowCache.at(*net::Network::playerId);
+  ASSERT_GE(row->Score(), 1000);
+  EXPECT_EQ(row->Name(), "Player 2391820");
+  EXPECT_GE(SpaceBeforeScore(*row), 8);
+}
+
+// Where the quarry's road runs four metres up, a missile starts over the thrower's own road and
+// not at a height that lies under it.
+TEST_F(KnockoutTest, AMissileTappedOffOnARaisedRoadHitsTheCarAhead) {
+  const Ref<VehicleController> me =
+      net::Network::Scene()->LocalPlayer()->GetComponent<VehicleController>();
+  const Ref<SceneObject> bot =
+      net::Network::Scene()->Players().at(net::Network::LocalBotPlayers().front());
+  const Ref<VehicleController> target = bot->GetComponent<VehicleController>();
+  bot->GetComponent<VehicleAI>()->SetEnabled(false);
+  target->throttle = 0;
+  const Vec3 at{62.5f, 4.6f, 1132.3f};
+  const Vec3 along = Normalized(Vec3{39.9f, 0, 33.4f});
+  const Quat heading = engine::FromEuler({0, 50.1f, 0});
+  me->body->SetPosition(at);
+  me->body->SetRotation(heading);
+  target->body->SetPosition(at + along * 20.0f);
+  target->body->SetRotation(heading);
+  Play("wait 1.5");
+  ASSERT_GT(target->body->Position().y, 3.5f) << "on the raised road";
+  me->GetComponent<Hero>()->SetPowerup(engine::LoadTemplate<Ability>("powerups/missile"));
+  Play("wait 0.5\ntap ActionHolder/Action");
+  RunUntil([&] { return target->body->Position().y > 10; }, 2);
+  EXPECT_GT(target->body->Position().y, 10) << "thrown up into the air";
+}
+
 TEST_F(EliminationTest, TheActionButtonShowsTheHeldPowerupAndNothingOnceItIsUsed) {
   EnterAndStart();
   const auto [hero, holder, face, empty] = HandAFreeze(*mode);
@@ -600,6 +664,39 @@ TEST_F(StandingsTest, RowsThatChangePlacesNeverShowOneOverTheOther) {
   RunFor(1);
   for (const Ref<OrderScore>& row : ShownRows(*board)) EXPECT_EQ(row->Alpha(), 1) << row->Name();
   EXPECT_EQ(ShownRows(*board).size(), 4u);
+}
+
+// A row has its score and the start of its name side by side, for the longest name a player can
+// take and a score that a long match reaches.
+TEST_F(StandingsTest, ANameNeverRunsIntoItsScore) {
+  ASSERT_NO_FATAL_FAILURE(EnterFourApart());
+  MatchInfo& match = mode->Match();
+  MatchPlayerInfo& me = *match.LocalPlayer();
+  const struct {
+    std::string name;
+    int score;
+    bool whole;
+  } cases[] = {
+      {"Player 2391820", 1046, true},
+      {"Player 2391820", 99'999, true},
+      {"Wilhelmina Thundergas", 12'345, false},
+      {"ÆØÅÆØÅÆØÅÆØÅÆØÅÆØÅÆØ", 10'460, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    me.name = c.name;
+    match.SetPlayerScore(&me, c.score);
+    RunFor(board->PlacesStand() + 0.5);
+    const Ref<OrderScore> row = board->rowCache.at(me.playerId);
+    EXPECT_THAT(test::InterfaceProblems(row->Object()), testing::IsEmpty());
+    EXPECT_GE(SpaceBeforeScore(*row), 8);
+    if (c.whole) {
+      EXPECT_EQ(row->Name(), c.name);
+    } else {
+      EXPECT_THAT(row->Name(), testing::EndsWith("…"));
+      EXPECT_TRUE(c.name.starts_with(row->Name().substr(0, row->Name().size() - 3)));
+    }
+  }
 }
 
 TEST_F(StandingsTest, TwoCarsThatSwapEveryFrameLeaveTheRowsTimeToLand) {

@@ -138,6 +138,29 @@ TEST_F(FootballTest, ABallKickedIntoAGoalScoresAndANewOneStartsOnTheCentreSpot) 
   Play("until \"GO!\" 6");
 }
 
+// Pressed into a corner, where no car could get behind it, a ball would stay there for good.
+TEST_F(FootballTest, ABallDrivenIntoACornerRollsBackOutOfIt) {
+  Play("tap \"PLAY\"\nwait 1");
+  const Ref<engine::RigidBody> body =
+      Balls().front()->Object().GetComponentInChildren<engine::RigidBody>();
+  // Kicked hard from the pitch, rolled in slowly, and left at rest in the corner itself.
+  const struct {
+    Vec3 from;
+    float speed;
+  } shots[] = {{{20, 0, 35}, 12}, {{26, 0, 41}, 2}, {{28.8f, 0.5f, 43.8f}, 0}};
+  for (const Vec2 corner : {Vec2{1, 1}, Vec2{-1, 1}, Vec2{1, -1}, Vec2{-1, -1}})
+    for (const auto& shot : shots) {
+      SCOPED_TRACE(fmt::format("corner {} {}, {} m/s", corner.x, corner.y, shot.speed));
+      body->SetPosition(shot.from * Vec3{corner.x, 1, corner.y});
+      body->SetVelocity(Vec3{corner.x, 0, corner.y} * shot.speed);
+      Play("wait 8");
+      const Vec3 at = body->Position();
+      const float fromSide = 30 - std::abs(at.x);
+      const float fromEnd = 45 - std::abs(at.z);
+      EXPECT_GT(std::max(fromSide, fromEnd), 5) << "held in the corner";
+    }
+}
+
 TEST_F(FootballTest, TheRelaysSignalEndsTheRoundAndNextPlaysANewOne) {
   Play("tap \"PLAY\"\nwait 1");
   mode->AddGoal(1, 0);

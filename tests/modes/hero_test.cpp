@@ -1,6 +1,8 @@
 #include "modes/hero/hero.h"
 
-#include <gtest/gtest.h>
+#include <map>
+
+#include <gmock/gmock.h>
 
 #include "engine/render/renderer.h"
 #include "modes/attachments/attachment_handler.h"
@@ -39,7 +41,7 @@ TEST(HeroTest, ATimeAttackLapOrCheckpointReadsAgainstTheBest) {
 
 using HeroNameTest = test::RaceTrackTest;
 
-TEST_F(HeroNameTest, EveryCarsNameStandsJustOverItsRoofAndItsHealthAndArmourOnTheName) {
+TEST_F(HeroNameTest, EveryCarsNameStandsJustOverItsRoofWithItsHealthAndArmourUnderIt) {
   const std::vector<Ref<VehicleDefinition>>& vehicles = GameInfo::Instance().vehicles;
   std::vector<Ref<VehicleController>> cars;
   for (size_t i = 0; i < vehicles.size(); ++i) {
@@ -65,15 +67,16 @@ TEST_F(HeroNameTest, EveryCarsNameStandsJustOverItsRoofAndItsHealthAndArmourOnTh
 
     // The bars hang from the hull, which shakes when the car is hit, but from the same point.
     const float nameHeight = body.Position().y + (*name)->worldOffset.y;
-    int bars = 0;
+    // Health and the spanner 24 pixels under the name, armour 8 under the health.
+    std::map<std::string, float> under;
     for (const Ref<Floater>& bar : FloaterRenderer::Floaters()) {
       if (!bar || bar->target.Get() != car->hull.Get()) continue;
-      ++bars;
       EXPECT_NEAR(car->hull->Position().y + bar->worldOffset.y, nameHeight, 0.01f);
-      EXPECT_GT(bar->screenOffset.y, (*name)->screenOffset.y + 16) << "clear of the name";
-      EXPECT_LT(bar->screenOffset.y, (*name)->screenOffset.y + 60) << "far from the name";
+      under[bar->Object().Name()] = (*name)->screenOffset.y - bar->screenOffset.y;
     }
-    EXPECT_EQ(bars, 3) << "health, armour and the spanner of a knock-out";
+    EXPECT_THAT(under, testing::UnorderedElementsAre(testing::Pair("HealthBar(Clone)", 24),
+                                                     testing::Pair("ArmorBar(Clone)", 32),
+                                                     testing::Pair("RepairIcon(Clone)", 24)));
   }
 }
 

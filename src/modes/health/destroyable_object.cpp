@@ -21,10 +21,11 @@ constexpr Color kFlash{1, 1, 1, 1};
 constexpr float kBarSeconds = 0.1f;
 constexpr float kKnockUp = 10;
 constexpr double kExplosionLifetime = 4;
-/// Pixels over the roof; a name over a car reaches some 30 pixels up.
-constexpr Vec2 kArmorScreenOffset{0, 36};
-constexpr Vec2 kHealthScreenOffset{0, 48};
-constexpr Vec2 kRepairScreenOffset{0, 64};
+/// From the point over the roof where the driver's name stands 16 pixels up: the health bar and
+/// the spanner of a knock-out 24 pixels under the name, and the armour 8 under the health.
+constexpr Vec2 kArmorScreenOffset{0, -16};
+constexpr Vec2 kHealthScreenOffset{0, -8};
+constexpr Vec2 kRepairScreenOffset{0, -8};
 
 // The renderer shows a floater whenever its car is on screen, so what is hidden is what it holds.
 void SetShown(const Ref<FloaterImage>& floater, bool shown) {
@@ -66,8 +67,7 @@ bool DestroyableObject::IsPlayer() const { return owner == *net::Network::player
 
 void DestroyableObject::OnStart() {
   const Ref<SceneObject> target = hull ? hull : Ref<SceneObject>(&Object());
-  // On the roof, as the driver's name is: the armour just over the name, the health over that,
-  // and the spanner of a knock-out in their place.
+  // From the roof, as the driver's name is, and under the name.
   const float height = FloaterRenderer::HeightOnTop(*target, *target);
   barsHeight = height;
   const auto add = [&](const Template<>& prefab, Vec2 screenOffset) -> Ref<FloaterImage> {

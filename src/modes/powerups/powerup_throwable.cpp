@@ -20,8 +20,10 @@ void PowerupThrowable::StartEffect() {
   Ability::StartEffect();
   if (!OwnsVehicle() || !vehicle->body) return;
   const SceneObject& body = vehicle->body->Object();
+  // Over the car's own ground, so that on a road that climbs a missile still flies at the height of
+  // the cars on it rather than under the road.
   Vec3 at = body.Position() + body.Forward() * spawnOffset;
-  at.y = spawnPosY;
+  at.y = body.Position().y + spawnPosY;
   const engine::Quat heading = FromEuler({0, body.Euler().y, 0});
   const Ref<net::NetworkScene> scene = net::Network::Scene();
   if (!scene) {

@@ -14,7 +14,7 @@ class PowerupThrowable : public Ability {
  private:
   Template<> throwable;
   float spawnOffset = 4;
-  /// A height in the world.
+  /// How high over the car's body it starts.
   float spawnPosY = 4.5f;
 };
 

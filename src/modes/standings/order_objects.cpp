@@ -19,6 +19,16 @@ constexpr int kLastRow = 4;
 constexpr float kKnockedOutAlpha = 0.45f;
 /// The least time that the places stand, so that a row that a glide hid is seen in its place.
 constexpr float kPlacesStandSeconds = 1;
+constexpr std::string_view kCut = "…";
+
+/// Drops the last letter, whatever its length in bytes.
+void DropLastLetter(std::string& text) {
+  constexpr unsigned char kContinuation = 0xC0;
+  while (!text.empty() && (static_cast<unsigned char>(text.back()) & kContinuation) == 0x80) {
+    text.pop_back();
+  }
+  if (!text.empty()) text.pop_back();
+}
 
 }  // namespace
 
@@ -45,8 +55,21 @@ void OrderScore::Setup(const MatchPlayerInfo& player) {
   } else {
     scoreText->Object().SetActive(false);
   }
-  nameText->SetText(player.name);
+  ShowName(player.name);
   if (highlight && net::Network::IsLocalHumanPlayer(player.playerId)) highlight->SetActive(true);
+}
+
+// Even at its smallest size a long name would run into the score, so it is cut short.
+void OrderScore::ShowName(const std::string& name) {
+  if (name == fullName) return;
+  fullName = name;
+  nameText->SetText(name);
+  std::string kept = name;
+  while (!kept.empty() && nameText->Shaped().Overflows()) {
+    DropLastLetter(kept);
+    while (!kept.empty() && kept.back() == ' ') kept.pop_back();
+    nameText->SetText(kept + std::string(kCut));
+  }
 }
 
 void OrderScore::SetOrder(int value) {

@@ -38,10 +38,14 @@ class OrderScore : public Component {
   std::optional<Vec2> target;
 
  private:
+  void ShowName(const std::string& name);
+
   Ref<engine::Text> scoreText;
   Ref<engine::Text> positionText;
   Ref<engine::Text> nameText;
   Ref<SceneObject> highlight;
+  /// The player's name, of which the name text may show only the start.
+  std::string fullName;
   int order = 0;
   float score = 0;
   bool knockedOut = false;
