@@ -90,6 +90,9 @@ class UIController : public Controller {
   void ScreenNotify(std::string title, std::string subtitle, Sprite icon = {});
   /// For the toast that starts to leave.
   void HideNotification();
+  /// Sends the city's toasts away, the one shown and those waiting, as a race begins: they tell of
+  /// the city and would lie over the race's own figures.
+  void DropNotifications();
   /// A text that rises from a point of the world.
   void TextFX(std::string text, Vec3 position);
 
