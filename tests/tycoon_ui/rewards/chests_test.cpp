@@ -136,13 +136,8 @@ until "Tap to continue" 5
 wait 0.5
 tap TapArea
 wait 1
-expect "NEW CAR"
-tap TapArea
-wait 1
-expect "NEW DRIVER"
-tap TapArea
-wait 1
 expect "Galactic"
+absent "NEW CAR"
 tap TapArea
 wait 1
 expect "10"
