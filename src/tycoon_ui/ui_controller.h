@@ -41,6 +41,9 @@ class UIController : public Controller {
   /// Null unless one of that type is open.
   Ref<UIPopup> FindPopup(PopupType type) const;
   bool IsPopupOpen(PopupType type) const { return bool(FindPopup(type)); }
+  /// While the game closes every screen at once, as a finished mission does: such a close is none
+  /// of the player's, so nothing follows it up.
+  bool ClosingAll() const { return closingAll; }
   /// In the order that they were opened: the last is on top.
   const std::vector<Ref<UIPopup>>& OpenPopups() const { return openPopups; }
   void HidePopup(PopupType type) const;
@@ -159,6 +162,7 @@ class UIController : public Controller {
   std::vector<Ref<UIPopup>> openPopups;
   std::deque<PendingDialogue> popupQueue;
   bool dismissing = false;
+  bool closingAll = false;
 
   std::vector<Ref<CurrencyCounterUI>> currencyCounters;
 
