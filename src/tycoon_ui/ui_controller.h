@@ -41,6 +41,9 @@ class UIController : public Controller {
   /// Null unless one of that type is open.
   Ref<UIPopup> FindPopup(PopupType type) const;
   bool IsPopupOpen(PopupType type) const { return bool(FindPopup(type)); }
+  /// While the game closes every screen at once, as a finished mission does: such a close is none
+  /// of the player's, so nothing follows it up.
+  bool ClosingAll() const { return closingAll; }
   /// In the order that they were opened: the last is on top.
   const std::vector<Ref<UIPopup>>& OpenPopups() const { return openPopups; }
   void HidePopup(PopupType type) const;
@@ -90,6 +93,9 @@ class UIController : public Controller {
   void ScreenNotify(std::string title, std::string subtitle, Sprite icon = {});
   /// For the toast that starts to leave.
   void HideNotification();
+  /// Sends the city's toasts away, the one shown and those waiting, as a race begins: they tell of
+  /// the city and would lie over the race's own figures.
+  void DropNotifications();
   /// A text that rises from a point of the world.
   void TextFX(std::string text, Vec3 position);
 
@@ -158,6 +164,7 @@ class UIController : public Controller {
   std::vector<Ref<UIPopup>> openPopups;
   std::deque<PendingDialogue> popupQueue;
   bool dismissing = false;
+  bool closingAll = false;
 
   std::vector<Ref<CurrencyCounterUI>> currencyCounters;
 

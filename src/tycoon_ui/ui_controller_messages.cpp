@@ -38,6 +38,13 @@ void UIController::HideNotification() {
   NextNotification();
 }
 
+void UIController::DropNotifications() {
+  notificationQueue.clear();
+  for (const Ref<NotificationUI>& shown :
+       notificationContainer->GetComponentsInChildren<NotificationUI>())
+    shown->Hide();
+}
+
 void UIController::TextFX(std::string text, Vec3 position) {
   StartRoutine(CreateTextFX(std::move(text), position));
 }

@@ -1,3 +1,5 @@
+#include <utility>
+
 #include "engine/scene/world.h"
 #include "framework/text/script_localization.h"
 #include "online/menus/menu_manager.h"
@@ -81,14 +83,18 @@ void UIController::HidePopup(PopupType type) const {
 }
 
 void UIController::HidePopups() {
+  const bool outer = !std::exchange(closingAll, true);
   for (const Ref<UIPopup>& popup : std::vector(openPopups)) popup->Hide();
+  if (outer) closingAll = false;
   if (openPopups.empty()) EnableMobileTouchCamera();
 }
 
 void UIController::HideSkippablePopups() {
+  const bool outer = !std::exchange(closingAll, true);
   for (const Ref<UIPopup>& popup : std::vector(openPopups)) {
     if (!popup->disableBackButton) popup->Hide();
   }
+  if (outer) closingAll = false;
   if (openPopups.empty()) EnableMobileTouchCamera();
 }
 

@@ -61,6 +61,7 @@ bool GameController::LoadRacing(std::string sceneName) {
   if (!CanLoad(sceneName)) return false;
   if (currentGameMode == Mode::Tycoon) _lastCity = currentLevel;
   currentGameMode = Mode::Racing;
+  UIController::instance->DropNotifications();
   return LoadLevel(std::move(sceneName), true);
 }
 

@@ -25,9 +25,14 @@ void ChestData::Describe(Schema<ChestData>& schema) {
 
 std::vector<ShowcaseRewardData> ChestData::GenerateShowcaseRewardData() const {
   std::vector<ShowcaseRewardData> showcase;
-  showcase.push_back({carData->title, "CAR", 0, carData->icon});
-  const CharacterData& driver = *carData->driver->character;
-  showcase.push_back({driver.DialogueTitle(), "DRIVER", 0, driver.bigIcon});
+  // A car the player has already, with its driver, is nothing new: the chest leaves it as it was,
+  // so its cards would announce a gift that never comes.
+  const Ref<PlayerInventoryController>& inventory = PlayerInventoryController::instance;
+  if (!inventory || !inventory->CarUnlocked(carData->id)) {
+    showcase.push_back({carData->title, "CAR", 0, carData->icon});
+    const CharacterData& driver = *carData->driver->character;
+    showcase.push_back({driver.DialogueTitle(), "DRIVER", 0, driver.bigIcon});
+  }
   for (const CustomizationReward& reward : customizations) {
     showcase.push_back({reward.asset->displayName,
                         std::string(EnumName(reward.asset->customizationType)),

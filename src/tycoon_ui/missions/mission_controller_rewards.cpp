@@ -34,9 +34,10 @@ void MissionController::PayReward(const Mission& mission) {
   switch (data.rewardCategory) {
     case MissionRewardType::Chest:
       if (data.chestData) {
+        // Listed before the grant, which unlocks its car: the list tells what is new.
+        std::vector<ShowcaseRewardData> contents = data.chestData->GenerateShowcaseRewardData();
         data.chestData->Grant();
-        showcase =
-            UIController::instance->RewardShowcase(data.chestData->GenerateShowcaseRewardData());
+        showcase = UIController::instance->RewardShowcase(std::move(contents));
         PlayerCar::NewCarPurchased();
       }
       break;

@@ -14,6 +14,10 @@ namespace {
 constexpr std::string_view kFirstOfferMission = "selltobuildtires";
 
 void AfterDepartmentUpgrade() {
+  // Shut by the game, say as a mission of upgrades completes under the player's taps: an offer or
+  // a word of advice now would open where the next tap lands. The next close the player makes
+  // brings them.
+  if (UIController::instance->ClosingAll()) return;
   if (UIController::IsRatingDue()) {
     log::Info("Showing rating popup");
     UIController::instance->ShowRatingPopup();

@@ -24,15 +24,15 @@ Ref<CarCustomizationAsset> Galactic() {
 
 PlayerInventoryController& Inventory() { return *PlayerInventoryController::instance; }
 
-TEST_F(ChestsTest, AChestShowsItsCarAndDriverEvenWhenOwnedThenEachCustomisationThenEachCurrency) {
+TEST_F(ChestsTest, AChestShowsANewCarAndItsDriverThenEachCustomisationThenEachCurrency) {
   ChestData chest;
-  chest.carData = engine::LoadAsset<CarData>("cars/stinger");
+  chest.carData = engine::LoadAsset<CarData>("cars/bull");
   chest.customizations = {{Galactic(), 3}, {Galactic(), 2}};
   chest.currencies = {{CurrencyType::Gems, 500}};
   const std::vector<ShowcaseRewardData> shown = chest.GenerateShowcaseRewardData();
   ASSERT_EQ(shown.size(), 5);
   EXPECT_EQ(shown[0].type, "CAR");
-  EXPECT_EQ(shown[0].name, "Stinger");
+  EXPECT_EQ(shown[0].name, chest.carData->title);
   EXPECT_EQ(shown[1].type, "DRIVER");
   EXPECT_EQ(shown[2].type, "Full");
   EXPECT_EQ(shown[2].amount, 3);
@@ -42,12 +42,18 @@ TEST_F(ChestsTest, AChestShowsItsCarAndDriverEvenWhenOwnedThenEachCustomisationT
 
   const double gems = ThePlayer().GetCurrency(CurrencyType::Gems);
   chest.Grant();
-  const Player& player = ThePlayer().GetPlayer();
-  EXPECT_EQ(std::ranges::count(player.unlockedCars, "stinger"), 1);
-  EXPECT_EQ(Inventory().GetAllCustomizationsOfCar("stinger").size(), 2);
+  EXPECT_EQ(std::ranges::count(ThePlayer().GetPlayer().unlockedCars, "bull"), 1);
   EXPECT_EQ(Inventory().GetCustomizationData(*Galactic())->amount, 5);
   EXPECT_EQ(Inventory().GetCustomizationData(*Galactic())->level, 1);
   EXPECT_EQ(ThePlayer().GetCurrency(CurrencyType::Gems), gems + 500);
+
+  // Once the car is owned, the chest announces only what it still adds.
+  const std::vector<ShowcaseRewardData> again = chest.GenerateShowcaseRewardData();
+  ASSERT_EQ(again.size(), 3);
+  EXPECT_EQ(again[0].type, "Full");
+  chest.Grant();
+  EXPECT_EQ(std::ranges::count(ThePlayer().GetPlayer().unlockedCars, "bull"), 1);
+  EXPECT_EQ(Inventory().GetAllCustomizationsOfCar("stinger").size(), 2);
 }
 
 TEST_F(ChestsTest, ACarWhoseLookWasAskedBeforeItIsUnlockedKeepsOneDefaultRecord) {
@@ -130,13 +136,8 @@ until "Tap to continue" 5
 wait 0.5
 tap TapArea
 wait 1
-expect "NEW CAR"
-tap TapArea
-wait 1
-expect "NEW DRIVER"
-tap TapArea
-wait 1
 expect "Galactic"
+absent "NEW CAR"
 tap TapArea
 wait 1
 expect "10"
