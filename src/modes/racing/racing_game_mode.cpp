@@ -225,7 +225,10 @@ void RacingGameMode::OnStart() {
     // Also on a match server, whose bots would otherwise be held back by humans who never move.
     CallEvery(0, rankingInterval, [this] { UpdateRanking(); });
   } else if (gameModeType == GameModeType::TimeAttack) {
-    ListenWhileAlive(match.OnBestTimeUpdated, &RacingGameMode::OnProgress);
+    ListenWhileAlive(match.OnBestTimeUpdated, [this](MatchPlayerInfo* player) {
+      OnProgress(player);
+      UpdateBestTimePlace();
+    });
   }
 
   roadSpline = FindRoad();
