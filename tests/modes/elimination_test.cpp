@@ -147,6 +147,22 @@ TEST_F(EliminationTest, NobodyIsOutBeforeTheStartAndALinkThatComesBackStartsNoOt
   EXPECT_EQ(net::Network::Scene()->Players().at(me), car);
 }
 
+TEST_F(EliminationTest, TheBotSwitchStaysOutOfReachWhileAnotherHumanRaces) {
+  Enter();
+  const Ref<SceneObject> toggle = mode->botSwitch;
+  ASSERT_TRUE(toggle);
+  RunUntil([&] { return mode->GetState() == State::Racing; }, 10);
+  RunFrames(1);
+  EXPECT_TRUE(toggle->IsActive()) << "a race against bots leaves nobody behind";
+
+  auto other = std::make_shared<MatchPlayerInfo>();
+  other->playerId = 40;
+  other->name = "Rival";
+  mode->Match().SetPlayer(other);
+  RunFrames(1);
+  EXPECT_FALSE(toggle->IsActive());
+}
+
 TEST_F(EliminationTest, WithBotsAtTwoNoBotJoinsAndTheMatchWaits) {
   Enter(2);
   RunFor(2);

@@ -41,6 +41,7 @@ void EliminationGameMode::Describe(Schema<EliminationGameMode>& schema) {
   schema.Field("distanceEliminationPrefab", &EliminationGameMode::distanceEliminationPrefab);
   schema.Field("eliminationMode", &EliminationGameMode::eliminationMode);
   schema.Field("waitingPanel", &EliminationGameMode::waitingPanel);
+  schema.Field("botSwitch", &EliminationGameMode::botSwitch);
   schema.Field("ruleText", &EliminationGameMode::ruleText);
   schema.Readout("state", [](EliminationGameMode& mode) { return mode.state; });
   schema.Readout("raceTime", &EliminationGameMode::raceTimer);
@@ -207,6 +208,7 @@ void EliminationGameMode::OnUpdate() {
   GameModeBase::OnUpdate();
   if (!sessionActive) return;
   if (waitingPanel) waitingPanel->SetActive(state == State::Waiting);
+  if (botSwitch) botSwitch->SetActive(state == State::Waiting || match.HumanPlayerCount() <= 1);
   UpdateMatchPlayersAlive();
   if (state == State::Racing) {
     raceTimer += Time::Delta();
