@@ -786,5 +786,19 @@ TEST_F(KnockoutFromTheMenuTest, TheStartWordStandsClearOfThePlayersNameOnEverySc
   screen.Resize(original);
 }
 
+TEST_F(KnockoutFromTheMenuTest, AfterARaceAgainstTheBotsTheMenusRaceLooksForPlayersAgain) {
+  Play("include parts/into_city.play\nwait 1\ntap \"Online\"\nuntil \"RACE!\" 20\nwait 2.5");
+  Play("tap \"RACE!\"\nuntil \"Race the bots\" 20\nwait 1.5\ntap \"Race the bots\"");
+  Play("until \"GO!\" 20");
+  ASSERT_TRUE(EliminationGameMode::Instance);
+  ASSERT_FALSE(net::Network::LocalBotPlayers().empty());
+  Play("tap Top/Quit\nuntil \"Leave\" 5\ntap \"Leave\"");
+  Play("until \"RACE!\" 20\nwait 2.5\ntap \"RACE!\"\nuntil \"Waiting for players…\" 20\nwait 3");
+  const Ref<EliminationGameMode> mode = EliminationGameMode::Instance;
+  ASSERT_TRUE(mode);
+  EXPECT_EQ(mode->GetState(), State::Waiting) << "no bots came without being asked for";
+  EXPECT_TRUE(net::Network::LocalBotPlayers().empty());
+}
+
 }  // namespace
 }  // namespace game
