@@ -154,6 +154,7 @@ TEST_F(EliminationTest, TheBotSwitchStaysOutOfReachWhileAnotherHumanRaces) {
   RunUntil([&] { return mode->GetState() == State::Racing; }, 10);
   RunFrames(1);
   EXPECT_TRUE(toggle->IsActive()) << "a race against bots leaves nobody behind";
+  EXPECT_EQ(toggle->Find("Caption")->GetComponentInChildren<engine::Text>()->GetText(), "Bots: on");
 
   auto other = std::make_shared<MatchPlayerInfo>();
   other->playerId = 40;

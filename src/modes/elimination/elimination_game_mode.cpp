@@ -1,6 +1,7 @@
 #include "modes/elimination/elimination_game_mode.h"
 
 #include "engine/content/schema.h"
+#include "engine/content/terms.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/scene/scenes.h"
 #include "engine/scene/time.h"
@@ -97,6 +98,13 @@ void EliminationGameMode::StartMode() {
   if (timerText) timerText->SetText(FormatRaceClock(0));
   if (infoMessageText) infoMessageText->Object().SetActive(false);
   if (ruleText) ruleText->SetText(Rule());
+  // The switch says which way it is set, so that it is not taken for the car's own driving.
+  const Ref<SceneObject> caption = botSwitch ? botSwitch->Find("Caption") : nullptr;
+  if (const Ref<engine::Text> label =
+          caption ? caption->GetComponentInChildren<engine::Text>() : nullptr) {
+    const bool bots = platform::Preferences::Get().GetInt(kBotsPreference, 0) > 0;
+    label->SetText(engine::Translate(bots ? "Elimination/BotsOn" : "Elimination/BotsOff"));
+  }
   ListenWhileAlive(match.OnScoreUpdated, [this](MatchPlayerInfo* player) {
     if (player && net::Network::IsLocalPlayer(player->playerId)) networkBitsDirty = 255;
   });
