@@ -148,6 +148,23 @@ TEST_F(EliminationTest, NobodyIsOutBeforeTheStartAndALinkThatComesBackStartsNoOt
   EXPECT_EQ(net::Network::Scene()->Players().at(me), car);
 }
 
+TEST_F(EliminationTest, TheBotSwitchStaysOutOfReachWhileAnotherHumanRaces) {
+  Enter();
+  const Ref<SceneObject> toggle = mode->botSwitch;
+  ASSERT_TRUE(toggle);
+  RunUntil([&] { return mode->GetState() == State::Racing; }, 10);
+  RunFrames(1);
+  EXPECT_TRUE(toggle->IsActive()) << "a race against bots leaves nobody behind";
+  EXPECT_EQ(toggle->Find("Caption")->GetComponentInChildren<engine::Text>()->GetText(), "Bots: on");
+
+  auto other = std::make_shared<MatchPlayerInfo>();
+  other->playerId = 40;
+  other->name = "Rival";
+  mode->Match().SetPlayer(other);
+  RunFrames(1);
+  EXPECT_FALSE(toggle->IsActive());
+}
+
 TEST_F(EliminationTest, WithBotsAtTwoNoBotJoinsAndTheMatchWaits) {
   Enter(2);
   RunFor(2);
@@ -865,6 +882,20 @@ TEST_F(KnockoutFromTheMenuTest, TheStartWordStandsClearOfThePlayersNameOnEverySc
         << ", the name from " << label.min.y << " to " << label.max.y;
   }
   screen.Resize(original);
+}
+
+TEST_F(KnockoutFromTheMenuTest, AfterARaceAgainstTheBotsTheMenusRaceLooksForPlayersAgain) {
+  Play("include parts/into_city.play\nwait 1\ntap \"Online\"\nuntil \"RACE!\" 20\nwait 2.5");
+  Play("tap \"RACE!\"\nuntil \"Race the bots\" 20\nwait 1.5\ntap \"Race the bots\"");
+  Play("until \"GO!\" 20");
+  ASSERT_TRUE(EliminationGameMode::Instance);
+  ASSERT_FALSE(net::Network::LocalBotPlayers().empty());
+  Play("tap Top/Quit\nuntil \"Leave\" 5\ntap \"Leave\"");
+  Play("until \"RACE!\" 20\nwait 2.5\ntap \"RACE!\"\nuntil \"Waiting for players…\" 20\nwait 3");
+  const Ref<EliminationGameMode> mode = EliminationGameMode::Instance;
+  ASSERT_TRUE(mode);
+  EXPECT_EQ(mode->GetState(), State::Waiting) << "no bots came without being asked for";
+  EXPECT_TRUE(net::Network::LocalBotPlayers().empty());
 }
 
 }  // namespace

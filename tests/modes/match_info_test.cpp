@@ -78,6 +78,17 @@ TEST_F(MatchInfoTest, CountsLapsOnlyForCheckpointsPassedInOrderAndKeepsTheBestSp
   EXPECT_EQ(lapsStarted, 3);
 }
 
+TEST_F(MatchInfoTest, AFinishedCarsLaterLapsChangeNoBestTime) {
+  const Player player = Add(1);
+  match.OnCheckpoint(1, 0, 0, 0.2, kLast);
+  Lap(1, 3);
+  ASSERT_NEAR(player->bestTime, 15, 0.05);
+  player->SetRaceFinished(20);
+  Lap(1, 1);
+  match.SetPlayerBestTime(player.get(), 4);
+  EXPECT_NEAR(player->bestTime, 15, 0.05) << "neither its own lap nor a peer's word";
+}
+
 TEST_F(MatchInfoTest, HoldsATrackPositionWithinTheCheckpointsPassed) {
   const Player player = Add(1);
   player->SetTrackPosition(0.3);

@@ -36,10 +36,12 @@ TEST_F(OnlineArenaTest, TwoFootballersAgreeOnTheScoreAndTheBallOutlivesTheOneWho
   ASSERT_EQ(blue.Await(InSession)["player"].AsInt(), 1);
   red.Do("enter Arena_Football");
   ASSERT_EQ(red.Await(InSession)["player"].AsInt(), 2);
+  // Both lobbies list both players before either has driven.
   for (ArenaPlayer& player : players) {
-    player.Await([](const Json& view) { return view["balls"].AsInt() == 1; });
-    player.Do("play");
+    player.Await(
+        [](const Json& view) { return view["balls"].AsInt() == 1 && view["listed"].AsInt() == 2; });
   }
+  for (ArenaPlayer& player : players) player.Do("play");
 
   try {
     // Red takes the first ball from Blue, who made it, and scores; Blue then twice.

@@ -236,6 +236,36 @@ TEST_F(RaceFromTheCityTest, EveryVariantShowsTheFirstOfTheTracksLaps) {
   }
 }
 
+TEST_F(RaceFromTheCityTest, InATimeAttackThePlaceIsTheRankOfTheBestLapOnceThereIsOne) {
+  const std::string track = "Racing_SunnyHills";
+  FindComponent<LevelLoader>()->StartRace(
+      {.race = {.gameMode = GameModeType::TimeAttack, .track = track, .trackName = track}});
+  RunUntil(
+      [&] {
+        return RacingGameMode::Instance &&
+               RacingGameMode::Instance->gameModeType == GameModeType::TimeAttack;
+      },
+      20);
+  ClearTheScreen();
+  mode = RacingGameMode::Instance;
+  RunFor(1.5f);
+  Tap(Label("Race the bots"));
+  RunFrames(2);
+  const auto place = [&] {
+    return FindObject("Top/Position/Value")->GetComponent<engine::Text>()->GetText();
+  };
+  const std::string before = place();
+  MatchInfo& match = mode->Match();
+  match.SetPlayerBestTime(match.FindPlayer(9).get(), 30);
+  EXPECT_EQ(place(), before) << "no lap of our own yet";
+  match.SetPlayerBestTime(match.LocalPlayer().get(), 31);
+  EXPECT_EQ(place(), "2nd");
+  match.SetPlayerBestTime(match.FindPlayer(10).get(), 29);
+  EXPECT_EQ(place(), "3rd");
+  match.SetPlayerBestTime(match.LocalPlayer().get(), 28);
+  EXPECT_EQ(place(), "1st");
+}
+
 TEST_F(RaceFromTheCityTest, ThePeersStateBlockIsItsOwnLapAndCheckpointAndThenItsFinish) {
   EnterTrack("Racing_SunnyHills");
   MatchPlayerInfo& local = *mode->Match().LocalPlayer();

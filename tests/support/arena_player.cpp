@@ -170,6 +170,7 @@ class ArenaPlayerScript final : public RemoteScript {
       view.Set("blue", mode->GetTeamScore(1));
       view.Set("active", mode->sessionActive);
       view.Set("balls", static_cast<int>(engine::FindComponents<Football>().size()));
+      view.Set("listed", static_cast<int>(mode->AllPlayerStats().size()));
       view.Set("ownsBall", networked && networked->IsLocalPlayer());
     }
     if (const Ref<TagGameMode> mode = TagGameMode::Instance) view.Set("tag", TagView(*mode));

@@ -1,6 +1,7 @@
 #include "modes/elimination/elimination_game_mode.h"
 
 #include "engine/content/schema.h"
+#include "engine/content/terms.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/scene/scenes.h"
 #include "engine/scene/time.h"
@@ -41,6 +42,7 @@ void EliminationGameMode::Describe(Schema<EliminationGameMode>& schema) {
   schema.Field("distanceEliminationPrefab", &EliminationGameMode::distanceEliminationPrefab);
   schema.Field("eliminationMode", &EliminationGameMode::eliminationMode);
   schema.Field("waitingPanel", &EliminationGameMode::waitingPanel);
+  schema.Field("botSwitch", &EliminationGameMode::botSwitch);
   schema.Field("ruleText", &EliminationGameMode::ruleText);
   schema.Readout("state", [](EliminationGameMode& mode) { return mode.state; });
   schema.Readout("raceTime", &EliminationGameMode::raceTimer);
@@ -96,6 +98,13 @@ void EliminationGameMode::StartMode() {
   if (timerText) timerText->SetText(FormatRaceClock(0));
   if (infoMessageText) infoMessageText->Object().SetActive(false);
   if (ruleText) ruleText->SetText(Rule());
+  // The switch says which way it is set, so that it is not taken for the car's own driving.
+  const Ref<SceneObject> caption = botSwitch ? botSwitch->Find("Caption") : nullptr;
+  if (const Ref<engine::Text> label =
+          caption ? caption->GetComponentInChildren<engine::Text>() : nullptr) {
+    const bool bots = platform::Preferences::Get().GetInt(kBotsPreference, 0) > 0;
+    label->SetText(engine::Translate(bots ? "Elimination/BotsOn" : "Elimination/BotsOff"));
+  }
   ListenWhileAlive(match.OnScoreUpdated, [this](MatchPlayerInfo* player) {
     if (player && net::Network::IsLocalPlayer(player->playerId)) networkBitsDirty = 255;
   });
@@ -207,6 +216,7 @@ void EliminationGameMode::OnUpdate() {
   GameModeBase::OnUpdate();
   if (!sessionActive) return;
   if (waitingPanel) waitingPanel->SetActive(state == State::Waiting);
+  if (botSwitch) botSwitch->SetActive(state == State::Waiting || match.HumanPlayerCount() <= 1);
   UpdateMatchPlayersAlive();
   if (state == State::Racing) {
     raceTimer += Time::Delta();

@@ -68,6 +68,9 @@ class EliminationGameMode : public ArenaGameMode {
   Template<> distanceEliminationPrefab;
   /// Shown while the match waits for its players, with the way to race the bots instead.
   Ref<SceneObject> waitingPanel;
+  /// The switch between bots and other players beside the clock. Hidden while someone else races
+  /// with us, since it starts the scene again and would leave them to finish alone.
+  Ref<SceneObject> botSwitch;
   /// On the waiting panel: what the race is about.
   Ref<engine::Text> ruleText;
   std::vector<Ref<EliminationCheckpoint>> checkpoints;

@@ -243,10 +243,10 @@ void FootballGameMode::ConnectedToSession(bool /*connected*/,
   joinedSession = true;
   owner = *net::Network::playerId;
   sessionEndTime = net::Network::SessionCreateTime() + sessionLength;
-  if (players.size() == 1) {
-    SpawnBall(kFirstBallPosition);
-    networkBitsDirty = 1;
-  }
+  if (players.size() == 1) SpawnBall(kFirstBallPosition);
+  // Every peer says at once that it is here, so that the others list it in their lobbies before
+  // it has driven or scored.
+  networkBitsDirty = 1;
   PlayerStats& local = LocalPlayerStats();
   local.name = "Player";
   local.goals = 0;

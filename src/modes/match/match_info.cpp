@@ -102,7 +102,9 @@ void MatchInfo::SetPlayerScore(MatchPlayerInfo* player, int score) {
 }
 
 void MatchInfo::SetPlayerBestTime(MatchPlayerInfo* player, float bestTime) {
-  if (!player) return;
+  // The standings of a timed race are made when it ends; a lap that comes in later would show a
+  // time beside a place it did not earn.
+  if (!player || player->finished) return;
   player->bestTime = bestTime;
   RaiseIfHeard(OnBestTimeUpdated, player);
 }
@@ -177,7 +179,7 @@ void MatchInfo::CrossLine(MatchPlayerInfo& player, double nextCheckpointTrackPos
   log::Info("{} laptime: {}", player.name, FormatNumber(time, scoreFormat));
   const float oldBest = player.bestTime;
   const bool firstLap = player.currentLap == 1;
-  const bool newBest = time < oldBest || firstLap;
+  const bool newBest = !player.finished && (time < oldBest || firstLap);
   if (newBest) {
     player.bestTime = time;
     player.bestLapCheckpointTimes = std::move(player.currentLapCheckpointTimes);

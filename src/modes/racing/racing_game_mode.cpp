@@ -225,7 +225,10 @@ void RacingGameMode::OnStart() {
     // Also on a match server, whose bots would otherwise be held back by humans who never move.
     CallEvery(0, rankingInterval, [this] { UpdateRanking(); });
   } else if (gameModeType == GameModeType::TimeAttack) {
-    ListenWhileAlive(match.OnBestTimeUpdated, &RacingGameMode::OnProgress);
+    ListenWhileAlive(match.OnBestTimeUpdated, [this](MatchPlayerInfo* player) {
+      OnProgress(player);
+      UpdateBestTimePlace();
+    });
   }
 
   roadSpline = FindRoad();
@@ -513,7 +516,14 @@ void RacingGameMode::ShowStartControl() {
   const bool isTycoonRace = net::Network::Mode() == net::NetworkMode::Local;
   if (tapToStart && isTycoonRace) StartRoutine(ShowTapToStartOnceClear());
   if (pickupCounters) pickupCounters->SetActive(isTycoonRace);
-  if (playLocalWithBotsButton) playLocalWithBotsButton->SetActive(!isTycoonRace);
+  if (!playLocalWithBotsButton) return;
+  playLocalWithBotsButton->SetActive(!isTycoonRace);
+  // A drift race has no bots to race: the button says what it starts.
+  if (gameModeType != GameModeType::Drifting) return;
+  if (const Ref<engine::Text> label =
+          playLocalWithBotsButton->GetComponentInChildren<engine::Text>()) {
+    label->SetText(engine::Translate("Race/PlayAlone"));
+  }
 }
 
 // The lines said at the start of a boss race lie over the grid and take every tap until they are

@@ -200,6 +200,8 @@ class RacingGameMode : public GameModeBase {
   void EndTimedRace();
   void OnProgress(MatchPlayerInfo* player);
   void UpdateRanking();
+  /// A time attack's place: among the best laps, once the local player has one.
+  void UpdateBestTimePlace();
   void UpdateLapText();
   void UpdateCrownHolder();
   std::string TrackTitle() const;

@@ -129,6 +129,12 @@ void RacingGameMode::UpdateRanking() {
   UpdateCrownHolder();
 }
 
+void RacingGameMode::UpdateBestTimePlace() {
+  const MatchPlayerInfo* local = LocalRecord();
+  if (!positionText || !local || local->bestTime <= 0) return;
+  positionText->SetText(MatchInfo::GetPositionString(match.GetPlayerPosition(local->playerId)));
+}
+
 void RacingGameMode::UpdateCrownHolder() {
   // Nobody watches a match server's race.
   if (sortedPlayersByRacePosition.empty() || !crownAttachmentPrefab || IsBatchMode()) return;

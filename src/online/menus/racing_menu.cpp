@@ -24,6 +24,7 @@
 #include "online/garage/vehicle_list.h"
 #include "online/items/inventory_update_info.h"
 #include "online/menus/menu_manager.h"
+#include "platform/storage/preferences.h"
 #include "platform/storage/settings.h"
 #include "tycoon_ui/widgets/ui_fade_transition.h"
 
@@ -141,6 +142,10 @@ void RacingMenu::StartRace() {
     return;
   }
   onRaceStarted.Raise();
+  // The menu's race looks for other players: a match against bots is chosen in its waiting room,
+  // and lasts only until the player comes back here.
+  platform::Preferences& preferences = platform::Preferences::Get();
+  if (preferences.GetInt("bots", 0) == 1) preferences.SetInt("bots", 0);
   RaceInfo race{.race = currentRace(), .raceEvent = currentEvent()};
   const Ref<LevelLoader> loader = levelLoader;
   const auto start = [loader, race] {
