@@ -56,7 +56,18 @@ class ProgramTest : public testing::Test, public test::EngineErrorWatch {
     return TestScene("control_board", environment);
   }
 
+  /// The headless match server of a session that `backend`'s relay hands it, with a data folder
+  /// of its own that names the backend's game server.
+  ProgramRun MatchServer(const test::BackendRun& backend, const Words& arguments) {
+    std::ofstream(serverHome.Path() / "settings.json")
+        << fmt::format(R"({{"addresses": {{"gameServer": "{}"}}}})", backend.gameServer.ToString());
+    Words command{backend.relay.ToString(), "-batchmode"};
+    command.insert(command.end(), arguments.begin(), arguments.end());
+    return ProgramRun(test::OurProgram("pistonpark", serverHome.Path(), command));
+  }
+
   test::TemporaryFolder home;
+  test::TemporaryFolder serverHome;
 };
 
 TEST_F(ProgramTest, WithoutADisplayTheGameSaysSoInOneLine) {
@@ -89,12 +100,8 @@ TEST_F(ProgramTest, TheMatchServerNeedsNoDisplaySavesNothingAndEndsOnASignal) {
 // joins, and once they have all finished the server leaves by itself.
 TEST_F(ProgramTest, TheMatchServerHostsARaceOfBotsToItsEndWithoutAnEngineError) {
   const test::BackendRun backend(home.Path());
-  const test::TemporaryFolder serverHome;
-  std::ofstream(serverHome.Path() / "settings.json")
-      << fmt::format(R"({{"addresses": {{"gameServer": "{}"}}}})", backend.gameServer.ToString());
-  ProgramRun server(test::OurProgram("pistonpark", serverHome.Path(),
-                                     {backend.relay.ToString(), "-batchmode", "-gameMode=2",
-                                      "-level=Racing_SunnyHills", "-sessionId=77", "-numBots=3"}));
+  ProgramRun server = MatchServer(
+      backend, {"-gameMode=2", "-level=Racing_SunnyHills", "-sessionId=77", "-numBots=3"});
   ASSERT_EQ(server.Wait(480), 0) << server.Output();
   const std::string output = server.Output();
   EXPECT_THAT(output, HasSubstr("Connected to session with 1 players"));
@@ -108,12 +115,8 @@ TEST_F(ProgramTest, TheMatchServerHostsARaceOfBotsToItsEndWithoutAnEngineError) 
 // crown until the clock runs out, and then the server leaves by itself.
 TEST_F(ProgramTest, TheMatchServerHostsAnArenaMatchOfBotsToItsEndWithoutAnEngineError) {
   const test::BackendRun backend(home.Path());
-  const test::TemporaryFolder serverHome;
-  std::ofstream(serverHome.Path() / "settings.json")
-      << fmt::format(R"({{"addresses": {{"gameServer": "{}"}}}})", backend.gameServer.ToString());
-  ProgramRun server(test::OurProgram("pistonpark", serverHome.Path(),
-                                     {backend.relay.ToString(), "-batchmode", "-gameMode=0",
-                                      "-level=Arena_CrownTag", "-sessionId=79", "-numBots=2"}));
+  ProgramRun server =
+      MatchServer(backend, {"-gameMode=0", "-level=Arena_CrownTag", "-sessionId=79", "-numBots=2"});
   ASSERT_EQ(server.Wait(480), 0) << server.Output();
   const std::string output = server.Output();
   EXPECT_THAT(output,
@@ -127,12 +130,8 @@ TEST_F(ProgramTest, TheMatchServerHostsAnArenaMatchOfBotsToItsEndWithoutAnEngine
 // The relay going away ends the match that it carried: the server leaves at once, in good order.
 TEST_F(ProgramTest, TheMatchServerLeavesWhenItLosesTheRelay) {
   std::optional<test::BackendRun> backend(std::in_place, home.Path());
-  const test::TemporaryFolder serverHome;
-  std::ofstream(serverHome.Path() / "settings.json")
-      << fmt::format(R"({{"addresses": {{"gameServer": "{}"}}}})", backend->gameServer.ToString());
-  ProgramRun server(test::OurProgram("pistonpark", serverHome.Path(),
-                                     {backend->relay.ToString(), "-batchmode", "-gameMode=2",
-                                      "-level=Racing_SunnyHills", "-sessionId=78", "-numBots=1"}));
+  ProgramRun server = MatchServer(
+      *backend, {"-gameMode=2", "-level=Racing_SunnyHills", "-sessionId=78", "-numBots=1"});
   ASSERT_TRUE(server.WaitForOutput("Connected to session with 1 players"));
   backend->program.Signal(SIGKILL);
   backend->program.Wait();
