@@ -25,7 +25,7 @@ class DriftRaceTest : public test::GameTest {
   void StartTheDriftRace() {
     Play("include parts/into_city.play\nwait 1\ntap \"Online\"\nuntil \"RACE!\" 20\nwait 2");
     Play("tap Selected/Next\nwait 1\nuntil \"Frost Peaks Drift\" 5\ntap \"RACE!\"");
-    Play("until \"Race the bots\" 10\nwait 2\ntap \"Race the bots\"\nuntil \"GO!\" 8");
+    Play("until \"Drift on your own\" 10\nwait 2\ntap \"Drift on your own\"\nuntil \"GO!\" 8");
   }
 
   /// Which way the road turns from the car to `ahead` metres on: -1 left, 1 right, 0 about
