@@ -451,7 +451,14 @@ TEST_F(CrownTagTest, TheCountdownsWordsStandWhileItsNumberFadesIn) {
   ASSERT_TRUE(caption);
   EXPECT_TRUE(caption->IsActiveInHierarchy());
   EXPECT_LT(mode->infoMessageText->color.a, 1.0f);
-  EXPECT_EQ(caption->GetComponent<engine::Text>()->color.a, 1.0f);
+  const Ref<engine::Text> words = caption->GetComponent<engine::Text>();
+  EXPECT_EQ(words->color.a, 1.0f);
+  EXPECT_EQ(words->GetText(), "seconds to the next crown");
+  // The words agree with the number down to its last second.
+  Play("until \"1\" 8");
+  RunFrames(1);
+  EXPECT_TRUE(caption->IsActiveInHierarchy());
+  EXPECT_EQ(words->GetText(), "second to the next crown");
 }
 
 TEST_F(CrownTagTest, ACrownDeliveredAtTheEndCountsDownToNobodyOnceTheMatchIsOver) {
