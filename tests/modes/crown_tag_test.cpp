@@ -32,6 +32,7 @@
 #include "racing/bots/vehicle_ai.h"
 #include "racing/vehicle/vehicle_controller.h"
 #include "support/game_test.h"
+#include "support/interface_check.h"
 
 namespace game {
 namespace {
@@ -391,6 +392,59 @@ TEST_F(CrownTagTest, TheCrownsMarkerStandsOverItAndAtTheMirroredEdgeWhenItIsBehi
   TakeFreeCrown(Local());
   Play("wait 0.5");
   EXPECT_FALSE(marker->image->IsEnabled());
+}
+
+/// Where the letters of a car's name lie on the screen.
+engine::Rect NameInk(const std::string& name) {
+  for (const Ref<FloaterText>& floater : engine::FindComponents<FloaterText>()) {
+    if (floater->text && floater->text->GetText() == name)
+      return test::TextInk(floater->text->Object());
+  }
+  ADD_FAILURE() << "no name " << name;
+  return {};
+}
+
+// The arrow to a goal close ahead keeps off the player's own name, and the marker over a carrier's
+// crown stands over the carrier's, near or far; where they meet all the same, the names are drawn
+// over them.
+TEST_F(CrownTagTest, TheArrowAndTheCrownsMarkerLeaveTheNamesUnderThemWhole) {
+  NoBots();
+  const net::PlayerId bot = ParkedBot();
+  TakeFreeCrown(Local());
+  const SceneObject& ours = Car(Local())->GetComponent<VehicleController>()->body->Object();
+  const Ref<SceneObject> goal = engine::FindObjectWithTag("Target");
+  const Ref<SceneObject> arrow = engine::FindObject("Pointer");
+  ASSERT_TRUE(goal && arrow);
+  const std::string ourName = mode->Match().FindPlayer(Local())->name;
+  // Just out of reach of the zone's edge, and further.
+  for (const float ahead : {9.0f, 11.0f, 14.0f}) {
+    for (const float right : {-2.0f, 0.0f, 2.0f}) {
+      SCOPED_TRACE(fmt::format("goal {} m ahead, {} m right", ahead, right));
+      goal->SetPosition(ours.Position() + ours.Forward() * ahead + ours.Right() * right);
+      Play("wait 0.3");
+      ASSERT_TRUE(VehicleTag::CrownOf(*Car(Local())));
+      EXPECT_FALSE(arrow->GetComponent<engine::UiRect>()->ScreenRect().Overlaps(NameInk(ourName)));
+    }
+  }
+
+  // The bot takes it off us once our shield is gone.
+  goal->SetPosition(ours.Position() + ours.Forward() * 60.0f);
+  Play("wait 3");
+  VehicleTag::CrownOf(*Car(Local()))->HandleCollisionWithCollider(BodyCollider(bot));
+  RunFrames(3);
+  ASSERT_TRUE(VehicleTag::CrownOf(*Car(bot)));
+  const Ref<TagIndicator> marker = mode->tagIndicator;
+  const std::string botName = mode->Match().FindPlayer(bot)->name;
+  for (const float ahead : {6.0f, 10.0f, 20.0f}) {
+    SCOPED_TRACE(fmt::format("carrier {} m ahead", ahead));
+    BotAhead(bot, ahead, -1.2f);
+    Play("wait 0.5");
+    ASSERT_TRUE(marker->image->IsEnabled());
+    EXPECT_FALSE(marker->rectTransform->ScreenRect().Overlaps(NameInk(botName)));
+  }
+  const Ref<SceneObject> names = engine::FindObject("Floaters");
+  EXPECT_GT(names->SiblingIndex(), marker->Object().SiblingIndex());
+  EXPECT_GT(names->SiblingIndex(), arrow->SiblingIndex());
 }
 
 TEST_F(CrownTagTest, TimeUpWithTheCrownCarriedIsOvertimeWhichADeliveryEndsTwoSecondsLater) {
