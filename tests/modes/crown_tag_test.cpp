@@ -33,6 +33,7 @@
 #include "racing/vehicle/vehicle_controller.h"
 #include "support/game_test.h"
 #include "support/interface_check.h"
+#include "support/snapshot.h"
 
 namespace game {
 namespace {
@@ -445,6 +446,38 @@ TEST_F(CrownTagTest, TheArrowAndTheCrownsMarkerLeaveTheNamesUnderThemWhole) {
   const Ref<SceneObject> names = engine::FindObject("Floaters");
   EXPECT_GT(names->SiblingIndex(), marker->Object().SiblingIndex());
   EXPECT_GT(names->SiblingIndex(), arrow->SiblingIndex());
+}
+
+// Near a corner of the plaza the map reaches past its picture, which ends at the walls: there it
+// shows its own dark ground, never the plaza's last pixels drawn out in streaks.
+TEST_F(CrownTagTest, PastThePlazaTheMinimapShowsItsOwnGround) {
+  NoBots();
+  // The first frame drawn takes the still picture, and the map follows the car from then on.
+  test::Snapshot();
+  const Ref<RigidBody> body = Car(Local())->GetComponent<VehicleController>()->body;
+  body->SetKinematic(true);
+  body->SetPosition({-40, 0.5f, -40});
+  Play("wait 0.5");
+  const Ref<SceneObject> map = engine::FindObject("Minimap/Map");
+  ASSERT_TRUE(map);
+  const engine::Rect shown = engine::Interface::Get().ScreenRect(*map);
+  const engine::Bitmap picture = test::Snapshot("minimap_corner");
+  const float scale = picture.size.x / engine::Camera::Main()->ScreenSize().x;
+  const auto seen = [&](engine::Vec2 fraction) {
+    const engine::Vec2 point = shown.At(fraction) * scale;
+    return picture.At(static_cast<int>(point.x), picture.size.y - static_cast<int>(point.y));
+  };
+  const engine::Color ground = *engine::Color::FromHex("#2B3768");
+  const engine::Color plaza = seen({0.7f, 0.7f});
+  // West of the plaza, south of it, and south-west of it.
+  for (const engine::Vec2 fraction : {engine::Vec2{0.1f, 0.6f}, {0.7f, 0.1f}, {0.1f, 0.1f}}) {
+    SCOPED_TRACE(fmt::format("at {}, {} of the map", fraction.x, fraction.y));
+    const engine::Color colour = seen(fraction);
+    EXPECT_NEAR(colour.r, ground.r, 0.03f);
+    EXPECT_NEAR(colour.g, ground.g, 0.03f);
+    EXPECT_NEAR(colour.b, ground.b, 0.03f);
+  }
+  EXPECT_GT(plaza.r, 0.6f) << "the paving shows round the car";
 }
 
 TEST_F(CrownTagTest, TimeUpWithTheCrownCarriedIsOvertimeWhichADeliveryEndsTwoSecondsLater) {
