@@ -204,11 +204,29 @@ TEST_F(CrownTagTest, ACarHeldAgainstTheWallIsToldToSteerAway) {
     return mode->infoMessageText->Object().IsActive() &&
            std::string(mode->infoMessageText->GetText()) == "Steer left or right to get away";
   };
+  // Once the first crown is out, so that its own lines leave the info line to the hint.
+  Play("wait 11");
   engine::Input::Get().Push(engine::KeyPressed{engine::Key::Up});
   RunFor(3);
   EXPECT_FALSE(told()) << "not while it drives";
   RunUntil(told, 20);
+  // Once in, it reads whole for as long as the car stays stuck: it never fades and comes again.
+  RunFor(0.4);
+  const engine::Text& line = *mode->infoMessageText;
+  float faintest = 1;
+  for (int frame = 0; frame < engine::RoundToInt(9 / Time::kFrame); ++frame) {
+    RunFrames(1);
+    ASSERT_TRUE(told()) << "gone after " << frame << " frames";
+    faintest = std::min(faintest, line.color.a);
+  }
+  EXPECT_EQ(faintest, 1);
+  // Away from the wall, it leaves once and stays away.
   engine::Input::Get().Push(engine::KeyReleased{engine::Key::Up});
+  engine::Input::Get().Push(engine::KeyPressed{engine::Key::Left});
+  RunUntil([&] { return !line.Object().IsActive(); }, 5);
+  engine::Input::Get().Push(engine::KeyReleased{engine::Key::Left});
+  RunFor(3);
+  EXPECT_FALSE(told());
 }
 
 TEST_F(CrownTagTest, ACrownOnTheBotOfAPlayerWhoLeavesComesBackFreeForThoseWhoStay) {
