@@ -466,6 +466,34 @@ TEST_F(CrownTagTest, TheArrowAndTheCrownsMarkerLeaveTheNamesUnderThemWhole) {
   EXPECT_GT(names->SiblingIndex(), arrow->SiblingIndex());
 }
 
+// Two cars all but side by side bring their names together: each name stands on a plate of its own,
+// which covers whatever lies under it, so that the letters of the two never run into each other.
+TEST_F(CrownTagTest, TheNamesOfTwoCarsSideBySideLieOnePlateOverTheOther) {
+  NoBots();
+  mode->SpawnBot(0);
+  mode->SpawnBot(1);
+  const std::vector<net::PlayerId> bots = net::Network::LocalBotPlayers();
+  BotAhead(bots[0], 25, -1.2f);
+  BotAhead(bots[1], 30, 1.2f);
+  Play("wait 1");
+  std::vector<engine::Rect> plates;
+  for (const net::PlayerId bot : bots) {
+    const std::string name = mode->Match().FindPlayer(bot)->name;
+    for (const Ref<FloaterText>& floater : engine::FindComponents<FloaterText>()) {
+      if (floater->text->GetText() != name) continue;
+      const Ref<engine::Panel> plate = floater->GetComponent<engine::Panel>();
+      ASSERT_TRUE(plate) << name;
+      EXPECT_GE(plate->color.a, 0.75f) << name;
+      const engine::Rect rect = floater->GetComponent<engine::UiRect>()->ScreenRect();
+      const engine::Rect ink = test::TextInk(floater->text->Object());
+      EXPECT_TRUE(rect.Contains(ink.min) && rect.Contains(ink.max)) << name;
+      plates.push_back(rect);
+    }
+  }
+  ASSERT_EQ(plates.size(), 2u);
+  EXPECT_TRUE(plates[0].Overlaps(plates[1])) << "the two names meet";
+}
+
 // Near a corner of the plaza the map reaches past its picture, which ends at the walls: there it
 // shows its own dark ground, never the plaza's last pixels drawn out in streaks.
 TEST_F(CrownTagTest, PastThePlazaTheMinimapShowsItsOwnGround) {
