@@ -346,7 +346,7 @@ void ArenaGameMode::UpdateWallHint() {
     FadeLineAfter(infoMessageText, kWallHintSeconds + kLinePunch);
     return;
   }
-  // Another line has taken its place: it comes again only after a pause.
+  // Shown afresh only a while after it last was, so that it never chases another line away.
   if (sinceWallHint < kWallHintSeconds + kPushedSeconds) return;
   sinceWallHint = 0;
   ShowInfoMessage(std::string(kWallHint), kWallHintSeconds);
