@@ -32,6 +32,8 @@
 #include "racing/bots/vehicle_ai.h"
 #include "racing/vehicle/vehicle_controller.h"
 #include "support/game_test.h"
+#include "support/interface_check.h"
+#include "support/snapshot.h"
 
 namespace game {
 namespace {
@@ -202,11 +204,29 @@ TEST_F(CrownTagTest, ACarHeldAgainstTheWallIsToldToSteerAway) {
     return mode->infoMessageText->Object().IsActive() &&
            std::string(mode->infoMessageText->GetText()) == "Steer left or right to get away";
   };
+  // Once the first crown is out, so that its own lines leave the info line to the hint.
+  Play("wait 11");
   engine::Input::Get().Push(engine::KeyPressed{engine::Key::Up});
   RunFor(3);
   EXPECT_FALSE(told()) << "not while it drives";
   RunUntil(told, 20);
+  // Once in, it reads whole for as long as the car stays stuck: it never fades and comes again.
+  RunFor(0.4);
+  const engine::Text& line = *mode->infoMessageText;
+  float faintest = 1;
+  for (int frame = 0; frame < engine::RoundToInt(9 / Time::kFrame); ++frame) {
+    RunFrames(1);
+    ASSERT_TRUE(told()) << "gone after " << frame << " frames";
+    faintest = std::min(faintest, line.color.a);
+  }
+  EXPECT_EQ(faintest, 1);
+  // Away from the wall, it leaves once and stays away.
   engine::Input::Get().Push(engine::KeyReleased{engine::Key::Up});
+  engine::Input::Get().Push(engine::KeyPressed{engine::Key::Left});
+  RunUntil([&] { return !line.Object().IsActive(); }, 5);
+  engine::Input::Get().Push(engine::KeyReleased{engine::Key::Left});
+  RunFor(3);
+  EXPECT_FALSE(told());
 }
 
 TEST_F(CrownTagTest, ACrownOnTheBotOfAPlayerWhoLeavesComesBackFreeForThoseWhoStay) {
@@ -393,6 +413,119 @@ TEST_F(CrownTagTest, TheCrownsMarkerStandsOverItAndAtTheMirroredEdgeWhenItIsBehi
   EXPECT_FALSE(marker->image->IsEnabled());
 }
 
+/// Where the letters of a car's name lie on the screen.
+engine::Rect NameInk(const std::string& name) {
+  for (const Ref<FloaterText>& floater : engine::FindComponents<FloaterText>()) {
+    if (floater->text && floater->text->GetText() == name)
+      return test::TextInk(floater->text->Object());
+  }
+  ADD_FAILURE() << "no name " << name;
+  return {};
+}
+
+// The arrow to a goal close ahead keeps off the player's own name, and the marker over a carrier's
+// crown stands over the carrier's, near or far; where they meet all the same, the names are drawn
+// over them.
+TEST_F(CrownTagTest, TheArrowAndTheCrownsMarkerLeaveTheNamesUnderThemWhole) {
+  NoBots();
+  const net::PlayerId bot = ParkedBot();
+  TakeFreeCrown(Local());
+  const SceneObject& ours = Car(Local())->GetComponent<VehicleController>()->body->Object();
+  const Ref<SceneObject> goal = engine::FindObjectWithTag("Target");
+  const Ref<SceneObject> arrow = engine::FindObject("Pointer");
+  ASSERT_TRUE(goal && arrow);
+  const std::string ourName = mode->Match().FindPlayer(Local())->name;
+  // Just out of reach of the zone's edge, and further.
+  for (const float ahead : {9.0f, 11.0f, 14.0f}) {
+    for (const float right : {-2.0f, 0.0f, 2.0f}) {
+      SCOPED_TRACE(fmt::format("goal {} m ahead, {} m right", ahead, right));
+      goal->SetPosition(ours.Position() + ours.Forward() * ahead + ours.Right() * right);
+      Play("wait 0.3");
+      ASSERT_TRUE(VehicleTag::CrownOf(*Car(Local())));
+      EXPECT_FALSE(arrow->GetComponent<engine::UiRect>()->ScreenRect().Overlaps(NameInk(ourName)));
+    }
+  }
+
+  // The bot takes it off us once our shield is gone.
+  goal->SetPosition(ours.Position() + ours.Forward() * 60.0f);
+  Play("wait 3");
+  VehicleTag::CrownOf(*Car(Local()))->HandleCollisionWithCollider(BodyCollider(bot));
+  RunFrames(3);
+  ASSERT_TRUE(VehicleTag::CrownOf(*Car(bot)));
+  const Ref<TagIndicator> marker = mode->tagIndicator;
+  const std::string botName = mode->Match().FindPlayer(bot)->name;
+  for (const float ahead : {6.0f, 10.0f, 20.0f}) {
+    SCOPED_TRACE(fmt::format("carrier {} m ahead", ahead));
+    BotAhead(bot, ahead, -1.2f);
+    Play("wait 0.5");
+    ASSERT_TRUE(marker->image->IsEnabled());
+    EXPECT_FALSE(marker->rectTransform->ScreenRect().Overlaps(NameInk(botName)));
+  }
+  const Ref<SceneObject> names = engine::FindObject("Floaters");
+  EXPECT_GT(names->SiblingIndex(), marker->Object().SiblingIndex());
+  EXPECT_GT(names->SiblingIndex(), arrow->SiblingIndex());
+}
+
+// Two cars all but side by side bring their names together: each name stands on a plate of its own,
+// which covers whatever lies under it, so that the letters of the two never run into each other.
+TEST_F(CrownTagTest, TheNamesOfTwoCarsSideBySideLieOnePlateOverTheOther) {
+  NoBots();
+  mode->SpawnBot(0);
+  mode->SpawnBot(1);
+  const std::vector<net::PlayerId> bots = net::Network::LocalBotPlayers();
+  BotAhead(bots[0], 25, -1.2f);
+  BotAhead(bots[1], 30, 1.2f);
+  Play("wait 1");
+  std::vector<engine::Rect> plates;
+  for (const net::PlayerId bot : bots) {
+    const std::string name = mode->Match().FindPlayer(bot)->name;
+    for (const Ref<FloaterText>& floater : engine::FindComponents<FloaterText>()) {
+      if (floater->text->GetText() != name) continue;
+      const Ref<engine::Panel> plate = floater->GetComponent<engine::Panel>();
+      ASSERT_TRUE(plate) << name;
+      EXPECT_GE(plate->color.a, 0.75f) << name;
+      const engine::Rect rect = floater->GetComponent<engine::UiRect>()->ScreenRect();
+      const engine::Rect ink = test::TextInk(floater->text->Object());
+      EXPECT_TRUE(rect.Contains(ink.min) && rect.Contains(ink.max)) << name;
+      plates.push_back(rect);
+    }
+  }
+  ASSERT_EQ(plates.size(), 2u);
+  EXPECT_TRUE(plates[0].Overlaps(plates[1])) << "the two names meet";
+}
+
+// Near a corner of the plaza the map reaches past its picture, which ends at the walls: there it
+// shows its own dark ground, never the plaza's last pixels drawn out in streaks.
+TEST_F(CrownTagTest, PastThePlazaTheMinimapShowsItsOwnGround) {
+  NoBots();
+  // The first frame drawn takes the still picture, and the map follows the car from then on.
+  test::Snapshot();
+  const Ref<RigidBody> body = Car(Local())->GetComponent<VehicleController>()->body;
+  body->SetKinematic(true);
+  body->SetPosition({-40, 0.5f, -40});
+  Play("wait 0.5");
+  const Ref<SceneObject> map = engine::FindObject("Minimap/Map");
+  ASSERT_TRUE(map);
+  const engine::Rect shown = engine::Interface::Get().ScreenRect(*map);
+  const engine::Bitmap picture = test::Snapshot("minimap_corner");
+  const float scale = picture.size.x / engine::Camera::Main()->ScreenSize().x;
+  const auto seen = [&](engine::Vec2 fraction) {
+    const engine::Vec2 point = shown.At(fraction) * scale;
+    return picture.At(static_cast<int>(point.x), picture.size.y - static_cast<int>(point.y));
+  };
+  const engine::Color ground = *engine::Color::FromHex("#2B3768");
+  const engine::Color plaza = seen({0.7f, 0.7f});
+  // West of the plaza, south of it, and south-west of it.
+  for (const engine::Vec2 fraction : {engine::Vec2{0.1f, 0.6f}, {0.7f, 0.1f}, {0.1f, 0.1f}}) {
+    SCOPED_TRACE(fmt::format("at {}, {} of the map", fraction.x, fraction.y));
+    const engine::Color colour = seen(fraction);
+    EXPECT_NEAR(colour.r, ground.r, 0.03f);
+    EXPECT_NEAR(colour.g, ground.g, 0.03f);
+    EXPECT_NEAR(colour.b, ground.b, 0.03f);
+  }
+  EXPECT_GT(plaza.r, 0.6f) << "the paving shows round the car";
+}
+
 TEST_F(CrownTagTest, TimeUpWithTheCrownCarriedIsOvertimeWhichADeliveryEndsTwoSecondsLater) {
   NoBots();
   TakeFreeCrown(Local());
@@ -451,7 +584,14 @@ TEST_F(CrownTagTest, TheCountdownsWordsStandWhileItsNumberFadesIn) {
   ASSERT_TRUE(caption);
   EXPECT_TRUE(caption->IsActiveInHierarchy());
   EXPECT_LT(mode->infoMessageText->color.a, 1.0f);
-  EXPECT_EQ(caption->GetComponent<engine::Text>()->color.a, 1.0f);
+  const Ref<engine::Text> words = caption->GetComponent<engine::Text>();
+  EXPECT_EQ(words->color.a, 1.0f);
+  EXPECT_EQ(words->GetText(), "seconds to the next crown");
+  // The words agree with the number down to its last second.
+  Play("until \"1\" 8");
+  RunFrames(1);
+  EXPECT_TRUE(caption->IsActiveInHierarchy());
+  EXPECT_EQ(words->GetText(), "second to the next crown");
 }
 
 TEST_F(CrownTagTest, ACrownDeliveredAtTheEndCountsDownToNobodyOnceTheMatchIsOver) {

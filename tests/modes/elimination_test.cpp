@@ -652,34 +652,39 @@ class StandingsTest : public EliminationTest {
   Ref<OrderObjects> board;
 };
 
-TEST_F(StandingsTest, RowsThatChangePlacesNeverShowOneOverTheOther) {
+// Two rows that change places pass one over the other: neither leaves the board on the way, and
+// the one that overtakes is the one that reads whole.
+TEST_F(StandingsTest, RowsThatChangePlacesStayInSightWithTheOvertakerOnTop) {
   ASSERT_NO_FATAL_FAILURE(EnterFourApart());
   MatchInfo& match = mode->Match();
-  const auto overlapping = [&] {
-    std::vector<engine::Rect> seen;
-    for (const Ref<OrderScore>& row : ShownRows(*board)) {
-      if (row->Alpha() <= 0) continue;
-      const engine::Rect rect = row->GetComponent<engine::UiRect>()->ScreenRect();
-      for (const engine::Rect& other : seen) {
-        if (rect.min.y < other.max.y && other.min.y < rect.max.y) return true;
-      }
-      seen.push_back(rect);
-    }
-    return false;
-  };
-  // Second and third swap, and swap back mid-glide, as two cars side by side do; then the last
-  // overtakes two at once.
+  const engine::Rect boardRect = board->GetComponent<engine::UiRect>()->ScreenRect();
+  // Second and third swap, and swap back once the places may change again, as two cars side by
+  // side do; then the last overtakes two at once.
   const std::vector<std::pair<int, int>> swaps = {{2, 1}, {1, 2}, {3, 1}};
   for (const auto& [rising, falling] : swaps) {
     match.SetPlayerScore(players[rising].get(), players[falling]->score + 5);
+    const Ref<OrderScore> overtaker = board->rowCache.at(players[rising]->playerId);
     for (int frame = 0; frame < 15; ++frame) {
       RunFrames(1);
-      ASSERT_FALSE(overlapping()) << "frame " << frame << " after " << players[rising]->name
-                                  << " passed " << players[falling]->name;
+      SCOPED_TRACE(fmt::format("frame {} after {} passed {}", frame, players[rising]->name,
+                               players[falling]->name));
+      const std::vector<Ref<OrderScore>> rows = ShownRows(*board);
+      ASSERT_EQ(rows.size(), 4u);
+      const engine::Rect over = overtaker->GetComponent<engine::UiRect>()->ScreenRect();
+      for (const Ref<OrderScore>& row : rows) {
+        EXPECT_EQ(row->Alpha(), 1) << row->Name() << " left the board";
+        const engine::Rect rect = row->GetComponent<engine::UiRect>()->ScreenRect();
+        EXPECT_LT(std::abs(rect.Center().y - boardRect.max.y), boardRect.Size().y + 100)
+            << row->Name() << " off the board";
+        if (row != overtaker && rect.min.y < over.max.y && over.min.y < rect.max.y) {
+          EXPECT_GT(overtaker->Object().SiblingIndex(), row->Object().SiblingIndex())
+              << row->Name() << " drawn over the row that passes it";
+        }
+      }
     }
+    RunFor(board->PlacesStand());
   }
   RunFor(1);
-  for (const Ref<OrderScore>& row : ShownRows(*board)) EXPECT_EQ(row->Alpha(), 1) << row->Name();
   EXPECT_EQ(ShownRows(*board).size(), 4u);
 }
 

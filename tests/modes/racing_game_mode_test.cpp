@@ -203,6 +203,34 @@ TEST_F(RaceFromTheCityTest, TheStartTextsKeepClearOfOneAnotherAndOfTheEdgesOnEve
   EXPECT_THAT(StartTextClashes({kBigInfo, kMessage}), testing::IsEmpty());
 }
 
+// The start word stands in the sky over the gantry, and every name over the grid's cars stays in
+// sight under it.
+TEST_F(RaceFromTheCityTest, TheStartWordLeavesTheNamesOverTheGridInSight) {
+  EnterTrack("Racing_SunnyHills");
+  Ui().DismissAll();
+  WaitFor(Label("Tap to start!"), 5);
+  StartRace();
+  RunUntil([&] { return mode->bigInfoText->GetText() == "GO!"; }, 6);
+  engine::Screen& screen = engine::Screen::Get();
+  const engine::PixelSize original = screen.WindowSize();
+  for (const engine::PixelSize size : {engine::PixelSize{960, 1280}, {720, 1280}, {720, 1600}}) {
+    screen.Resize(size);
+    RunFrames(2);
+    const engine::Rect word = test::TextInk(mode->bigInfoText->Object());
+    int names = 0;
+    for (const Ref<FloaterText>& floater : engine::FindComponents<FloaterText>()) {
+      if (!floater->text->Object().IsActiveInHierarchy() || floater->text->GetText().empty())
+        continue;
+      ++names;
+      const engine::Rect name = test::TextInk(floater->text->Object());
+      EXPECT_FALSE(word.Overlaps(name))
+          << size.x << "x" << size.y << ": " << floater->text->GetText();
+    }
+    EXPECT_GE(names, 6) << "the grid ahead";
+  }
+  screen.Resize(original);
+}
+
 TEST_F(RaceFromTheCityTest, EveryBotButTheBossDrivesTheFirstBasicCar) {
   const Ref<VehicleDefinition> first = RaceController::instance->basicCars.front();
   RaceController::instance->basicCars.push_back(

@@ -55,6 +55,7 @@ constexpr float kActionPunchSeconds = 0.35f;
 constexpr float kPushedSpeed = 1.5f;
 constexpr float kPushedSeconds = 1.5f;
 constexpr float kWallHintSeconds = 3;
+constexpr std::string_view kWallHint = "Steer left or right to get away";
 /// A car held off its arena's road for so long is told how to get back, and at most so often.
 constexpr float kOffRoadSeconds = 2;
 constexpr float kRoadHintPause = 12;
@@ -333,10 +334,22 @@ void ArenaGameMode::UpdateWallHint() {
   const bool pushing = car && car->enableEngine.Value() && car->throttle > 0.5f &&
                        std::abs(car->currentSpeed) < kPushedSpeed;
   pushedSeconds = pushing ? pushedSeconds + Time::Delta() : 0;
+  sinceWallHint += Time::Delta();
   UpdateRoadHint(pushing ? nullptr : car.Get());
-  if (pushedSeconds < kPushedSeconds) return;
-  pushedSeconds = -kWallHintSeconds;
-  ShowInfoMessage("Steer left or right to get away", kWallHintSeconds);
+  if (pushedSeconds < kPushedSeconds || !infoMessageText) return;
+  const engine::Text& line = *infoMessageText;
+  if (line.Object().IsActive() && line.GetText() == kWallHint) {
+    // While the car stays stuck its hint stays up as it stands, rather than fade and come again;
+    // once the car is away it fades out after its time.
+    if (sinceWallHint < kWallHintSeconds) return;
+    sinceWallHint = 0;
+    FadeLineAfter(infoMessageText, kWallHintSeconds + kLinePunch);
+    return;
+  }
+  // Shown afresh only a while after it last was, so that it never chases another line away.
+  if (sinceWallHint < kWallHintSeconds + kPushedSeconds) return;
+  sinceWallHint = 0;
+  ShowInfoMessage(std::string(kWallHint), kWallHintSeconds);
 }
 
 // An arena car does not follow the road by itself as a tycoon race's does: one that runs along the
@@ -379,12 +392,18 @@ void ArenaGameMode::AnimateLine(Ref<engine::Text> label, const std::string& text
   label->SetText(text);
   tween::PunchScale(object, Vec3(kLinePunchScale), kLinePunch, 10, 1)
       .OnComplete([label, holdSeconds] {
-        if (!label) return;
-        tween::Fade(label, 0, kLineFade).Delay(holdSeconds).OnComplete([label] {
-          if (label) label->Object().SetActive(false);
-        });
+        if (label) FadeLineAfter(label, holdSeconds);
       });
   if (punchRotation) tween::PunchRotation(object, Vec3(kLinePunchDegrees), kLinePunch, 10, 1);
+}
+
+// A fade already on its way is put off, and the line shows whole until the new one.
+void ArenaGameMode::FadeLineAfter(Ref<engine::Text> label, float holdSeconds) {
+  tween::KillAll(label);
+  label->color.a = 1;
+  tween::Fade(label, 0, kLineFade).Delay(holdSeconds).OnComplete([label] {
+    if (label) label->Object().SetActive(false);
+  });
 }
 
 void ArenaGameMode::ShowResults(float delay) {

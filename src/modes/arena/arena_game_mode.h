@@ -1,5 +1,7 @@
 #pragma once
 
+#include <limits>
+
 #include "modes/game_mode_base.h"
 #include "racing/controls/control_switch.h"
 
@@ -98,6 +100,7 @@ class ArenaGameMode : public GameModeBase {
   Routine LeaveServer(float delay);
   static void AnimateLine(Ref<engine::Text> label, const std::string& text, float holdSeconds,
                           bool punchRotation);
+  static void FadeLineAfter(Ref<engine::Text> label, float holdSeconds);
 
   void ShowActionButtonReady(bool ready);
   void UpdateWallHint();
@@ -108,6 +111,8 @@ class ArenaGameMode : public GameModeBase {
   Color actionColor;
   /// Seconds that the local car has pushed on its throttle without getting anywhere.
   float pushedSeconds = 0;
+  /// Seconds since the wall hint was last shown or kept up.
+  float sinceWallHint = std::numeric_limits<float>::infinity();
   /// Seconds that the local car has run with every wheel off the asphalt of an arena's road.
   float offRoadSeconds = 0;
   bool hasRoad = false;

@@ -91,13 +91,7 @@ void OrderScore::SetKnockedOut(bool out) {
   Object().GetOrAddComponent<engine::FadeGroup>()->alpha = Alpha();
 }
 
-void OrderScore::SetPassing(float shown) {
-  if (passing == shown) return;
-  passing = shown;
-  Object().GetOrAddComponent<engine::FadeGroup>()->alpha = Alpha();
-}
-
-float OrderScore::Alpha() const { return (knockedOut ? kKnockedOutAlpha : 1) * passing; }
+float OrderScore::Alpha() const { return knockedOut ? kKnockedOutAlpha : 1; }
 
 void OrderObjects::Describe(Schema<OrderObjects>& schema) {
   schema.Field("pad", &OrderObjects::pad);
@@ -232,16 +226,9 @@ void OrderObjects::Place(OrderScore& row, Vec2& column) {
     const bool down = row.target && target.Center().y < row.target->y;
     row.target = target.Center();
     tween::KillAll(&row.Object());
-    row.SetPassing(1);
     tween::Move(&row.Object(), Vec3(target.Center(), 0), orderSpeed);
-    // The rows that overtook it glide up through its way: it shows again once it is in its place.
-    if (down) {
-      row.SetPassing(0);
-      tween::Progress(row.Object(), orderSpeed, [](float) {
-      }).OnComplete([ref = Ref<OrderScore>(&row)] {
-        if (ref) ref->SetPassing(1);
-      });
-    }
+    // The rows that overtook it glide up over it: it stays in sight under them all the way.
+    if (down) row.Object().SetSiblingIndex(0);
   }
   column.y = target.min.y - pad;
   column.x += kRowStep;

@@ -28,10 +28,7 @@ class OrderScore : public Component {
   /// A player who is out of the match keeps its row, faded.
   void SetKnockedOut(bool out);
   bool IsKnockedOut() const { return knockedOut; }
-  /// How much of the row shows while it glides down past those that overtook it: none on the way,
-  /// so that two rows that change places never show one over the other.
-  void SetPassing(float shown);
-  /// The row's opacity: faded when out, hidden while it passes.
+  /// The row's opacity: faded when out.
   float Alpha() const;
 
   /// Where the row is gliding to, so that a standing that has not changed restarts no glide.
@@ -49,7 +46,6 @@ class OrderScore : public Component {
   int order = 0;
   float score = 0;
   bool knockedOut = false;
-  float passing = 1;
 };
 
 /// The live standings of a match: a row for each player in the order of the mode's score type, of

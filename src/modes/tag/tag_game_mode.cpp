@@ -61,6 +61,7 @@ void TagGameMode::Describe(Schema<TagGameMode>& schema) {
   schema.Extends<ArenaGameMode>();
   schema.Field("overtimeText", &TagGameMode::overtimeText);
   schema.Field("crownCountdownCaption", &TagGameMode::crownCountdownCaption);
+  schema.Field("crownCountdownLastSecond", &TagGameMode::crownCountdownLastSecond);
   schema.Field("tagIndicator", &TagGameMode::tagIndicator);
   schema.Field("scoreForDrop", &TagGameMode::scoreForDrop);
   schema.Field("scoreForCapture", &TagGameMode::scoreForCapture);
@@ -230,6 +231,11 @@ void TagGameMode::UpdateCountdownCaption() {
   // It stands steady while the number over it fades in anew each second, so that the line reads
   // whole at any moment of the countdown.
   crownCountdownCaption->SetActive(counting);
+  const Ref<engine::Text> words = crownCountdownCaption->GetComponent<engine::Text>();
+  if (!counting || !words) return;
+  if (crownCountdownSeconds.empty()) crownCountdownSeconds = words->GetText();
+  const bool lastSecond = infoMessageText->GetText() == "1" && !crownCountdownLastSecond.empty();
+  words->SetText(lastSecond ? crownCountdownLastSecond : crownCountdownSeconds);
 }
 
 void TagGameMode::UpdateUltimateButton() {

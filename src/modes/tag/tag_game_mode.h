@@ -53,8 +53,10 @@ class TagGameMode : public ArenaGameMode {
   Event<> tagReturnedEvent;
   Event<> tagCapturedEvent;
   Ref<engine::Text> overtimeText;
-  /// Says what the bare number on the info line counts down to while a new crown comes.
+  /// Says what the bare number on the info line counts down to while a new crown comes; at one
+  /// second it reads `crownCountdownLastSecond` in place of its own text.
   Ref<SceneObject> crownCountdownCaption;
+  std::string crownCountdownLastSecond;
   Ref<TagIndicator> tagIndicator;
   int scoreForDrop = 25;
   int scoreForCapture = 10;
@@ -72,6 +74,7 @@ class TagGameMode : public ArenaGameMode {
   void LeaveMatch() override;
 
  private:
+  std::string crownCountdownSeconds;
   int HumanCount() const;
   void UpdateClock();
   void UpdateCountdownCaption();

@@ -75,7 +75,8 @@ void TargetIndicator::Point(const Camera& eye) {
     seen = {screenSize.x - seen.x, screenSize.y - seen.y, seen.z};
   }
   const engine::Rect area = screenArea->ScreenRect();
-  const Vec2 middle = area.Center();
+  // The arrow circles the area's pivot, which need not be its middle.
+  const Vec2 middle = area.min + screenArea->Pivot() * area.Size();
   const Vec2 toTarget = Vec2(seen.x, seen.y) - middle;
   const float length = glm::length(toTarget);
   if (length <= 0) return;
