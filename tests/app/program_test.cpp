@@ -2,6 +2,7 @@
 
 #include <csignal>
 #include <fstream>
+#include <thread>
 
 #include <gmock/gmock.h>
 
@@ -9,6 +10,7 @@
 #include "engine/render/graphics.h"
 #include "engine/scene/find.h"
 #include "engine/ui/interface.h"
+#include "net/wire/transport.h"
 #include "support/interface_check.h"
 #include "support/program_run.h"
 #include "support/test_game.h"
@@ -137,6 +139,24 @@ TEST_F(ProgramTest, TheMatchServerLeavesWhenItLosesTheRelay) {
   backend->program.Wait();
   EXPECT_EQ(server.Wait(60), 0) << server.Output();
   EXPECT_THAT(server.Output(), HasSubstr("Peer disconnected"));
+}
+
+// A machine that is paused in the middle of a race holds both sides still; once it runs again,
+// neither takes the time that it did not listen for the other's silence.
+TEST_F(ProgramTest, TheMatchServerKeepsItsRelayThroughAPauseOfTheMachine) {
+  const test::BackendRun backend(home.Path());
+  ProgramRun server = MatchServer(
+      backend, {"-gameMode=2", "-level=Racing_SunnyHills", "-sessionId=80", "-numBots=1"});
+  ASSERT_TRUE(server.WaitForOutput("First lap started"));
+  const std::initializer_list<const ProgramRun*> both = {&backend.program, &server};
+  for (const ProgramRun* program : both) program->Signal(SIGSTOP);
+  std::this_thread::sleep_for(2 * net::Transport::kTimeout);
+  for (const ProgramRun* program : both) program->Signal(SIGCONT);
+  // A side that took the pause for silence would drop its peer at once, and the server would leave.
+  EXPECT_EQ(server.Wait(std::chrono::duration<double>(net::Transport::kTimeout).count()),
+            std::nullopt)
+      << server.Output();
+  EXPECT_THAT(server.Output(), testing::Not(HasSubstr("Peer disconnected")));
 }
 
 TEST_F(ProgramTest, TheMatchServerRefusesALevelThatItDoesNotHaveInOneLine) {

@@ -32,6 +32,9 @@ constexpr int kMaxEventsPerPoll = 4096;
 constexpr int kMaxErrorsPerPoll = 64;
 /// Turned-away callers are told of in the log at most this often.
 constexpr std::uint32_t kRefusalReportMilliseconds = 10'000;
+/// A side serves its socket many times a second. A longer gap means that it was held still, its
+/// process or its whole machine, and heard nothing in that time through no fault of its peers.
+constexpr std::uint32_t kLongestAbsenceMilliseconds = 1000;
 
 std::uint32_t FlagsOf(std::uint8_t channel) {
   switch (static_cast<DeliveryMethod>(channel)) {
@@ -93,7 +96,8 @@ class Transport::State : public Lockstep::Party {
         acceptedKey(std::move(options.acceptedKey)),
         maxHandshakesPerAddress(options.maxHandshakesPerAddress),
         handshakeTimeout(static_cast<std::uint32_t>(options.handshakeTimeout.count())),
-        lastTended(host.Now()) {
+        lastTended(host.Now()),
+        lastServed(lastTended) {
     host.Get()->maximumPacketSize = kMaxMessageBytes;
     host.Get()->maximumWaitingData = kMaxWaitingBytes;
     if (!acceptedKey) {
@@ -141,9 +145,12 @@ class Transport::State : public Lockstep::Party {
 
   void Serve(std::chrono::milliseconds wait) {
     host.Use([&] {
+      AwaitDatagram(wait);
+      DiscountAbsence();
       host.ReleaseDueDatagrams();
       hasUnsent = false;
-      Receive(wait);
+      Receive();
+      lastServed = host.Now();
       if (IsTendingDue()) Tend();
     });
   }
@@ -158,14 +165,22 @@ class Transport::State : public Lockstep::Party {
   std::vector<TransportEvent> events;
 
  private:
-  void Receive(std::chrono::milliseconds wait) {
+  /// Waits outside ENet, which would judge its peers by the clock the moment that it woke, before
+  /// it had read a thing.
+  void AwaitDatagram(std::chrono::milliseconds wait) {
+    if (wait.count() <= 0 || !enet_list_empty(&host.Get()->dispatchQueue)) return;
+    enet_host_flush(host.Get());
+    enet_uint32 condition = ENET_SOCKET_WAIT_RECEIVE | ENET_SOCKET_WAIT_INTERRUPT;
+    enet_socket_wait(host.Get()->socket, &condition, static_cast<enet_uint32>(wait.count()));
+  }
+
+  void Receive() {
     int errors = 0;
     for (int i = 0; i < kMaxEventsPerPoll && errors < kMaxErrorsPerPoll; ++i) {
       ENetEvent event;
       errno = 0;
       int result = enet_host_check_events(host.Get(), &event);
-      if (result == 0)
-        result = enet_host_service(host.Get(), &event, std::exchange(wait, {}).count());
+      if (result == 0) result = enet_host_service(host.Get(), &event, 0);
       // ENet also stops at an empty datagram and fails at an oversized one, both without a code.
       if (result == 0 && errno != 0) return;
       if (result > 0) {
@@ -258,6 +273,32 @@ class Transport::State : public Lockstep::Party {
     connections.erase(PeerId(connection.id));
   }
 
+  /// After a gap in which this side did not listen, every clock that measures a peer's silence,
+  /// ours and ENet's, moves on by the gap: a peer is judged by whether it answers now.
+  void DiscountAbsence() {
+    const std::uint32_t absence = ENET_TIME_DIFFERENCE(host.Now(), lastServed);
+    if (absence <= kLongestAbsenceMilliseconds) return;
+    for (auto& [id, connection] : connections) {
+      connection.lastHeard = Later(connection.lastHeard, absence);
+    }
+    for (auto& [peer, start] : handshakeStarts) start.second = Later(start.second, absence);
+    for (ENetPeer& peer : std::span(host.Get()->peers, host.Get()->peerCount)) {
+      for (ENetListIterator at = enet_list_begin(&peer.sentReliableCommands);
+           at != enet_list_end(&peer.sentReliableCommands); at = enet_list_next(at)) {
+        auto& command = *reinterpret_cast<ENetOutgoingCommand*>(at);
+        command.sentTime = Later(command.sentTime, absence);
+      }
+      if (peer.earliestTimeout != 0) peer.earliestTimeout = Later(peer.earliestTimeout, absence);
+    }
+  }
+
+  /// `time` moved on by `absence`, but no further than now; never 0, which ENet reads as "unset".
+  std::uint32_t Later(std::uint32_t time, std::uint32_t absence) const {
+    const std::uint32_t now = host.Now();
+    const std::uint32_t moved = ENET_TIME_DIFFERENCE(now, time) > absence ? time + absence : now;
+    return std::max<std::uint32_t>(moved, 1);
+  }
+
   /// A caller that has not shown the key, from this side's point of view.
   static bool IsHandshaking(const ENetPeer& peer) {
     if (peer.data == nullptr) return IsUnannounced(peer);
@@ -347,6 +388,8 @@ class Transport::State : public Lockstep::Party {
   /// Of the peers that ENet is taking in: their connection's number and when it was first seen.
   std::unordered_map<const ENetPeer*, std::pair<std::uint32_t, std::uint32_t>> handshakeStarts;
   std::uint32_t lastTended;
+  /// When the socket was last read.
+  std::uint32_t lastServed;
   size_t refusedCallers = 0;
   ENetAddress lastRefusedCaller{};
   std::uint32_t lastRefusalReport = 0;

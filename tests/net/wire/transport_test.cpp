@@ -90,6 +90,31 @@ TEST_F(TransportTest, IdlePeerStaysAndSilentPeerIsDropped) {
   EXPECT_THAT(server.Poll(), Ended(DisconnectReason::Timeout));
 }
 
+// As when the machine that runs both is paused: the time that neither side listened is no one's
+// silence, and a reliable message sent just before it still arrives. A peer that stays silent
+// after it is still dropped, five seconds after it was last heard, not counting the pause.
+TEST_F(TransportTest, APauseOfBothSidesLosesNoConnectionAndNoMessage) {
+  Connect();
+  EXPECT_EQ(client.Poll().size(), 1u);
+  EXPECT_EQ(server.Poll().size(), 1u);
+  for (const double pause : {3.0, 25.0, 90.0}) {
+    client.SendToAll(Bytes{7}, DeliveryMethod::ReliableOrdered);
+    client.Flush();
+    lockstep.EndFrame(pause);
+    Run(6);
+    EXPECT_THAT(FirstBytes(server, DeliveryMethod::ReliableOrdered), ElementsAre(7)) << pause;
+    EXPECT_THAT(client.Poll(), IsEmpty()) << pause;
+  }
+
+  server.Simulate({.packetLoss = 100});
+  client.Simulate({.packetLoss = 100});
+  lockstep.EndFrame(25);
+  Run(3.5);
+  EXPECT_TRUE(server.IsConnected());
+  Run(2);
+  EXPECT_THAT(server.Poll(), Ended(DisconnectReason::Timeout));
+}
+
 TEST_F(TransportTest, BadConnectionDelaysAndLosesButReliableMessagesKeepTheirOrder) {
   Connect();
   server.Simulate({.latency = 100});
