@@ -24,6 +24,10 @@ auto Scores(int red, int blue) {
       [=](const Json& view) { return view["red"].AsInt() == red && view["blue"].AsInt() == blue; };
 }
 
+auto Message(std::string text) {
+  return [text = std::move(text)](const Json& view) { return view["message"] == Json(text); };
+}
+
 TEST_F(OnlineArenaTest, TwoFootballersAgreeOnTheScoreAndTheBallOutlivesTheOneWhoLeavesWithIt) {
   std::list<ArenaPlayer> players;
   for (int i = 0; i < 2; ++i) players.emplace_back(backend.gameServer.ToString());
@@ -44,10 +48,15 @@ TEST_F(OnlineArenaTest, TwoFootballersAgreeOnTheScoreAndTheBallOutlivesTheOneWho
   for (ArenaPlayer& player : players) player.Do("play");
 
   try {
-    // Red takes the first ball from Blue, who made it, and scores; Blue then twice.
+    // Red takes the first ball from Blue, who made it, and scores; Blue then twice. The scorer is
+    // told of a goal, the other game of the team that scored it.
     red.Do("goal");
+    red.Await(Message("GOAL!"));
+    blue.Await(Message("Red scored!"));
     for (ArenaPlayer& player : players) player.Await(Scores(1, 0));
     blue.Do("goal");
+    blue.Await(Message("GOAL!"));
+    red.Await(Message("Blue scored!"));
     for (ArenaPlayer& player : players) player.Await(Scores(1, 1));
     blue.Do("goal");
     for (ArenaPlayer& player : players) player.Await(Scores(1, 2));

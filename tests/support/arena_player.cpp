@@ -6,6 +6,7 @@
 #include "engine/scene/find.h"
 #include "engine/scene/scenes.h"
 #include "engine/scene/time.h"
+#include "engine/ui/graphics/text.h"
 #include "framework/flow/game_controller.h"
 #include "modes/football/football.h"
 #include "modes/football/football_game_mode.h"
@@ -172,6 +173,9 @@ class ArenaPlayerScript final : public RemoteScript {
       view.Set("balls", static_cast<int>(engine::FindComponents<Football>().size()));
       view.Set("listed", static_cast<int>(mode->AllPlayerStats().size()));
       view.Set("ownsBall", networked && networked->IsLocalPlayer());
+      const Ref<Text> message = mode->messageText;
+      view.Set("message",
+               message && message->Object().IsActiveInHierarchy() ? message->GetText() : "");
     }
     if (const Ref<TagGameMode> mode = TagGameMode::Instance) view.Set("tag", TagView(*mode));
     return view;
