@@ -85,6 +85,37 @@ auto Carrier(int id) {
   return [=](const Json& view) { return view["tag"]["carrier"].AsInt() == id; };
 }
 
+// Another player's wrecking ball hurts the car it meets on that car's own game, which alone pulses
+// its bar red once its health is below a third; the other game's copy of the car never pulses.
+TEST_F(OnlineArenaTest, ACarHurtByAnotherPlayersWreckingBallPulsesRedOnItsOwnGameAlone) {
+  std::list<ArenaPlayer> players;
+  for (int i = 0; i < 2; ++i) players.emplace_back(backend.gameServer.ToString());
+  for (ArenaPlayer& player : players) {
+    player.Await([](const Json& view) { return view["online"] == Json(true); });
+    player.Do("enter Arena_CrownTag");
+    player.Await(InSession);
+  }
+  ArenaPlayer& hurt = players.front();
+  ArenaPlayer& other = players.back();
+  try {
+    other.Do("wreck");
+    hurt.Do("hurt");
+    const Json low = hurt.Await([](const Json& view) { return view["warning"] == Json(true); });
+    EXPECT_LT(low["health"].AsDouble(), 33);
+    EXPECT_EQ(other.Do()["warning"], Json(false));
+    EXPECT_EQ(other.Do()["health"].AsDouble(), 100) << "its own ball never hurts it";
+    // Repaired past a third, the pulse stops.
+    hurt.Await([](const Json& view) { return view["warning"] == Json(false); });
+  } catch (const std::exception& error) {
+    for (ArenaPlayer& player : players) {
+      const std::string output = player.Output();
+      ADD_FAILURE() << output.substr(output.size() > 30000 ? output.size() - 30000 : 0);
+    }
+    FAIL() << error.what();
+  }
+  for (ArenaPlayer& player : players) player.Do("leave");
+}
+
 TEST_F(OnlineArenaTest, TwoCrownThievesAgreeOnTheScoresAndTheCrownOutlivesTheOneWhoLeavesWithIt) {
   std::list<ArenaPlayer> players;
   for (int i = 0; i < 2; ++i) players.emplace_back(backend.gameServer.ToString());
