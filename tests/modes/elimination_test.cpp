@@ -128,6 +128,25 @@ TEST_F(EliminationTest, WithBotsOnThreeJoinAndTheCountdownRunsThreeTwoOneGo) {
   EXPECT_EQ(mode->GetState(), State::Racing);
 }
 
+// The bots line up behind the human, who holds the first place, and each one further back drives a
+// little slower, so that the slowest is there to be outlasted.
+TEST_F(EliminationTest, EachBotFurtherBackOnTheGridDrivesALittleSlower) {
+  Enter();
+  const std::vector<net::PlayerId> bots = net::Network::LocalBotPlayers();
+  ASSERT_EQ(bots.size(), 3u);
+  float ahead = Car(*net::Network::playerId)->maxSpeed.Value() * 2;
+  for (size_t i = 0; i < bots.size(); ++i) {
+    EXPECT_EQ(mode->Match().FindPlayer(bots[i])->startingGridNumber, static_cast<int>(i) + 1);
+    const float speed = Car(bots[i])->maxSpeed.Value();
+    EXPECT_LT(speed, ahead) << "bot " << i;
+    ahead = speed;
+  }
+  const float first = Car(bots.front())->maxSpeed.Value();
+  const float last = Car(bots.back())->maxSpeed.Value();
+  EXPECT_NEAR(last / first, 0.75f / 0.85f, 0.01f)
+      << "a tenth of the difficulty's half a step a place";
+}
+
 TEST_F(EliminationTest, NobodyIsOutBeforeTheStartAndALinkThatComesBackStartsNoOtherMatch) {
   Enter();
   const net::PlayerId me = *net::Network::playerId;

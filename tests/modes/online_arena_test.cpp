@@ -24,6 +24,10 @@ auto Scores(int red, int blue) {
       [=](const Json& view) { return view["red"].AsInt() == red && view["blue"].AsInt() == blue; };
 }
 
+auto Message(std::string text) {
+  return [text = std::move(text)](const Json& view) { return view["message"] == Json(text); };
+}
+
 TEST_F(OnlineArenaTest, TwoFootballersAgreeOnTheScoreAndTheBallOutlivesTheOneWhoLeavesWithIt) {
   std::list<ArenaPlayer> players;
   for (int i = 0; i < 2; ++i) players.emplace_back(backend.gameServer.ToString());
@@ -44,10 +48,15 @@ TEST_F(OnlineArenaTest, TwoFootballersAgreeOnTheScoreAndTheBallOutlivesTheOneWho
   for (ArenaPlayer& player : players) player.Do("play");
 
   try {
-    // Red takes the first ball from Blue, who made it, and scores; Blue then twice.
+    // Red takes the first ball from Blue, who made it, and scores; Blue then twice. The scorer is
+    // told of a goal, the other game of the team that scored it.
     red.Do("goal");
+    red.Await(Message("GOAL!"));
+    blue.Await(Message("Red scored!"));
     for (ArenaPlayer& player : players) player.Await(Scores(1, 0));
     blue.Do("goal");
+    blue.Await(Message("GOAL!"));
+    red.Await(Message("Blue scored!"));
     for (ArenaPlayer& player : players) player.Await(Scores(1, 1));
     blue.Do("goal");
     for (ArenaPlayer& player : players) player.Await(Scores(1, 2));
@@ -74,6 +83,37 @@ TEST_F(OnlineArenaTest, TwoFootballersAgreeOnTheScoreAndTheBallOutlivesTheOneWho
 
 auto Carrier(int id) {
   return [=](const Json& view) { return view["tag"]["carrier"].AsInt() == id; };
+}
+
+// Another player's wrecking ball hurts the car it meets on that car's own game, which alone pulses
+// its bar red once its health is below a third; the other game's copy of the car never pulses.
+TEST_F(OnlineArenaTest, ACarHurtByAnotherPlayersWreckingBallPulsesRedOnItsOwnGameAlone) {
+  std::list<ArenaPlayer> players;
+  for (int i = 0; i < 2; ++i) players.emplace_back(backend.gameServer.ToString());
+  for (ArenaPlayer& player : players) {
+    player.Await([](const Json& view) { return view["online"] == Json(true); });
+    player.Do("enter Arena_CrownTag");
+    player.Await(InSession);
+  }
+  ArenaPlayer& hurt = players.front();
+  ArenaPlayer& other = players.back();
+  try {
+    other.Do("wreck");
+    hurt.Do("hurt");
+    const Json low = hurt.Await([](const Json& view) { return view["warning"] == Json(true); });
+    EXPECT_LT(low["health"].AsDouble(), 33);
+    EXPECT_EQ(other.Do()["warning"], Json(false));
+    EXPECT_EQ(other.Do()["health"].AsDouble(), 100) << "its own ball never hurts it";
+    // Repaired past a third, the pulse stops.
+    hurt.Await([](const Json& view) { return view["warning"] == Json(false); });
+  } catch (const std::exception& error) {
+    for (ArenaPlayer& player : players) {
+      const std::string output = player.Output();
+      ADD_FAILURE() << output.substr(output.size() > 30000 ? output.size() - 30000 : 0);
+    }
+    FAIL() << error.what();
+  }
+  for (ArenaPlayer& player : players) player.Do("leave");
 }
 
 TEST_F(OnlineArenaTest, TwoCrownThievesAgreeOnTheScoresAndTheCrownOutlivesTheOneWhoLeavesWithIt) {

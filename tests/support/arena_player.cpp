@@ -6,9 +6,14 @@
 #include "engine/scene/find.h"
 #include "engine/scene/scenes.h"
 #include "engine/scene/time.h"
+#include "engine/ui/graphics/text.h"
 #include "framework/flow/game_controller.h"
+#include "modes/abilities/ability.h"
 #include "modes/football/football.h"
 #include "modes/football/football_game_mode.h"
+#include "modes/forces/wrecking_ball.h"
+#include "modes/health/destroyable_object.h"
+#include "modes/hero/hero.h"
 #include "modes/loading/level_loader.h"
 #include "modes/tag/tag_drop_zone.h"
 #include "modes/tag/tag_game_mode.h"
@@ -16,6 +21,7 @@
 #include "net/bodies/network_body.h"
 #include "net/scene/network_scene.h"
 #include "net/session/network.h"
+#include "racing/collisions/deal_collision_damage.h"
 #include "racing/vehicle/vehicle_controller.h"
 #include "tycoon_ui/ui_controller.h"
 
@@ -31,6 +37,7 @@ constexpr float kGoalLine = 45;
 constexpr float kChargeSpeed = 25;
 constexpr float kPitchLevel = -1;
 constexpr float kNudgeSpeed = 3;
+constexpr float kBlowSpeed = 12;
 /// Long enough for the other peer to learn who has the ball now.
 constexpr double kHandOverSeconds = 0.5;
 
@@ -40,6 +47,7 @@ class ArenaPlayerScript final : public RemoteScript {
     if (wantsGoal) ScoreFootballGoal();
     if (wantsCrown) TakeCrown();
     if (wantsDelivery) DeliverCrown();
+    if (wantsHurt) RunIntoTheOthersBall();
   }
 
   void Obey(const std::string& line) override {
@@ -58,6 +66,10 @@ class ArenaPlayerScript final : public RemoteScript {
       wantsCrown = true;
     } else if (line == "deliver") {
       wantsDelivery = true;
+    } else if (line == "wreck") {
+      LetOutAWreckingBall();
+    } else if (line == "hurt") {
+      wantsHurt = true;
     }
   }
 
@@ -140,6 +152,44 @@ class ArenaPlayerScript final : public RemoteScript {
     PutCarAt(*car, zone->Object().Position());
   }
 
+  static void LetOutAWreckingBall() {
+    const Ref<VehicleController> car = LocalCar();
+    const Ref<Hero> hero = car ? car->GetComponent<Hero>() : nullptr;
+    if (!hero) return;
+    hero->SetPowerup(engine::LoadTemplate<Ability>("powerups/wrecking_ball"));
+    hero->UsePowerup();
+  }
+
+  static Ref<DestroyableObject> LocalHealth() {
+    const Ref<VehicleController> car = LocalCar();
+    return car ? car->body->GetComponent<DestroyableObject>() : nullptr;
+  }
+
+  /// Drives the local car into another car's wrecking ball, a blow a second, until its health is
+  /// below a third.
+  void RunIntoTheOthersBall() {
+    const Ref<VehicleController> car = LocalCar();
+    const Ref<DestroyableObject> health = LocalHealth();
+    if (!car || !health) return;
+    if (health->health < health->maxHealth.Value() * DestroyableObject::healthWarningThreshold) {
+      wantsHurt = false;
+      return;
+    }
+    if (engine::Time::RealNow() < nextBlow) return;
+    for (const Ref<WreckingBall>& wrecking : engine::FindComponents<WreckingBall>()) {
+      const Ref<engine::RigidBody> ball =
+          wrecking->Object().GetComponentInChildren<engine::RigidBody>();
+      const Ref<DealCollisionDamage> damage =
+          wrecking->Object().GetComponentInChildren<DealCollisionDamage>();
+      if (!ball || !damage || damage->immunePlayers.contains(car->owner)) continue;
+      nextBlow = engine::Time::RealNow() + 1;
+      const Vec3 at = ball->Position();
+      car->body->SetPosition({at.x - 4, at.y, at.z});
+      car->body->SetVelocity({kBlowSpeed, 0, 0});
+      return;
+    }
+  }
+
   static Json TagView(const TagGameMode& mode) {
     Json scores = Json::Object();
     net::PlayerId carrier = 0;
@@ -172,8 +222,15 @@ class ArenaPlayerScript final : public RemoteScript {
       view.Set("balls", static_cast<int>(engine::FindComponents<Football>().size()));
       view.Set("listed", static_cast<int>(mode->AllPlayerStats().size()));
       view.Set("ownsBall", networked && networked->IsLocalPlayer());
+      const Ref<Text> message = mode->messageText;
+      view.Set("message",
+               message && message->Object().IsActiveInHierarchy() ? message->GetText() : "");
     }
     if (const Ref<TagGameMode> mode = TagGameMode::Instance) view.Set("tag", TagView(*mode));
+    if (const Ref<DestroyableObject> health = LocalHealth()) {
+      view.Set("health", health->health);
+      view.Set("warning", health->IsWarningShown());
+    }
     return view;
   }
 
@@ -183,6 +240,8 @@ class ArenaPlayerScript final : public RemoteScript {
   double nextNudge = 0;
   bool wantsCrown = false;
   bool wantsDelivery = false;
+  bool wantsHurt = false;
+  double nextBlow = 0;
 };
 
 }  // namespace

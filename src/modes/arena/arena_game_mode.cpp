@@ -175,6 +175,15 @@ net::PlayerId ArenaGameMode::BotId(int i) const {
   return static_cast<net::PlayerId>(i + maxNumPlayers * (*net::Network::playerId + 1));
 }
 
+// An arena's record carries no grid slot, but every peer can tell a bot's place among its peer's
+// bots from its id. The bots line up behind their human, who holds the first slot, and one further
+// back drives a little slower, so that a player who keeps to the road can outlast the last of them.
+int ArenaGameMode::BotGridSlot(const MatchPlayerInfo& bot) const {
+  const int first = maxNumPlayers * (bot.controllerPlayerId + 1);
+  const int i = ((bot.playerId - first) % 256 + 256) % 256;
+  return i < maxNumPlayers ? i + 1 : 0;
+}
+
 void ArenaGameMode::SpawnBot(int i) {
   const net::PlayerId id = BotId(i);
   const auto& vehicles = GameInfo::Instance().vehicles;
@@ -198,6 +207,7 @@ Ref<SceneObject> ArenaGameMode::CreatePlayer(Vec3 position, Quat rotation,
                                              net::NetworkReader& reader) {
   auto record = std::make_shared<MatchPlayerInfo>();
   record->Deserialize(reader, gameModeType);
+  if (record->IsBot()) record->startingGridNumber = BotGridSlot(*record);
   match.SetPlayer(record);
   const Ref<VehicleDefinition> definition = GameInfo::Instance().GetVehicleById(record->vehicle);
   if (!definition) {

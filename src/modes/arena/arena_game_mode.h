@@ -40,6 +40,7 @@ class ArenaGameMode : public GameModeBase {
   int GetBotVehicle(net::PlayerId botPlayerId) const;
   /// The id of this peer's i-th bot, from 0.
   net::PlayerId BotId(int i) const;
+  int BotGridSlot(const MatchPlayerInfo& bot) const;
   void SpawnBot(int i);
   void ShowMessage(const std::string& text);
   void ShowMessage(const std::string& text, float /*seconds*/) override { ShowMessage(text); }

@@ -32,6 +32,7 @@ void DestroyableLevelObject::Describe(Schema<DestroyableLevelObject>& schema) {
   schema.Field("destroyParticles", &DestroyableLevelObject::destroyParticles);
   schema.Field("fixDuration", &DestroyableLevelObject::fixDuration);
   schema.Field("fixDelay", &DestroyableLevelObject::fixDelay);
+  schema.Readout("destroyed", &DestroyableLevelObject::IsDestroyed);
 }
 
 void DestroyableLevelObject::OnStart() { startScale = Object().LocalScale(); }

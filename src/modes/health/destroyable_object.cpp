@@ -61,6 +61,7 @@ void DestroyableObject::Describe(Schema<DestroyableObject>& schema) {
   schema.Field("destroyedHull", &DestroyableObject::destroyedHull);
   schema.Field("explosionPrefab", &DestroyableObject::explosionPrefab);
   schema.Readout("knockedOut", &DestroyableObject::IsKnockedOut);
+  schema.Readout("warning", &DestroyableObject::IsWarningShown);
 }
 
 bool DestroyableObject::IsPlayer() const { return owner == *net::Network::playerId; }

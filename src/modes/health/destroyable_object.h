@@ -44,6 +44,8 @@ class DestroyableObject : public net::NetworkComponent, public Damageable {
   bool IsPlayer() const;
   bool ShowHealth() const { return armor > 0 || (health > 0 && health < maxHealth.Value()); }
   bool IsKnockedOut() const { return koRepairTimer > 0; }
+  /// The local player's bar pulses red while its health is low.
+  bool IsWarningShown() const { return healthWarning.IsAlive(); }
 
   float health = 100;
   FloatStat maxHealth = 100;
