@@ -1,0 +1,75 @@
+#include <limits>
+
+#include "engine/physics/rigid_body.h"
+#include "engine/scene/find.h"
+#include "racing/bots/vehicle_ai.h"
+#include "racing/collisions/spawn_handler.h"
+#include "racing/controls/player_vehicle_controller.h"
+#include "racing/vehicle/vehicle_controller.h"
+#include "support/game_test.h"
+
+namespace game {
+namespace {
+
+/// The first race of the first city, entered from the city by taps and started against its bots.
+class CityRaceTest : public test::GameTest {
+ protected:
+  void StartSunnyHills() {
+    Play(R"(
+      include parts/into_city.play
+      include parts/over_the_bridge.play
+      wait 1
+      tap "Race"
+      until "Sunny Hills"
+      wait 0.5
+      tap "Race!"
+      until StartingGrid 20
+      wait 1
+      until "Tap to start!" 20
+      wait 1
+      tap TapToStart
+      until "GO!" 10
+    )");
+    car = engine::FindComponent<PlayerVehicleController>()->GetComponent<VehicleController>();
+  }
+
+  Ref<VehicleController> car;
+};
+
+// The player drives into the pack and lets go: the car rolls to a stop, stands for two seconds and
+// is put back on the road, where the bots coming up behind drive through it while it is a ghost.
+// Once they have gone it is solid again.
+TEST_F(CityRaceTest, ACarThatStandsInThePackIsPutBackAsAGhostThatTheBotsDriveThrough) {
+  StartSunnyHills();
+  Play("hold UI/InGame 27");
+  const Ref<SpawnHandler> protection = car->Object().GetComponentInChildren<SpawnHandler>();
+  const int vehicleLayer = car->body->Object().Layer();
+  ASSERT_FALSE(protection->IsGhost());
+
+  float closest = std::numeric_limits<float>::infinity();
+  float fastestShove = 0;
+  bool wasGhost = false;
+  for (int frame = 0; frame < 60 * 12; ++frame) {
+    RunFrames();
+    if (!protection->IsGhost()) continue;
+    wasGhost = true;
+    EXPECT_NE(car->body->Object().Layer(), vehicleLayer);
+    for (const Ref<VehicleAI>& bot : engine::FindComponents<VehicleAI>()) {
+      const Vec3 there = bot->GetComponent<VehicleController>()->body->Position();
+      closest = std::min(closest, Distance(there, car->body->Position()));
+    }
+    const Vec3 velocity = car->body->Velocity();
+    fastestShove = std::max(fastestShove, Length(Vec3(velocity.x, 0, velocity.z)));
+  }
+  ASSERT_TRUE(wasGhost) << "the car was never put back";
+  // Every car is at least 1.8 m wide, so closer than that their bodies were one inside the other.
+  EXPECT_LT(closest, 1.5f);
+  // Nor did the bot push it along the road.
+  EXPECT_LT(fastestShove, 1);
+
+  RunUntil([&] { return !protection->IsGhost(); }, 20);
+  EXPECT_EQ(car->body->Object().Layer(), vehicleLayer);
+}
+
+}  // namespace
+}  // namespace game
