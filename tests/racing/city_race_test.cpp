@@ -2,6 +2,8 @@
 
 #include "engine/physics/rigid_body.h"
 #include "engine/scene/find.h"
+#include "modes/racing/racing_game_mode.h"
+#include "net/session/network.h"
 #include "racing/bots/vehicle_ai.h"
 #include "racing/collisions/spawn_handler.h"
 #include "racing/controls/player_vehicle_controller.h"
@@ -69,6 +71,21 @@ TEST_F(CityRaceTest, ACarThatStandsInThePackIsPutBackAsAGhostThatTheBotsDriveThr
 
   RunUntil([&] { return !protection->IsGhost(); }, 20);
   EXPECT_EQ(car->body->Object().Layer(), vehicleLayer);
+}
+
+// A player who stays on the grid is waited for: the bots ease off to half pace once they are a
+// quarter of a lap ahead, so that a minute later, time enough for more than a lap at full pace,
+// none of them has come round again.
+TEST_F(CityRaceTest, TheBotsWaitForAPlayerWhoStaysOnTheGrid) {
+  StartSunnyHills();
+  RunFor(60);
+  const MatchInfo& match = RacingGameMode::Instance->Match();
+  const double human = match.FindPlayer(*net::Network::playerId)->racePosition;
+  for (const MatchInfo::Player& player : match.Players()) {
+    if (!player->IsBot()) continue;
+    EXPECT_GT(player->racePosition - human, 0.25) << player->name;
+    EXPECT_LT(player->racePosition - human, 1) << player->name;
+  }
 }
 
 }  // namespace
