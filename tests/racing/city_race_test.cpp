@@ -1,5 +1,6 @@
 #include <limits>
 
+#include "engine/input/input.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/scene/find.h"
 #include "modes/racing/racing_game_mode.h"
@@ -7,6 +8,7 @@
 #include "racing/bots/vehicle_ai.h"
 #include "racing/collisions/spawn_handler.h"
 #include "racing/controls/player_vehicle_controller.h"
+#include "racing/surfaces/wheel_trail.h"
 #include "racing/vehicle/vehicle_controller.h"
 #include "support/game_test.h"
 
@@ -86,6 +88,30 @@ TEST_F(CityRaceTest, TheBotsWaitForAPlayerWhoStaysOnTheGrid) {
     EXPECT_GT(player->racePosition - human, 0.25) << player->name;
     EXPECT_LT(player->racePosition - human, 1) << player->name;
   }
+}
+
+// The tyres that slide through the bends mark the road, and the marks stay where they were laid
+// for ten seconds after the car has gone on.
+TEST_F(CityRaceTest, ASlidingCarLeavesTyreMarksThatStayBehindItForTenSeconds) {
+  StartSunnyHills();
+  engine::Input::Get().Push(engine::PointerPressed{test::Target("UI/InGame").TapPoint()});
+  const std::vector<Ref<WheelTrail>> wheels = car->Object().GetComponentsInChildren<WheelTrail>();
+  Ref<SceneObject> mark;
+  RunUntil(
+      [&] {
+        for (const Ref<WheelTrail>& wheel : wheels) {
+          if (!mark) mark = wheel->LiveTrail();
+        }
+        return mark && mark->Parent() == nullptr;
+      },
+      60);
+  const Vec3 laid = mark->Position();
+  RunFor(9);
+  ASSERT_TRUE(mark);
+  EXPECT_EQ(mark->Position(), laid);
+  EXPECT_GT(Distance(car->body->Position(), laid), 50);
+  RunFor(1.5);
+  EXPECT_FALSE(mark);
 }
 
 }  // namespace
