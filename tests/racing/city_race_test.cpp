@@ -1,10 +1,13 @@
+#include <cmath>
 #include <limits>
+#include <set>
 
 #include "engine/input/input.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/scene/find.h"
 #include "modes/racing/racing_game_mode.h"
 #include "net/session/network.h"
+#include "racing/bots/bot_controls.h"
 #include "racing/bots/vehicle_ai.h"
 #include "racing/collisions/spawn_handler.h"
 #include "racing/controls/player_vehicle_controller.h"
@@ -73,6 +76,29 @@ TEST_F(CityRaceTest, ACarThatStandsInThePackIsPutBackAsAGhostThatTheBotsDriveThr
 
   RunUntil([&] { return !protection->IsGhost(); }, 20);
   EXPECT_EQ(car->body->Object().Layer(), vehicleLayer);
+}
+
+// Off the line every bot drives straight at full throttle for half a second at least, as the other
+// peers see it too; after a second at most they steer themselves.
+TEST_F(CityRaceTest, TheBotsLeaveTheGridStraightAndSteerWithinTheFirstSecond) {
+  StartSunnyHills();
+  const Ref<RacingGameMode> mode = RacingGameMode::Instance;
+  const std::vector<Ref<VehicleAI>> bots = engine::FindComponents<VehicleAI>();
+  std::set<const VehicleAI*> steered;
+  while (mode->raceTimer < 1.5f) {
+    RunFrames();
+    for (const Ref<VehicleAI>& bot : bots) {
+      const std::uint8_t controls = bot->Controls();
+      if (mode->raceTimer < 0.5f) {
+        // Straight ahead packs to the middle step, which the dead zone reads as no steering.
+        EXPECT_LT(std::abs(bot_controls::Steer(controls)), 0.1f) << bot->Object().Name();
+        EXPECT_EQ(bot_controls::Throttle(controls), 1) << bot->Object().Name();
+      } else if (std::abs(bot_controls::Steer(controls)) >= 0.1f) {
+        steered.insert(bot.Get());
+      }
+    }
+  }
+  EXPECT_FALSE(steered.empty());
 }
 
 // A player who stays on the grid is waited for: the bots ease off to half pace once they are a
