@@ -152,8 +152,9 @@ TEST_F(OnlineRaceTest, AFasterTimeHeardAfterTheFinishMovesTheBannerDownAPlace) {
   late.Signal(SIGSTOP);
   const auto stopped = std::chrono::steady_clock::now();
   first.Await(InState(RacingGameMode::GameState::Running), 40);
-  // The first player is slow off the line, so that the late one makes the better time.
-  std::this_thread::sleep_for(std::chrono::seconds(2));
+  // The first player is slow off the line, so that the late one makes the better time, yet still
+  // crosses the line later.
+  std::this_thread::sleep_for(std::chrono::milliseconds(1500));
   first.Do("hold");
   std::this_thread::sleep_until(stopped + std::chrono::seconds(4));
   late.Signal(SIGCONT);
