@@ -8,6 +8,8 @@
 #include <gmock/gmock.h>
 
 #include "engine/content/content_files.h"
+#include "modes/match/match_info.h"
+#include "modes/racing/racing_game_mode.h"
 #include "platform/sockets/endpoint.h"
 #include "support/racer.h"
 #include "support/temporary_folder.h"
@@ -34,6 +36,20 @@ class OnlineRaceTest : public testing::Test {
     ASSERT_TRUE(matchServer->WaitForOutput("Connected to session with 1 players"));
   }
 
+  /// The race that every menu shows. The event's race on show turns over on the clock, and games
+  /// asked one after another may straddle that moment: a little later they all show the new one.
+  static std::string TrackShownBy(const std::vector<Racer*>& racers) {
+    std::vector<std::string> tracks;
+    for (int asked = 0; asked < 5; ++asked) {
+      tracks.clear();
+      for (Racer* racer : racers) tracks.push_back(racer->Do("menu")["track"].AsString());
+      if (std::ranges::count(tracks, tracks.front()) == std::ssize(tracks)) break;
+      std::this_thread::sleep_for(std::chrono::seconds(2));
+    }
+    EXPECT_THAT(tracks, testing::Each(tracks.front()));
+    return tracks.front();
+  }
+
   test::TemporaryFolder home;
   test::TemporaryFolder serverHome;
   std::optional<test::BackendRun> backend{std::in_place, home.Path()};
@@ -41,6 +57,10 @@ class OnlineRaceTest : public testing::Test {
 };
 
 auto InSession(const Json& view) { return view["player"].AsInt() != 0; }
+
+auto InState(RacingGameMode::GameState state) {
+  return [state](const Json& view) { return view["state"].AsInt() == static_cast<int>(state); };
+}
 
 auto Online(bool online) {
   return [online](const Json& view) {
@@ -77,17 +97,9 @@ TEST_F(OnlineRaceTest, TwoGamesRaceTheServersBotsAndAgreeOnTheResultsWhenAThirdL
   for (int i = 0; i < 3; ++i) racers.emplace_back(backend->gameServer.ToString());
   for (Racer& racer : racers)
     racer.Await([](const Json& view) { return view["online"] == Json(true); });
-  std::vector<std::string> tracks;
-  for (int asked = 0; asked < 5; ++asked) {
-    tracks.clear();
-    for (Racer& racer : racers) tracks.push_back(racer.Do("menu")["track"].AsString());
-    if (std::ranges::count(tracks, tracks.front()) == std::ssize(tracks)) break;
-    // The event's race on show turns over on the clock, and three games asked one after another
-    // may straddle that moment: a little later they all show the new one.
-    std::this_thread::sleep_for(std::chrono::seconds(2));
-  }
-  ASSERT_THAT(tracks, testing::Each(tracks.front()));
-  StartMatchServer(tracks.front());
+  std::vector<Racer*> all;
+  for (Racer& racer : racers) all.push_back(&racer);
+  StartMatchServer(TrackShownBy(all));
   for (Racer& racer : racers) racer.Do("race");
   for (Racer& racer : racers) racer.Await(InSession);
   for (Racer& racer : racers) {
@@ -123,6 +135,52 @@ TEST_F(OnlineRaceTest, TwoGamesRaceTheServersBotsAndAgreeOnTheResultsWhenAThirdL
   racers.clear();
   EXPECT_EQ(matchServer->Wait(), 0) << matchServer->Output();
   EXPECT_THAT(matchServer->Output(), testing::HasSubstr("No players left, exiting server..."));
+}
+
+// A phone that stalls through the countdown starts late, and its race clock starts late with it.
+// So the game that crosses the line first can hear of a faster time afterwards: its banner moves
+// down a place, to where the results put it.
+TEST_F(OnlineRaceTest, AFasterTimeHeardAfterTheFinishMovesTheBannerDownAPlace) {
+  Racer first(backend->gameServer.ToString());
+  Racer late(backend->gameServer.ToString());
+  for (Racer* racer : {&first, &late}) racer->Await(Online(true));
+  StartMatchServer(TrackShownBy({&first, &late}));
+  for (Racer* racer : {&first, &late}) racer->Do("race");
+  for (Racer* racer : {&first, &late}) racer->Await(InSession);
+
+  late.Await(InState(RacingGameMode::GameState::Countdown), 40);
+  late.Signal(SIGSTOP);
+  const auto stopped = std::chrono::steady_clock::now();
+  first.Await(InState(RacingGameMode::GameState::Running), 40);
+  // The first player is slow off the line, so that the late one makes the better time, yet still
+  // crosses the line later.
+  std::this_thread::sleep_for(std::chrono::milliseconds(1500));
+  first.Do("hold");
+  std::this_thread::sleep_until(stopped + std::chrono::seconds(4));
+  late.Signal(SIGCONT);
+  late.Await(InState(RacingGameMode::GameState::Running), 20);
+  late.Do("hold");
+  const net::PlayerId lateId = late.Do()["player"].AsInt();
+  const net::PlayerId firstId = first.Do()["player"].AsInt();
+
+  const auto hasBanner = [](const Json& view) { return view.Contains("banner"); };
+  const std::string before = first.Await(hasBanner, 300)["banner"].AsString();
+  EXPECT_FALSE(late.Do().Contains("banner")) << "the late game crossed the line first";
+  const Json moved =
+      first.Await([&](const Json& view) { return view["banner"].AsString() != before; }, 60);
+
+  const Json::Items& results = moved["results"].AsArray();
+  const auto placeOf = [&](net::PlayerId id) {
+    const auto found = std::ranges::find_if(
+        results, [&](const Json& result) { return result.AsArray()[0].AsInt() == id; });
+    return static_cast<int>(found - results.begin()) + 1;
+  };
+  EXPECT_LT(placeOf(lateId), placeOf(firstId));
+  EXPECT_THAT(moved["banner"].AsString(),
+              testing::EndsWith(MatchInfo::GetPositionString(placeOf(firstId))));
+  EXPECT_THAT(before, testing::EndsWith(MatchInfo::GetPositionString(placeOf(firstId) - 1)));
+
+  for (Racer* racer : {&first, &late}) racer->Do("leave");
 }
 
 }  // namespace

@@ -3,6 +3,8 @@
 #include <memory>
 
 #include "engine/input/input.h"
+#include "engine/ui/graphics/text.h"
+#include "modes/racing/finish_overlay.h"
 #include "modes/racing/racing_game_mode.h"
 #include "net/session/network.h"
 #include "online/menus/racing_menu.h"
@@ -75,6 +77,9 @@ class RacerScript final : public RemoteScript {
       view.Set("track", menu->currentRace().trackName);
     }
     view.Set("offline", bool(FindComponent<ConnectingPopup>()));
+    // The banner stays what it was when the results cover it.
+    const Ref<FinishOverlay> banner = FindComponent<FinishOverlay>(engine::Inactive::Include);
+    if (banner && banner->showPosition > 0) view.Set("banner", banner->text->GetText());
     view.Set("state", state);
     view.Set("finished", finished);
     view.Set("results", results);

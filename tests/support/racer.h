@@ -14,7 +14,8 @@ namespace game {
 /// race) and `leave`. The view holds "online", "player", "track" (the scene of the menu's race),
 /// "offline" (the menu's popup that says it is connecting),
 /// "state", "finished" (the ids that the roster has seen finish), "results" (each id and time in
-/// finishing order) and "own" (the local car's "lap", "at" and "speed").
+/// finishing order), "own" (the local car's "lap", "at" and "speed") and, once the player has
+/// finished, "banner" (what the finish banner says).
 class Racer : public RemoteGame {
  public:
   explicit Racer(const std::string& gameServer);

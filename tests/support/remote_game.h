@@ -40,6 +40,8 @@ class RemoteGame {
   engine::Json Await(const std::function<bool(const engine::Json& view)>& condition,
                      double seconds = 60);
   std::string Output() const { return process.Output(); }
+  /// Sends the process a signal, such as one that stops it for a while as a busy device might.
+  void Signal(int signal) const { process.Signal(signal); }
 
  private:
   test::ProgramRun process;

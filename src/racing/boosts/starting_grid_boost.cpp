@@ -16,6 +16,7 @@ constexpr double GRID_BUFFER = 0.01;
 
 void StartingGridBoost::Describe(Schema<StartingGridBoost>& schema) {
   schema.Field("power", &StartingGridBoost::power);
+  schema.Readout("active", &StartingGridBoost::active);
 }
 
 void StartingGridBoost::OnStart() {

@@ -38,6 +38,8 @@ class VehicleAI : public net::NetworkComponent {
   void OnUpdate() override;
   void Serialize(net::NetworkWriter& writer) override;
   void Deserialize(net::NetworkReader& reader, net::PlayerId sender) override;
+  /// The control byte last applied, which is also what the other peers get.
+  std::uint8_t Controls() const { return localControls; }
 
   void ApplyControls(std::uint8_t controls);
   void OnAICheckpoint(int number);

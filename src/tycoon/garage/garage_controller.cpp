@@ -10,6 +10,7 @@
 #include "tycoon/level/level_settings.h"
 #include "tycoon_ui/cars/car_data.h"
 #include "tycoon_ui/cars/driver_data.h"
+#include "tycoon_ui/cars/player_car.h"
 
 namespace game {
 namespace {
@@ -39,6 +40,8 @@ void GarageController::OnEnable() {
   ListenWhileEnabled(GameController::OnLevelLoaded, &GarageController::ResetExtraRP);
   ListenWhileEnabled(GameController::OnLevelLoaded, &GarageController::SpawnSavedCustomers);
   ListenWhileEnabled(GameController::OnLevelLoaded, &GarageController::LoadCars);
+  // A car bought, won or given in the city races at once, without waiting for the next load.
+  ListenWhileEnabled(PlayerCar::CarUnlocked, &GarageController::LoadCars);
   ListenWhileEnabled(OnSaleEvent, &GarageController::IncreaseExtraRP);
   ListenWhileEnabled(GameController::OnTickEvent, &GarageController::CheckAdBoosts);
   ListenWhileEnabled(PermaBooster::OnLevelChanged, &GarageController::RepriceDepartments);

@@ -1,0 +1,144 @@
+#include <cmath>
+#include <limits>
+#include <set>
+
+#include "engine/input/input.h"
+#include "engine/physics/rigid_body.h"
+#include "engine/scene/find.h"
+#include "modes/racing/racing_game_mode.h"
+#include "net/session/network.h"
+#include "racing/bots/bot_controls.h"
+#include "racing/bots/vehicle_ai.h"
+#include "racing/collisions/spawn_handler.h"
+#include "racing/controls/player_vehicle_controller.h"
+#include "racing/surfaces/wheel_trail.h"
+#include "racing/vehicle/vehicle_controller.h"
+#include "support/game_test.h"
+
+namespace game {
+namespace {
+
+/// The first race of the first city, entered from the city by taps and started against its bots.
+class CityRaceTest : public test::GameTest {
+ protected:
+  void StartSunnyHills() {
+    Play(R"(
+      include parts/into_city.play
+      include parts/over_the_bridge.play
+      wait 1
+      tap "Race"
+      until "Sunny Hills"
+      wait 0.5
+      tap "Race!"
+      until StartingGrid 20
+      wait 1
+      until "Tap to start!" 20
+      wait 1
+      tap TapToStart
+      until "GO!" 10
+    )");
+    car = engine::FindComponent<PlayerVehicleController>()->GetComponent<VehicleController>();
+  }
+
+  Ref<VehicleController> car;
+};
+
+// The player drives into the pack and lets go: the car rolls to a stop, stands for two seconds and
+// is put back on the road, where the bots coming up behind drive through it while it is a ghost.
+// Once they have gone it is solid again.
+TEST_F(CityRaceTest, ACarThatStandsInThePackIsPutBackAsAGhostThatTheBotsDriveThrough) {
+  StartSunnyHills();
+  Play("hold UI/InGame 27");
+  const Ref<SpawnHandler> protection = car->Object().GetComponentInChildren<SpawnHandler>();
+  const int vehicleLayer = car->body->Object().Layer();
+  ASSERT_FALSE(protection->IsGhost());
+
+  float closest = std::numeric_limits<float>::infinity();
+  float fastestShove = 0;
+  bool wasGhost = false;
+  for (int frame = 0; frame < 60 * 12; ++frame) {
+    RunFrames();
+    if (!protection->IsGhost()) continue;
+    wasGhost = true;
+    EXPECT_NE(car->body->Object().Layer(), vehicleLayer);
+    for (const Ref<VehicleAI>& bot : engine::FindComponents<VehicleAI>()) {
+      const Vec3 there = bot->GetComponent<VehicleController>()->body->Position();
+      closest = std::min(closest, Distance(there, car->body->Position()));
+    }
+    const Vec3 velocity = car->body->Velocity();
+    fastestShove = std::max(fastestShove, Length(Vec3(velocity.x, 0, velocity.z)));
+  }
+  ASSERT_TRUE(wasGhost) << "the car was never put back";
+  // Every car is at least 1.8 m wide, so closer than that their bodies were one inside the other.
+  EXPECT_LT(closest, 1.5f);
+  // Nor did the bot push it along the road.
+  EXPECT_LT(fastestShove, 1);
+
+  RunUntil([&] { return !protection->IsGhost(); }, 20);
+  EXPECT_EQ(car->body->Object().Layer(), vehicleLayer);
+}
+
+// Off the line every bot drives straight at full throttle for half a second at least, as the other
+// peers see it too; after a second at most they steer themselves.
+TEST_F(CityRaceTest, TheBotsLeaveTheGridStraightAndSteerWithinTheFirstSecond) {
+  StartSunnyHills();
+  const Ref<RacingGameMode> mode = RacingGameMode::Instance;
+  const std::vector<Ref<VehicleAI>> bots = engine::FindComponents<VehicleAI>();
+  std::set<const VehicleAI*> steered;
+  while (mode->raceTimer < 1.5f) {
+    RunFrames();
+    for (const Ref<VehicleAI>& bot : bots) {
+      const std::uint8_t controls = bot->Controls();
+      if (mode->raceTimer < 0.5f) {
+        // Straight ahead packs to the middle step, which the dead zone reads as no steering.
+        EXPECT_LT(std::abs(bot_controls::Steer(controls)), 0.1f) << bot->Object().Name();
+        EXPECT_EQ(bot_controls::Throttle(controls), 1) << bot->Object().Name();
+      } else if (std::abs(bot_controls::Steer(controls)) >= 0.1f) {
+        steered.insert(bot.Get());
+      }
+    }
+  }
+  EXPECT_FALSE(steered.empty());
+}
+
+// A player who stays on the grid is waited for: the bots ease off to half pace once they are a
+// quarter of a lap ahead, so that a minute later, time enough for more than a lap at full pace,
+// none of them has come round again.
+TEST_F(CityRaceTest, TheBotsWaitForAPlayerWhoStaysOnTheGrid) {
+  StartSunnyHills();
+  RunFor(60);
+  const MatchInfo& match = RacingGameMode::Instance->Match();
+  const double human = match.FindPlayer(*net::Network::playerId)->racePosition;
+  for (const MatchInfo::Player& player : match.Players()) {
+    if (!player->IsBot()) continue;
+    EXPECT_GT(player->racePosition - human, 0.25) << player->name;
+    EXPECT_LT(player->racePosition - human, 1) << player->name;
+  }
+}
+
+// The tyres that slide through the bends mark the road, and the marks stay where they were laid
+// for ten seconds after the car has gone on.
+TEST_F(CityRaceTest, ASlidingCarLeavesTyreMarksThatStayBehindItForTenSeconds) {
+  StartSunnyHills();
+  engine::Input::Get().Push(engine::PointerPressed{test::Target("UI/InGame").TapPoint()});
+  const std::vector<Ref<WheelTrail>> wheels = car->Object().GetComponentsInChildren<WheelTrail>();
+  Ref<SceneObject> mark;
+  RunUntil(
+      [&] {
+        for (const Ref<WheelTrail>& wheel : wheels) {
+          if (!mark) mark = wheel->LiveTrail();
+        }
+        return mark && mark->Parent() == nullptr;
+      },
+      60);
+  const Vec3 laid = mark->Position();
+  RunFor(9);
+  ASSERT_TRUE(mark);
+  EXPECT_EQ(mark->Position(), laid);
+  EXPECT_GT(Distance(car->body->Position(), laid), 50);
+  RunFor(1.5);
+  EXPECT_FALSE(mark);
+}
+
+}  // namespace
+}  // namespace game
