@@ -24,6 +24,7 @@ void UIController::Describe(Schema<UIController>& schema) {
   schema.Required("toast", &UIController::toast);
   schema.Required("notificationContainer", &UIController::notificationContainer);
   schema.Field("screenNotificationContainer", &UIController::screenNotificationContainer);
+  schema.Field("screenNotificationRoom", &UIController::screenNotificationRoom);
   schema.Required("notificationDefaultIcon", &UIController::notificationDefaultIcon);
   schema.Required("textFX", &UIController::textFX);
   schema.Required("loadingOverlay", &UIController::loadingOverlay);
@@ -62,6 +63,7 @@ void UIController::Initialize() {
 void UIController::OnUpdate() {
   if (engine::Input::Get().WasPressed(engine::Key::Escape)) GoBack();
   GlideCamera();
+  FadeHeldToasts();
 }
 
 void UIController::ShowTycoonUI() {

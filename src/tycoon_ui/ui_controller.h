@@ -93,6 +93,10 @@ class UIController : public Controller {
   void ScreenNotify(std::string title, std::string subtitle, Sprite icon = {});
   /// For the toast that starts to leave.
   void HideNotification();
+  /// While a screen is open the city's toasts wait behind it, unseen and with their time held, so
+  /// that none shows half under the screen's ribbon. Only the dialogue's bubble, low on the screen,
+  /// leaves them in sight.
+  bool AreToastsHeld() const;
   /// Sends the city's toasts away, the one shown and those waiting, as a race begins: they tell of
   /// the city and would lie over the race's own figures.
   void DropNotifications();
@@ -154,6 +158,8 @@ class UIController : public Controller {
   bool IsDialogueHeldBack() const;
   void Enqueue(Notification notification);
   void NextNotification();
+  void MakeRoomForScreenToast();
+  void FadeHeldToasts();
   Routine CreateTextFX(std::string text, Vec3 position);
   void FindCameras();
   void GlideCamera();
@@ -172,6 +178,10 @@ class UIController : public Controller {
   Template<NotificationUI> toast;
   Ref<SceneObject> notificationContainer;
   Ref<SceneObject> screenNotificationContainer;
+  /// Put at the foot of the screen that a notice of its own lies over, so that its list ends above
+  /// the notice.
+  Template<SceneObject> screenNotificationRoom;
+  Ref<SceneObject> shownScreenNotificationRoom;
   Sprite notificationDefaultIcon;
   bool notificationActive = false;
 

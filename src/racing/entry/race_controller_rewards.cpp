@@ -189,8 +189,9 @@ void RaceController::ClaimRacingPointReward(int multiplier) {
   Store().SetDataInt(race_keys::kClaimed, _claimedRacingPointRewards, race_keys::kScope);
   const double amount = profit * multiplier;
   PlayerController::instance->AddCurrency(CurrencyType::Cash, amount);
-  UIController::instance->QuickNotify(ScriptLocalization::Notification::WowYouGot(),
-                                      "<sprite=2> " + UIController::GetNumberAsString(amount, 1));
+  // Claimed on the race screen, which stays open: told over it.
+  UIController::instance->ScreenNotify(ScriptLocalization::Notification::WowYouGot(),
+                                       "<sprite=2> " + UIController::GetNumberAsString(amount, 1));
   if (_claimedRacingPointRewards >= kClaimsPerCycle) {
     Store().SetDataInt(race_keys::kCooldownStart, engine::WallClock::Get().UnixSeconds(),
                        race_keys::kScope);

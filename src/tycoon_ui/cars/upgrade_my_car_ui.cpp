@@ -136,9 +136,16 @@ void UpgradeMyCarUI::ShowCar() {
   SetActive(unlockedCar, car.unlocked);
   icon->color = car.unlocked ? normalCarIconColor : shadowCarIconColor;
   if (carGlowEffect) carGlowEffect->SetEnabled(car.unlocked);
-  if (!car.unlocked) return;
-  if (const Ref<ShowcaseVehicleInstantiator> showcase = ShowcaseVehicleInstantiator::Instance())
+  // An owned car is shown by its live model, in the paint that the customisation panel chose or
+  // tries on; a locked one by its dark picture, with no model of the car shown before it.
+  icon->Object().SetActive(!car.unlocked);
+  const Ref<ShowcaseVehicleInstantiator> showcase = ShowcaseVehicleInstantiator::Instance();
+  if (!showcase) return;
+  if (car.unlocked) {
     showcase->Initialize(carData);
+  } else {
+    showcase->DestroyPreview();
+  }
 }
 
 void UpgradeMyCarUI::ShowDriver() {

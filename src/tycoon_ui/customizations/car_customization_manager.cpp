@@ -187,9 +187,10 @@ void CarCustomizationManager::UpgradeButtonClicked() {
     return;
   }
   log::Info("Customization upgrade successful!");
-  UIController::instance->QuickNotify(ScriptLocalization::General::Upgrade_successful(),
-                                      ScriptLocalization::Phrases_Manager::CustomizationUpgraded(),
-                                      IconOfCar(owned->carId));
+  // Told over the car screen, which stays open.
+  UIController::instance->ScreenNotify(ScriptLocalization::General::Upgrade_successful(),
+                                       ScriptLocalization::Phrases_Manager::CustomizationUpgraded(),
+                                       IconOfCar(owned->carId));
   AudioController::instance->PlaySFX(SFX::Sound2);
   UpdateInfo();
   if (shinyFX) tween::PunchScale(shinyFX, Vec3(0.15f), 0.4f).Unscaled();

@@ -45,6 +45,7 @@ void NotificationUI::Show() {
 }
 
 void NotificationUI::OnUpdate() {
+  if (!notification.overScreens && UIController::instance->AreToastsHeld()) return;
   autoHideCountdown -= Time::Delta();
   autoHideProgressBar->SetValue(autoHideCountdown / autoHideTime);
   if (autoHideCountdown <= 0) Hide();

@@ -1,5 +1,7 @@
 #include "tycoon/boosts/consumable_boost.h"
 
+#include <algorithm>
+
 #include "engine/ui/controls/button.h"
 #include "engine/ui/graphics/text.h"
 #include "support/city_test.h"
@@ -53,6 +55,22 @@ TEST_F(ConsumableBoostTest, ATimeSkipPaysItsHoursOfIdleEarningsForItsGems) {
     EXPECT_LT(Gems(), 1000);
     EXPECT_THAT(Said(), testing::StartsWith("Wow! You got <sprite=2>"));
     Ui().DismissAll();
+  }
+}
+
+TEST_F(ConsumableBoostTest, ATimeSkipsSmallerLineIsStillLargeEnoughToRead) {
+  OpenDepartment(DepartmentType::Refueling);
+  for (const char* card : {"TimeSkip1", "TimeSkip2", "TimeSkip3"}) {
+    SCOPED_TRACE(card);
+    const Ref<engine::Text> title =
+        Card(card)->Object().FindDescendant("Title")->GetComponent<engine::Text>();
+    const engine::TextLayout& shaped = title->Shaped();
+    ASSERT_FALSE(shaped.Glyphs().empty());
+    float smallest = shaped.FontSize();
+    for (const engine::PlacedGlyph& glyph : shaped.Glyphs()) {
+      smallest = std::min(smallest, glyph.size);
+    }
+    EXPECT_GE(smallest, 22) << title->GetText();
   }
 }
 

@@ -141,18 +141,20 @@ TEST_F(HudTest, ToastsTakeTurnsAndLeaveAfterTenSecondsOrOnATap) {
   Play("absent \"Third\"\ntap \"Second\"\nwait 0.4\nabsent \"Second\"\nexpect \"Third\"");
 }
 
-TEST_F(HudTest, AToastLeavesAPopupsTitleAndCloseButtonInReach) {
+TEST_F(HudTest, AToastWaitsUnseenBehindAPopupAndLeavesItsTitleAndCloseButtonInReach) {
   FinishFirstCityStory();
   Ui().Popup(PopupType::MyCar);
   LetPopupsSettle();
   Ui().QuickNotify("Business tip", "Some news");
   RunFor(0.5);
   Play(
-      "expect \"Business tip\"\n"
+      "absent \"Business tip\"\n"
       "tap MyCar/Content/Ribbon/Title\n"
       "tap MyCar/Content/Close\n"
+      "until \"Business tip\" 1\n"
       "wait 0.3\n"
-      "absent MyCar");
+      "absent MyCar\n"
+      "expect \"Business tip\"");
 }
 
 TEST_F(HudTest, TheCountersFitEveryScreenAndExplainThemselves) {
