@@ -1,3 +1,4 @@
+#include "online/menus/menu_manager.h"
 #include "tycoon_ui/hud/notification_ui.h"
 #include "tycoon_ui/ui_controller.h"
 #include "tycoon_ui/widgets/text_fx.h"
@@ -24,7 +25,10 @@ void UIController::NextNotification() {
   if (notificationActive || notificationQueue.empty()) return;
   log::Info("Showing notification");
   notificationActive = true;
-  const bool overScreens = notificationQueue.front().overScreens && screenNotificationContainer;
+  // The online menu is a screen too: a toast at its head would cover its page's title.
+  const Ref<MenuManager> menu = MenuManager::Instance;
+  const bool overScreens = (notificationQueue.front().overScreens || (menu && menu->IsShown())) &&
+                           screenNotificationContainer;
   const Ref<NotificationUI> shown =
       Instantiate(toast, overScreens ? screenNotificationContainer : notificationContainer);
   shown->Initialize(std::move(notificationQueue.front()));

@@ -36,6 +36,8 @@
 #include "platform/storage/settings.h"
 #include "support/game_test.h"
 #include "support/interface_check.h"
+#include "tycoon_ui/hud/notification_ui.h"
+#include "tycoon_ui/ui_controller.h"
 
 namespace game {
 namespace {
@@ -130,6 +132,20 @@ TEST_F(OnlineMenuTest, TheGarageShowsItsPodiumClearOfTheButtonsAndWholeRowsOnEve
     EXPECT_GE(whole, 3) << where;
   }
   screen.Resize(original);
+}
+
+TEST_F(OnlineMenuTest, AToastLeavesTheTopBarAndThePagesRibbonInSight) {
+  Play("tap Tabs/Shop\nwait 1.5");
+  UIController::instance->QuickNotify("Idle cash received", "12");
+  RunFor(1);
+  const auto rectOf = [](std::string_view path) {
+    return engine::FindObject(path)->GetComponent<engine::UiRect>()->ScreenRect();
+  };
+  const Ref<NotificationUI> toast = engine::FindComponent<NotificationUI>();
+  ASSERT_TRUE(toast);
+  const engine::Rect shown = toast->Object().GetComponent<engine::UiRect>()->ScreenRect();
+  EXPECT_FALSE(shown.Overlaps(rectOf("ShopPage/Frame/Ribbon")));
+  EXPECT_FALSE(shown.Overlaps(rectOf("MainMenu/TopBar")));
 }
 
 TEST_F(OnlineMenuTest, EveryPageAndPopupFitsEveryScreen) {
