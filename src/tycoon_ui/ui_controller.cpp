@@ -29,6 +29,10 @@ void UIController::Describe(Schema<UIController>& schema) {
   schema.Required("textFX", &UIController::textFX);
   schema.Required("loadingOverlay", &UIController::loadingOverlay);
   schema.Required("currencyIcons", &UIController::currencyIcons);
+  schema.Field("glideClearTop", &UIController::glideClearTop);
+  schema.Field("glideClearBottom", &UIController::glideClearBottom);
+  schema.Field("glideMarkerHeight", &UIController::glideMarkerHeight);
+  schema.Field("dialogueWaitsFor", &UIController::dialogueWaitsFor);
   schema.ActionWith<PopupType>("Popup", [](UIController& ui, PopupType type) { ui.Popup(type); });
   schema.ActionWith<std::string>(
       "Notify", [](UIController& ui, std::string text) { ui.Notify(std::move(text)); });

@@ -84,6 +84,8 @@ class UIController : public Controller {
   void ShowNextDialogue();
   /// A line that waited for a screen that has now closed; nothing while another line is open.
   void ShowWaitingDialogue();
+  /// A line that arrives while such a screen shows waits for it to close.
+  bool HoldsDialogueBack(PopupType type) const;
 
   // Toasts and floating texts
 
@@ -163,6 +165,7 @@ class UIController : public Controller {
   Routine CreateTextFX(std::string text, Vec3 position);
   void FindCameras();
   void GlideCamera();
+  Vec3 GlideLookPoint(Vec3 target) const;
 
   /// Built as the game starts, and never in a match server, which shows none.
   std::map<PopupType, engine::Deferred<UIPopup>> popups;
@@ -188,6 +191,12 @@ class UIController : public Controller {
   Template<game::TextFX> textFX;
   Ref<LoadingOverlay> loadingOverlay;
   std::optional<Vec3> cameraMoveTarget;
+  /// A glide leaves the target, and the marker this high over it, between the buttons along the
+  /// top and those along the bottom: logical pixels from each edge, and metres.
+  float glideClearTop = 0;
+  float glideClearBottom = 0;
+  float glideMarkerHeight = 0;
+  std::vector<PopupType> dialogueWaitsFor;
 };
 
 }  // namespace game

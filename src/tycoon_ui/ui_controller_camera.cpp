@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "engine/camera/touch_camera.h"
 #include "engine/render/camera.h"
 #include "tycoon_ui/missions/mission_controller.h"
@@ -45,11 +47,27 @@ void UIController::MoveCameraTo(Vec3 targetPosition) {
 
 void UIController::MoveCameraToBus() { MoveCameraTo(kBusStop); }
 
+Vec3 UIController::GlideLookPoint(Vec3 target) const {
+  // Across the middle the buttons along the top reach too far in for a marker to pass between
+  // them, so the target sits low enough for its marker to stand clear below them.
+  const Vec2 screen = mainCamera->ScreenSize();
+  const Vec3 ground{target.x, 0, target.z};
+  const float markerPixels = mainCamera->WorldToScreenPoint(ground + kUp * glideMarkerHeight).y -
+                             mainCamera->WorldToScreenPoint(ground).y;
+  const float half = screen.y / 2;
+  const float fromBottom =
+      std::clamp(screen.y - glideClearTop - markerPixels, std::min(glideClearBottom, half), half);
+  const std::optional<Vec3> middle = mobileTouchCamera->GroundAt(screen / 2.0f);
+  const std::optional<Vec3> aim = mobileTouchCamera->GroundAt({screen.x / 2, fromBottom});
+  if (!middle || !aim) return ground;
+  return ground + (*middle - *aim);
+}
+
 void UIController::GlideCamera() {
   if (!cameraMoveTarget || !mainCamera || !mobileTouchCamera) return;
   DisableMobileTouchCamera();
   SceneObject& rig = mainCamera->Object();
-  Vec3 goal = *cameraMoveTarget + kViewOffset;
+  Vec3 goal = GlideLookPoint(*cameraMoveTarget) + kViewOffset;
   goal.y = rig.Position().y;
   rig.SetPosition(Lerp(rig.Position(), goal, Clamp01(kGlideRate * Time::Delta())));
   mainCamera->orthographicSize = Lerp(mainCamera->orthographicSize, kGlideZoom, kZoomRate);

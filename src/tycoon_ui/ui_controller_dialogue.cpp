@@ -1,5 +1,8 @@
+#include <algorithm>
+
 #include "tycoon_ui/characters/character_controller.h"
 #include "tycoon_ui/characters/character_data.h"
+#include "tycoon_ui/popups/ui_popup.h"
 #include "tycoon_ui/ui_controller.h"
 
 namespace game {
@@ -21,13 +24,21 @@ void UIController::ShowNextDialogue() {
 }
 
 void UIController::ShowWaitingDialogue() {
-  if (!IsPopupOpen(PopupType::CharacterDialogue)) ShowNextDialogue();
+  if (!IsDialogueHeldBack()) ShowNextDialogue();
 }
 
-// The league-up card shows the new city, its boss and its car a stage at a time, and a tap on a
-// speech bubble over it would take the card away with the line; so the line waits for the card.
+bool UIController::HoldsDialogueBack(PopupType type) const {
+  return std::ranges::find(dialogueWaitsFor, type) != dialogueWaitsFor.end();
+}
+
+// A speech bubble over a card that shows itself a stage at a time, or over a screen that the
+// player opened to read or buy from, would cover its buttons, and a tap meant for them would take
+// the line away unread; so the line waits for the screen.
 bool UIController::IsDialogueHeldBack() const {
-  return IsPopupOpen(PopupType::CharacterDialogue) || IsPopupOpen(PopupType::LeagueUp);
+  return IsPopupOpen(PopupType::CharacterDialogue) ||
+         std::ranges::any_of(openPopups, [this](const Ref<UIPopup>& popup) {
+           return popup && HoldsDialogueBack(popup->type);
+         });
 }
 
 void UIController::OpenDialogue(PendingDialogue dialogue) {

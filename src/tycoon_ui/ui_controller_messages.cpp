@@ -1,6 +1,7 @@
 #include <algorithm>
 
 #include "engine/ui/fade_group.h"
+#include "online/menus/menu_manager.h"
 #include "tycoon_ui/hud/notification_ui.h"
 #include "tycoon_ui/popups/ui_popup.h"
 #include "tycoon_ui/ui_controller.h"
@@ -35,8 +36,11 @@ void UIController::NextNotification() {
   notificationActive = true;
   Notification next = std::move(notificationQueue.front());
   notificationQueue.pop_front();
-  // A notice of a screen that has closed meanwhile is news of the city like any other.
-  next.overScreens = next.overScreens && screenNotificationContainer && AreToastsHeld();
+  // A notice of a screen that has closed meanwhile is news of the city like any other. The online
+  // menu is a screen too: a toast at its head would cover its page's title.
+  const Ref<MenuManager> menu = MenuManager::Instance;
+  next.overScreens = screenNotificationContainer &&
+                     ((next.overScreens && AreToastsHeld()) || (menu && menu->IsShown()));
   const bool overScreens = next.overScreens;
   const Ref<NotificationUI> shown =
       Instantiate(toast, overScreens ? screenNotificationContainer : notificationContainer);

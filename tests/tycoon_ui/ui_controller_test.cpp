@@ -19,8 +19,13 @@ TEST_F(UIControllerTest, AGlideTurnsToItsNewestGoalAndEndsOnce) {
   EXPECT_FALSE(Ui().mobileTouchCamera->IsEnabled());
   Ui().MoveCameraTo({19, 3, 22});
   RunUntil([&] { return arrivals > 0; });
-  EXPECT_LT(Distance(camera.Position(), Vec3(-13.5f, height, -48)), 0.5f);
+  EXPECT_NEAR(camera.Position().y, height, 0.01);
   EXPECT_NEAR(Ui().mainCamera->orthographicSize, 20, 0.01);
+  // The goal lies across the middle, low enough for a marker over it to clear the top buttons.
+  const Vec3 seen = Ui().mainCamera->WorldToScreenPoint({19, 0, 22});
+  const Vec2 screen = Ui().mainCamera->ScreenSize();
+  EXPECT_NEAR(seen.x, screen.x / 2, 20);
+  EXPECT_LT(seen.y, screen.y / 2 - 40);
   RunFor(1);
   EXPECT_EQ(arrivals, 1);
   EXPECT_TRUE(Ui().mobileTouchCamera->IsEnabled());

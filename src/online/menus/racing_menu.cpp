@@ -106,9 +106,11 @@ void RacingMenu::OnStart() {
 void RacingMenu::OnEnable() {
   if (!levelLoader) return;
   if (transition) transition->TransitionIn();
-  // The card waits for the refresh to be replaced, but its countdown must not show the time it
-  // had when the race began.
-  UpdateSelectedRaceTimer();
+  // The schedule may have moved on during the race: the card and the highlighted row show the
+  // race that is on now, rather than the old one counting 0s until the first refresh. The old
+  // card leaves with the time it last showed.
+  UpdateCurrentEventRace();
+  DoUpdateNextTrack();
   refresh = StartRoutine(UpdateNextTrack(kRefreshDelayAfterRace, kRefreshInterval));
   for (const FinishedRaceResults& finished : std::exchange(finishedRaces, {})) {
     UpdateRaceScore(finished.race, finished.score);

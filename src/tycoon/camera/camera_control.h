@@ -32,6 +32,7 @@ class CameraControl : public Component {
   void Follow();
   bool DropLostTarget();
   void GlideTo(Vec3 targetPos, float rate);
+  Vec3 Ahead(SceneObject& target, float rate);
   void ReturnToOrigin();
 
   /// A tap ends within this many seconds, and this many pixels, of its start.
@@ -55,6 +56,10 @@ class CameraControl : public Component {
   /// Empty while the search goes on; a null `Ref` once the one that was found is gone.
   std::optional<Ref<SceneObject>> targetCustomer;
   std::optional<Ref<SceneObject>> targetCar;
+  /// Where the followed one stood a frame ago, to see how fast it goes.
+  Ref<SceneObject> followed;
+  Vec3 followedPosition{0};
+  Vec3 followedVelocity{0};
 };
 
 }  // namespace game

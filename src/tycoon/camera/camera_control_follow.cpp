@@ -17,6 +17,7 @@ constexpr float kFollowZoom = 15;
 constexpr float kCustomerRate = 1;
 constexpr float kCarRate = 2;
 constexpr float kRestingDistance = 0.1f;
+constexpr float kVelocityShare = 0.2f;
 
 std::string_view FlagText(bool on) { return on ? "True" : "False"; }
 
@@ -92,9 +93,9 @@ void CameraControl::FindCar() {
 void CameraControl::Follow() {
   if (DropLostTarget()) return;
   if (targetCustomer) {
-    GlideTo((*targetCustomer)->Position(), kCustomerRate);
+    GlideTo(Ahead(**targetCustomer, kCustomerRate), kCustomerRate);
   } else if (targetCar) {
-    GlideTo((*targetCar)->Position(), kCarRate);
+    GlideTo(Ahead(**targetCar, kCarRate), kCarRate);
   } else {
     ReturnToOrigin();
   }
@@ -112,6 +113,25 @@ bool CameraControl::DropLostTarget() {
   }
   UIController::instance->ForceMobileTouchCameraState(true);
   return true;
+}
+
+Vec3 CameraControl::Ahead(SceneObject& target, float rate) {
+  // Covering a share of the way each frame, the rig trails a moving target by a steady distance,
+  // which on the track put the car under the side buttons. Aiming that far ahead keeps it in the
+  // middle.
+  const Vec3 position = target.Position();
+  const float frame = Time::Delta();
+  if (followed.Get() != &target) followedVelocity = Vec3(0);
+  if (followed.Get() == &target && frame > 0) {
+    // Averaged over a few frames, since not every frame moves a body.
+    followedVelocity =
+        Lerp(followedVelocity, (position - followedPosition) / frame, kVelocityShare);
+  }
+  followed = Ref(target);
+  followedPosition = position;
+  const float share = Clamp01(rate * frame);
+  if (share <= 0) return position;
+  return position + followedVelocity * (frame * (1 - share) / share);
 }
 
 void CameraControl::GlideTo(Vec3 targetPos, float rate) {

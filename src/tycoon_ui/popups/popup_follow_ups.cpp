@@ -53,11 +53,11 @@ void AfterRaceResults() {
 }  // namespace
 
 void FollowUpOnClosed(PopupType type) {
+  if (UIController::instance->HoldsDialogueBack(type))
+    UIController::instance->ShowWaitingDialogue();
   switch (type) {
     case PopupType::CharacterDialogue:
       return UIController::instance->ShowNextDialogue();
-    case PopupType::LeagueUp:
-      return UIController::instance->ShowWaitingDialogue();
     case PopupType::DepartmentUpgrade:
       return AfterDepartmentUpgrade();
     case PopupType::IdleCoins:

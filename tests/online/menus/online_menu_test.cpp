@@ -4,6 +4,7 @@
 #include "engine/audio/audio_mixer.h"
 #include "engine/audio/synth/waveform.h"
 #include "engine/content/load.h"
+#include "engine/render/camera.h"
 #include "engine/render/graphics.h"
 #include "engine/render/screen.h"
 #include "engine/scene/find.h"
@@ -35,6 +36,8 @@
 #include "platform/storage/settings.h"
 #include "support/game_test.h"
 #include "support/interface_check.h"
+#include "tycoon_ui/hud/notification_ui.h"
+#include "tycoon_ui/ui_controller.h"
 
 namespace game {
 namespace {
@@ -99,6 +102,50 @@ TEST_F(OnlineMenuTest, TheRaceListShowsWholeRowsUnderTheCarsNameOnEveryScreen) {
     EXPECT_LE(list->ScreenRect().max.y, test::TextInk(name).min.y) << where;
   }
   screen.Resize(original);
+}
+
+TEST_F(OnlineMenuTest, TheGarageShowsItsPodiumClearOfTheButtonsAndWholeRowsOnEveryScreen) {
+  Play("tap Tabs/Garage\nwait 1.5");
+  const Ref<SceneObject> garage = engine::FindObject("GarageScreen/Garage");
+  const Ref<UiRect> upgrade = garage->Find("Object/Upgrade")->GetComponent<UiRect>();
+  const Ref<UiRect> window = garage->Find("List/Viewport")->GetComponent<UiRect>();
+  // The front of the garage's podium, whose top the car stands on.
+  const Vec3 podiumFront{0, 1.7f, 24 - 3.6f};
+  constexpr float kClearance = 40;
+  engine::Screen& screen = engine::Screen::Get();
+  const engine::PixelSize original = screen.WindowSize();
+  for (const engine::PixelSize size : {engine::PixelSize{720, 960}, {720, 1280}, {720, 1560}}) {
+    screen.Resize(size);
+    RunFor(0.5);
+    const std::string where = fmt::format("{}x{}", size.x, size.y);
+    const float podium = Camera::Main()->WorldToScreenPoint(podiumFront).y;
+    EXPECT_LE(upgrade->ScreenRect().max.y, podium - kClearance) << where;
+    const engine::Rect shown = window->ScreenRect();
+    int whole = 0;
+    for (const Ref<SceneObject>& cell : garage->Find("List/Viewport/Items/Cells")->Children()) {
+      const engine::Rect place = cell->GetComponent<UiRect>()->ScreenRect();
+      const bool inside = place.min.y >= shown.min.y - 0.5f && place.max.y <= shown.max.y + 0.5f;
+      const bool outside = place.max.y <= shown.min.y + 0.5f || place.min.y >= shown.max.y - 0.5f;
+      EXPECT_TRUE(inside || outside) << where << ": a row cut by the list's edge";
+      whole += inside ? 1 : 0;
+    }
+    EXPECT_GE(whole, 3) << where;
+  }
+  screen.Resize(original);
+}
+
+TEST_F(OnlineMenuTest, AToastLeavesTheTopBarAndThePagesRibbonInSight) {
+  Play("tap Tabs/Shop\nwait 1.5");
+  UIController::instance->QuickNotify("Idle cash received", "12");
+  RunFor(1);
+  const auto rectOf = [](std::string_view path) {
+    return engine::FindObject(path)->GetComponent<engine::UiRect>()->ScreenRect();
+  };
+  const Ref<NotificationUI> toast = engine::FindComponent<NotificationUI>();
+  ASSERT_TRUE(toast);
+  const engine::Rect shown = toast->Object().GetComponent<engine::UiRect>()->ScreenRect();
+  EXPECT_FALSE(shown.Overlaps(rectOf("ShopPage/Frame/Ribbon")));
+  EXPECT_FALSE(shown.Overlaps(rectOf("MainMenu/TopBar")));
 }
 
 TEST_F(OnlineMenuTest, EveryPageAndPopupFitsEveryScreen) {

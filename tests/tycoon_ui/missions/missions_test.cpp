@@ -1,5 +1,10 @@
 #include <gmock/gmock.h>
 
+#include "engine/render/camera.h"
+#include "engine/render/screen.h"
+#include "engine/ui/controls/button.h"
+#include "engine/ui/ui_rect.h"
+#include "engine/ui/world/sprite_renderer.h"
 #include "engine/ui/world/world_text.h"
 #include "support/city_test.h"
 #include "support/interface_check.h"
@@ -63,6 +68,42 @@ TEST_F(MissionsTest, TheBannerAndTheMilestonesFitEveryScreen) {
   Play("tap Banner/Milestones\nwait 0.3\nexpect \"Milestones\"\nexpect \"LOCKED\"");
   EXPECT_THAT(test::InterfaceProblemsOnAnyScreen(*Ui().missionUI), testing::IsEmpty());
   Play("tap Banner/Milestones\nwait 0.3\nabsent \"LOCKED\"");
+}
+
+// The marker stands high over the bridge, and across the middle the buttons along the top reach
+// far in: the camera brings the bridge low enough for the marker to stand clear of all of them.
+TEST_F(MissionsTest, TheBridgesMarkerStandsClearOfTheButtonsOnEveryScreen) {
+  OpenFreeShop();
+  WaitForMission("unlockbridge");
+  Ui().DismissAll();
+  const Ref<SceneObject> arrow = Missions().currentMissionPointer->Find("Arrow");
+  const float markerSize = arrow->GetComponent<engine::SpriteRenderer>()->size;
+  std::vector<Ref<engine::UiRect>> buttons;
+  for (const Ref<engine::Button>& button : Ui().baseUI->GetComponentsInChildren<engine::Button>()) {
+    buttons.push_back(button->Object().GetComponent<engine::UiRect>());
+  }
+  engine::Screen& screen = engine::Screen::Get();
+  const engine::PixelSize original = screen.WindowSize();
+  for (const engine::PixelSize size : {engine::PixelSize{960, 1280}, {720, 1280}, {720, 1560}}) {
+    screen.Resize(size);
+    RunFor(0.5);
+    Play("tap \"Rebuild the bridge\"\nwait 0.5\ntap \"GO\"\nwait 4");
+    const Ref<Camera> camera = Camera::Main();
+    const float pixelsPerMetre = camera->ScreenSize().y / (2 * camera->orthographicSize);
+    // Over one rise and fall of the marker.
+    for (int look = 0; look < 6; ++look) {
+      const Vec3 middle = camera->WorldToScreenPoint(arrow->Position());
+      const engine::Rect marker =
+          engine::Rect::Around({middle.x, middle.y}, Vec2(markerSize * pixelsPerMetre));
+      for (const Ref<engine::UiRect>& button : buttons) {
+        if (!button || !button->Object().IsActiveInHierarchy()) continue;
+        EXPECT_FALSE(marker.Overlaps(button->ScreenRect()))
+            << size.x << "x" << size.y << ": the marker lies under " << button->Object().Path();
+      }
+      RunFor(0.2);
+    }
+  }
+  screen.Resize(original);
 }
 
 /// How the player answers the dialogue of a completed mission.
