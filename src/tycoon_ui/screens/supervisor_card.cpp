@@ -69,6 +69,8 @@ void SupervisorCard::UpdateUI() {
     effects->SetText("Unlocks at Silver League level");
     if (buyButton) buyButton->SetActive(false);
     if (upgradebutton) upgradebutton->SetActive(false);
+    // With no button to offer, the line takes the button's room rather than breaking in two.
+    if (buyButton && buyButton->Parent()) buyButton->Parent()->SetActive(false);
     return;
   }
   title->SetText(design.type == SupervisorType::None
@@ -87,6 +89,7 @@ void SupervisorCard::UpdateUI() {
 void SupervisorCard::ShowButtons() {
   const bool assign = mode == Mode::Assign;
   const bool bought = supervisor.currentLevel > 0;
+  if (buyButton && buyButton->Parent()) buyButton->Parent()->SetActive(true);
   if (upgradebutton) upgradebutton->SetActive(assign && bought);
   if (upgradeButtonText && assign && bought) {
     upgradeButtonText->SetText(fmt::format("<sprite=0>{}<br><size=70%>UPGRADE",

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <cmath>
 #include <limits>
 
 #include "engine/scene/find.h"
@@ -51,12 +52,19 @@ TEST_P(CityPlanTest, EachMissionMarkerStandsOnAShopTheOfficeOrWhatItBuilds) {
     places.push_back(shop->Object().Position());
   }
 
+  // The bridge is a long deck across the river, 4.6 m wide and 18 m long: a marker anywhere on it
+  // stands on what it builds.
+  const Vec3 bridge = places[1];
+  const auto onTheBridge = [&](Vec3 point) {
+    return std::abs(point.x - bridge.x) <= 2.3f && std::abs(point.z - bridge.z) <= 9;
+  };
+
   for (const Ref<SceneObject>& pointer : engine::FindObject("MissionPointers")->Children()) {
     float nearest = std::numeric_limits<float>::max();
     for (const Vec3 place : places) {
       nearest = std::min(nearest, Distance(pointer->Position(), place));
     }
-    EXPECT_LT(nearest, 2.0f) << pointer->Name();
+    EXPECT_TRUE(nearest < 2.0f || onTheBridge(pointer->Position())) << pointer->Name();
   }
 }
 

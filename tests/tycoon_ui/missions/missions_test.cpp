@@ -48,7 +48,17 @@ TEST_F(MissionsTest, ANewGameStartsWithTheFreeShopAndNothingComesBeforeTheBridge
   WaitForMission("unlockbridge");
   RunFor(20);
   EXPECT_EQ(City().customerContainer->GetComponentsInChildren<Customer>().size(), 0u);
-  EXPECT_EQ(Missions().currentMissionPointer->Position().z, -26.5f);
+
+  // Once the camera has come, the arrow's tip points down at the hammer over the bridge's site
+  // rather than at the far bank behind it.
+  const Camera& camera = *Camera::Main();
+  const Vec3 tip = camera.WorldToViewportPoint(
+      Missions().currentMissionPointer->Find("Arrow")->Position() - Vec3(0, 2.25f, 0));
+  const Vec3 hammer =
+      camera.WorldToViewportPoint(FindObject("Bridge/Site/Marker/Hammer")->Position());
+  EXPECT_NEAR(tip.x, hammer.x, 0.04);
+  EXPECT_GT(tip.y, hammer.y);
+  EXPECT_LT(tip.y - hammer.y, 0.05);
 
   // The finished step is told once to each analytics sink, attribution included.
   std::vector<std::string> sinks;

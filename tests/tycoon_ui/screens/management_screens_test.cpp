@@ -252,8 +252,14 @@ TEST_F(ManagementScreensTest, AMinionIsBoughtOnlyOnceItsShopHasIt) {
 }
 
 TEST_F(ManagementScreensTest, ASupervisorWaitsForTheSecondLeagueAndIsBoughtOnce) {
-  OpenShop();
+  const Ref<UIPopup> locked = OpenShop();
   Expect(Label("Unlocks at Silver League level"));
+  // With no button to offer, the line has the button's room and stays whole.
+  int lines = 0;
+  for (const Ref<Text>& text : locked->Object().GetComponentsInChildren<Text>()) {
+    if (text->PlainText() == "Unlocks at Silver League level") lines += text->Shaped().LineCount();
+  }
+  EXPECT_EQ(lines, 1);
 
   SaveStore().SetDataInt(DataType::LeagueLevel, 1, kGlobal);
   ThePlayer().AddCurrency(CurrencyType::PrestigePoints, 600);
