@@ -229,6 +229,40 @@ TEST_F(CrownTagTest, ACarHeldAgainstTheWallIsToldToSteerAway) {
   EXPECT_FALSE(told());
 }
 
+// Along either wall towards the pond's corner, a car is stopped short of it or swallowed by the
+// pond, never let into a lane behind the water too narrow to turn in.
+TEST_F(CrownTagTest, NoCarIsCaughtBehindThePondAlongEitherWall) {
+  NoBots();
+  Play("wait 11");
+  struct Approach {
+    const char* wall;
+    engine::Vec3 start;
+    float yaw;
+  };
+  for (const Approach& approach :
+       {Approach{"north", {-20, 0.5f, 48.8f}, -90}, Approach{"west", {-48.8f, 0.5f, 18}, 0}}) {
+    SCOPED_TRACE(approach.wall);
+    const Ref<RigidBody> body = Car(Local())->GetComponent<VehicleController>()->body;
+    body->SetPosition(approach.start);
+    body->SetRotation(engine::FromEuler({0, approach.yaw, 0}));
+    body->SetVelocity({});
+    body->SetAngularVelocity({});
+    engine::Input::Get().Push(engine::KeyPressed{engine::Key::Up});
+    bool caught = false;
+    for (int frame = 0; frame < engine::RoundToInt(6 / Time::kFrame); ++frame) {
+      RunFrames(1);
+      const Ref<SceneObject> car = net::Network::Scene()->LocalPlayer();
+      if (!car) break;
+      const Vec3 at = car->GetComponent<VehicleController>()->body->Position();
+      caught = caught || (at.x < -44 && at.z > 44);
+    }
+    engine::Input::Get().Push(engine::KeyReleased{engine::Key::Up});
+    EXPECT_FALSE(caught);
+    Play("wait 2.5");
+    ASSERT_TRUE(net::Network::Scene()->LocalPlayer());
+  }
+}
+
 TEST_F(CrownTagTest, ACrownOnTheBotOfAPlayerWhoLeavesComesBackFreeForThoseWhoStay) {
   NoBots();
   constexpr net::PlayerId kLeaver = 9;
