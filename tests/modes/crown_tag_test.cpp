@@ -263,6 +263,56 @@ TEST_F(CrownTagTest, NoCarIsCaughtBehindThePondAlongEitherWall) {
   }
 }
 
+// A player comes into the match on a spawn point that no car stands on.
+TEST_F(CrownTagTest, ACarComesInOnASpawnPointThatNoOtherCarStandsOn) {
+  NoBots();
+  const std::vector<Ref<SceneObject>> points = engine::FindObjectsWithTag("Respawn");
+  ASSERT_GT(points.size(), 2u);
+  for (size_t i = 0; i + 1 < points.size(); ++i) {
+    mode->SpawnBot(static_cast<int>(i));
+    const Ref<RigidBody> body =
+        Car(net::Network::LocalBotPlayers().back())->GetComponent<VehicleController>()->body;
+    body->SetKinematic(true);
+    body->SetPosition(points[i]->Position() + engine::Vec3{0, 0.5f, 0});
+  }
+  RunFrames(2);
+  for (int draw = 0; draw < 12; ++draw) {
+    engine::Vec3 position;
+    engine::Quat rotation;
+    mode->GetStartSpawnPoint(position, rotation);
+    ASSERT_EQ(position, points.back()->Position()) << "draw " << draw;
+  }
+}
+
+// One who joins others waits for their cars before coming in, at most two seconds.
+TEST_F(CrownTagTest, AJoiningPlayerComesInOnceTheOthersCarsAreThere) {
+  NoBots();
+  const Ref<net::NetworkScene> scene = net::Network::Scene();
+  const net::PlayerId other = Local() + 1;
+  const auto joins = [&] {
+    const Ref<SceneObject> ours = Car(Local());
+    scene->SetPlayerObject(Local(), {});
+    ours->Destroy();
+    scene->SetPlayerObject(other, {});
+    mode->startWait = 2;
+    RunFrames(2);
+  };
+  joins();
+  Play("wait 1.5");
+  EXPECT_FALSE(scene->LocalPlayer()) << "waits";
+  Play("wait 0.6");
+  ASSERT_TRUE(scene->LocalPlayer()) << "comes in all the same";
+
+  // A car that arrives lets it in at once, and not on that car's spot.
+  joins();
+  mode->SpawnBot(0);
+  const Ref<SceneObject> theirs = Car(net::Network::LocalBotPlayers().back());
+  scene->SetPlayerObject(other, theirs);
+  RunFrames(2);
+  ASSERT_TRUE(scene->LocalPlayer());
+  EXPECT_GT(glm::distance(scene->LocalPlayer()->Position(), theirs->Position()), 6);
+}
+
 TEST_F(CrownTagTest, ACrownOnTheBotOfAPlayerWhoLeavesComesBackFreeForThoseWhoStay) {
   NoBots();
   constexpr net::PlayerId kLeaver = 9;
