@@ -313,6 +313,18 @@ TEST_F(CrownTagTest, AJoiningPlayerComesInOnceTheOthersCarsAreThere) {
   EXPECT_GT(glm::distance(scene->LocalPlayer()->Position(), theirs->Position()), 6);
 }
 
+// A long name's line stays on the screen even at the height of the punch it comes in with.
+TEST_F(CrownTagTest, ALongStolenCrownLineStaysOnTheScreenThroughItsPunch) {
+  NoBots();
+  mode->ShowMessage("Lola Lightning stole the crown!");
+  RunFrames(1);
+  const engine::Rect ink = test::TextInk(mode->messageText->Object());
+  const engine::Rect punched = engine::Rect::Around(ink.Center(), ink.Size() * 1.1f);
+  const float width = engine::Camera::Main()->ScreenSize().x;
+  EXPECT_GE(punched.min.x, 0);
+  EXPECT_LE(punched.max.x, width);
+}
+
 TEST_F(CrownTagTest, ACrownOnTheBotOfAPlayerWhoLeavesComesBackFreeForThoseWhoStay) {
   NoBots();
   constexpr net::PlayerId kLeaver = 9;
