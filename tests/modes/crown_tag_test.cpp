@@ -229,6 +229,102 @@ TEST_F(CrownTagTest, ACarHeldAgainstTheWallIsToldToSteerAway) {
   EXPECT_FALSE(told());
 }
 
+// Along either wall towards the pond's corner, a car is stopped short of it or swallowed by the
+// pond, never let into a lane behind the water too narrow to turn in.
+TEST_F(CrownTagTest, NoCarIsCaughtBehindThePondAlongEitherWall) {
+  NoBots();
+  Play("wait 11");
+  struct Approach {
+    const char* wall;
+    engine::Vec3 start;
+    float yaw;
+  };
+  for (const Approach& approach :
+       {Approach{"north", {-20, 0.5f, 48.8f}, -90}, Approach{"west", {-48.8f, 0.5f, 18}, 0}}) {
+    SCOPED_TRACE(approach.wall);
+    const Ref<RigidBody> body = Car(Local())->GetComponent<VehicleController>()->body;
+    body->SetPosition(approach.start);
+    body->SetRotation(engine::FromEuler({0, approach.yaw, 0}));
+    body->SetVelocity({});
+    body->SetAngularVelocity({});
+    engine::Input::Get().Push(engine::KeyPressed{engine::Key::Up});
+    bool caught = false;
+    for (int frame = 0; frame < engine::RoundToInt(6 / Time::kFrame); ++frame) {
+      RunFrames(1);
+      const Ref<SceneObject> car = net::Network::Scene()->LocalPlayer();
+      if (!car) break;
+      const Vec3 at = car->GetComponent<VehicleController>()->body->Position();
+      caught = caught || (at.x < -44 && at.z > 44);
+    }
+    engine::Input::Get().Push(engine::KeyReleased{engine::Key::Up});
+    EXPECT_FALSE(caught);
+    Play("wait 2.5");
+    ASSERT_TRUE(net::Network::Scene()->LocalPlayer());
+  }
+}
+
+// A player comes into the match on a spawn point that no car stands on.
+TEST_F(CrownTagTest, ACarComesInOnASpawnPointThatNoOtherCarStandsOn) {
+  NoBots();
+  const std::vector<Ref<SceneObject>> points = engine::FindObjectsWithTag("Respawn");
+  ASSERT_GT(points.size(), 2u);
+  for (size_t i = 0; i + 1 < points.size(); ++i) {
+    mode->SpawnBot(static_cast<int>(i));
+    const Ref<RigidBody> body =
+        Car(net::Network::LocalBotPlayers().back())->GetComponent<VehicleController>()->body;
+    body->SetKinematic(true);
+    body->SetPosition(points[i]->Position() + engine::Vec3{0, 0.5f, 0});
+  }
+  RunFrames(2);
+  for (int draw = 0; draw < 12; ++draw) {
+    engine::Vec3 position;
+    engine::Quat rotation;
+    mode->GetStartSpawnPoint(position, rotation);
+    ASSERT_EQ(position, points.back()->Position()) << "draw " << draw;
+  }
+}
+
+// One who joins others waits for their cars before coming in, at most two seconds.
+TEST_F(CrownTagTest, AJoiningPlayerComesInOnceTheOthersCarsAreThere) {
+  NoBots();
+  const Ref<net::NetworkScene> scene = net::Network::Scene();
+  const net::PlayerId other = Local() + 1;
+  const auto joins = [&] {
+    const Ref<SceneObject> ours = Car(Local());
+    scene->SetPlayerObject(Local(), {});
+    ours->Destroy();
+    scene->SetPlayerObject(other, {});
+    mode->startWait = 2;
+    RunFrames(2);
+  };
+  joins();
+  Play("wait 1.5");
+  EXPECT_FALSE(scene->LocalPlayer()) << "waits";
+  Play("wait 0.6");
+  ASSERT_TRUE(scene->LocalPlayer()) << "comes in all the same";
+
+  // A car that arrives lets it in at once, and not on that car's spot.
+  joins();
+  mode->SpawnBot(0);
+  const Ref<SceneObject> theirs = Car(net::Network::LocalBotPlayers().back());
+  scene->SetPlayerObject(other, theirs);
+  RunFrames(2);
+  ASSERT_TRUE(scene->LocalPlayer());
+  EXPECT_GT(glm::distance(scene->LocalPlayer()->Position(), theirs->Position()), 6);
+}
+
+// A long name's line stays on the screen even at the height of the punch it comes in with.
+TEST_F(CrownTagTest, ALongStolenCrownLineStaysOnTheScreenThroughItsPunch) {
+  NoBots();
+  mode->ShowMessage("Lola Lightning stole the crown!");
+  RunFrames(1);
+  const engine::Rect ink = test::TextInk(mode->messageText->Object());
+  const engine::Rect punched = engine::Rect::Around(ink.Center(), ink.Size() * 1.1f);
+  const float width = engine::Camera::Main()->ScreenSize().x;
+  EXPECT_GE(punched.min.x, 0);
+  EXPECT_LE(punched.max.x, width);
+}
+
 TEST_F(CrownTagTest, ACrownOnTheBotOfAPlayerWhoLeavesComesBackFreeForThoseWhoStay) {
   NoBots();
   constexpr net::PlayerId kLeaver = 9;

@@ -6,12 +6,15 @@
 #include "engine/render/material.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/scene/find.h"
+#include "engine/ui/graphics/panel.h"
 #include "engine/ui/graphics/text.h"
+#include "engine/ui/interface.h"
 #include "modes/football/football_game_mode.h"
 #include "net/scene/network_scene.h"
 #include "net/session/network.h"
 #include "racing/vehicle/vehicle_controller.h"
 #include "support/game_test.h"
+#include "support/interface_check.h"
 #include "support/join_as_peer.h"
 
 namespace game {
@@ -109,6 +112,15 @@ TEST_F(FootballTest, TheShortListHoldsTheTopThreeAndTheLocalPlayerBelowThem) {
   EXPECT_THAT(list, testing::HasSubstr(
                         "<color=#ffdf0f>5.<space=1em>Player (Blue)\t\t0\uE001</color></nobr>\n"));
   EXPECT_EQ(local, 1);
+  // All four lines lie on their dark box, which reads over the pitch.
+  RunFrames(2);
+  const Ref<engine::Panel> panel =
+      engine::FindObject("UI/InGame/Standings")->GetComponent<engine::Panel>();
+  ASSERT_TRUE(panel);
+  const engine::Rect box = engine::Interface::Get().ScreenRect(panel->Object());
+  const engine::Rect ink = test::TextInk(mode->resultText->Object());
+  EXPECT_TRUE(box.Contains(ink.min) && box.Contains(ink.max))
+      << "lines " << ink.min.y << ".." << ink.max.y << ", box " << box.min.y << ".." << box.max.y;
 }
 
 TEST_F(FootballTest, TheClockShowsMinutesAndSecondsAndStopsAtNothing) {

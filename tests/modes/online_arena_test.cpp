@@ -130,6 +130,10 @@ TEST_F(OnlineArenaTest, TwoCrownThievesAgreeOnTheScoresAndTheCrownOutlivesTheOne
   ASSERT_EQ(second.Await(InSession)["player"].AsInt(), 2);
 
   try {
+    // The second comes in on a spot of its own, not on top of the first.
+    const Json met =
+        second.Await([](const Json& view) { return view["tag"]["nearest"].AsFloat() >= 0; });
+    EXPECT_GT(met["tag"]["nearest"].AsFloat(), 6);
     // The second takes the first's crown once it has counted down, and delivers it.
     second.Do("take");
     for (ArenaPlayer& player : players) player.Await(Carrier(2), 30);

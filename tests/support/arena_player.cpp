@@ -196,9 +196,17 @@ class ArenaPlayerScript final : public RemoteScript {
     for (const auto& player : mode.Match().Players()) {
       scores.Set(fmt::format("{}", player->playerId), player->score);
     }
+    // How far the local car stands from the nearest other car, -1 while there is none.
+    float nearest = -1;
     if (const Ref<net::NetworkScene> scene = net::Network::Scene()) {
+      const Ref<VehicleController> ours = LocalCar();
       for (const auto& [id, object] : scene->Players()) {
         if (object && VehicleTag::CrownOf(*object)) carrier = id;
+        const Ref<VehicleController> car =
+            object ? object->GetComponent<VehicleController>() : nullptr;
+        if (!ours || !car || car == ours) continue;
+        const float apart = glm::distance(ours->body->Position(), car->body->Position());
+        nearest = nearest < 0 ? apart : std::min(nearest, apart);
       }
     }
     int free = 0;
@@ -208,6 +216,7 @@ class ArenaPlayerScript final : public RemoteScript {
     return Json::Object({{"scores", scores},
                          {"carrier", carrier},
                          {"freeCrowns", free},
+                         {"nearest", nearest},
                          {"active", mode.sessionActive}});
   }
 

@@ -18,7 +18,8 @@ namespace game {
 /// red pulse),
 /// for football "red", "blue", "active", "balls", "ownsBall", "listed" (the players in its
 /// list) and "message" (the centre line while it shows), and for crown tag "tag": each record's
-/// "scores" by id, the "carrier" (0 for none), the "freeCrowns" and "active".
+/// "scores" by id, the "carrier" (0 for none), the "freeCrowns", "nearest" (metres from the local
+/// car to the nearest other, -1 for none) and "active".
 class ArenaPlayer : public RemoteGame {
  public:
   explicit ArenaPlayer(const std::string& gameServer);

@@ -1,5 +1,7 @@
 #include "modes/tag/tag_game_mode.h"
 
+#include <functional>
+
 #include "engine/content/schema.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/render/camera.h"
@@ -21,6 +23,7 @@
 #include "net/scene/network_scene.h"
 #include "net/session/network.h"
 #include "platform/storage/preferences.h"
+#include "racing/vehicle/vehicle_controller.h"
 
 namespace game {
 namespace {
@@ -28,6 +31,10 @@ namespace {
 constexpr float kBotJoinSeconds = 10;
 constexpr int kMaxLoneBots = 1;
 constexpr float kCrownSpawnSeconds = 10;
+/// A spawn point with a car this near is taken.
+constexpr float kSpawnClearance = 6;
+/// How long a joining player waits at most for the cars of those already in the match.
+constexpr float kStartWaitSeconds = 2;
 constexpr int kOvertimeClockFrom = 9;
 constexpr float kDeliveryEndDelay = 2;
 constexpr float kRespawnDelay = 2;
@@ -140,6 +147,47 @@ void TagGameMode::GetSpawnPointNearTag(Vec3& position, Quat& rotation) const {
   rotation = point ? point->Rotation() : Quat{};
 }
 
+// A random spawn point that no car stands on, or any when every one is taken.
+void TagGameMode::GetStartSpawnPoint(Vec3& position, Quat& rotation) const {
+  const Ref<net::NetworkScene> scene = Scene();
+  std::vector<Ref<SceneObject>> points = FindObjectsWithTag("Respawn");
+  if (!scene || points.empty()) return GetSpawnPointNearTag(position, rotation);
+  const net::PlayerId self = *net::Network::playerId;
+  const auto taken = [&](const Ref<SceneObject>& point) {
+    return !point || std::ranges::any_of(scene->Players(), [&](const auto& player) {
+      const Ref<SceneObject>& car = player.second;
+      const Ref<VehicleController> vehicle = car ? car->GetComponent<VehicleController>() : nullptr;
+      return player.first != self && vehicle && vehicle->body &&
+             glm::distance(vehicle->body->Position(), point->Position()) < kSpawnClearance;
+    });
+  };
+  std::vector<Ref<SceneObject>> free;
+  std::ranges::copy_if(points, std::back_inserter(free), std::not_fn(taken));
+  const Ref<SceneObject> chosen = Random::Shared().Pick(free.empty() ? points : free);
+  position = chosen ? chosen->Position() : Vec3{};
+  rotation = chosen ? chosen->Rotation() : Quat{};
+}
+
+// Whether a member of the session, other than this player, has no car here yet.
+bool TagGameMode::AwaitsMembersCars() const {
+  const Ref<net::NetworkScene> scene = Scene();
+  return scene && std::ranges::any_of(scene->Players(), [](const auto& player) {
+           return player.first != *net::Network::playerId && !player.second;
+         });
+}
+
+// A player who joins others waits a moment for their cars, so as not to come in on top of one.
+void TagGameMode::UpdateStart() {
+  if (startWait <= 0 || PlayerObject(*net::Network::playerId)) return;
+  startWait -= Time::Delta();
+  if (startWait > 0 && AwaitsMembersCars()) return;
+  startWait = 0;
+  Vec3 position;
+  Quat rotation;
+  GetStartSpawnPoint(position, rotation);
+  SpawnPlayer(match.LocalPlayer(), position, rotation);
+}
+
 // The session.
 
 void TagGameMode::ConnectedToSession(bool /*connected*/,
@@ -152,10 +200,8 @@ void TagGameMode::ConnectedToSession(bool /*connected*/,
   if (players.size() == 1) SpawnTagObject(GetCrownSpawnPosition(), true);
   UpdateLocalMatchPlayer();
   if (!PlayerObject(*net::Network::playerId)) {
-    Vec3 position;
-    Quat rotation;
-    GetSpawnPointNearTag(position, rotation);
-    SpawnPlayer(match.LocalPlayer(), position, rotation);
+    startWait = kStartWaitSeconds;
+    UpdateStart();
   }
 }
 
@@ -185,6 +231,7 @@ void TagGameMode::SpawnBotRecord(const MatchInfo::Player& record) {
 void TagGameMode::OnUpdate() {
   GameModeBase::OnUpdate();
   if (!sessionActive) return;
+  UpdateStart();
   UpdateBots();
   UpdateClock();
   UpdateActionButton();

@@ -42,6 +42,10 @@ class TagGameMode : public ArenaGameMode {
   Vec3 GetCrownSpawnPosition() const;
   void SpawnTagObject(Vec3 position, bool respawnWithTimer);
   void GetSpawnPointNearTag(Vec3& position, Quat& rotation) const;
+  /// Where the local player's car first comes into the match.
+  void GetStartSpawnPoint(Vec3& position, Quat& rotation) const;
+  bool AwaitsMembersCars() const;
+  void UpdateStart();
   void UpdateBots();
   void BotModeChanged();
   /// Whether a crown that is not on its way out lies anywhere in the arena.
@@ -66,6 +70,8 @@ class TagGameMode : public ArenaGameMode {
   Ref<engine::Dropdown> botMode;
   TutorialState tutorialState;
   std::vector<Ref<SceneObject>> crownSpawnPoints;
+  /// Seconds left to wait for the other members' cars before the local car comes in; 0 once in.
+  float startWait = 0;
 
  protected:
   void StartMode() override;
