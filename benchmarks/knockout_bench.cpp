@@ -43,8 +43,11 @@ Knockout PlayKnockout(std::uint64_t seed) {
   });
   const Ref<EliminationGameMode> mode = EliminationGameMode::Instance;
   const Ref<net::NetworkScene> scene = net::Network::Scene();
+  // Out of the match as well as off the grid, as one who has left: a player still in the match
+  // counts in every arch's field, and with no car to bring through the arches none would be out.
   scene->DestroyNetworkObject(scene->LocalPlayer());
   scene->SetPlayerObject(*net::Network::playerId, {});
+  mode->Match().RemovePlayer(*net::Network::playerId);
   mode->AddBot();
   game.RunUntil([&] { return mode->GetState() == State::Racing; });
 
