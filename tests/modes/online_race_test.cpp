@@ -156,7 +156,9 @@ TEST_F(OnlineRaceTest, AFasterTimeHeardAfterTheFinishMovesTheBannerDownAPlace) {
   // crosses the line later.
   std::this_thread::sleep_for(std::chrono::milliseconds(1500));
   first.Do("hold");
-  std::this_thread::sleep_until(stopped + std::chrono::seconds(4));
+  // The banner shows for about two seconds after the finish before the results cover it: the late
+  // one's finish is to be heard in that time, about a second after the first's.
+  std::this_thread::sleep_until(stopped + std::chrono::milliseconds(3300));
   late.Signal(SIGCONT);
   late.Await(InState(RacingGameMode::GameState::Running), 20);
   late.Do("hold");
