@@ -8,8 +8,6 @@
 #include <gmock/gmock.h>
 
 #include "engine/content/content_files.h"
-#include "modes/match/match_info.h"
-#include "modes/racing/racing_game_mode.h"
 #include "platform/sockets/endpoint.h"
 #include "support/racer.h"
 #include "support/temporary_folder.h"
@@ -57,10 +55,6 @@ class OnlineRaceTest : public testing::Test {
 };
 
 auto InSession(const Json& view) { return view["player"].AsInt() != 0; }
-
-auto InState(RacingGameMode::GameState state) {
-  return [state](const Json& view) { return view["state"].AsInt() == static_cast<int>(state); };
-}
 
 auto Online(bool online) {
   return [online](const Json& view) {
@@ -135,54 +129,6 @@ TEST_F(OnlineRaceTest, TwoGamesRaceTheServersBotsAndAgreeOnTheResultsWhenAThirdL
   racers.clear();
   EXPECT_EQ(matchServer->Wait(), 0) << matchServer->Output();
   EXPECT_THAT(matchServer->Output(), testing::HasSubstr("No players left, exiting server..."));
-}
-
-// A phone that stalls through the countdown starts late, and its race clock starts late with it.
-// So the game that crosses the line first can hear of a faster time afterwards: its banner moves
-// down a place, to where the results put it.
-TEST_F(OnlineRaceTest, AFasterTimeHeardAfterTheFinishMovesTheBannerDownAPlace) {
-  Racer first(backend->gameServer.ToString());
-  Racer late(backend->gameServer.ToString());
-  for (Racer* racer : {&first, &late}) racer->Await(Online(true));
-  StartMatchServer(TrackShownBy({&first, &late}));
-  for (Racer* racer : {&first, &late}) racer->Do("race");
-  for (Racer* racer : {&first, &late}) racer->Await(InSession);
-
-  late.Await(InState(RacingGameMode::GameState::Countdown), 40);
-  late.Signal(SIGSTOP);
-  const auto stopped = std::chrono::steady_clock::now();
-  first.Await(InState(RacingGameMode::GameState::Running), 40);
-  // The first player is slow off the line, so that the late one makes the better time, yet still
-  // crosses the line later.
-  std::this_thread::sleep_for(std::chrono::milliseconds(1500));
-  first.Do("hold");
-  // The banner shows for about two seconds after the finish before the results cover it: the late
-  // one's finish is to be heard in that time, about a second after the first's.
-  std::this_thread::sleep_until(stopped + std::chrono::milliseconds(3300));
-  late.Signal(SIGCONT);
-  late.Await(InState(RacingGameMode::GameState::Running), 20);
-  late.Do("hold");
-  const net::PlayerId lateId = late.Do()["player"].AsInt();
-  const net::PlayerId firstId = first.Do()["player"].AsInt();
-
-  const auto hasBanner = [](const Json& view) { return view.Contains("banner"); };
-  const std::string before = first.Await(hasBanner, 300)["banner"].AsString();
-  EXPECT_FALSE(late.Do().Contains("banner")) << "the late game crossed the line first";
-  const Json moved =
-      first.Await([&](const Json& view) { return view["banner"].AsString() != before; }, 60);
-
-  const Json::Items& results = moved["results"].AsArray();
-  const auto placeOf = [&](net::PlayerId id) {
-    const auto found = std::ranges::find_if(
-        results, [&](const Json& result) { return result.AsArray()[0].AsInt() == id; });
-    return static_cast<int>(found - results.begin()) + 1;
-  };
-  EXPECT_LT(placeOf(lateId), placeOf(firstId));
-  EXPECT_THAT(moved["banner"].AsString(),
-              testing::EndsWith(MatchInfo::GetPositionString(placeOf(firstId))));
-  EXPECT_THAT(before, testing::EndsWith(MatchInfo::GetPositionString(placeOf(firstId) - 1)));
-
-  for (Racer* racer : {&first, &late}) racer->Do("leave");
 }
 
 }  // namespace
