@@ -894,18 +894,14 @@ TEST_F(KnockoutFromTheMenuTest, TheStartWordStandsClearOfThePlayersNameOnEverySc
     if (label && label->GetComponent<engine::Text>()->GetText() == own) name = label;
   }
   ASSERT_TRUE(name);
-  engine::Screen& screen = engine::Screen::Get();
-  const engine::PixelSize original = screen.WindowSize();
-  for (const engine::PixelSize size : {engine::PixelSize{960, 1280}, {720, 1280}, {720, 1600}}) {
-    screen.Resize(size);
+  test::OnEveryScreen([&](const std::string& where) {
     RunFrames(2);
     const engine::Rect word = test::TextInk(mode->messageText->Object());
     const engine::Rect label = test::TextInk(*name);
     EXPECT_FALSE(word.Overlaps(label))
-        << size.x << "x" << size.y << ": the word from " << word.min.y << " to " << word.max.y
-        << ", the name from " << label.min.y << " to " << label.max.y;
-  }
-  screen.Resize(original);
+        << where << ": the word from " << word.min.y << " to " << word.max.y << ", the name from "
+        << label.min.y << " to " << label.max.y;
+  });
 }
 
 TEST_F(KnockoutFromTheMenuTest, AfterARaceAgainstTheBotsTheMenusRaceLooksForPlayersAgain) {

@@ -12,18 +12,7 @@ TEST_F(MatchPauseTest, GoingToTheBackgroundInAnOnlineRaceSavesTheProfile) {
   Play(R"(
     include parts/into_city.play
     wait 1
-    tap "Online"
-    until "RACE!" 20
-    wait 2
-    tap Selected/Previous
-    wait 1
-    tap Selected/Previous
-    wait 1
-    tap Selected/Previous
-    wait 1
-    until "Dusty Canyon" 5
-    tap "RACE!"
-    until "Race the bots" 10
+    include parts/to_dusty_canyon.play
     wait 1
     tap "Race the bots"
     until "GO!" 30

@@ -23,18 +23,7 @@ INSTANTIATE_TEST_SUITE_P(
     EveryMode, NetworkStatsTest,
     testing::Values(Match{"Race", R"(include parts/into_city.play
 wait 1
-tap "Online"
-until "RACE!" 20
-wait 2
-tap Selected/Previous
-wait 1
-tap Selected/Previous
-wait 1
-tap Selected/Previous
-wait 1
-until "Dusty Canyon" 5
-tap "RACE!"
-until "Race the bots" 10)"},
+include parts/to_dusty_canyon.play)"},
                     Match{"Elimination", R"(include parts/into_city.play
 wait 1
 tap "Online"

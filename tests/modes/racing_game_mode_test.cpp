@@ -146,29 +146,25 @@ std::vector<std::pair<std::string, engine::Rect>> ShownTexts(
 
 /// What of the shown texts runs into another or off the screen, on screens from 3:4 to 9:20.
 std::vector<std::string> StartTextClashes(std::initializer_list<const char*> paths) {
-  engine::Screen& screen = engine::Screen::Get();
-  const engine::PixelSize original = screen.WindowSize();
   std::vector<std::string> clashes;
-  for (const engine::PixelSize size : {engine::PixelSize{960, 1280}, {720, 1280}, {720, 1600}}) {
-    screen.Resize(size);
+  test::OnEveryScreen([&](const std::string& where) {
     engine::Interface::Get().Visit([](engine::UiRect&, const engine::Look&) {});
     const auto shown = ShownTexts(paths);
-    const engine::Rect whole{{}, screen.Size()};
+    const engine::Rect whole{{}, engine::Screen::Get().Size()};
     for (size_t i = 0; i < shown.size(); ++i) {
       const auto& [name, area] = shown[i];
       if (!whole.Contains(area.min) || !whole.Contains(area.max)) {
-        clashes.push_back(fmt::format("{}x{}: {} leaves the screen", size.x, size.y, name));
+        clashes.push_back(fmt::format("{}: {} leaves the screen", where, name));
       }
       for (size_t j = i + 1; j < shown.size(); ++j) {
         if (area.Overlaps(shown[j].second)) {
-          clashes.push_back(fmt::format("{}x{}: {} ({} to {}) runs into {} ({} to {})", size.x,
-                                        size.y, name, area.min.y, area.max.y, shown[j].first,
+          clashes.push_back(fmt::format("{}: {} ({} to {}) runs into {} ({} to {})", where, name,
+                                        area.min.y, area.max.y, shown[j].first,
                                         shown[j].second.min.y, shown[j].second.max.y));
         }
       }
     }
-  }
-  screen.Resize(original);
+  });
   return clashes;
 }
 
@@ -211,10 +207,7 @@ TEST_F(RaceFromTheCityTest, TheStartWordLeavesTheNamesOverTheGridInSight) {
   WaitFor(Label("Tap to start!"), 5);
   StartRace();
   RunUntil([&] { return mode->bigInfoText->GetText() == "GO!"; }, 6);
-  engine::Screen& screen = engine::Screen::Get();
-  const engine::PixelSize original = screen.WindowSize();
-  for (const engine::PixelSize size : {engine::PixelSize{960, 1280}, {720, 1280}, {720, 1600}}) {
-    screen.Resize(size);
+  test::OnEveryScreen([&](const std::string& where) {
     RunFrames(2);
     const engine::Rect word = test::TextInk(mode->bigInfoText->Object());
     int names = 0;
@@ -223,12 +216,10 @@ TEST_F(RaceFromTheCityTest, TheStartWordLeavesTheNamesOverTheGridInSight) {
         continue;
       ++names;
       const engine::Rect name = test::TextInk(floater->text->Object());
-      EXPECT_FALSE(word.Overlaps(name))
-          << size.x << "x" << size.y << ": " << floater->text->GetText();
+      EXPECT_FALSE(word.Overlaps(name)) << where << ": " << floater->text->GetText();
     }
     EXPECT_GE(names, 6) << "the grid ahead";
-  }
-  screen.Resize(original);
+  });
 }
 
 TEST_F(RaceFromTheCityTest, EveryBotButTheBossDrivesTheFirstBasicCar) {

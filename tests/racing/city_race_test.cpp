@@ -30,12 +30,7 @@ class CityRaceTest : public test::GameTest {
       until "Sunny Hills"
       wait 0.5
       tap "Race!"
-      until StartingGrid 20
-      wait 1
-      until "Tap to start!" 20
-      wait 1
-      tap TapToStart
-      until "GO!" 10
+      include parts/off_the_grid.play
     )");
     car = engine::FindComponent<PlayerVehicleController>()->GetComponent<VehicleController>();
   }

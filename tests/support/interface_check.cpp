@@ -90,17 +90,24 @@ std::vector<std::string> InterfaceProblems(SceneObject& root) {
   return problems;
 }
 
-std::vector<std::string> InterfaceProblemsOnAnyScreen(SceneObject& root) {
+void OnEveryScreen(const std::function<void(const std::string& where)>& look,
+                   std::initializer_list<engine::PixelSize> sizes) {
   Screen& screen = Screen::Get();
   const engine::PixelSize original = screen.WindowSize();
-  std::vector<std::string> problems;
-  for (const engine::PixelSize size : {engine::PixelSize{960, 1280}, {720, 1280}, {720, 1600}}) {
+  for (const engine::PixelSize size : sizes) {
     screen.Resize(size);
-    for (const std::string& problem : InterfaceProblems(root)) {
-      problems.push_back(fmt::format("{}x{}: {}", size.x, size.y, problem));
-    }
+    look(fmt::format("{}x{}", size.x, size.y));
   }
   screen.Resize(original);
+}
+
+std::vector<std::string> InterfaceProblemsOnAnyScreen(SceneObject& root) {
+  std::vector<std::string> problems;
+  OnEveryScreen([&](const std::string& where) {
+    for (const std::string& problem : InterfaceProblems(root)) {
+      problems.push_back(fmt::format("{}: {}", where, problem));
+    }
+  });
   return problems;
 }
 

@@ -51,6 +51,20 @@ class OnlineMenuTest : public test::GameTest {
     Play("include parts/into_city.play\nwait 1\ntap \"Online\"\nuntil \"RACE!\" 20\nwait 2");
   }
 
+  /// How many rows of `list` lie whole inside `shown`, failing for any that its edge cuts.
+  static int WholeRows(const SceneObject& list, const engine::Rect& shown,
+                       const std::string& where) {
+    int whole = 0;
+    for (const Ref<SceneObject>& row : list.Children()) {
+      const engine::Rect place = row->GetComponent<UiRect>()->ScreenRect();
+      const bool inside = place.min.y >= shown.min.y - 0.5f && place.max.y <= shown.max.y + 0.5f;
+      const bool outside = place.max.y <= shown.min.y + 0.5f || place.min.y >= shown.max.y - 0.5f;
+      EXPECT_TRUE(inside || outside) << where << ": a row cut by the list's edge";
+      whole += inside ? 1 : 0;
+    }
+    return whole;
+  }
+
   static MenuManager& Menu() { return *MenuManager::Instance; }
   static int OfflinePopups() {
     return static_cast<int>(engine::FindComponents<ConnectingPopup>().size());
@@ -83,25 +97,12 @@ TEST_F(OnlineMenuTest, TheRaceListShowsWholeRowsUnderTheCarsNameOnEveryScreen) {
   const Ref<UiRect> window = page->Find("Races/Viewport")->GetComponent<UiRect>();
   const Ref<UiRect> list = page->Find("Races")->GetComponent<UiRect>();
   SceneObject& name = *page->Find("Showroom/Name");
-  engine::Screen& screen = engine::Screen::Get();
-  const engine::PixelSize original = screen.WindowSize();
-  for (const engine::PixelSize size : {engine::PixelSize{960, 1280}, {720, 1280}, {720, 1600}}) {
-    screen.Resize(size);
+  test::OnEveryScreen([&](const std::string& where) {
     RunFor(0.5);
-    const std::string where = fmt::format("{}x{}", size.x, size.y);
-    const engine::Rect shown = window->ScreenRect();
-    int whole = 0;
-    for (const Ref<SceneObject>& row : page->Find("Races/Viewport/Items")->Children()) {
-      const engine::Rect place = row->GetComponent<UiRect>()->ScreenRect();
-      const bool inside = place.min.y >= shown.min.y - 0.5f && place.max.y <= shown.max.y + 0.5f;
-      const bool outside = place.max.y <= shown.min.y + 0.5f || place.min.y >= shown.max.y - 0.5f;
-      EXPECT_TRUE(inside || outside) << where << ": a row cut by the list's edge";
-      whole += inside ? 1 : 0;
-    }
-    EXPECT_GE(whole, 2) << where;
+    EXPECT_GE(WholeRows(*page->Find("Races/Viewport/Items"), window->ScreenRect(), where), 2)
+        << where;
     EXPECT_LE(list->ScreenRect().max.y, test::TextInk(name).min.y) << where;
-  }
-  screen.Resize(original);
+  });
 }
 
 TEST_F(OnlineMenuTest, TheGarageShowsItsPodiumClearOfTheButtonsAndWholeRowsOnEveryScreen) {
@@ -112,26 +113,16 @@ TEST_F(OnlineMenuTest, TheGarageShowsItsPodiumClearOfTheButtonsAndWholeRowsOnEve
   // The front of the garage's podium, whose top the car stands on.
   const Vec3 podiumFront{0, 1.7f, 24 - 3.6f};
   constexpr float kClearance = 40;
-  engine::Screen& screen = engine::Screen::Get();
-  const engine::PixelSize original = screen.WindowSize();
-  for (const engine::PixelSize size : {engine::PixelSize{720, 960}, {720, 1280}, {720, 1560}}) {
-    screen.Resize(size);
-    RunFor(0.5);
-    const std::string where = fmt::format("{}x{}", size.x, size.y);
-    const float podium = Camera::Main()->WorldToScreenPoint(podiumFront).y;
-    EXPECT_LE(upgrade->ScreenRect().max.y, podium - kClearance) << where;
-    const engine::Rect shown = window->ScreenRect();
-    int whole = 0;
-    for (const Ref<SceneObject>& cell : garage->Find("List/Viewport/Items/Cells")->Children()) {
-      const engine::Rect place = cell->GetComponent<UiRect>()->ScreenRect();
-      const bool inside = place.min.y >= shown.min.y - 0.5f && place.max.y <= shown.max.y + 0.5f;
-      const bool outside = place.max.y <= shown.min.y + 0.5f || place.min.y >= shown.max.y - 0.5f;
-      EXPECT_TRUE(inside || outside) << where << ": a row cut by the list's edge";
-      whole += inside ? 1 : 0;
-    }
-    EXPECT_GE(whole, 3) << where;
-  }
-  screen.Resize(original);
+  test::OnEveryScreen(
+      [&](const std::string& where) {
+        RunFor(0.5);
+        const float podium = Camera::Main()->WorldToScreenPoint(podiumFront).y;
+        EXPECT_LE(upgrade->ScreenRect().max.y, podium - kClearance) << where;
+        EXPECT_GE(
+            WholeRows(*garage->Find("List/Viewport/Items/Cells"), window->ScreenRect(), where), 3)
+            << where;
+      },
+      {{720, 960}, {720, 1280}, {720, 1560}});
 }
 
 TEST_F(OnlineMenuTest, AToastLeavesTheTopBarAndThePagesRibbonInSight) {

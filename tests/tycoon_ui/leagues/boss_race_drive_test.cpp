@@ -66,12 +66,7 @@ TEST_F(BossRaceDriveTest, TheBossKeepsItsFaceAndNoRivalSharesAGarageName) {
 until "Pay no attention. Eyes on the road*"
 wait 0.5
 tap "GO"
-until StartingGrid 20
-wait 1
-until "Tap to start!" 20
-wait 1
-tap TapToStart
-until "GO!" 10
+include parts/off_the_grid.play
 hold UI/InGame 150
 until Results/Panel/Next 60
 wait 2)");

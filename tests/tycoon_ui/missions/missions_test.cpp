@@ -92,28 +92,26 @@ TEST_F(MissionsTest, TheBridgesMarkerStandsClearOfTheButtonsOnEveryScreen) {
   for (const Ref<engine::Button>& button : Ui().baseUI->GetComponentsInChildren<engine::Button>()) {
     buttons.push_back(button->Object().GetComponent<engine::UiRect>());
   }
-  engine::Screen& screen = engine::Screen::Get();
-  const engine::PixelSize original = screen.WindowSize();
-  for (const engine::PixelSize size : {engine::PixelSize{960, 1280}, {720, 1280}, {720, 1560}}) {
-    screen.Resize(size);
-    RunFor(0.5);
-    Play("tap \"Rebuild the bridge\"\nwait 0.5\ntap \"GO\"\nwait 4");
-    const Ref<Camera> camera = Camera::Main();
-    const float pixelsPerMetre = camera->ScreenSize().y / (2 * camera->orthographicSize);
-    // Over one rise and fall of the marker.
-    for (int look = 0; look < 6; ++look) {
-      const Vec3 middle = camera->WorldToScreenPoint(arrow->Position());
-      const engine::Rect marker =
-          engine::Rect::Around({middle.x, middle.y}, Vec2(markerSize * pixelsPerMetre));
-      for (const Ref<engine::UiRect>& button : buttons) {
-        if (!button || !button->Object().IsActiveInHierarchy()) continue;
-        EXPECT_FALSE(marker.Overlaps(button->ScreenRect()))
-            << size.x << "x" << size.y << ": the marker lies under " << button->Object().Path();
-      }
-      RunFor(0.2);
-    }
-  }
-  screen.Resize(original);
+  test::OnEveryScreen(
+      [&](const std::string& where) {
+        RunFor(0.5);
+        Play("tap \"Rebuild the bridge\"\nwait 0.5\ntap \"GO\"\nwait 4");
+        const Ref<Camera> camera = Camera::Main();
+        const float pixelsPerMetre = camera->ScreenSize().y / (2 * camera->orthographicSize);
+        // Over one rise and fall of the marker.
+        for (int look = 0; look < 6; ++look) {
+          const Vec3 middle = camera->WorldToScreenPoint(arrow->Position());
+          const engine::Rect marker =
+              engine::Rect::Around({middle.x, middle.y}, Vec2(markerSize * pixelsPerMetre));
+          for (const Ref<engine::UiRect>& button : buttons) {
+            if (!button || !button->Object().IsActiveInHierarchy()) continue;
+            EXPECT_FALSE(marker.Overlaps(button->ScreenRect()))
+                << where << ": the marker lies under " << button->Object().Path();
+          }
+          RunFor(0.2);
+        }
+      },
+      {{960, 1280}, {720, 1280}, {720, 1560}});
 }
 
 /// How the player answers the dialogue of a completed mission.

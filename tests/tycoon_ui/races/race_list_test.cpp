@@ -245,27 +245,26 @@ TEST_F(RaceListTest, TheCarChoiceFitsThePanelOnEveryScreen) {
               testing::IsEmpty());
   // On the squarest screen everything of the panel stays inside it, and the choice lies below the
   // car that it changes.
-  engine::Screen& screen = engine::Screen::Get();
-  const engine::PixelSize original = screen.WindowSize();
-  screen.Resize({960, 1280});
-  RunFrames(2);
   const Ref<SceneObject> frame = popup->Object().FindDescendant("Frame");
   const auto area = [](SceneObject& object) {
     return object.GetComponent<engine::UiRect>()->ScreenRect();
   };
-  for (const Ref<SceneObject>& part : frame->Children()) {
-    if (!part->IsActive()) continue;
-    EXPECT_EQ(area(*frame).Intersection(area(*part)), area(*part)) << part->Name();
-  }
-  EXPECT_FALSE(area(*frame->Find("CarSelect")).Overlaps(area(*frame->Find("Car"))));
+  test::OnEveryScreen(
+      [&](const std::string&) {
+        RunFrames(2);
+        for (const Ref<SceneObject>& part : frame->Children()) {
+          if (!part->IsActive()) continue;
+          EXPECT_EQ(area(*frame).Intersection(area(*part)), area(*part)) << part->Name();
+        }
+        EXPECT_FALSE(area(*frame->Find("CarSelect")).Overlaps(area(*frame->Find("Car"))));
+      },
+      {{960, 1280}});
   // The list lies wholly under the open choice, so that no row shows cut in half at its edge.
-  for (const engine::PixelSize size : {engine::PixelSize{960, 1280}, {720, 1280}, {720, 1600}}) {
-    screen.Resize(size);
+  test::OnEveryScreen([&](const std::string& where) {
     RunFrames(2);
     const engine::Rect list = area(*frame->Find("List"));
-    EXPECT_EQ(area(*frame->Find("CarSelect")).Intersection(list), list) << size.x << "x" << size.y;
-  }
-  screen.Resize(original);
+    EXPECT_EQ(area(*frame->Find("CarSelect")).Intersection(list), list) << where;
+  });
 }
 
 TEST_F(RaceListTest, TheEntranceWaitsForTheFirstShop) {

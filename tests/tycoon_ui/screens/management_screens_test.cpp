@@ -77,21 +77,17 @@ TEST_F(ManagementScreensTest, TheTrackScreensNewsLeavesItsHeadTitleAndCloseInSig
   for (int i = 0; i < 5; ++i) Tap("TrackSpeed/Line/Offer/Unlocked/Buy");
   WaitFor(Label("New car on the track!"), 2);
   RunFor(1);
-  engine::Screen& screen = engine::Screen::Get();
-  const engine::PixelSize original = screen.WindowSize();
   engine::Interface& interface = engine::Interface::Get();
-  for (const engine::PixelSize size : {engine::PixelSize{960, 1280}, {720, 1280}, {720, 1600}}) {
-    screen.Resize(size);
+  test::OnEveryScreen([&](const std::string& where) {
     RunFrames(2);
     const engine::Rect toast = interface.ScreenRect(*FindObject("ScreenToasts/Toast(Clone)"));
     EXPECT_FALSE(toast.IsEmpty());
     for (const char* part : {"TrackUpgrade/Content/Ribbon", "TrackUpgrade/Content/Close",
                              "TrackUpgrade/Content/Frame/Header"}) {
       EXPECT_FALSE(toast.Overlaps(interface.ScreenRect(*FindObject(part))))
-          << part << " at " << size.x << "x" << size.y;
+          << part << " at " << where;
     }
-  }
-  screen.Resize(original);
+  });
   // It leaves with the screen, and the city's buttons below are in reach again.
   Tap("TrackUpgrade/Content/Close");
   RunFor(1);
