@@ -22,15 +22,21 @@ constexpr int kMostSteps = 12;
 
 /// From the city to the online menu by the HUD's button, and on by its arrows to the first of the
 /// event's races that is a plain race, which the match server must host. Stepping by hand also
-/// holds the race there, where the schedule would move on.
+/// holds the race there, where the schedule would move on. Asked again in the menu, it only steps
+/// on from where it stands if the race there is no longer a plain one.
 void EnterMenu(test::TestGame& game) {
-  // Once the city has faded in, what its first visit opens over the HUD is set aside.
-  game.RunFor(3);
-  UIController::instance->DismissAll();
-  game.RunFor(0.5);
-  game.Tap(test::Label("Online"));
-  game.WaitFor(test::Label("RACE!"), 30);
-  game.RunFor(2);
+  if (!FindComponent<RacingMenu>()) {
+    // Once the city has faded in, what its first visit opens over the HUD is set aside.
+    game.RunFor(3);
+    UIController::instance->DismissAll();
+    game.RunFor(0.5);
+    game.Tap(test::Label("Online"));
+    game.WaitFor(test::Label("RACE!"), 30);
+    game.RunFor(2);
+  }
+  if (const Ref<RacingMenu> menu = FindComponent<RacingMenu>();
+      menu && menu->currentRace().gameMode == GameModeType::Racing)
+    return;
   for (int step = 0; step < kMostSteps; ++step) {
     game.Tap("Selected/Next");
     game.RunFor(1);
