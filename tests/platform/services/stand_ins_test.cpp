@@ -1,6 +1,7 @@
 #include "engine/core/log.h"
 #include "engine/core/strings.h"
 #include "platform/platform.h"
+#include "platform/services/local/local_sign_in.h"
 #include "support/platform_test.h"
 
 namespace platform {
@@ -72,6 +73,40 @@ TEST_F(StandInTest, KeysAreKeptFromOtherUsersAndAFailedStoreChangesNothing) {
   EXPECT_TRUE(KeyStorage::Get().Delete("account"));
   Restart();
   EXPECT_FALSE(KeyStorage::Get().Load("account"));
+}
+
+TEST_F(StandInTest, ASignInKeepsOnlyAHashOfThePasswordAndOutlastsARestart) {
+  constexpr std::string_view kPassword = "p4ss word";
+  LocalSignIn::Get().askForName = [&](auto, auto answer) {
+    answer(SignInAnswer{"ada", std::string(kPassword)});
+  };
+  std::optional<SignedInUser> user;
+  LocalSignIn::Get().SignIn(SignInProvider::Google,
+                            [&](const std::optional<SignedInUser>& given, auto) { user = given; });
+  ASSERT_TRUE(user);
+  EXPECT_EQ(user->token, LocalSignIn::UserNamed("ada", kPassword).token);
+  EXPECT_THAT(user->token, testing::Not(testing::HasSubstr("p4ss")));
+
+  // The same name gives the same user whatever the password, and each password its own proof.
+  const auto claim = [](std::string_view name, std::string_view password) {
+    return LocalSignIn::ClaimOf(LocalSignIn::UserNamed(name, password).token).value();
+  };
+  EXPECT_EQ(claim("ada", "other").id, user->id);
+  EXPECT_NE(claim("ada", "other").credential, claim("ada", kPassword).credential);
+  EXPECT_NE(claim("bob", kPassword).credential, claim("ada", kPassword).credential);
+
+  Restart();
+  EXPECT_EQ(LocalSignIn::Get().CurrentUser(SignInProvider::Google)->token, user->token);
+  for (const auto& file : fs::directory_iterator(DataPath())) {
+    EXPECT_THAT(ReadFile(file.path().filename().string()),
+                testing::Not(testing::HasSubstr(kPassword)))
+        << file;
+  }
+  LocalSignIn::Get().SignOut(SignInProvider::Google);
+  EXPECT_FALSE(LocalSignIn::Get().CurrentUser(SignInProvider::Google));
+  // An older run kept only the name, which proves nothing now.
+  Preferences::Get().SetString("localSignInFacebook", "ada");
+  EXPECT_FALSE(LocalSignIn::Get().CurrentUser(SignInProvider::Facebook));
 }
 
 TEST_F(StandInTest, OnlyWebAndMailLinksOpenAndTheirQueriesAreNotLogged) {
