@@ -48,6 +48,7 @@ void Platform::BeginFrame() {
   http.Poll();
   analytics.Poll();
   ads.Poll();
+  links.Poll();
 }
 
 void Platform::EndFrame() {

@@ -297,10 +297,11 @@ TEST_F(CrowdingTest, SlowWebClientsAreCutOffAndHoldUpNoOne) {
   limits.web = {
       .connections = 8, .connectionsPerAddress = 4, .headerTime = 400ms, .bodyTime = 400ms};
   Start();
-  const Json auth = Json::Object({{"fbtoken", platform::LocalSignIn::UserNamed("ada").token},
-                                  {"device_guid", "ada's phone"},
-                                  {"time", "1"},
-                                  {"keyhash", net::account::GetKeyHash("key", "1")}});
+  const Json auth =
+      Json::Object({{"fbtoken", platform::LocalSignIn::UserNamed("ada", "secret").token},
+                    {"device_guid", "ada's phone"},
+                    {"time", "1"},
+                    {"keyhash", net::account::GetKeyHash("key", "1")}});
   const std::string signIn =
       Request("POST", "/api/register_fb", Json::Object({{"auth", auth}}).Dump());
   const std::string challenge = Request("GET", "/api/getChallengeId/daily?apiv=3&token=ada", "");

@@ -230,7 +230,8 @@ void WriteWebExchanges() {
   backend::ChallengeRoutes challenge(folder.Path() / "backend.sqlite", clock, 3);
   const kestrova::AccountSystemAPISettings settings;
 
-  const kestrova::RegisterGoogleRequest signIn(platform::LocalSignIn::UserNamed("Ada").token);
+  const kestrova::RegisterGoogleRequest signIn(
+      platform::LocalSignIn::UserNamed("Ada", "secret").token);
   const std::string signInBody = signIn.ToJsonObject(settings).Dump();
   const std::string signedIn = accounts.Answer("/api/register_google", signInBody);
   Write("http_request", "register", Tagged(0, Post("/api/register_google", signInBody)));

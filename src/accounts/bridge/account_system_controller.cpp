@@ -63,7 +63,7 @@ void AccountSystemController::OnCreate() {
   Object().Root().MakePersistent();
   platform::LocalSignIn::Get().askForName =
       WhileAlive([this](platform::SignInProvider provider,
-                        std::function<void(std::optional<std::string>)> answer) {
+                        std::function<void(std::optional<platform::SignInAnswer>)> answer) {
         AskForName(provider, std::move(answer));
       });
 }
@@ -120,8 +120,9 @@ void AccountSystemController::AddLog(std::string_view text, bool /*newline*/) {
   log::Info("{}", text);
 }
 
-void AccountSystemController::AskForName(platform::SignInProvider provider,
-                                         std::function<void(std::optional<std::string>)> answer) {
+void AccountSystemController::AskForName(
+    platform::SignInProvider provider,
+    std::function<void(std::optional<platform::SignInAnswer>)> answer) {
   if (openSheet) openSheet->Object().Destroy();
   openSheet = Instantiate(signInSheet.Get(), sheetContainer);
   openSheet->Ask(provider, std::move(answer));

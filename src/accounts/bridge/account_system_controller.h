@@ -3,7 +3,7 @@
 #include "accounts/library/account_types.h"
 #include "engine/content/deferred.h"
 #include "framework/controller.h"
-#include "platform/services/sign_in_service.h"
+#include "platform/services/local/local_sign_in.h"
 
 namespace game {
 
@@ -82,7 +82,7 @@ class AccountSystemController : public Controller {
   static std::string CurrentGuid();
   /// Asks the player for a user name on the sheet.
   void AskForName(platform::SignInProvider provider,
-                  std::function<void(std::optional<std::string>)> answer);
+                  std::function<void(std::optional<platform::SignInAnswer>)> answer);
 
   /// The accounts whose slot 0 has been asked for and not read yet.
   std::vector<std::string> slotZeroAskedFor;

@@ -12,6 +12,7 @@ namespace game {
 
 void SignInSheet::Describe(Schema<SignInSheet>& schema) {
   schema.Required("nameField", &SignInSheet::nameField);
+  schema.Required("passwordField", &SignInSheet::passwordField);
   schema.Required("title", &SignInSheet::title);
   schema.Required("standIn", &SignInSheet::standIn);
   schema.Field("hint", &SignInSheet::hint);
@@ -48,17 +49,23 @@ void SignInSheet::Ask(platform::SignInProvider provider, Answer answer) {
 }
 
 void SignInSheet::Confirm() {
-  if (nameField->IsEditing()) nameField->EndEdit();
-  // Spaces around a name are a slip of the finger, not part of it.
-  const std::string_view name = engine::Trim(nameField->GetText());
-  if (!name.empty()) {
-    Finish(std::string(name));
-    return;
+  for (const Ref<engine::InputField>& field : {nameField, passwordField}) {
+    if (field->IsEditing()) field->EndEdit();
   }
+  // Spaces around a name are a slip of the finger, not part of it; a password is taken whole.
+  const std::string_view name = engine::Trim(nameField->GetText());
+  if (name.empty()) return Remind(*nameField, "Account/SignIn/NameFirst");
+  if (passwordField->GetText().empty())
+    return Remind(*passwordField, "Account/SignIn/PasswordFirst");
+  Finish(platform::SignInAnswer{std::string(name), passwordField->GetText()});
+}
+
+void SignInSheet::Remind(engine::InputField& field, std::string_view term) {
   if (!hint) return;
+  hint->SetTerm({std::string(term)});
   hint->Object().SetActive(true);
-  tween::CompleteAll(&nameField->Object());
-  tween::PunchScale(&nameField->Object(), Vec3{0.06f}, 0.3f);
+  tween::CompleteAll(&field.Object());
+  tween::PunchScale(&field.Object(), Vec3{0.06f}, 0.3f);
 }
 
 void SignInSheet::Cancel() { Finish(std::nullopt); }
@@ -68,9 +75,11 @@ void SignInSheet::OnDestroy() {
   if (pending) std::exchange(pending, {})(std::nullopt);
 }
 
-void SignInSheet::Finish(std::optional<std::string> name) {
+void SignInSheet::Finish(std::optional<platform::SignInAnswer> answer) {
   if (!pending) return;
-  std::exchange(pending, {})(std::move(name));
+  std::exchange(pending, {})(std::move(answer));
+  // The password goes no further than the answer.
+  passwordField->SetText("");
   Object().Destroy();
 }
 

@@ -97,16 +97,26 @@ AccountRoutes::Request AccountRoutes::Verify(const Route& route, std::string_vie
   return request;
 }
 
-// This server can reach no real provider, so it takes the tokens of the local stand-in.
-PlatformUser AccountRoutes::UserOf(const Request& request) {
+// This server can reach no real provider, so it takes the tokens of the local stand-in, whose
+// credential it checks itself. A Game Center identity is not signed by the stand-in.
+AccountRoutes::Claim AccountRoutes::ClaimOf(const Request& request) {
   const Json& auth = request.Auth();
-  const std::optional<std::string> id =
-      request.platform == kGameCenter
-          ? auth["player_id"].AsString()
-          : platform::LocalSignIn::UserIdOf(
-                auth[request.platform == kFacebook ? "fbtoken" : "id_token"].AsString());
-  Require(id && !id->empty(), "platform token");
-  return {std::string(request.platform), *id};
+  if (request.platform == kGameCenter) {
+    const std::string& id = auth["player_id"].AsString();
+    Require(!id.empty(), "platform token");
+    return {{std::string(request.platform), id}, {}};
+  }
+  const auto claim = platform::LocalSignIn::ClaimOf(
+      auth[request.platform == kFacebook ? "fbtoken" : "id_token"].AsString());
+  Require(claim.has_value(), "platform token");
+  return {{std::string(request.platform), claim->id}, claim->credential};
+}
+
+void AccountRoutes::Authenticate(const Claim& claim) {
+  if (claim.user.platform == kGameCenter) return;
+  if (!store.Authenticates(claim.user, claim.credential)) {
+    throw HttpRefusal(HttpRefusal::Unauthorized, std::string(protocol::kWrongPassword));
+  }
 }
 
 Json AccountRoutes::SignIn(const std::string& guid) {
@@ -117,15 +127,17 @@ Json AccountRoutes::SignIn(const std::string& guid) {
 
 // The proposed GUID is never taken: it is the device's, which connecting relies on staying secret.
 Json AccountRoutes::Register(const Request& request) {
-  const PlatformUser user = UserOf(request);
-  const AccountStore::Found known = store.AccountOf(user);
-  const std::string guid = known ? *known : store.CreateAccount(user);
+  const Claim claim = ClaimOf(request);
+  const AccountStore::Found known = store.AccountOf(claim.user);
+  const std::string guid = known ? *known : store.CreateAccount(claim.user);
+  Authenticate(claim);
   store.AddDevice(guid, TextOrEmpty(request.Auth()["device_guid"]));
   return SignIn(guid);
 }
 
 Json AccountRoutes::Connect(const Request& request) {
-  const PlatformUser user = UserOf(request);
+  const Claim claim = ClaimOf(request);
+  const PlatformUser& user = claim.user;
   const Json& source = request.document["source"];
   const std::string& guid = request.Guid();
   Require(store.AccountOf({source["platform"].AsString(), source["id"].AsString()}) == guid &&
@@ -134,7 +146,9 @@ Json AccountRoutes::Connect(const Request& request) {
   if (store.AccountOf(user).value_or(guid) != guid) {
     throw HttpRefusal(HttpRefusal::Conflict, "this user belongs to another account");
   }
+  // Linking leaves a user who is linked already as he was, so a wrong credential changes nothing.
   store.Link(user, guid);
+  Authenticate(claim);
   return SignIn(guid);
 }
 
@@ -223,7 +237,9 @@ Json AccountRoutes::DeclineFriendRequest(const Request& request) {
 
 // The stand-in has no social graph to copy friends from, so this only checks who asks.
 Json AccountRoutes::RefreshFacebookFriends(const Request& request) {
-  Require(store.AccountOf(UserOf(request)) == request.Guid(), "platform token");
+  const Claim claim = ClaimOf(request);
+  Require(store.AccountOf(claim.user) == request.Guid(), "platform token");
+  Authenticate(claim);
   return Json::Object();
 }
 

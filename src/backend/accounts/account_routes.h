@@ -39,7 +39,15 @@ class AccountRoutes {
 
   static const Route& RouteAt(std::string_view path);
   Request Verify(const Route& route, std::string_view body);
-  static PlatformUser UserOf(const Request& request);
+  /// The platform user that a sign-in names, with what proves it.
+  struct Claim {
+    PlatformUser user;
+    std::string credential;
+  };
+
+  static Claim ClaimOf(const Request& request);
+  /// Refuses the claim unless it proves a user who is linked already.
+  void Authenticate(const Claim& claim);
   Json SignIn(const std::string& guid);
 
   Json Register(const Request& request);

@@ -1,5 +1,7 @@
 #include "backend/accounts/account_store.h"
 
+#include <fmt/format.h>
+
 #include "net/wire/account_protocol.h"
 #include "platform/codec/encoding.h"
 #include "platform/crypto/crypto.h"
@@ -10,8 +12,17 @@ namespace {
 
 using net::account::GetSHA256Hash;
 
+constexpr size_t kSaltBytes = 16;
+constexpr char kSaltSeparator = ':';
+
 std::string RandomDigits(size_t bytes) {
   return platform::ToHex(platform::SecureRandomBytes(bytes));
+}
+
+/// A credential is kept as "salt:hash", so that equal credentials are not seen to be equal.
+std::string HashedCredential(std::string_view salt, std::string_view credential) {
+  return fmt::format("{}{}{}", salt, kSaltSeparator,
+                     GetSHA256Hash(fmt::format("{}{}", salt, credential)));
 }
 
 }  // namespace
@@ -21,6 +32,7 @@ AccountStore::AccountStore(const std::filesystem::path& file) : database(file) {
       guid TEXT PRIMARY KEY, bid TEXT NOT NULL, request_id TEXT NOT NULL UNIQUE))");
   database.Run(R"(CREATE TABLE IF NOT EXISTS account_users (
       platform TEXT, id TEXT, guid TEXT NOT NULL, PRIMARY KEY (platform, id)))");
+  AddCredentials();
   database.Run(
       "CREATE TABLE IF NOT EXISTS account_tokens (guid TEXT, hash TEXT, UNIQUE (guid, hash))");
   database.Run(
@@ -32,6 +44,14 @@ AccountStore::AccountStore(const std::filesystem::path& file) : database(file) {
       "CREATE TABLE IF NOT EXISTS friends (guid TEXT, friend TEXT, UNIQUE (guid, friend))");
   database.Run(
       "CREATE TABLE IF NOT EXISTS friend_requests (asked TEXT, asker TEXT, UNIQUE (asked, asker))");
+}
+
+// A store written before credentials were kept gains their column, empty for every user.
+void AccountStore::AddCredentials() {
+  bool known = false;
+  database.Run("SELECT name FROM pragma_table_info('account_users')", {},
+               [&](const Database::Row& row) { known = known || row.Text(0) == "credential"; });
+  if (!known) database.Run("ALTER TABLE account_users ADD COLUMN credential TEXT");
 }
 
 std::vector<std::string> AccountStore::All(Database::Sql sql, Database::Arguments arguments) {
@@ -53,8 +73,24 @@ std::string AccountStore::CreateAccount(const PlatformUser& owner) {
 }
 
 void AccountStore::Link(const PlatformUser& user, Text guid) {
-  database.Run("INSERT OR IGNORE INTO account_users VALUES (?, ?, ?)",
+  database.Run("INSERT OR IGNORE INTO account_users (platform, id, guid) VALUES (?, ?, ?)",
                {user.platform, user.id, guid});
+}
+
+bool AccountStore::Authenticates(const PlatformUser& user, Text credential) {
+  const std::string kept =
+      First("SELECT ifnull(credential, '') FROM account_users WHERE platform = ? AND id = ?",
+            {user.platform, user.id})
+          .value_or("");
+  if (kept.empty()) {
+    database.Run(
+        "UPDATE account_users SET credential = ? WHERE platform = ? AND id = ? AND credential IS "
+        "NULL",
+        {HashedCredential(RandomDigits(kSaltBytes), credential), user.platform, user.id});
+    return true;
+  }
+  const std::string_view salt = std::string_view(kept).substr(0, kept.find(kSaltSeparator));
+  return platform::SecretsEqual(kept, HashedCredential(salt, credential));
 }
 
 AccountStore::Found AccountStore::AccountOf(const PlatformUser& user) {

@@ -14,8 +14,8 @@ struct PlatformUser {
   std::string id;
 };
 
-/// The account server's tables. An account is known by its global GUID. Access tokens and device
-/// GUIDs are secrets, and only their hashes are kept.
+/// The account server's tables. An account is known by its global GUID. Access tokens, device
+/// GUIDs and the users' sign-in credentials are secrets, and only their hashes are kept.
 class AccountStore {
  public:
   using Text = std::string_view;
@@ -26,6 +26,9 @@ class AccountStore {
   /// Returns the new account's GUID.
   std::string CreateAccount(const PlatformUser& owner);
   void Link(const PlatformUser& user, Text guid);
+  /// Whether `credential` proves `user`, who must be linked. A user who has none yet, as every user
+  /// of a store from before credentials were kept, takes this one for good.
+  bool Authenticates(const PlatformUser& user, Text credential);
   Found AccountOf(const PlatformUser& user);
   Found UserIdOn(Text platform, Text guid);
   /// Nothing for an unknown account.
@@ -54,6 +57,7 @@ class AccountStore {
   std::vector<std::string> FriendRequests(Text asked);
 
  private:
+  void AddCredentials();
   std::vector<std::string> All(Database::Sql sql, Database::Arguments arguments);
   Found First(Database::Sql sql, Database::Arguments arguments);
 

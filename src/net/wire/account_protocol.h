@@ -20,6 +20,9 @@ inline constexpr int MAX_PUBLIC_DATA_REQUESTS = 16;
 /// The member of a request that holds its payload, and of a reply that holds its contents.
 inline constexpr std::string_view kApplicationId = "pistonpark";
 inline constexpr std::string_view kDefaultApiKey = "pp-local-account-key";
+/// Why the server refuses a sign-in whose password does not match the one that the user name
+/// was first registered with. The game tells the player so.
+inline constexpr std::string_view kWrongPassword = "wrong password for this user name";
 
 /// The setting "accountApiKey". It signs requests, and is never sent or logged.
 std::string ApiKey(const platform::Settings& settings);

@@ -17,19 +17,21 @@ bool IsSafe(std::string_view url) {
 
 }  // namespace
 
-bool LinkOpener::Open(const std::string& url) {
+void LinkOpener::Open(const std::string& url, Done onDone) {
   // The query stays out of the log: a support mail carries the player's id in it.
-  const std::string target = url.substr(0, url.find('?'));
+  std::string target = url.substr(0, url.find('?'));
   if (!IsSafe(url)) {
     engine::log::Warning("Refused to open the link {:?}", target);
-    return false;
+    return onDone(false);
   }
-  if (!Launch(url)) {
-    engine::log::Warning("Could not open the link {}", target);
-    return false;
-  }
-  engine::log::Info("Opened the link {}", target);
-  return true;
+  Launch(url, [target = std::move(target), onDone = std::move(onDone)](bool opened) {
+    if (opened) {
+      engine::log::Info("Opened the link {}", target);
+    } else {
+      engine::log::Warning("Could not open the link {}", target);
+    }
+    onDone(opened);
+  });
 }
 
 }  // namespace platform

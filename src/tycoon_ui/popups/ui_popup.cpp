@@ -188,8 +188,8 @@ void UIPopup::AnimationHideComplete() {
 void UIPopup::OpenPopup(PopupType popupType) { UIController::instance->Popup(popupType); }
 
 void UIPopup::OpenURL(const std::string& url) {
-  const bool opened = platform::LinkOpener::Get().Open(url);
-  OnLinkOpened.Raise(opened, url.starts_with("mailto:"));
+  const bool mail = url.starts_with("mailto:");
+  platform::LinkOpener::Get().Open(url, [mail](bool opened) { OnLinkOpened.Raise(opened, mail); });
 }
 
 }  // namespace game

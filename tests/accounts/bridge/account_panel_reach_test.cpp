@@ -25,6 +25,8 @@ class AccountPanelByTapsTest : public test::GameTest {
     RunFor(0.5);
     Tap("SignInSheet/Content/Frame/Name");
     Type(name);
+    Tap("SignInSheet/Content/Frame/Password");
+    Type("secret");
     Tap("SignInSheet/Content/Frame/Answers/SignIn");
     WaitFor(test::Label("*Google login succeeded!*"));
     return AccountSystem::Instance->CurrentUser->GlobalGuid();
@@ -59,6 +61,8 @@ TEST_F(AccountPanelByTapsTest, SignsInAndAsksAcceptsAndRemovesAFriendByTaps) {
   Expect(test::Label("*a Game Center sign-in works only on iOS, so this one will fail."));
   Tap("SignInSheet/Content/Frame/Name");
   Type("gc");
+  Tap("SignInSheet/Content/Frame/Password");
+  Type("secret");
   Tap("SignInSheet/Content/Frame/Answers/SignIn");
   WaitFor(test::Label("*GameCenter login failed! Game Center sign-in works only on iOS*"));
   Tap("Operations/AppleIn");
@@ -89,6 +93,8 @@ TEST_F(AccountPanelByTapsTest, SignsInAndAsksAcceptsAndRemovesAFriendByTaps) {
   RunFor(0.5);
   Tap("SignInSheet/Content/Frame/Name");
   Type("bob");
+  Tap("SignInSheet/Content/Frame/Password");
+  Type("secret");
   Tap("SignInSheet/Content/Frame/Answers/SignIn");
   WaitFor(test::Label("*Facebook connect successful!*"));
   Tap(test::Label("Refresh FB"));

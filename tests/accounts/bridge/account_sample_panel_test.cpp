@@ -27,7 +27,9 @@ class AccountSamplePanelTest : public test::InCityTest {
     const Subscription watch =
         AccountSystem::OnLoggedIn.Subscribe([&](kestrova::AccountPlatform) { isIn = true; });
     AccountSystem::Instance->LogOut();
-    platform::LocalSignIn::Get().askForName = [name](auto, auto answer) { answer(name); };
+    platform::LocalSignIn::Get().askForName = [name](auto, auto answer) {
+      answer(platform::SignInAnswer{name, "secret"});
+    };
     AccountSystem::Instance->LogIn(kestrova::AccountPlatform::Facebook);
     RunUntil([&] { return isIn; });
     return AccountSystem::Instance->CurrentUser->GlobalGuid();

@@ -1,5 +1,6 @@
 #include <atomic>
 #include <filesystem>
+#include <fstream>
 
 #include "accounts/bridge/account_system_controller.h"
 #include "accounts/library/account_system.h"
@@ -7,6 +8,7 @@
 #include "app/server_settings.h"
 #include "backend/http/http_server.h"
 #include "framework/player/currency.h"
+#include "net/wire/account_protocol.h"
 #include "platform/storage/settings.h"
 #include "support/in_city_test.h"
 #include "support/interface_check.h"
@@ -18,6 +20,11 @@ namespace {
 using kestrova::AccountSystem;
 using testing::HasSubstr;
 using testing::Not;
+
+std::string ReadBytes(const std::filesystem::path& file) {
+  std::ifstream stream(file, std::ios::binary);
+  return {std::istreambuf_iterator<char>(stream), {}};
+}
 
 int Occurrences(std::string_view text, std::string_view part) {
   int count = 0;
@@ -32,9 +39,25 @@ class CloudSaveTest : public test::InCityTest {
   static AccountSystem& Accounts() { return *AccountSystem::Instance; }
 
   /// Signs in with Google from the settings, as a player would, and waits for the account's copy.
-  void SignInAs(const std::string& name) {
+  void SignInAs(const std::string& name, const std::string& password = "secret") {
     bool read = false;
     const Subscription watch = AccountSystem::OnPrivateDataRead.Subscribe([&] { read = true; });
+    TypeSignIn(name, password);
+    RunUntil([&] { return read; });
+    CloseSettings();
+  }
+
+  /// Gives the error that the sign-in failed with.
+  std::string FailToSignInAs(const std::string& name, const std::string& password) {
+    std::optional<std::string> failure;
+    const Subscription watch = AccountSystem::OnLogInFailed.Subscribe(
+        [&](kestrova::AccountPlatform, const std::string& error) { failure = error; });
+    TypeSignIn(name, password);
+    RunUntil([&] { return failure.has_value(); });
+    return *failure;
+  }
+
+  void TypeSignIn(const std::string& name, const std::string& password) {
     Tap("LeftButtons/Settings");
     WaitFor("Settings/Content/Frame/Switches");
     RunFor(0.5);
@@ -46,8 +69,17 @@ class CloudSaveTest : public test::InCityTest {
                 testing::IsEmpty());
     Tap("SignInSheet/Content/Frame/Name");
     Type(name);
+    Tap("SignInSheet/Content/Frame/Password");
+    Type(password);
+    // The field shows a dot for each character, and nothing of the password.
+    std::string dots;
+    for (char byte : password) dots += (byte & 0xC0) == 0x80 ? "" : "\u2022";
+    Expect(test::Label(dots));
+    ExpectAbsent(test::Label(password));
     Tap(test::Label("Sign in"));
-    RunUntil([&] { return read; });
+  }
+
+  void CloseSettings() {
     if (engine::FindObject("Settings")) Tap("Settings/Content/Close");
     RunFor(0.5);
   }
@@ -120,6 +152,41 @@ TEST_F(CloudSaveTest, TheFurtherPlayedSaveFollowsTheAccountToASecondDeviceOnce) 
   Stop();
   const std::string log = ReadFile("log.txt");
   EXPECT_EQ(Occurrences(log, "Cloud save was loaded"), 1);
+}
+
+TEST_F(CloudSaveTest, OnlyTheRightPasswordBringsTheSaveToASecondDevice) {
+  constexpr std::string_view kRight = "Tr0ub4dör&3";
+  constexpr std::string_view kWrong = "hunter2-guess";
+  SignInAs("ada", std::string(kRight));
+  Play(900, 1234);
+  PushNow();
+
+  MoveToSecondDevice(10);
+  ThePlayer().SetCurrency(CurrencyType::Gems, 55);
+  SaveStore().SaveGame();
+  EXPECT_THAT(FailToSignInAs("ada", std::string(kWrong)), HasSubstr(net::account::kWrongPassword));
+  WaitFor(test::Label("Wrong password for this user name*"));
+  EXPECT_FALSE(Accounts().IsLoggedIn());
+  EXPECT_FALSE(Bridge().loggedInGoogle);
+  RunFor(3);
+  EXPECT_EQ(ThePlayer().GetCurrency(CurrencyType::Gems), 55);
+  EXPECT_NEAR(SavedRecord().player.timePlayed, 10, 30);
+  CloseSettings();
+
+  // The copy that the refused sign-in could not touch is the one that the right password brings.
+  SignInAs("ada", std::string(kRight));
+  RunUntil([] { return ThePlayer().GetCurrency(CurrencyType::Gems) == 1234; });
+  ClearTheScreen();
+  EXPECT_NEAR(ThePlayer().GetPlayer().timePlayed, 900, 30);
+  Stop();
+  for (const std::filesystem::path& folder : {DataPath(), secondDevice.Path()}) {
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(folder)) {
+      if (!entry.is_regular_file()) continue;
+      const std::string bytes = ReadBytes(entry.path());
+      EXPECT_THAT(bytes, Not(HasSubstr(kRight))) << entry.path();
+      EXPECT_THAT(bytes, Not(HasSubstr(kWrong))) << entry.path();
+    }
+  }
 }
 
 TEST_F(CloudSaveTest, ALocalSaveThatWentFurtherReplacesTheCloudCopyOnlyAfterReadingIt) {

@@ -38,7 +38,9 @@ class AccountSystemTest : public test::FrameworkTest {
   }
 
   std::string LogIn(AccountPlatform platform, std::string name) {
-    platform::LocalSignIn::Get().askForName = [name](auto, auto answer) { answer(name); };
+    platform::LocalSignIn::Get().askForName = [name](auto, auto answer) {
+      answer(platform::SignInAnswer{name, "secret"});
+    };
     return Await(&AccountSystem::LogIn, platform);
   }
 
@@ -147,7 +149,7 @@ TEST_F(AccountSystemTest, AnAcceptedRequestMakesFriendsOfBoth) {
   EXPECT_EQ(Await(&AccountSystem::GetFacebookFriends), kDone);
   RestartGame();
   ASSERT_EQ(User().Friends().size(), 1u);
-  EXPECT_EQ(User().Friends()[0].FacebookID, platform::LocalSignIn::UserNamed("ada").id);
+  EXPECT_EQ(User().Friends()[0].FacebookID, platform::LocalSignIn::UserNamed("ada", "secret").id);
   EXPECT_EQ(Await(&AccountSystem::RemoveFriend, ada), kDone);
   EXPECT_EQ(Await(&AccountSystem::GetFriends), kDone);
   EXPECT_FALSE(User().IsFriendsWith(ada));

@@ -1,9 +1,13 @@
 #include "backend/accounts/account_routes.h"
 
+#include <fstream>
+
 #include <gmock/gmock.h>
 
 #include "backend/http/http_server.h"
+#include "backend/storage/database.h"
 #include "net/wire/account_protocol.h"
+#include "platform/codec/encoding.h"
 #include "platform/services/local/local_sign_in.h"
 #include "support/temporary_folder.h"
 
@@ -31,9 +35,12 @@ class AccountRoutesTest : public testing::Test {
     return Json::Parse(routes.Answer(path, body))["pistonpark"];
   }
 
-  Json Register(const std::string& name) {
-    const Json auth =
-        Auth({{"fbtoken", LocalSignIn::UserNamed(name).token}, {"device_guid", name + "'s phone"}});
+  Json Register(const std::string& name, std::string_view password = "secret") {
+    return RegisterWith(LocalSignIn::UserNamed(name, password).token, name + "'s phone");
+  }
+
+  Json RegisterWith(const std::string& token, const std::string& device) {
+    const Json auth = Auth({{"fbtoken", token}, {"device_guid", device}});
     return Ask("/api/register_fb", Json::Object({{"auth", auth}}).Dump());
   }
 
@@ -79,16 +86,85 @@ TEST_F(AccountRoutesTest, EachProofMustBeThereAndRight) {
 
 TEST_F(AccountRoutesTest, OnlyADeviceOfTheAccountCanConnectAPlatformToIt) {
   const auto connect = [&](const char* device) {
-    const Json auth = Auth({{"id_token", LocalSignIn::UserNamed("eve").token},
+    const Json auth = Auth({{"id_token", LocalSignIn::UserNamed("eve", "secret").token},
                             {"global_guid", ada["global_guid"]},
                             {"device_guid", device}});
-    const Json source =
-        Json::Object({{"id", LocalSignIn::UserNamed("ada").id}, {"platform", "facebook"}});
+    const Json source = Json::Object(
+        {{"id", LocalSignIn::UserNamed("ada", "secret").id}, {"platform", "facebook"}});
     return Ask("/api/connect_google", Json::Object({{"auth", auth}, {"source", source}}).Dump());
   };
   EXPECT_THROW(connect("bob's phone"), HttpRefusal);
   EXPECT_THROW(connect(""), HttpRefusal);
   EXPECT_EQ(connect("ada's phone")["global_guid"], ada["global_guid"]);
+}
+
+TEST_F(AccountRoutesTest, ASignInNeedsThePasswordThatItsNameWasFirstGiven) {
+  const std::string payload = R"({"p_data_0":"ada's garage"})";
+  Ask("/api/update", Body(Signed(ada, payload), payload));
+  const std::string adaToken = LocalSignIn::UserNamed("ada", "secret").token;
+  const std::pair<std::string, std::string_view> refused[] = {
+      {LocalSignIn::UserNamed("ada", "Secret").token, net::account::kWrongPassword},
+      {LocalSignIn::UserNamed("ada", "").token, net::account::kWrongPassword},
+      {"local." + platform::ToBase64(engine::AsBytes("ada")), "platform token"},
+      {adaToken.substr(0, adaToken.size() - 2), "platform token"},
+      {"ada", "platform token"}};
+  for (const auto& [token, reason] : refused) {
+    EXPECT_THAT([&] { RegisterWith(token, "a stranger's phone"); },
+                ThrowsMessage<HttpRefusal>(HasSubstr(reason)))
+        << token;
+  }
+
+  // The stranger's device was not taken in, so it cannot connect a platform to ada's account.
+  const auto connectEve = [&](std::string_view password, const char* device) {
+    const Json auth = Auth({{"id_token", LocalSignIn::UserNamed("eve", password).token},
+                            {"global_guid", ada["global_guid"]},
+                            {"device_guid", device}});
+    const Json source =
+        Json::Object({{"id", LocalSignIn::UserNamed("ada", "").id}, {"platform", "facebook"}});
+    return Ask("/api/connect_google", Json::Object({{"auth", auth}, {"source", source}}).Dump());
+  };
+  EXPECT_THROW(connectEve("secret", "a stranger's phone"), HttpRefusal);
+  EXPECT_EQ(connectEve("eve's", "ada's phone")["global_guid"], ada["global_guid"]);
+  EXPECT_THAT([&] { connectEve("not eve's", "ada's phone"); },
+              ThrowsMessage<HttpRefusal>(HasSubstr(net::account::kWrongPassword)));
+
+  const Json again = Register("ada");
+  EXPECT_EQ(again["global_guid"], ada["global_guid"]);
+  const std::string fetch = R"({"p_data":[0]})";
+  EXPECT_EQ(Ask("/api/fetch", Body(Signed(again, fetch), fetch)).Dump(), payload);
+}
+
+TEST(AccountStoreTest, AStoreFromBeforePasswordsLoadsAndEachUserTakesTheFirstGiven) {
+  test::TemporaryFolder folder;
+  const std::filesystem::path file = folder.Path() / "accounts.sqlite";
+  const std::string adaId = LocalSignIn::UserNamed("ada", "").id;
+  {
+    Database old(file);
+    old.Run(
+        "CREATE TABLE accounts (guid TEXT PRIMARY KEY, bid TEXT NOT NULL, request_id TEXT "
+        "NOT NULL UNIQUE)");
+    old.Run(
+        "CREATE TABLE account_users (platform TEXT, id TEXT, guid TEXT NOT NULL, PRIMARY KEY "
+        "(platform, id))");
+    old.Run("INSERT INTO accounts VALUES ('ada-guid', 'ada-bid', 'ada-request')");
+    old.Run("INSERT INTO account_users VALUES ('facebook', ?, 'ada-guid')", {adaId});
+  }
+  const std::string token = LocalSignIn::UserNamed("ada", "first of all").token;
+  const auto registerAda = [&](std::string_view password) {
+    AccountRoutes routes(file, kKey);
+    const Json auth = Json::Object({{"fbtoken", LocalSignIn::UserNamed("ada", password).token},
+                                    {"time", "1"},
+                                    {"keyhash", net::account::GetKeyHash(kKey, "1")}});
+    return Json::Parse(routes.Answer("/api/register_fb", Json::Object({{"auth", auth}}).Dump()));
+  };
+  EXPECT_EQ(registerAda("first of all")["pistonpark"]["global_guid"], "ada-guid");
+  EXPECT_THROW(registerAda("second"), HttpRefusal);
+  EXPECT_EQ(registerAda("first of all")["pistonpark"]["global_guid"], "ada-guid");
+
+  std::ifstream stream(file, std::ios::binary);
+  const std::string bytes{std::istreambuf_iterator<char>(stream), {}};
+  EXPECT_THAT(bytes, testing::Not(HasSubstr("first of all")));
+  EXPECT_THAT(bytes, testing::Not(HasSubstr(LocalSignIn::ClaimOf(token)->credential)));
 }
 
 }  // namespace

@@ -1,6 +1,11 @@
+#include <thread>
+
+#include <fmt/format.h>
+
 #include "engine/core/log.h"
 #include "engine/core/strings.h"
 #include "platform/platform.h"
+#include "platform/services/local/local_sign_in.h"
 #include "support/platform_test.h"
 
 namespace platform {
@@ -74,17 +79,92 @@ TEST_F(StandInTest, KeysAreKeptFromOtherUsersAndAFailedStoreChangesNothing) {
   EXPECT_FALSE(KeyStorage::Get().Load("account"));
 }
 
+TEST_F(StandInTest, ASignInKeepsOnlyAHashOfThePasswordAndOutlastsARestart) {
+  constexpr std::string_view kPassword = "p4ss word";
+  LocalSignIn::Get().askForName = [&](auto, auto answer) {
+    answer(SignInAnswer{"ada", std::string(kPassword)});
+  };
+  std::optional<SignedInUser> user;
+  LocalSignIn::Get().SignIn(SignInProvider::Google,
+                            [&](const std::optional<SignedInUser>& given, auto) { user = given; });
+  ASSERT_TRUE(user);
+  EXPECT_EQ(user->token, LocalSignIn::UserNamed("ada", kPassword).token);
+  EXPECT_THAT(user->token, testing::Not(testing::HasSubstr("p4ss")));
+
+  // The same name gives the same user whatever the password, and each password its own proof.
+  const auto claim = [](std::string_view name, std::string_view password) {
+    return LocalSignIn::ClaimOf(LocalSignIn::UserNamed(name, password).token).value();
+  };
+  EXPECT_EQ(claim("ada", "other").id, user->id);
+  EXPECT_NE(claim("ada", "other").credential, claim("ada", kPassword).credential);
+  EXPECT_NE(claim("bob", kPassword).credential, claim("ada", kPassword).credential);
+
+  Restart();
+  EXPECT_EQ(LocalSignIn::Get().CurrentUser(SignInProvider::Google)->token, user->token);
+  for (const auto& file : fs::directory_iterator(DataPath())) {
+    EXPECT_THAT(ReadFile(file.path().filename().string()),
+                testing::Not(testing::HasSubstr(kPassword)))
+        << file;
+  }
+  LocalSignIn::Get().SignOut(SignInProvider::Google);
+  EXPECT_FALSE(LocalSignIn::Get().CurrentUser(SignInProvider::Google));
+  // An older run kept only the name, which proves nothing now.
+  Preferences::Get().SetString("localSignInFacebook", "ada");
+  EXPECT_FALSE(LocalSignIn::Get().CurrentUser(SignInProvider::Facebook));
+}
+
+/// Gives what an opener that answers at once reported.
+std::optional<bool> OpenLink(LinkOpener& opener, const std::string& url) {
+  std::optional<bool> opened;
+  opener.Open(url, [&](bool isOpen) { opened = isOpen; });
+  return opened;
+}
+
 TEST_F(StandInTest, OnlyWebAndMailLinksOpenAndTheirQueriesAreNotLogged) {
   for (const char* url :
        {"https://example.org/terms", "HTTP://example.org", "mailto:help@example.org?body=secret"}) {
-    EXPECT_TRUE(LinkOpener::Get().Open(url));
+    EXPECT_EQ(OpenLink(LinkOpener::Get(), url), true);
     EXPECT_EQ(Platform::Get().links.LastOpened(), url);
   }
   for (const char* url : {"", "file:///etc/passwd", "-x", "/bin/sh", "httpx://a", "https://a\nb"}) {
-    EXPECT_FALSE(LinkOpener::Get().Open(url)) << url;
+    EXPECT_EQ(OpenLink(LinkOpener::Get(), url), false) << url;
   }
   EXPECT_THAT(ReadFile("log.txt"), testing::HasSubstr("mailto:help@example.org"));
   EXPECT_THAT(ReadFile("log.txt"), testing::Not(testing::HasSubstr("secret")));
+}
+
+// The desktop's opener is played by a script that notes the address it was given, and ends as
+// told: a browser that is missing makes the real one end in failure.
+TEST_F(StandInTest, ALinkOpensOnlyWhenTheDesktopsOpenerSucceedsAndTakesTheAddressAsItIs) {
+  const fs::path noted = DataPath() / "noted";
+  const auto script = [&](std::string_view name, int status) {
+    const fs::path file = DataPath() / name;
+    WriteFile(std::string(name), fmt::format("#!/bin/sh\nprintf '%s' \"$1\" > '{}'\nexit {}\n",
+                                             noted.string(), status));
+    fs::permissions(file, fs::perms::owner_all);
+    return file.string();
+  };
+  const std::string url =
+      "https://example.org/a;touch${IFS}oops'$(touch${IFS}oops)'&b=`touch${IFS}oops`";
+  const std::tuple<std::string, bool, bool> cases[] = {
+      {script("opens", 0), true, true},
+      {script("has-no-browser", 3), false, true},
+      {(DataPath() / "missing").string(), false, false}};
+  for (const auto& [program, opens, runs] : cases) {
+    fs::remove(noted);
+    LocalLinkOpener opener(true, faults, program);
+    std::optional<bool> opened;
+    opener.Open(url, [&](bool isOpen) { opened = isOpen; });
+    for (int tries = 0; !opened && tries < 500; ++tries) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(10));
+      opener.Poll();
+    }
+    EXPECT_EQ(opened, opens) << program;
+    EXPECT_EQ(fs::exists(noted), runs) << program;
+    if (runs) EXPECT_EQ(ReadFile("noted"), url);
+  }
+  EXPECT_FALSE(fs::exists(DataPath() / "oops"));
+  EXPECT_FALSE(fs::exists("oops"));
 }
 
 TEST_F(StandInTest, TheLoggedServicesWorkUntilToldToFail) {
@@ -93,7 +173,7 @@ TEST_F(StandInTest, TheLoggedServicesWorkUntilToldToFail) {
     NotificationService::Get().Schedule({.title = "Full"});
     ReviewService::Get().RequestReview();
     Haptics::Get().Play(HapticKind::Success);
-    LinkOpener::Get().Open("https://example.org");
+    OpenLink(LinkOpener::Get(), "https://example.org");
     return std::array{log.Contains("\"Full\" scheduled"), log.Contains("Review"),
                       log.Contains("Success"), log.Contains("Opened")};
   };

@@ -95,6 +95,8 @@ TEST_F(SettingsTest, TheSignInButtonSignsInThroughTheSheetAndThenOut) {
   RunFor(0.5);
   Tap("SignInSheet/Content/Frame/Name");
   Type("ada");
+  Tap("SignInSheet/Content/Frame/Password");
+  Type("secret");
   Tap(test::Label("Sign in"));
   RunUntil([&] { return bridge.loggedInFacebook; });
   Expect(test::Label("Saves to the cloud"));

@@ -9,6 +9,11 @@ namespace engine {
 namespace {
 
 constexpr double kBlinkSeconds = 1;
+constexpr std::string_view kMaskDot = "\u2022";
+
+bool StartsCharacter(char byte) { return (static_cast<unsigned char>(byte) & 0xC0) != 0x80; }
+
+size_t CharactersIn(std::string_view text) { return std::ranges::count_if(text, StartsCharacter); }
 
 }  // namespace
 
@@ -16,6 +21,7 @@ void InputField::Describe(Schema<InputField>& schema) {
   schema.Extends<Control>();
   schema.Field("text", &InputField::text);
   schema.Field("characterLimit", &InputField::characterLimit);
+  schema.Field("masked", &InputField::masked);
   schema.Required("label", &InputField::label);
   schema.Field("placeholder", &InputField::placeholder);
   schema.Required("caret", &InputField::caret);
@@ -49,7 +55,7 @@ void InputField::OnPointerClick(const PointerEvent& event) {
   if (!IsEditing()) return;
   UiRect& line = label->Frame();
   const Vec2 point = line.Size() * Vec2(line.FractionAt(event.position).x, 0.5f);
-  editor.SetCaret(label->Shaped().OffsetAt(point));
+  editor.SetCaret(TextOffset(label->Shaped().OffsetAt(point)));
 }
 
 void InputField::SetText(std::string_view value) {
@@ -101,7 +107,13 @@ void InputField::Apply(const Keystroke& keystroke) {
 }
 
 void InputField::Show() {
-  label->SetText(text);
+  if (!masked) {
+    label->SetText(text);
+  } else {
+    std::string dots;
+    for (size_t count = CharactersIn(text); count > 0; --count) dots += kMaskDot;
+    label->SetText(dots);
+  }
   if (placeholder) placeholder->SetActive(text.empty());
   caret->Object().SetActive(IsEditing());
 }
@@ -109,12 +121,26 @@ void InputField::Show() {
 // The caret blinks by its scale, which costs no layout.
 void InputField::ShowCaret() {
   UiRect& line = label->Frame();
-  const float x = label->Shaped().CaretAt(editor.Caret()).min.x;
+  const float x = label->Shaped().CaretAt(ShownOffset(editor.Caret())).min.x;
   const float room = line.Parent()->Size().x - caret->Size().x;
   line.SetOffset({std::min(0.0f, room - x), 0});
   caret->SetOffset({x, 0});
   const bool lit = std::fmod(Time::RealNow() - blinkStart, kBlinkSeconds) < kBlinkSeconds / 2;
   caret->Object().SetLocalScale(Vec3(lit ? 1 : 0));
+}
+
+size_t InputField::ShownOffset(size_t offset) const {
+  if (!masked) return offset;
+  return CharactersIn(std::string_view(text).substr(0, offset)) * kMaskDot.size();
+}
+
+size_t InputField::TextOffset(size_t shownOffset) const {
+  if (!masked) return shownOffset;
+  size_t characters = shownOffset / kMaskDot.size();
+  for (size_t at = 0; at < text.size(); ++at) {
+    if (StartsCharacter(text[at]) && characters-- == 0) return at;
+  }
+  return text.size();
 }
 
 }  // namespace engine

@@ -40,6 +40,9 @@ class InputField : public Control {
   void Apply(const Keystroke& keystroke);
   void Show();
   void ShowCaret();
+  /// Offsets between the text and what the label shows, which differ when masked.
+  size_t ShownOffset(size_t offset) const;
+  size_t TextOffset(size_t shownOffset) const;
 
   /// The one field that has the keyboard.
   static inline Ref<InputField> editing;
@@ -47,6 +50,8 @@ class InputField : public Control {
   std::string text;
   /// In code points; 0 for no limit.
   int characterLimit = 0;
+  /// Shows a dot for each character, as for a password.
+  bool masked = false;
   /// As wide as its text, at the left edge of a parent that clips it.
   Ref<Text> label;
   Ref<SceneObject> placeholder;
