@@ -99,6 +99,7 @@ TEST_F(OnlineArenaTest, ACarHurtByAnotherPlayersWreckingBallPulsesRedOnItsOwnGam
   ArenaPlayer& other = players.back();
   try {
     other.Do("wreck");
+    other.Await([](const Json& view) { return view["wreckingBalls"].AsInt() == 1; });
     hurt.Do("hurt");
     const Json low = hurt.Await([](const Json& view) { return view["warning"] == Json(true); });
     EXPECT_LT(low["health"].AsDouble(), 33);

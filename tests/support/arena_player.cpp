@@ -47,6 +47,7 @@ class ArenaPlayerScript final : public RemoteScript {
     if (wantsGoal) ScoreFootballGoal();
     if (wantsCrown) TakeCrown();
     if (wantsDelivery) DeliverCrown();
+    if (wantsWreck) wantsWreck = !LetOutAWreckingBall();
     if (wantsHurt) RunIntoTheOthersBall();
   }
 
@@ -67,7 +68,7 @@ class ArenaPlayerScript final : public RemoteScript {
     } else if (line == "deliver") {
       wantsDelivery = true;
     } else if (line == "wreck") {
-      LetOutAWreckingBall();
+      wantsWreck = true;
     } else if (line == "hurt") {
       wantsHurt = true;
     }
@@ -152,12 +153,15 @@ class ArenaPlayerScript final : public RemoteScript {
     PutCarAt(*car, zone->Object().Position());
   }
 
-  static void LetOutAWreckingBall() {
+  /// Once the local car has come into the match, hands it a wrecking ball and uses it at once.
+  /// False while there is no car yet: joining the session comes before the car.
+  static bool LetOutAWreckingBall() {
     const Ref<VehicleController> car = LocalCar();
     const Ref<Hero> hero = car ? car->GetComponent<Hero>() : nullptr;
-    if (!hero) return;
+    if (!hero) return false;
     hero->SetPowerup(engine::LoadTemplate<Ability>("powerups/wrecking_ball"));
     hero->UsePowerup();
+    return true;
   }
 
   static Ref<DestroyableObject> LocalHealth() {
@@ -240,6 +244,7 @@ class ArenaPlayerScript final : public RemoteScript {
       view.Set("health", health->health);
       view.Set("warning", health->IsWarningShown());
     }
+    view.Set("wreckingBalls", static_cast<int>(engine::FindComponents<WreckingBall>().size()));
     return view;
   }
 
@@ -249,6 +254,7 @@ class ArenaPlayerScript final : public RemoteScript {
   double nextNudge = 0;
   bool wantsCrown = false;
   bool wantsDelivery = false;
+  bool wantsWreck = false;
   bool wantsHurt = false;
   double nextBlow = 0;
 };

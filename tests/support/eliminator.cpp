@@ -30,14 +30,24 @@ class EliminatorScript final : public RemoteScript {
                              .trackName = std::string(kArena)}};
       FindComponent<LevelLoader>()->StartRace(race);
     } else if (verb == "drive") {
-      // Full throttle, and the road's own line wherever the player does not steer.
-      const Ref<net::NetworkScene> scene = net::Network::Scene();
-      const Ref<SceneObject> car = scene ? scene->LocalPlayer() : nullptr;
-      if (const auto driver = car ? car->GetComponent<PlayerVehicleController>() : nullptr) {
-        driver->EnableAutoDrive(PlayerVehicleController::DriveMode::ASSIST);
-        driver->autoThrottle = 1;
-      }
+      wantsDrive = true;
     }
+  }
+
+  void Step() override {
+    if (wantsDrive) wantsDrive = !Drive();
+  }
+
+  /// Full throttle, and the road's own line wherever the player does not steer. False while the
+  /// local car has not come yet.
+  static bool Drive() {
+    const Ref<net::NetworkScene> scene = net::Network::Scene();
+    const Ref<SceneObject> car = scene ? scene->LocalPlayer() : nullptr;
+    const auto driver = car ? car->GetComponent<PlayerVehicleController>() : nullptr;
+    if (!driver) return false;
+    driver->EnableAutoDrive(PlayerVehicleController::DriveMode::ASSIST);
+    driver->autoThrottle = 1;
+    return true;
   }
 
   Json View() override {
@@ -60,6 +70,9 @@ class EliminatorScript final : public RemoteScript {
     view.Set("message", message);
     return view;
   }
+
+ private:
+  bool wantsDrive = false;
 };
 
 }  // namespace
