@@ -42,8 +42,13 @@ class RelayTest : public BackendTest {
     return peer;
   }
 
-  net::FindSession request{
-      .gameId = "game", .filter = "race", .minPlayers = 2, .maxPlayers = 3, .joinWindow = 10};
+  net::FindSession request{.gameId = "game",
+                           .filter = "race",
+                           .minPlayers = 2,
+                           .maxPlayers = 3,
+                           .joinWindow = 10,
+                           .gameMode = "2",
+                           .level = "track"};
   std::list<TestPeer> peers;
 };
 
@@ -69,6 +74,11 @@ TEST_F(RelayTest, KeepsApartThoseWhoAskForDifferentThings) {
   request.filter = "tag";
   EXPECT_EQ(Find(Connect()).playerId, 1);
   (request = usual).gameId = "another game";
+  EXPECT_EQ(Find(Connect()).playerId, 1);
+  // A time trial on the race's own track, under the race's key.
+  (request = usual).gameMode = "1";
+  EXPECT_EQ(Find(Connect()).playerId, 1);
+  (request = usual).level = "another track";
   EXPECT_EQ(Find(Connect()).playerId, 1);
   (request = usual).sessionId = 77;
   EXPECT_EQ(Find(Connect()).sessionId, 77);

@@ -1,6 +1,7 @@
 #include "modes/arena/arena_game_mode.h"
 
 #include "engine/content/schema.h"
+#include "engine/scene/scenes.h"
 #include "engine/ui/graphics/text.h"
 #include "net/wire/network_writer.h"
 #include "online/items/vehicle_definition.h"
@@ -65,6 +66,8 @@ class ArenaModeTest : public test::NetworkTest {
     RunUntil(net::Network::IsConnectedToSession);
     Deliver();
     request.filter = mode->GetSessionKey();
+    request.gameMode = fmt::format("{}", static_cast<int>(mode->gameModeType));
+    request.level = std::string(engine::Scenes::Active().Name());
     request.minPlayers = 2;
     request.maxPlayers = 4;
     request.joinWindow = 30;

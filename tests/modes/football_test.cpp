@@ -6,6 +6,7 @@
 #include "engine/render/material.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/scene/find.h"
+#include "engine/scene/scenes.h"
 #include "engine/ui/graphics/panel.h"
 #include "engine/ui/graphics/text.h"
 #include "engine/ui/interface.h"
@@ -34,7 +35,11 @@ class FootballTest : public test::GameTest {
   }
 
   TestPeer& JoinPeer() {
-    net::FindSession request{.filter = mode->GetSessionKey(), .minPlayers = 1, .maxPlayers = 8};
+    net::FindSession request{.filter = mode->GetSessionKey(),
+                             .minPlayers = 1,
+                             .maxPlayers = 8,
+                             .gameMode = fmt::format("{}", static_cast<int>(mode->gameModeType)),
+                             .level = std::string(engine::Scenes::Active().Name())};
     TestPeer& peer = test::JoinAsPeer(request);
     RunFrames(3);
     return peer;

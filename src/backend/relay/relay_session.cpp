@@ -7,8 +7,11 @@ RelaySession::RelaySession(const net::FindSession& request, int number, std::int
   terms.maxPlayers = std::clamp(terms.maxPlayers, 1, 255);
 }
 
+// One track can hold a race, a time trial and a drift contest under one key, and each of them
+// sends its progress in a layout of its own: players of different ones must never meet.
 bool RelaySession::Admits(const net::FindSession& request) const {
   return isOpen && !IsFull() && request.gameId == terms.gameId && request.filter == terms.filter &&
+         request.gameMode == terms.gameMode && request.level == terms.level &&
          (request.sessionId == 0 || request.sessionId == number);
 }
 

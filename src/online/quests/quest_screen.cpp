@@ -38,6 +38,7 @@ void QuestScreen::Describe(Schema<QuestScreen>& schema) {
   schema.Required("content", &QuestScreen::content);
   schema.Required("scrollView", &QuestScreen::scrollView);
   schema.Required("questViewPrefab", &QuestScreen::questViewPrefab);
+  schema.Required("emptySlotPrefab", &QuestScreen::emptySlotPrefab);
   schema.Required("collectQuestLabel", &QuestScreen::collectQuestLabel);
   schema.Field("OnOpen", &QuestScreen::OnOpen);
   schema.Field("OnClose", &QuestScreen::OnClose);
@@ -96,14 +97,16 @@ void QuestScreen::Draw(PlayerProfile& profile) {
   drawn = true;
   RefreshQuests(profile, freeQuests);
   content->Object().DestroyChildren();
-  const float rowHeight = scrollView->Size().y / kRowsInView;
+  // Each card takes a third of the list, by the list's layout rather than by a height worked out
+  // here, so that the cards fit again at once when the window changes its shape.
   const std::vector<Ref<QuestToken>> tokens = profile.Inventory.GetItems<QuestToken>();
-  content->SetHeight(rowHeight * static_cast<float>(tokens.size()));
+  const Ref<SceneObject> list(content->Object());
   for (const Ref<QuestToken>& token : tokens) {
-    const Ref<QuestView> view = Instantiate(questViewPrefab, Ref<SceneObject>(content->Object()));
-    view->Object().GetComponent<UiRect>()->SetHeight(rowHeight);
+    const Ref<QuestView> view = Instantiate(questViewPrefab, list);
     view->Open(profile, *token, Ref<QuestScreen>(this), rewardView);
   }
+  for (auto slot = std::ssize(tokens); slot < kRowsInView; ++slot)
+    Instantiate(emptySlotPrefab, list);
   showTimer = tokens.size() <= 2 && freeQuests <= 0;
   collectQuestLabel->SetText(showTimer ? Countdown() : "");
   if (checks) checks->UpdateChecks();

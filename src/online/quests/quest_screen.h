@@ -35,6 +35,8 @@ class QuestScreen : public Component {
   Ref<UiRect> content;
   Ref<UiRect> scrollView;
   Template<QuestView> questViewPrefab;
+  /// Holds the place of a card that the player does not have, so that each card keeps its third.
+  Template<> emptySlotPrefab;
   Ref<Text> collectQuestLabel;
   BindableEvent<> OnOpen;
   BindableEvent<> OnClose;
