@@ -386,9 +386,11 @@ MatchContext::Entrant GameModeBase::GetEntrant(net::PlayerId player) const {
           .splinePosition = record->splinePosition};
 }
 
+// Only the racing mode keeps a player's track position; in the other modes it stays at the road's
+// first metre, which on an arena's road lies behind the wall at its start. A car is put back where
+// it is along the road instead.
 double GameModeBase::GetResetPosition(const VehicleController& vehicle) {
-  const MatchInfo::Player record = match.FindPlayer(vehicle.owner);
-  return record ? record->trackPosition : vehicle.GetCurrentSplinePosition();
+  return vehicle.GetCurrentSplinePosition();
 }
 
 void GameModeBase::Respawn(net::PlayerId player) {

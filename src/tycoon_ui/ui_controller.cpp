@@ -65,6 +65,7 @@ void UIController::Initialize() {
 }
 
 void UIController::OnUpdate() {
+  if (engine::Input::Get().WasPointerPressed()) lastPress = Time::RealNow();
   if (engine::Input::Get().WasPressed(engine::Key::Escape)) GoBack();
   GlideCamera();
   FadeHeldToasts();

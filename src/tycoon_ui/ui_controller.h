@@ -1,6 +1,7 @@
 #pragma once
 
 #include <deque>
+#include <limits>
 #include <map>
 
 #include "engine/content/deferred.h"
@@ -44,6 +45,8 @@ class UIController : public Controller {
   /// While the game closes every screen at once, as a finished mission does: such a close is none
   /// of the player's, so nothing follows it up.
   bool ClosingAll() const { return closingAll; }
+  /// When a finger last came down, in `Time::RealNow`.
+  double LastPress() const { return lastPress; }
   /// In the order that they were opened: the last is on top.
   const std::vector<Ref<UIPopup>>& OpenPopups() const { return openPopups; }
   void HidePopup(PopupType type) const;
@@ -174,6 +177,7 @@ class UIController : public Controller {
   std::deque<PendingDialogue> popupQueue;
   bool dismissing = false;
   bool closingAll = false;
+  double lastPress = -std::numeric_limits<double>::infinity();
 
   std::vector<Ref<CurrencyCounterUI>> currencyCounters;
 

@@ -5,6 +5,7 @@
 #include "engine/animation/spline.h"
 #include "engine/content/load.h"
 #include "engine/input/input.h"
+#include "engine/modelling/roads/road_surface.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/render/screen.h"
@@ -20,7 +21,9 @@
 #include "modes/standings/order_objects.h"
 #include "platform/storage/preferences.h"
 #include "racing/bots/vehicle_ai.h"
+#include "racing/collisions/spawn_handler.h"
 #include "racing/controls/player_vehicle_controller.h"
+#include "racing/track/road.h"
 #include "racing/vehicle/vehicle_controller.h"
 #include "support/game_test.h"
 #include "support/interface_check.h"
@@ -512,6 +515,58 @@ TEST_F(KnockoutTest, AMissileTappedOffOnARaisedRoadHitsTheCarAhead) {
   RunUntil([&] { return target->body->Position().y > 10; }, 2);
   EXPECT_GT(target->body->Position().y, 10) << "thrown up into the air";
 }
+
+/// Either arena, entered from the online menu by taps, with the player's car some way down the
+/// road.
+class ArenaRoadTest : public test::GameTest, public testing::WithParamInterface<const char*> {
+ protected:
+  void SetUp() override {
+    GameTest::SetUp();
+    Play(R"(include parts/into_city.play
+wait 1
+tap "Online"
+until "RACE!" 20
+wait 2.5)");
+    if (std::string_view(GetParam()) == "Fog Run") Play("tap Selected/Next\nwait 0.5");
+    Play(R"(tap "RACE!"
+until "Waiting for players…" 20
+wait 1.5
+tap "Race the bots"
+until "GO!" 20
+key Up 5)");
+  }
+};
+
+// A car knocked onto its side comes back on its wheels on the road where it lay, and not at the
+// road's first metre behind the wall at the start, from where it could never rejoin the race.
+TEST_P(ArenaRoadTest, ACarLeftOnItsSideIsPutBackOnTheRoadWhereItLay) {
+  const Ref<VehicleController> car =
+      net::Network::Scene()->LocalPlayer()->GetComponent<VehicleController>();
+  const Ref<SpawnHandler> protection = car->Object().GetComponentInChildren<SpawnHandler>();
+  ASSERT_FALSE(protection->IsGhost());
+  const Road& road = *Road::Instance;
+  const double lay = road.ProjectToRoad(car->body->Position());
+  const Vec3 nose = car->body->Rotation() * kForward;
+  const Quat onItsSide = engine::FromEuler({0, engine::Degrees(std::atan2(nose.x, nose.z)), 90});
+  RunUntil(
+      [&] {
+        if (protection->IsGhost()) return true;
+        car->body->SetRotation(onItsSide);
+        return false;
+      },
+      5);
+  ASSERT_TRUE(protection->IsGhost()) << "never put back";
+  const Vec3 back = car->body->Position();
+  EXPECT_NEAR(road.ProjectToRoad(back), lay, 10 / road.splineComputer->Length());
+  EXPECT_LT(road.GetComponent<engine::RoadSurface>()->DistanceFromEdge(back), 0);
+  EXPECT_GT((car->body->Rotation() * kUp).y, 0.9f);
+}
+
+INSTANTIATE_TEST_SUITE_P(Arenas, ArenaRoadTest, testing::Values("Quarry Knockout", "Fog Run"),
+                         [](const auto& info) {
+                           const std::string name = info.param;
+                           return name.substr(0, name.find(' '));
+                         });
 
 TEST_F(EliminationTest, TheActionButtonShowsTheHeldPowerupAndNothingOnceItIsUsed) {
   EnterAndStart();

@@ -2,7 +2,10 @@
 #include <limits>
 #include <set>
 
+#include "engine/animation/spline.h"
+#include "engine/content/load.h"
 #include "engine/input/input.h"
+#include "engine/modelling/roads/road_surface.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/scene/find.h"
 #include "modes/racing/racing_game_mode.h"
@@ -11,9 +14,13 @@
 #include "racing/bots/vehicle_ai.h"
 #include "racing/collisions/spawn_handler.h"
 #include "racing/controls/player_vehicle_controller.h"
+#include "racing/entry/race_controller.h"
 #include "racing/surfaces/wheel_trail.h"
+#include "racing/track/road.h"
 #include "racing/vehicle/vehicle_controller.h"
 #include "support/game_test.h"
+#include "tycoon_ui/cars/car.h"
+#include "tycoon_ui/cars/car_data.h"
 
 namespace game {
 namespace {
@@ -21,10 +28,16 @@ namespace {
 /// The first race of the first city, entered from the city by taps and started against its bots.
 class CityRaceTest : public test::GameTest {
  protected:
-  void StartSunnyHills() {
+  void StartSunnyHills(std::string_view carId = {}) {
     Play(R"(
       include parts/into_city.play
-      include parts/over_the_bridge.play
+      include parts/over_the_bridge.play)");
+    if (!carId.empty()) {
+      const Ref<CarData> data = engine::LoadAsset<CarData>("cars/" + std::string(carId));
+      Car(data).Unlock();
+      RaceController::instance->SetCurrentCar(data);
+    }
+    Play(R"(
       wait 1
       tap "Race"
       until "Sunny Hills"
@@ -43,7 +56,7 @@ class CityRaceTest : public test::GameTest {
 // Once they have gone it is solid again.
 TEST_F(CityRaceTest, ACarThatStandsInThePackIsPutBackAsAGhostThatTheBotsDriveThrough) {
   StartSunnyHills();
-  Play("hold UI/InGame 27");
+  Play("hold UI/InGame 37");
   const Ref<SpawnHandler> protection = car->Object().GetComponentInChildren<SpawnHandler>();
   const int vehicleLayer = car->body->Object().Layer();
   ASSERT_FALSE(protection->IsGhost());
@@ -134,6 +147,39 @@ TEST_F(CityRaceTest, ASlidingCarLeavesTyreMarksThatStayBehindItForTenSeconds) {
   RunFor(1.5);
   EXPECT_FALSE(mark);
 }
+
+/// A car that the player only holds to the finish, in the city's first race.
+class SelfSteeringTest : public CityRaceTest, public testing::WithParamInterface<const char*> {};
+
+// The car steers itself round the whole race, and the bends, where it slides wide on the way out,
+// leave it on the asphalt: no wheel reaches the grass. The first car as it comes, and the Bull of
+// the first league, which grips less for its speed.
+TEST_P(SelfSteeringTest, TheCarThatThePlayerOnlyHoldsKeepsToTheAsphaltAllRace) {
+  StartSunnyHills(GetParam());
+  const engine::RoadSurface& road = *Road::Instance->GetComponent<engine::RoadSurface>();
+  float halfWidth = 0;
+  for (const VehicleController::Wheel& wheel : car->wheels) {
+    halfWidth = std::max(halfWidth, std::abs(wheel.transform->LocalPosition().x));
+  }
+  engine::Input::Get().Push(engine::PointerPressed{test::Target("UI/InGame").TapPoint()});
+  const Ref<RacingGameMode> mode = RacingGameMode::Instance;
+  float widest = -std::numeric_limits<float>::infinity();
+  double widestAt = 0;
+  RunUntil(
+      [&] {
+        const Vec3 position = car->body->Position();
+        if (const float edge = road.DistanceFromEdge(position) + halfWidth; edge > widest) {
+          widest = edge;
+          widestAt = Road::Instance->ProjectToRoad(position);
+        }
+        return mode->Match().FindPlayer(*net::Network::playerId)->finished;
+      },
+      150);
+  ASSERT_TRUE(mode->Match().FindPlayer(*net::Network::playerId)->finished);
+  EXPECT_LT(widest, 0) << "off the asphalt at " << widestAt << " of the lap";
+}
+
+INSTANTIATE_TEST_SUITE_P(Cars, SelfSteeringTest, testing::Values("", "bull"));
 
 }  // namespace
 }  // namespace game

@@ -2,13 +2,37 @@
 
 #include "engine/content/schema.h"
 #include "engine/input/input.h"
+#include "engine/scene/time.h"
 #include "engine/ui/controls/button.h"
 #include "engine/ui/interface.h"
+#include "tycoon_ui/popups/ui_popup.h"
 #include "tycoon_ui/ui_controller.h"
 
 namespace game {
 
-void TapThrough::Describe(Schema<TapThrough>& schema) { schema.Action("Pass", &TapThrough::Pass); }
+void TapThrough::Describe(Schema<TapThrough>& schema) {
+  schema.Field("settleSeconds", &TapThrough::settleSeconds);
+  schema.Action("PutAway", &TapThrough::PutAway);
+  schema.Action("Pass", &TapThrough::Pass);
+}
+
+void TapThrough::OnEnable() {
+  pressedAt = UIController::instance->LastPress();
+  inRun = engine::Time::RealNow() - pressedAt < settleSeconds;
+}
+
+void TapThrough::OnUpdate() {
+  if (!engine::Input::Get().WasPointerPressed()) return;
+  const double now = engine::Time::RealNow();
+  inRun = inRun && now - pressedAt < settleSeconds;
+  pressedAt = now;
+}
+
+void TapThrough::PutAway() {
+  if (inRun) return;
+  if (const Ref<UIPopup> popup = GetComponent<UIPopup>()) popup->Hide();
+  Pass();
+}
 
 void TapThrough::Pass() {
   // The next line takes the screen at once: the tap was for the one that went.
