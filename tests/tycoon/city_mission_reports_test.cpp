@@ -1,6 +1,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/content/load.h"
@@ -110,6 +111,28 @@ INSTANTIATE_TEST_SUITE_P(
                                      engine::FindComponent<AdButton>()->WatchAd();
                                    }}),
     [](const testing::TestParamInfo<ReportedAction>& info) { return info.param.name; });
+
+// A mission that follows the Oil Shop's level is not moved by the Tire Shop's upgrades, and
+// still by its own.
+TEST_F(CityMissionReportsTest, AShopsUpgradesAdvanceOnlyTheMissionThatNamesThatShop) {
+  StopArrivals();
+  SetCash(1e9);
+  OpenDepartment(DepartmentType::Tires);
+  const Ref<Department> tires = Shop(DepartmentType::Tires);
+  const std::vector<std::pair<MissionType, void (Department::*)()>> kinds = {
+      {MissionType::UpgradeDepartments, &Department::UpgradeProductValue},
+      {MissionType::UpgradeEmployeeSpeed, &Department::UpgradeEmployeeLevel},
+      {MissionType::HireEmployee, &Department::UpgradeEmployeeCount}};
+  for (const auto& [type, upgrade] : kinds) {
+    const Ref<MissionData> probe = Probe(type);
+    probe->id = fmt::format("probe{}", static_cast<int>(type));
+    probe->departmentType = DepartmentType::Refueling;
+    for (int times = 0; times < 3; ++times) ((*tires).*upgrade)();
+    EXPECT_EQ(probe->progress, 0) << static_cast<int>(type);
+    ((*Oil()).*upgrade)();
+    EXPECT_EQ(probe->progress, 1) << static_cast<int>(type);
+  }
+}
 
 TEST_F(CityMissionReportsTest, BuyingAShopAdvancesTheMissionThatAsksForIt) {
   StopArrivals();

@@ -69,7 +69,7 @@ void Department::ApplySupervisorEffects() {
 void Department::UpgradeProductValue() {
   unit->SetData(Unit::DataType::ProductLevel, ++productQualityLevel);
   SetEconomyValues();
-  MissionController::instance->AddProgress(1, MissionType::UpgradeDepartments);
+  MissionController::instance->AddProgress(1, MissionType::UpgradeDepartments, type);
   ReportLevel("UpgradedProductValue", *unit, productQualityLevel);
   AnnounceUpgrade(DepartmentStatSubStatId::ProductValue);
 }
@@ -77,7 +77,7 @@ void Department::UpgradeProductValue() {
 void Department::UpgradeEmployeeLevel() {
   unit->SetData(Unit::DataType::EmployeeLevel, ++employeeTrainingLevel);
   SetEconomyValues();
-  MissionController::instance->AddProgress(1, MissionType::UpgradeEmployeeSpeed);
+  MissionController::instance->AddProgress(1, MissionType::UpgradeEmployeeSpeed, type);
   ReportLevel("UpgradedEmployeeLevel", *unit, employeeTrainingLevel);
   AnnounceUpgrade(DepartmentStatSubStatId::EmployeeSpeedUpgrades);
 }
@@ -85,7 +85,7 @@ void Department::UpgradeEmployeeLevel() {
 void Department::UpgradeEmployeeCount() {
   unit->SetData(Unit::DataType::EmployeeCount, ++employeeCount);
   SetEconomyValues();
-  MissionController::instance->AddProgress(1, MissionType::HireEmployee);
+  MissionController::instance->AddProgress(1, MissionType::HireEmployee, type);
   ReportLevel("UpgradedEmployeeCount", *unit, employeeCount);
   // The shop's screen stays open, so that the player may go on buying there.
   UpdateUI();

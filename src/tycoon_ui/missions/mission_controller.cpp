@@ -36,6 +36,12 @@ Ref<Department> CityDepartment(DepartmentType type) {
 
 const std::string& CurrentLevel() { return GameController::instance->currentLevel; }
 
+/// The kinds whose missions follow the level of the shop that they name.
+bool NamesItsShop(MissionType type) {
+  return type == MissionType::UpgradeDepartments || type == MissionType::HireEmployee ||
+         type == MissionType::UpgradeEmployeeSpeed;
+}
+
 }  // namespace
 
 void MissionController::Describe(Schema<MissionController>& schema) {
@@ -259,9 +265,23 @@ void MissionController::FollowForMission(const MissionData& data) const {
 }
 
 void MissionController::AddProgress(double amount, MissionType type) {
+  CountProgress(amount, type, std::nullopt);
+}
+
+void MissionController::AddProgress(double amount, MissionType type, DepartmentType department) {
+  CountProgress(amount, type, department);
+}
+
+void MissionController::CountProgress(double amount, MissionType type,
+                                      std::optional<DepartmentType> department) {
   if (activeMission && activeMission->data) {
     const MissionData& data = *activeMission->data;
-    if (type == data.type && data.sceneId == CurrentLevel()) activeMission->AddProgress(amount);
+    // A mission that follows one shop's level is not moved by another shop's upgrades.
+    const bool itsShop =
+        !department || !NamesItsShop(data.type) || *department == data.departmentType;
+    if (type == data.type && data.sceneId == CurrentLevel() && itsShop) {
+      activeMission->AddProgress(amount);
+    }
     if (activeMission->IsComplete() && !completingMission) StartCompletion(activeMission);
   }
   OnMissionsUpdatedEvent.Raise();

@@ -1,8 +1,10 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 
 #include "framework/controller.h"
+#include "tycoon/departments/department_type.h"
 #include "tycoon_ui/missions/mission_type.h"
 
 namespace game {
@@ -30,6 +32,8 @@ class MissionController : public Controller {
   /// Loads the track of the city that has just loaded, unless it is the one loaded already.
   void InitializeMissions();
   void AddProgress(double amount, MissionType type);
+  /// A report of one shop, which a mission that names another shop does not count.
+  void AddProgress(double amount, MissionType type, DepartmentType department);
   void NextMission();
   void StartMission();
   void CompleteCurrentMission();
@@ -70,6 +74,7 @@ class MissionController : public Controller {
   std::string initializedForScene;
 
  private:
+  void CountProgress(double amount, MissionType type, std::optional<DepartmentType> department);
   void LoadMissionMilestones();
   void SetActiveMission(const std::shared_ptr<Mission>& mission, int missionIndex);
   void ReadTargetLevel(Mission& mission) const;
