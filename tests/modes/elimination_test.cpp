@@ -707,6 +707,29 @@ TEST_F(StandingsTest, RowsThatChangePlacesStayInSightWithTheOvertakerOnTop) {
   EXPECT_EQ(ShownRows(*board).size(), 4u);
 }
 
+// While the places stand after a change, a car that passes back does not show a score out of
+// order with its place: the board never reads "2. 130" over "3. 133".
+TEST_F(StandingsTest, TheScoresOnTheBoardNeverContradictThePlaces) {
+  ASSERT_NO_FATAL_FAILURE(EnterFourApart());
+  MatchInfo& match = mode->Match();
+  match.SetPlayerScore(players[2].get(), players[1]->score + 5);  // placed at once
+  RunFrames(1);
+  match.SetPlayerScore(players[1].get(), players[2]->score + 5);  // while the places stand
+  for (int frame = 0; frame < engine::RoundToInt((board->PlacesStand() + 0.5) / Time::kFrame);
+       ++frame) {
+    const std::vector<Ref<OrderScore>> rows = ShownRows(*board);
+    ASSERT_EQ(rows.size(), 4u);
+    for (size_t i = 1; i < rows.size(); ++i) {
+      ASSERT_GE(rows[i - 1]->Score(), rows[i]->Score())
+          << "frame " << frame << ": " << rows[i - 1]->Name() << " above " << rows[i]->Name();
+    }
+    RunFrames(1);
+  }
+  const std::vector<Ref<OrderScore>> rows = ShownRows(*board);
+  EXPECT_EQ(rows[1]->Name(), players[1]->name) << "the new order once the places may change";
+  EXPECT_EQ(rows[1]->Score(), players[1]->score);
+}
+
 // A row has its score and the start of its name side by side, for the longest name a player can
 // take and a score that a long match reaches.
 TEST_F(StandingsTest, ANameNeverRunsIntoItsScore) {
