@@ -399,11 +399,15 @@ TEST_F(EliminationTest, APlayerOutWithOthersStillRacingSeesEliminated) {
   for (const net::PlayerId bot : net::Network::LocalBotPlayers()) {
     mode->Match().SetPlayerScore(mode->Match().FindPlayer(bot).get(), 100);
   }
+  // Held against the barrier as it goes out, the car had been told to steer away.
+  mode->ShowInfoMessage("Steer left or right to get away", 3);
   mode->EliminatePlayer(me);
   EXPECT_EQ(mode->GetState(), State::GameOver);
   EXPECT_EQ(std::string(mode->messageText->GetText()), "Eliminated!");
   RunFrames(1);
   EXPECT_EQ(std::string(mode->messageText->GetText()), "You were eliminated!") << "as its car goes";
+  RunFrames(1);
+  EXPECT_FALSE(mode->infoMessageText->Object().IsActive()) << "no hint over the knock-out";
   RunFor(1.5);
   const Ref<SceneObject> ownPlace = engine::FindObject("OwnPlace");
   ASSERT_TRUE(ownPlace) << "the best three are all bots";
