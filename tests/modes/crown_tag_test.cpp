@@ -229,6 +229,22 @@ TEST_F(CrownTagTest, ACarHeldAgainstTheWallIsToldToSteerAway) {
   EXPECT_FALSE(told());
 }
 
+TEST_F(CrownTagTest, TheWallHintGoesWithACarThatIsOut) {
+  NoBots();
+  const auto told = [&] {
+    return mode->infoMessageText->Object().IsActive() && mode->infoMessageText->color.a > 0 &&
+           std::string(mode->infoMessageText->GetText()) == "Steer left or right to get away";
+  };
+  Play("wait 11");
+  engine::Input::Get().Push(engine::KeyPressed{engine::Key::Up});
+  RunUntil(told, 25);
+  ASSERT_TRUE(told());
+  mode->DestroyLocalPlayer(Local(), engine::kUp, nullptr, false);
+  RunFrames(2);
+  EXPECT_FALSE(told()) << "no hint to steer a car that is gone";
+  engine::Input::Get().Push(engine::KeyReleased{engine::Key::Up});
+}
+
 // Along either wall towards the pond's corner, a car is stopped short of it or swallowed by the
 // pond, never let into a lane behind the water too narrow to turn in.
 TEST_F(CrownTagTest, NoCarIsCaughtBehindThePondAlongEitherWall) {

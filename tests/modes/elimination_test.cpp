@@ -402,11 +402,15 @@ TEST_F(EliminationTest, APlayerOutWithOthersStillRacingSeesEliminated) {
   for (const net::PlayerId bot : net::Network::LocalBotPlayers()) {
     mode->Match().SetPlayerScore(mode->Match().FindPlayer(bot).get(), 100);
   }
+  // Held against the barrier as it goes out, the car had been told to steer away.
+  mode->ShowInfoMessage("Steer left or right to get away", 3);
   mode->EliminatePlayer(me);
   EXPECT_EQ(mode->GetState(), State::GameOver);
   EXPECT_EQ(std::string(mode->messageText->GetText()), "Eliminated!");
   RunFrames(1);
   EXPECT_EQ(std::string(mode->messageText->GetText()), "You were eliminated!") << "as its car goes";
+  RunFrames(1);
+  EXPECT_FALSE(mode->infoMessageText->Object().IsActive()) << "no hint over the knock-out";
   RunFor(1.5);
   const Ref<SceneObject> ownPlace = engine::FindObject("OwnPlace");
   ASSERT_TRUE(ownPlace) << "the best three are all bots";
@@ -760,6 +764,29 @@ TEST_F(StandingsTest, RowsThatChangePlacesStayInSightWithTheOvertakerOnTop) {
   }
   RunFor(1);
   EXPECT_EQ(ShownRows(*board).size(), 4u);
+}
+
+// While the places stand after a change, a car that passes back does not show a score out of
+// order with its place: the board never reads "2. 130" over "3. 133".
+TEST_F(StandingsTest, TheScoresOnTheBoardNeverContradictThePlaces) {
+  ASSERT_NO_FATAL_FAILURE(EnterFourApart());
+  MatchInfo& match = mode->Match();
+  match.SetPlayerScore(players[2].get(), players[1]->score + 5);  // placed at once
+  RunFrames(1);
+  match.SetPlayerScore(players[1].get(), players[2]->score + 5);  // while the places stand
+  for (int frame = 0; frame < engine::RoundToInt((board->PlacesStand() + 0.5) / Time::kFrame);
+       ++frame) {
+    const std::vector<Ref<OrderScore>> rows = ShownRows(*board);
+    ASSERT_EQ(rows.size(), 4u);
+    for (size_t i = 1; i < rows.size(); ++i) {
+      ASSERT_GE(rows[i - 1]->Score(), rows[i]->Score())
+          << "frame " << frame << ": " << rows[i - 1]->Name() << " above " << rows[i]->Name();
+    }
+    RunFrames(1);
+  }
+  const std::vector<Ref<OrderScore>> rows = ShownRows(*board);
+  EXPECT_EQ(rows[1]->Name(), players[1]->name) << "the new order once the places may change";
+  EXPECT_EQ(rows[1]->Score(), players[1]->score);
 }
 
 // A row has its score and the start of its name side by side, for the longest name a player can

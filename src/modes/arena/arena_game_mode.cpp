@@ -56,6 +56,7 @@ constexpr float kPushedSpeed = 1.5f;
 constexpr float kPushedSeconds = 1.5f;
 constexpr float kWallHintSeconds = 3;
 constexpr std::string_view kWallHint = "Steer left or right to get away";
+constexpr std::string_view kRoadHint = "Steer with the arrows to keep to the road";
 /// A car held off its arena's road for so long is told how to get back, and at most so often.
 constexpr float kOffRoadSeconds = 2;
 constexpr float kRoadHintPause = 12;
@@ -345,6 +346,19 @@ void ArenaGameMode::UpdateWallHint() {
                        std::abs(car->currentSpeed) < kPushedSpeed;
   pushedSeconds = pushing ? pushedSeconds + Time::Delta() : 0;
   sinceWallHint += Time::Delta();
+  // A car that is out, or held at the end, has nothing to steer: a hint about steering goes at
+  // once rather than stand over the word of the knock-out or the end.
+  if ((!car || !car->enableEngine.Value()) && infoMessageText) {
+    engine::Text& shown = *infoMessageText;
+    const bool steering = shown.GetText() == kWallHint || shown.GetText() == kRoadHint;
+    if (steering && shown.Object().IsActive() && shown.color.a > 0) {
+      // Its punch ends first, so that the line is at its own size for the next words.
+      tween::CompleteAll(&shown.Object());
+      tween::KillAll(infoMessageText);
+      shown.color.a = 0;
+      shown.Object().SetActive(false);
+    }
+  }
   UpdateRoadHint(pushing ? nullptr : car.Get());
   if (pushedSeconds < kPushedSeconds || !infoMessageText) return;
   const engine::Text& line = *infoMessageText;
@@ -378,7 +392,7 @@ void ArenaGameMode::UpdateRoadHint(const VehicleController* car) {
   }
   if (offRoadSeconds < kOffRoadSeconds) return;
   offRoadSeconds = -kRoadHintPause;
-  ShowInfoMessage("Steer with the arrows to keep to the road", kWallHintSeconds);
+  ShowInfoMessage(std::string(kRoadHint), kWallHintSeconds);
 }
 
 void ArenaGameMode::ShowMessage(const std::string& text) {

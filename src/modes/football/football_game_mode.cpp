@@ -45,6 +45,7 @@ void FootballGameMode::Describe(Schema<FootballGameMode>& schema) {
   schema.Required("okButton", &FootballGameMode::okButton);
   schema.Field("aloneNote", &FootballGameMode::aloneNote);
   schema.Field("roundText", &FootballGameMode::roundText);
+  schema.Field("teamsText", &FootballGameMode::teamsText);
   schema.Field("teamColors", &FootballGameMode::teamColors);
   schema.Action("OkButtonClicked", &FootballGameMode::OkButtonClicked);
   schema.Action("QuitToMenu", [](FootballGameMode& mode) { mode.QuitToMenu("quit"); });
@@ -397,6 +398,12 @@ Routine FootballGameMode::ShowLobbyAfter(float delay) {
 
 void FootballGameMode::SetLobbyShown(bool shown) {
   if (lobbyRoot) lobbyRoot->SetActive(shown);
+  // Every name reads alike: the lobby says which side the player is on, and so which goal to
+  // score in and which to keep.
+  if (shown && teamsText && HasPlayerId()) {
+    const bool red = GetPlayerTeam(*net::Network::playerId) == 0;
+    teamsText->SetTerm({red ? "Football/YouAreRed" : "Football/YouAreBlue"});
+  }
 }
 
 // Replication.

@@ -81,6 +81,8 @@ class FootballGameMode : public GameModeBase {
   Ref<SceneObject> aloneNote;
   /// The lobby's line about the round: how long it has to go, and once it is over how it ended.
   Ref<Text> roundText;
+  /// The lobby's line on the teams, which names the player's own.
+  Ref<Text> teamsText;
   /// The paint of each team's cars, Red's then Blue's: everyone drives the same car.
   std::vector<Color> teamColors;
   /// Session-clock seconds; 0 for none.

@@ -1,5 +1,8 @@
 #include "modes/standings/order_objects.h"
 
+#include <algorithm>
+#include <limits>
+
 #include "engine/animation/tween.h"
 #include "engine/content/schema.h"
 #include "engine/ui/fade_group.h"
@@ -140,6 +143,9 @@ bool OrderObjects::HoldPlaces(const std::vector<MatchInfo::Player>& standings) {
   const bool sameField = sortedNew == sortedOld;
   placesHeld = sameField && order != placedOrder && sincePlacesChanged < PlacesStand();
   if (placesHeld) {
+    // The rows show the scores of now only while these still read in the order of their places;
+    // otherwise they keep those that they were placed with until the new order is placed.
+    if (!ScoresKeepPlaces()) return true;
     for (const MatchInfo::Player& player : standings) {
       const Ref<OrderScore>& row = rowCache[player->playerId];
       if (row && row->Object().IsActive()) row->Setup(*player);
@@ -149,6 +155,24 @@ bool OrderObjects::HoldPlaces(const std::vector<MatchInfo::Player>& standings) {
   if (order != placedOrder) sincePlacesChanged = 0;
   placedOrder = std::move(order);
   return false;
+}
+
+bool OrderObjects::ScoresKeepPlaces() {
+  if (gameMode->scoreType == ScoreType::Race) return true;
+  // Each shown row's place, and its player's standing as a number where lower is better.
+  std::vector<std::pair<int, float>> shown;
+  for (const auto& [id, row] : rowCache) {
+    if (!row || !row->Object().IsActive()) continue;
+    const MatchInfo::Player player = gameMode->Match().FindPlayer(id);
+    if (!player) continue;
+    float rank = -static_cast<float>(player->score);
+    if (gameMode->scoreType == ScoreType::BestTime) {
+      rank = player->bestTime > 0 ? player->bestTime : std::numeric_limits<float>::infinity();
+    }
+    shown.emplace_back(row->Order(), rank);
+  }
+  std::ranges::sort(shown);
+  return std::ranges::is_sorted(shown, std::less{}, &std::pair<int, float>::second);
 }
 
 Vec2 OrderObjects::R2S(engine::UiRect& rect) {

@@ -90,6 +90,9 @@ class OrderObjects : public Component {
   std::vector<MatchInfo::Player> Standings() const;
   /// Whether the rows keep their places for now, their scores brought up to date.
   bool HoldPlaces(const std::vector<MatchInfo::Player>& standings);
+  /// Whether the shown rows, given the scores of now, would still read in the order of their
+  /// places.
+  bool ScoresKeepPlaces();
   void Place(OrderScore& row, Vec2& column);
 };
 

@@ -148,7 +148,7 @@ void RacingMenu::StartRace() {
   // and lasts only until the player comes back here.
   platform::Preferences& preferences = platform::Preferences::Get();
   if (preferences.GetInt("bots", 0) == 1) preferences.SetInt("bots", 0);
-  RaceInfo race{.race = currentRace(), .raceEvent = currentEvent()};
+  RaceInfo race{.race = ShownRace(), .raceEvent = currentEvent()};
   const Ref<LevelLoader> loader = levelLoader;
   const auto start = [loader, race] {
     if (loader) loader->StartRace(race);
@@ -158,6 +158,16 @@ void RacingMenu::StartRace() {
   } else {
     start();
   }
+}
+
+const RaceDefinition& RacingMenu::ShownRace() const {
+  // The schedule can turn over between two refreshes of the card, and a turned card takes a
+  // moment to come in over the one leaving: the tap is for whichever the player can see.
+  if (!selectedRace) return currentRace();
+  if (leavingRace && FadeOf(leavingRace->Object())->alpha > FadeOf(selectedRace->Object())->alpha) {
+    return leavingRace->race;
+  }
+  return selectedRace->race;
 }
 
 void RacingMenu::NextTrack() {
@@ -249,6 +259,7 @@ void RacingMenu::UpdateCurrentEventRace() {
     return;
   }
   if (selectedRace) {
+    leavingRace = selectedRace;
     const Ref<SceneObject> leaving = &selectedRace->Object();
     tween::FadeAll(FadeOf(*leaving), 0, 0.5f).OnComplete([leaving] {
       if (leaving) leaving->Destroy();

@@ -58,6 +58,8 @@ class RacingMenu : public Component {
  private:
   Routine UpdateNextTrack(float delay, float interval);
   void StepFromShownRace() const;
+  /// The race of the card that the player sees now.
+  const RaceDefinition& ShownRace() const;
   void AnimateTrophies(Text& label, Vec3 source, Vec3 target, int count);
   /// Scrolls the list of races as far as it takes to show the row.
   void RevealRow(RaceEventItem& row) const;
@@ -87,6 +89,8 @@ class RacingMenu : public Component {
   float listFittedRoom = -1;
   Ref<LevelLoader> levelLoader;
   Ref<RaceEventInfoItem> selectedRace;
+  /// The card fading out as the selected one comes in; none once it is gone.
+  Ref<RaceEventInfoItem> leavingRace;
   Ref<UIFadeTransition> transition;
   std::vector<FinishedRaceResults> finishedRaces;
   RoutineHandle refresh;

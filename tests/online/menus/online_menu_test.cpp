@@ -15,6 +15,7 @@
 #include "engine/ui/ui_rect.h"
 #include "framework/assets/scriptable_event.h"
 #include "framework/flow/game_controller.h"
+#include "modes/loading/race_info.h"
 #include "modes/racing/racing_game_mode.h"
 #include "net/session/network.h"
 #include "online/battle_pass/battle_pass.h"
@@ -417,6 +418,19 @@ TEST_F(OnlineMenuTest, TheArrowsStepFromTheRaceOnShowRoundTheList) {
     EXPECT_EQ(shown(), (start + 1 - back + count * 2) % count) << back << " steps back";
     menu.PreviousTrack();
   }
+}
+
+TEST_F(OnlineMenuTest, PlayStartsTheRaceOnTheCardAsTheScheduleTurnsOver) {
+  const RaceEventDefinition& definition = *RacingMenu::currentEvent().definition;
+  const std::string onCard = definition.CurrentRace().trackName;
+  // The first frame of the next race period: the card still shows the race that is ending.
+  RunUntil([&] { return definition.CurrentRace().trackName != onCard; },
+           definition.CurrentRaceEndTime() - net::Network::Time() + 2);
+  ASSERT_NE(definition.CurrentRace().trackName, onCard);
+  Play("tap RacePage/Play");
+  RunUntil([] { return RaceInfo::currentRace->has_value(); }, 10);
+  ASSERT_TRUE(RaceInfo::currentRace->has_value());
+  EXPECT_EQ((*RaceInfo::currentRace)->race.trackName, onCard);
 }
 
 TEST_F(OnlineMenuTest, InfoTextsRiseFadeAndGo) {
