@@ -606,9 +606,9 @@ TEST_F(CrownTagTest, TheNamesOfTwoCarsSideBySideLieOnePlateOverTheOther) {
   EXPECT_TRUE(plates[0].Overlaps(plates[1])) << "the two names meet";
 }
 
-// Near a corner of the plaza the map reaches past its picture, which ends at the walls: there it
-// shows its own dark ground, never the plaza's last pixels drawn out in streaks.
-TEST_F(CrownTagTest, PastThePlazaTheMinimapShowsItsOwnGround) {
+// Near a corner of the plaza the map still shows the whole plaza: it never reaches past the
+// picture, which ends at the walls, to leave the plaza squeezed into one corner of an empty map.
+TEST_F(CrownTagTest, NearACornerTheMinimapStillShowsTheWholePlaza) {
   NoBots();
   // The first frame drawn takes the still picture, and the map follows the car from then on.
   test::Snapshot();
@@ -626,16 +626,15 @@ TEST_F(CrownTagTest, PastThePlazaTheMinimapShowsItsOwnGround) {
     return picture.At(static_cast<int>(point.x), picture.size.y - static_cast<int>(point.y));
   };
   const engine::Color ground = *engine::Color::FromHex("#2B3768");
-  const engine::Color plaza = seen({0.7f, 0.7f});
-  // West of the plaza, south of it, and south-west of it.
-  for (const engine::Vec2 fraction : {engine::Vec2{0.1f, 0.6f}, {0.7f, 0.1f}, {0.1f, 0.1f}}) {
+  // Where a map that followed the car to the corner would have shown nothing, and its far side.
+  for (const engine::Vec2 fraction :
+       {engine::Vec2{0.1f, 0.6f}, {0.7f, 0.1f}, {0.9f, 0.9f}, {0.5f, 0.9f}, {0.9f, 0.5f}}) {
     SCOPED_TRACE(fmt::format("at {}, {} of the map", fraction.x, fraction.y));
     const engine::Color colour = seen(fraction);
-    EXPECT_NEAR(colour.r, ground.r, 0.03f);
-    EXPECT_NEAR(colour.g, ground.g, 0.03f);
-    EXPECT_NEAR(colour.b, ground.b, 0.03f);
+    const float apart = std::max({std::abs(colour.r - ground.r), std::abs(colour.g - ground.g),
+                                  std::abs(colour.b - ground.b)});
+    EXPECT_GT(apart, 0.15f) << "the plaza, not the map's own ground";
   }
-  EXPECT_GT(plaza.r, 0.6f) << "the paving shows round the car";
 }
 
 TEST_F(CrownTagTest, TimeUpWithTheCrownCarriedIsOvertimeWhichADeliveryEndsTwoSecondsLater) {

@@ -67,6 +67,34 @@ TEST_F(MinimapTest, ThePictureIsCroppedToWhatTheMovingCameraCovers) {
   EXPECT_NEAR(shown.Center().y, 0.5f - 80.0f / 400, 1e-4);
 }
 
+// A small arena fills the map: the camera follows the car only as far as the picture reaches.
+TEST_F(MinimapTest, OnASmallLevelTheMapKeepsToTheStillPicture) {
+  MinimapCameraController& minimap = Minimap();
+  test::Snapshot();
+  RunFrames();
+  ASSERT_FALSE(minimap.renderStaticTexture);
+  minimap.staysOverPicture = true;
+  minimap.attachedCamera->orthographicSize = 90;
+  const Ref<SceneObject> followed =
+      Spawn(R"({"name": "Followed", "components": [{"type": "RigidBody", "isKinematic": true}]})");
+  minimap.target = followed->GetComponent<RigidBody>();
+  struct Case {
+    float extents;
+    Vec2 at;
+    Vec2 seen;
+  };
+  // The picture is centred on (10, 20); a picture of 100 leaves the camera 10 to go either way.
+  for (const Case& each : {Case{100, {15, 12}, {15, 12}}, Case{100, {200, 20}, {20, 20}},
+                           Case{100, {-300, -300}, {0, 10}}, Case{60, {40, -35}, {10, 20}}}) {
+    SCOPED_TRACE(each.extents);
+    minimap.staticRenderSettings = {.position = {10, 60, 20}, .extents = each.extents};
+    followed->SetPosition({each.at.x, 0, each.at.y});
+    RunFrames();
+    EXPECT_NEAR(minimap.Object().Position().x, each.seen.x, 1e-3);
+    EXPECT_NEAR(minimap.Object().Position().z, each.seen.y, 1e-3);
+  }
+}
+
 TEST_F(MinimapTest, IconsLieOverTheirCarsWithThePlayersOnTopAndClingToTheEdge) {
   const test::TestRace::Car& human = race->AddHuman(0);
   const test::TestRace::Car& bot = race->AddBot(1);

@@ -50,6 +50,31 @@ TEST_F(UIControllerTest, AFloatingTextRisesAndRemovesItself) {
   EXPECT_FALSE(text);
 }
 
+// The cash that the manager brings in rises from the office door through the sign over it: the
+// sign's words and level stay readable over the number.
+TEST_F(UIControllerTest, TheManagersCashRisesBehindTheOfficeSign) {
+  const Ref<SceneObject> office = FindObject("Office");
+  Ui().TextFX("62.3", office->Find("Checkout")->Position());
+  RunFrames(3);
+  const Ref<WorldText> cash =
+      FindObject("FloatingText(Clone)")->GetComponentInChildren<WorldText>();
+  const Camera& camera = *Ui().mainCamera;
+  const auto drawnOrder = [](const WorldText& text) {
+    return text.order + (text.onTop ? 1000 : 0);
+  };
+  for (const char* path : {"Sign", "Sign/Level"}) {
+    SCOPED_TRACE(path);
+    const Ref<WorldText> sign = office->Find(path)->GetComponent<WorldText>();
+    EXPECT_GT(drawnOrder(*sign), drawnOrder(*cash));
+  }
+  const Ref<WorldText> sign = office->Find("Sign")->GetComponent<WorldText>();
+  bool passed = false;
+  for (int step = 0; step < 15 && cash; ++step, RunFor(0.1)) {
+    passed = passed || sign->ScreenArea(camera).Overlaps(cash->ScreenArea(camera));
+  }
+  EXPECT_TRUE(passed) << "the number rises through the sign";
+}
+
 TEST_F(UIControllerTest, TheLoadingOverlayStaysWhenItIsShownWhileLeaving) {
   const Ref<LoadingOverlay> overlay = FindComponent<LoadingOverlay>();
   for (const double sinceHide : {0.5, 1.5}) {

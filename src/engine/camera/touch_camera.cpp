@@ -63,6 +63,7 @@ void TouchCamera::ReadFingers() {
   for (const Touch& touch : Input::Get().Touches()) {
     if (touch.phase != TouchPhase::Began || fingers.size() == kMostFingers) continue;
     if (IsOverInterface(touch.position)) continue;
+    if (fingers.empty()) travel = 0;
     fingers.push_back({touch.id, touch.position, touch.position, touch.position});
     velocity = Vec3(0);
   }
@@ -87,6 +88,7 @@ void TouchCamera::FollowFingers() {
       Carry((first.previous + last.previous) / 2.0f, (first.position + last.position) / 2.0f,
             pinching ? spreadBefore / spread : 1);
 
+  travel += Length(moved);
   const bool restsOnLifting = first.lifted && moved == Vec3(0);
   if (pinching) {
     velocity = Vec3(0);
@@ -100,7 +102,18 @@ void TouchCamera::DropLiftedFingers() {
   if (fingers.empty()) return;
   const Vec2 point = fingers.front().position;
   std::erase_if(fingers, [](const Finger& finger) { return finger.lifted; });
-  if (fingers.empty() && !std::exchange(dragging, false)) OnTapped.Raise(point);
+  if (!fingers.empty()) return;
+  if (std::exchange(dragging, false)) {
+    LetGo();
+  } else {
+    OnTapped.Raise(point);
+  }
+}
+
+void TouchCamera::LetGo() {
+  // Coasting slows by the same share each frame, so in all it goes about speed x inertia.
+  const float reach = Length(velocity) * inertia;
+  if (reach > travel) velocity *= reach > 0 ? travel / reach : 0;
 }
 
 void TouchCamera::Coast() {

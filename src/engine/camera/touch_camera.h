@@ -39,6 +39,8 @@ class TouchCamera : public Component {
   void ReadFingers();
   void FollowFingers();
   void DropLiftedFingers();
+  /// A fling carries the camera on no further than the drag that threw it.
+  void LetGo();
   void Coast();
   void ZoomByWheel();
   void ReturnToBounds();
@@ -69,6 +71,8 @@ class TouchCamera : public Component {
   std::vector<Finger> fingers;
   bool dragging = false;
   Vec3 velocity{0};
+  /// How far the ground has moved under the fingers since they came down.
+  float travel = 0;
   float notchesToZoom = 0;
   Vec2 wheelPoint{0};
 };

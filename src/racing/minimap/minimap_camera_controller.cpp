@@ -17,6 +17,7 @@ namespace game {
 void MinimapCameraController::Describe(Schema<MinimapCameraController>& schema) {
   schema.Required("staticRenderTexture", &MinimapCameraController::staticRenderTexture);
   schema.Required("dynamicRenderTexture", &MinimapCameraController::dynamicRenderTexture);
+  schema.Field("staysOverPicture", &MinimapCameraController::staysOverPicture);
   schema.Readout("renderStaticTexture", [](const MinimapCameraController& minimap) {
     return minimap.renderStaticTexture;
   });
@@ -73,8 +74,17 @@ void MinimapCameraController::OnLateUpdate() {
     }
     return;
   }
-  const Vec3 followed = target->Object().Position();
+  const Vec3 followed = KeptOverPicture(target->Object().Position());
   Object().SetPosition({followed.x, Object().Position().y, followed.z});
+}
+
+Vec3 MinimapCameraController::KeptOverPicture(Vec3 followed) const {
+  if (!staysOverPicture) return followed;
+  const Vec3 middle = staticRenderSettings.position;
+  const float slack =
+      std::max(0.0f, staticRenderSettings.extents - attachedCamera->orthographicSize);
+  return {std::clamp(followed.x, middle.x - slack, middle.x + slack), followed.y,
+          std::clamp(followed.z, middle.z - slack, middle.z + slack)};
 }
 
 }  // namespace game

@@ -28,10 +28,15 @@ class MinimapCameraController : public Component {
   bool renderStaticTexture = true;
   engine::Bounds worldBounds;
   RenderSettings staticRenderSettings;
+  /// On a small level: the following camera never looks past the still picture's edge, and where
+  /// the picture is no larger than its view it stays over the picture's middle.
+  bool staysOverPicture = false;
 
  private:
   void TakeStaticPicture();
   void OnDrawn();
+  /// Where over the followed point the camera may stand.
+  Vec3 KeptOverPicture(Vec3 followed) const;
 
   Ref<RenderTexture> staticRenderTexture;
   Ref<RenderTexture> dynamicRenderTexture;

@@ -45,15 +45,32 @@ TEST_F(TouchCameraTest, GroundStaysUnderTheFingerAndCoastsOnlyWhenFlung) {
   RunFor(1);
   EXPECT_LT(Distance(Ground({400, 500}), held), 0.01);
 
-  const Vec3 before = Ground();
-  Drag({400, 500}, {200, 300});
-  Do(PointerReleased{{200, 300}});
-  const Vec3 released = Ground();
-  RunFor(3);
-  const Vec3 rested = Ground();
-  EXPECT_GT(Dot(rested - released, released - before), LengthSquared(released - before));
-  RunFor(1);
-  EXPECT_EQ(Ground(), rested);
+  // Let go while moving, it coasts on the same way, but never further than it was dragged: a quick
+  // flick of a few frames, or a jump of the pointer in one, does not throw the city away.
+  struct Flick {
+    Vec2 from;
+    Vec2 to;
+    int frames;
+  };
+  for (const Flick& flick : {Flick{{400, 500}, {200, 300}, 10}, Flick{{300, 600}, {420, 640}, 2},
+                             Flick{{500, 700}, {360, 560}, 1}}) {
+    SCOPED_TRACE(flick.frames);
+    const Vec3 before = Ground();
+    Do(PointerPressed{flick.from});
+    for (int frame = 1; frame <= flick.frames; ++frame) {
+      Do(PointerMoved{Lerp(flick.from, flick.to, 1.0f * frame / flick.frames)});
+    }
+    Do(PointerReleased{flick.to});
+    const Vec3 released = Ground();
+    RunFor(3);
+    const Vec3 rested = Ground();
+    const float dragged = Distance(released, before);
+    const float coasted = Dot(rested - released, released - before) / dragged;
+    EXPECT_GT(coasted, 0.5f * dragged);
+    EXPECT_LT(Distance(rested, released), 1.05f * dragged);
+    RunFor(1);
+    EXPECT_EQ(Ground(), rested);
+  }
   EXPECT_EQ(camera->Object().Position().y, 70);
   EXPECT_EQ(taps, 0);
 }

@@ -145,6 +145,29 @@ TEST_F(KitTest, AFieldEditsWholeCharactersAndEndsOnEnterEscapeOrATouchElsewhere)
   EXPECT_FALSE(Input::Get().IsTyping());
 }
 
+// The caret blinks while the field has the keyboard, lit for most of each blink and at once after
+// every keystroke, and is gone once the edit ends.
+TEST_F(KitTest, AFieldShowsItsCaretWhileEditing) {
+  const Ref<SceneObject> caret = The("Caret")->Object();
+  const auto lit = [&] { return caret->IsActiveInHierarchy() && caret->LocalScale().x > 0; };
+  EXPECT_FALSE(lit());
+  Tap("Nick");
+  EXPECT_TRUE(lit());
+  int litFrames = 0;
+  int frames = 0;
+  for (; frames < 120; ++frames) {
+    RunFrames();
+    litFrames += lit() ? 1 : 0;
+  }
+  EXPECT_GT(litFrames, frames * 6 / 10);
+  EXPECT_LT(litFrames, frames) << "it blinks";
+  RunUntil([&] { return !lit(); });
+  Do(TextTyped{"a"});
+  EXPECT_TRUE(lit());
+  Press(Key::Enter);
+  EXPECT_FALSE(lit());
+}
+
 TEST_F(KitTest, AModelInAListIsDrawnTurning) {
   Tap("ShopTab");
   const auto picture = [&] {

@@ -9,6 +9,8 @@ namespace engine {
 namespace {
 
 constexpr double kBlinkSeconds = 1;
+/// Lit for most of each blink, so that a glance finds it.
+constexpr double kLitShare = 0.7;
 constexpr std::string_view kMaskDot = "\u2022";
 
 bool StartsCharacter(char byte) { return (static_cast<unsigned char>(byte) & 0xC0) != 0x80; }
@@ -125,7 +127,8 @@ void InputField::ShowCaret() {
   const float room = line.Parent()->Size().x - caret->Size().x;
   line.SetOffset({std::min(0.0f, room - x), 0});
   caret->SetOffset({x, 0});
-  const bool lit = std::fmod(Time::RealNow() - blinkStart, kBlinkSeconds) < kBlinkSeconds / 2;
+  const bool lit =
+      std::fmod(Time::RealNow() - blinkStart, kBlinkSeconds) < kBlinkSeconds * kLitShare;
   caret->Object().SetLocalScale(Vec3(lit ? 1 : 0));
 }
 
