@@ -472,12 +472,19 @@ class KnockoutTest : public test::GameTest {
  protected:
   void SetUp() override {
     GameTest::SetUp();
+    EnterArena(false);
+  }
+
+  /// From the city to the arena that the online menu shows first, or to the one after it, and
+  /// into it against the bots.
+  void EnterArena(bool next) {
     Play(R"(include parts/into_city.play
 wait 1
 tap "Online"
 until "RACE!" 20
-wait 2.5
-tap "RACE!"
+wait 2.5)");
+    if (next) Play("tap Selected/Next\nwait 0.5");
+    Play(R"(tap "RACE!"
 until "Waiting for players…" 20
 wait 1.5
 tap "Race the bots"
@@ -522,22 +529,12 @@ TEST_F(KnockoutTest, AMissileTappedOffOnARaisedRoadHitsTheCarAhead) {
 
 /// Either arena, entered from the online menu by taps, with the player's car some way down the
 /// road.
-class ArenaRoadTest : public test::GameTest, public testing::WithParamInterface<const char*> {
+class ArenaRoadTest : public KnockoutTest, public testing::WithParamInterface<const char*> {
  protected:
   void SetUp() override {
     GameTest::SetUp();
-    Play(R"(include parts/into_city.play
-wait 1
-tap "Online"
-until "RACE!" 20
-wait 2.5)");
-    if (std::string_view(GetParam()) == "Fog Run") Play("tap Selected/Next\nwait 0.5");
-    Play(R"(tap "RACE!"
-until "Waiting for players…" 20
-wait 1.5
-tap "Race the bots"
-until "GO!" 20
-key Up 5)");
+    EnterArena(std::string_view(GetParam()) == "Fog Run");
+    Play("key Up 5");
   }
 };
 
