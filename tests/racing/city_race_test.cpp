@@ -15,6 +15,7 @@
 #include "racing/collisions/spawn_handler.h"
 #include "racing/controls/player_vehicle_controller.h"
 #include "racing/entry/race_controller.h"
+#include "racing/entry/race_data.h"
 #include "racing/surfaces/wheel_trail.h"
 #include "racing/track/road.h"
 #include "racing/vehicle/vehicle_controller.h"
@@ -32,11 +33,7 @@ class CityRaceTest : public test::GameTest {
     Play(R"(
       include parts/into_city.play
       include parts/over_the_bridge.play)");
-    if (!carId.empty()) {
-      const Ref<CarData> data = engine::LoadAsset<CarData>("cars/" + std::string(carId));
-      Car(data).Unlock();
-      RaceController::instance->SetCurrentCar(data);
-    }
+    ChooseCar(carId);
     Play(R"(
       wait 1
       tap "Race"
@@ -45,6 +42,27 @@ class CityRaceTest : public test::GameTest {
       tap "Race!"
       include parts/off_the_grid.play
     )");
+    FindTheCar();
+  }
+
+  /// Any city track with that car, started as a city's race list starts it, up to "GO!".
+  void StartRaceOn(std::string_view track, std::string_view carId) {
+    if (track == "sunny_hills") return StartSunnyHills(carId);
+    Play("include parts/into_city.play");
+    ChooseCar(carId);
+    RaceController::instance->StartRace(engine::LoadAsset<RaceData>("races/" + std::string(track)));
+    Play("include parts/off_the_grid.play");
+    FindTheCar();
+  }
+
+  static void ChooseCar(std::string_view carId) {
+    if (carId.empty()) return;
+    const Ref<CarData> data = engine::LoadAsset<CarData>("cars/" + std::string(carId));
+    Car(data).Unlock();
+    RaceController::instance->SetCurrentCar(data);
+  }
+
+  void FindTheCar() {
     car = engine::FindComponent<PlayerVehicleController>()->GetComponent<VehicleController>();
   }
 
@@ -148,14 +166,19 @@ TEST_F(CityRaceTest, ASlidingCarLeavesTyreMarksThatStayBehindItForTenSeconds) {
   EXPECT_FALSE(mark);
 }
 
-/// A car that the player only holds to the finish, in the city's first race.
-class SelfSteeringTest : public CityRaceTest, public testing::WithParamInterface<const char*> {};
+/// A city track and the car that the player only holds to its finish.
+struct HeldRace {
+  const char* track;
+  const char* car;
+};
+
+class SelfSteeringTest : public CityRaceTest, public testing::WithParamInterface<HeldRace> {};
 
 // The car steers itself round the whole race, and the bends, where it slides wide on the way out,
-// leave it on the asphalt: no wheel reaches the grass. The first car as it comes, and the Bull of
-// the first league, which grips less for its speed.
+// leave it on the asphalt: no wheel reaches the verge. The Bull of the first league grips less for
+// its speed than the first car.
 TEST_P(SelfSteeringTest, TheCarThatThePlayerOnlyHoldsKeepsToTheAsphaltAllRace) {
-  StartSunnyHills(GetParam());
+  StartRaceOn(GetParam().track, GetParam().car);
   const engine::RoadSurface& road = *Road::Instance->GetComponent<engine::RoadSurface>();
   float halfWidth = 0;
   for (const VehicleController::Wheel& wheel : car->wheels) {
@@ -174,12 +197,33 @@ TEST_P(SelfSteeringTest, TheCarThatThePlayerOnlyHoldsKeepsToTheAsphaltAllRace) {
         }
         return mode->Match().FindPlayer(*net::Network::playerId)->finished;
       },
-      150);
+      300);
   ASSERT_TRUE(mode->Match().FindPlayer(*net::Network::playerId)->finished);
-  EXPECT_LT(widest, 0) << "off the asphalt at " << widestAt << " of the lap";
+  RecordProperty("widest", fmt::format("{:.2f}", widest));
+  EXPECT_LT(widest, 0) << fmt::format("{:.2f} m off the asphalt at {:.3f} of the lap", widest,
+                                      widestAt);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cars, SelfSteeringTest, testing::Values("", "bull"));
+// The city tracks with a driving line of their own, each with the first car as it comes (""), the
+// Bull and, where it keeps to the asphalt too, the Taxi.
+std::vector<HeldRace> EveryCityTrackWithEachCar() {
+  std::vector<HeldRace> races;
+  for (const char* track : {"sunny_hills", "windmill_downs", "sawmill_loop", "dusty_canyon",
+                            "sandstone_arch", "frost_peaks"}) {
+    for (const char* car : {"", "bull", "taxi"}) races.push_back({track, car});
+  }
+  for (const char* track :
+       {"timber_falls", "lighthouse_point", "midnight_boulevard", "starlight_circuit"}) {
+    for (const char* car : {"", "bull"}) races.push_back({track, car});
+  }
+  return races;
+}
+
+INSTANTIATE_TEST_SUITE_P(Tracks, SelfSteeringTest, testing::ValuesIn(EveryCityTrackWithEachCar()),
+                         [](const auto& info) {
+                           return fmt::format("{}_{}", info.param.track,
+                                              *info.param.car ? info.param.car : "first_car");
+                         });
 
 }  // namespace
 }  // namespace game
