@@ -22,7 +22,7 @@ class TapThrough : public Component {
   void Pass();
 
   /// The longest pause between two taps of one run.
-  float settleSeconds = 0.4f;
+  float settleSeconds = 0.6f;
 
  private:
   /// When a finger last came down, in `Time::RealNow`.

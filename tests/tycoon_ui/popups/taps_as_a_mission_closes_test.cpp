@@ -11,7 +11,7 @@ namespace {
 
 /// The Oil Shop's screen open on its first upgrade mission, with the cash for all of it, from a new
 /// game by taps; the shop offers have been due since the Tire Shop was bought.
-class TapsAsAMissionClosesTest : public test::GameTest {
+class TapsAsAMissionClosesTest : public test::GameTest, public testing::WithParamInterface<double> {
  protected:
   void SetUp() override {
     GameTest::SetUp();
@@ -42,13 +42,13 @@ wait 0.5)");
     upgrade = test::Target("Product/Line/Offer/Unlocked/Buy").TapPoint();
   }
 
-  /// As fast as a player taps: about six times a second.
+  /// As fast as the player taps: the seconds between taps are the test's parameter.
   void TapUpgrade(int times) {
     for (int i = 0; i < times; ++i) {
       engine::Input::Get().Push(engine::PointerPressed{upgrade});
       RunFrames(2);
       engine::Input::Get().Push(engine::PointerReleased{upgrade});
-      RunFor(0.13);
+      RunFor(GetParam());
     }
   }
 
@@ -61,7 +61,7 @@ wait 0.5)");
 // the manager's line up. The taps that go on coming where Upgrade was neither take the line away
 // nor press what lies under it, here the Finance Manager's offer on the side of the screen: nothing
 // opens that could be bought. Once the finger has paused, a tap there puts the line away again.
-TEST_F(TapsAsAMissionClosesTest, TapsMeantForUpgradeOpenNothingOnceTheScreenIsGone) {
+TEST_P(TapsAsAMissionClosesTest, TapsMeantForUpgradeOpenNothingOnceTheScreenIsGone) {
   TapUpgrade(9);
   ASSERT_TRUE(IsOpen(PopupType::CharacterDialogue) || IsOpen(PopupType::DepartmentUpgrade));
   TapUpgrade(12);
@@ -71,10 +71,14 @@ TEST_F(TapsAsAMissionClosesTest, TapsMeantForUpgradeOpenNothingOnceTheScreenIsGo
   EXPECT_FALSE(engine::FindComponent<TestPurchaseSheet>());
   EXPECT_FALSE(GarageController::FinanceManagerActive());
 
+  // The next mission's own line may follow at once.
   RunFor(1);
   TapUpgrade(1);
-  EXPECT_FALSE(IsOpen(PopupType::CharacterDialogue));
+  Play("wait 1\nabsent \"Mission complete!*\"");
 }
+
+// Six taps a second, and a slower player's two.
+INSTANTIATE_TEST_SUITE_P(Rhythms, TapsAsAMissionClosesTest, testing::Values(0.13, 0.5));
 
 }  // namespace
 }  // namespace game
