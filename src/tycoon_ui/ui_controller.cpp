@@ -1,5 +1,7 @@
 #include "tycoon_ui/ui_controller.h"
 
+#include <utility>
+
 #include "engine/camera/touch_camera.h"
 #include "engine/content/schema.h"
 #include "engine/input/input.h"
@@ -65,7 +67,8 @@ void UIController::Initialize() {
 }
 
 void UIController::OnUpdate() {
-  if (engine::Input::Get().WasPointerPressed()) lastPress = Time::RealNow();
+  if (engine::Input::Get().WasPointerPressed())
+    pressBefore = std::exchange(lastPress, Time::RealNow());
   if (engine::Input::Get().WasPressed(engine::Key::Escape)) GoBack();
   GlideCamera();
   FadeHeldToasts();

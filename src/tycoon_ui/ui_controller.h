@@ -45,8 +45,9 @@ class UIController : public Controller {
   /// While the game closes every screen at once, as a finished mission does: such a close is none
   /// of the player's, so nothing follows it up.
   bool ClosingAll() const { return closingAll; }
-  /// When a finger last came down, in `Time::RealNow`.
+  /// When a finger last came down, and the time before that, in `Time::RealNow`.
   double LastPress() const { return lastPress; }
+  double PressBefore() const { return pressBefore; }
   /// In the order that they were opened: the last is on top.
   const std::vector<Ref<UIPopup>>& OpenPopups() const { return openPopups; }
   void HidePopup(PopupType type) const;
@@ -178,6 +179,7 @@ class UIController : public Controller {
   bool dismissing = false;
   bool closingAll = false;
   double lastPress = -std::numeric_limits<double>::infinity();
+  double pressBefore = -std::numeric_limits<double>::infinity();
 
   std::vector<Ref<CurrencyCounterUI>> currencyCounters;
 

@@ -17,8 +17,11 @@ void TapThrough::Describe(Schema<TapThrough>& schema) {
 }
 
 void TapThrough::OnEnable() {
-  pressedAt = UIController::instance->LastPress();
-  inRun = engine::Time::RealNow() - pressedAt < settleSeconds;
+  // One tap, say the one that asked for the line, makes no run: the next tap answers the line.
+  const UIController& ui = *UIController::instance;
+  pressedAt = ui.LastPress();
+  inRun = engine::Time::RealNow() - pressedAt < settleSeconds &&
+          pressedAt - ui.PressBefore() < settleSeconds;
 }
 
 void TapThrough::OnUpdate() {
