@@ -21,6 +21,8 @@ class MatchContext {
     double racePosition = 0;
     /// The fraction of the road that the car is on, whatever checkpoints it has passed.
     double splinePosition = 0;
+    /// Whether this peer follows the car's laps, without which `racePosition` means nothing.
+    bool progressKnown = true;
   };
 
   /// What only a match in the racing mode has.
@@ -30,7 +32,8 @@ class MatchContext {
     float timer = 0;
     /// The road fraction of the rearmost slot of the grid.
     double gridStart = 1;
-    /// The race position of the last-placed human, unless all are bots.
+    /// The race position of the last-placed human whose laps this peer follows; none when there
+    /// is no such human.
     std::optional<double> lastHumanPosition;
   };
 

@@ -699,6 +699,47 @@ TEST_F(RaceFromTheCityTest, AHumanWhoLeavesMidRaceKeepsTheRecordButHoldsNoBotBac
   EXPECT_EQ(MatchContext::CurrentRace()->lastHumanPosition, local->racePosition);
 }
 
+// A time attack's peers send one another their best laps alone, so a human driven elsewhere never
+// moves here: the bots race the humans whose laps this peer follows, and a match server, which
+// drives none, leaves their speed alone.
+TEST_F(RaceFromTheCityTest, InATimeAttackAHumanWhoseLapsNeverArriveHoldsNoBotBack) {
+  EnterTrack("Racing_SunnyHills");
+  net::Network::DisconnectRelay();
+  RunFrames(2);
+  const net::PlayerId remoteId = 5;
+  MatchPlayerInfo remote;
+  remote.playerId = remoteId;
+  remote.name = "Elsewhere";
+  remote.vehicle = GameInfo::Instance().defaultVehicle->id;
+  const SceneObject& grid = LocalCar()->Object();
+  net::Network::Scene()->Instantiate(
+      remoteId, net::Network::PlayerPrefabId(),
+      {.position = grid.Position() - grid.Forward() * 12.0f,
+       .rotation = grid.Rotation(),
+       .serializeParameters = [&](net::NetworkWriter& writer) { remote.Serialize(writer); }});
+  StartRace();
+  RunUntil([&] { return mode->gameState == RacingGameMode::GameState::Running; }, 4);
+  HoldScreen();
+  RunFor(10);
+  const MatchInfo::Player behind = mode->Match().FindPlayer(remoteId);
+  const MatchInfo::Player local = mode->Match().LocalPlayer();
+  ASSERT_TRUE(behind && local);
+  ASSERT_LT(behind->racePosition + 0.1, local->racePosition);
+  EXPECT_EQ(MatchContext::CurrentRace()->lastHumanPosition, behind->racePosition) << "a plain race";
+
+  mode->gameModeType = GameModeType::TimeAttack;
+  EXPECT_EQ(MatchContext::CurrentRace()->lastHumanPosition, local->racePosition);
+  EXPECT_FALSE(MatchContext::EntrantOf(remoteId).progressKnown);
+  EXPECT_TRUE(MatchContext::EntrantOf(8).progressKnown);
+
+  // The match server drives its bots and no human.
+  net::Network::RemoveLocalBot(8);
+  mode->Match().LocalPlayer()->controller = MatchPlayerInfo::ControllerType::Bot;
+  EXPECT_FALSE(MatchContext::CurrentRace()->lastHumanPosition);
+  EXPECT_FALSE(MatchContext::EntrantOf(8).progressKnown) << "no longer driven here";
+  mode->Match().LocalPlayer()->controller = MatchPlayerInfo::ControllerType::Player;
+}
+
 TEST(RacingGameModeRulesTest, TrophiesAndColours) {
   EXPECT_EQ(GameModeBase::PositionTrophies(1, 0), 0);
   EXPECT_EQ(GameModeBase::PositionTrophies(10, 8), 0);

@@ -64,7 +64,7 @@ TEST_F(DriversTest, ABotBrakesOnlyAsItLiftsTheThrottle) {
 
 TEST_F(DriversTest, ABotIsScaledByItsSlotAndByItsLeadOverTheLastHuman) {
   GameInfo::Instance().botDifficulty = 4;
-  const test::TestRace::Car& bot = race->AddBot(6);
+  test::TestRace::Car& bot = race->AddBot(6);
   const FloatStat& topSpeed = bot.vehicle->maxSpeed;
   RunFrames(2);
   for (const auto [lead, factor] : {std::pair{0.0, 1.0}, {0.1, 0.8}, {0.4, 0.5}, {-0.9, 2.0}}) {
@@ -72,6 +72,11 @@ TEST_F(DriversTest, ABotIsScaledByItsSlotAndByItsLeadOverTheLastHuman) {
     RunFrames();
     EXPECT_NEAR(topSpeed.Value() / topSpeed.baseValue, 0.7 * factor, 1e-3);
   }
+  // Where this peer does not follow the bot's own laps, the band stays as it last was.
+  bot.entrant.progressKnown = false;
+  race->race.lastHumanPosition = bot.entrant.racePosition - 0.4;
+  RunFrames();
+  EXPECT_NEAR(topSpeed.Value() / topSpeed.baseValue, 0.7 * 2.0, 1e-3);
 }
 
 TEST_F(DriversTest, ABotCountsGatesOnlyForwardsAndFromItsFirstLap) {

@@ -598,6 +598,16 @@ void RacingGameMode::HideRacingUI() {
   if (racingUI) racingUI->SetActive(false);
 }
 
+MatchContext::Entrant RacingGameMode::GetEntrant(net::PlayerId player) const {
+  Entrant entrant = GameModeBase::GetEntrant(player);
+  entrant.progressKnown = KnowsProgressOf(player);
+  return entrant;
+}
+
+bool RacingGameMode::KnowsProgressOf(net::PlayerId playerId) const {
+  return gameModeType == GameModeType::Racing || net::Network::IsLocalPlayer(playerId);
+}
+
 std::optional<MatchContext::Race> RacingGameMode::GetRace() const {
   Race race{.isRunning = gameState == GameState::Running,
             .timer = raceTimer,

@@ -85,8 +85,12 @@ class RacingGameMode : public GameModeBase {
   /// A local finish in a race of an event counts for the event.
   void RecordEventRace(const RaceResult& result);
   bool HasRaceResult(net::PlayerId playerId) const;
-  /// The last-placed human who is still in the session; none when only bots race.
+  /// The last-placed human who is still in the session and whose laps this peer follows; none
+  /// when there is no such human.
   const MatchPlayerInfo* GetLastHumanPlayer() const;
+  /// A car driven on this peer, or one whose peer sends its laps, which only a plain race does:
+  /// a time attack sends best laps alone and a drift race its points.
+  bool KnowsProgressOf(net::PlayerId playerId) const;
   /// The results screen's button calls it.
   void ExitRace();
   /// The HUD's exit button: asks first, then leaves before the finish.
@@ -96,6 +100,7 @@ class RacingGameMode : public GameModeBase {
   void UpdateAccurateRacePositions();
 
   // What cars ask of the race.
+  Entrant GetEntrant(net::PlayerId player) const override;
   std::optional<Race> GetRace() const override;
   /// In a drift race a slide scores by its length.
   void DriftEnded(const VehicleController& car, float length) override;

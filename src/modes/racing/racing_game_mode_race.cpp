@@ -170,13 +170,16 @@ bool RacingGameMode::HasRaceResult(net::PlayerId playerId) const {
   return std::ranges::find(raceResults, playerId, &RaceResult::playerId) != raceResults.end();
 }
 
-// A human who has left mid-race keeps a record that no longer moves: were that the last place,
-// every bot would be held at the slowest rubber band for the rest of the race.
+// A human who has left mid-race keeps a record that no longer moves, and so does one whose laps
+// never reach this peer, such as every human on a match server hosting a time attack: were that
+// the last place, every bot would be held at the slowest rubber band for the rest of the race.
 const MatchPlayerInfo* RacingGameMode::GetLastHumanPlayer() const {
   const Ref<net::NetworkScene> scene = net::Network::Scene();
   for (auto player = sortedPlayersByRacePosition.rbegin();
        player != sortedPlayersByRacePosition.rend(); ++player) {
-    if ((*player)->IsBot() || (scene && !scene->Players().contains((*player)->playerId))) continue;
+    const net::PlayerId id = (*player)->playerId;
+    if ((*player)->IsBot() || (scene && !scene->Players().contains(id)) || !KnowsProgressOf(id))
+      continue;
     return player->get();
   }
   return nullptr;

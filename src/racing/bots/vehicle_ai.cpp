@@ -87,7 +87,11 @@ void VehicleAI::BecomeDriver() {
 
 void VehicleAI::OnUpdate() {
   const std::optional<MatchContext::Race> race = MatchContext::CurrentRace();
-  if (race && race->lastHumanPosition) UpdateRubberband(*race->lastHumanPosition);
+  // Where this peer does not follow the bot's own laps, its race position says nothing.
+  if (race && race->lastHumanPosition) {
+    const MatchContext::Entrant self = MatchContext::EntrantOf(owner);
+    if (self.progressKnown) UpdateRubberband(self.racePosition, *race->lastHumanPosition);
+  }
   if (!agent || vehicle->IsStunned()) return;
 
   SyncAgent();
@@ -101,8 +105,8 @@ void VehicleAI::OnUpdate() {
   }
 }
 
-void VehicleAI::UpdateRubberband(double lastHumanPosition) {
-  const double lead = MatchContext::EntrantOf(owner).racePosition - lastHumanPosition;
+void VehicleAI::UpdateRubberband(double ownPosition, double lastHumanPosition) {
+  const double lead = ownPosition - lastHumanPosition;
   speedRubberband.modifier = std::clamp(1 - rubberbandIntensity * static_cast<float>(lead),
                                         kMinRubberband, kMaxRubberband);
 }

@@ -61,7 +61,7 @@ class VehicleAI : public net::NetworkComponent {
   void ChooseRoute();
   void ApplyDifficulty(RacingAICorneringMode corneringMode);
   void BecomeDriver();
-  void UpdateRubberband(double lastHumanPosition);
+  void UpdateRubberband(double ownPosition, double lastHumanPosition);
   void Drive(bool holdsStraight);
   /// Between the car's nose and its way over the ground, in degrees.
   static float SlideAngle(const RigidBody& body);
