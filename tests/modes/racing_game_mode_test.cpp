@@ -40,7 +40,34 @@ namespace game {
 namespace {
 
 using test::Label;
-using RaceFromTheCityTest = test::RaceModeTest;
+class RaceFromTheCityTest : public test::RaceModeTest {
+ protected:
+  /// Sunny Hills off the relay, with a human car driven by another peer 12 m behind the grid, some
+  /// seconds into the race; returns that human's record.
+  MatchInfo::Player RaceWithAHumanOfAnotherPeerBehind(net::PlayerId id, std::string name,
+                                                      double seconds) {
+    EnterTrack("Racing_SunnyHills");
+    // The offline start cuts the relay link, and every remote player with it: cut it first.
+    net::Network::DisconnectRelay();
+    RunFrames(2);
+    EXPECT_FALSE(net::Network::IsLocalPlayer(id));
+    MatchPlayerInfo human;
+    human.playerId = id;
+    human.name = std::move(name);
+    human.vehicle = GameInfo::Instance().defaultVehicle->id;
+    const SceneObject& grid = LocalCar()->Object();
+    net::Network::Scene()->Instantiate(
+        id, net::Network::PlayerPrefabId(),
+        {.position = grid.Position() - grid.Forward() * 12.0f,
+         .rotation = grid.Rotation(),
+         .serializeParameters = [&](net::NetworkWriter& writer) { human.Serialize(writer); }});
+    StartRace();
+    RunUntil([&] { return mode->gameState == RacingGameMode::GameState::Running; }, 4);
+    HoldScreen();
+    RunFor(seconds);
+    return mode->Match().FindPlayer(id);
+  }
+};
 using Result = RacingGameMode::RaceResult;
 
 /// The main camera, where a player's chase camera would be.
@@ -666,28 +693,8 @@ TEST_F(RaceFromTheCityTest, AMatchServerQuitsOnceEveryRecordHasFinishedWhoeverSe
 
 // Online, the one who leaves keeps a record that stands still; the bots race those who stay.
 TEST_F(RaceFromTheCityTest, AHumanWhoLeavesMidRaceKeepsTheRecordButHoldsNoBotBack) {
-  EnterTrack("Racing_SunnyHills");
-  // The offline start cuts the relay link, and every remote player with it: cut it first.
-  net::Network::DisconnectRelay();
-  RunFrames(2);
   const net::PlayerId leaverId = 5;
-  ASSERT_FALSE(net::Network::IsLocalPlayer(leaverId));
-  MatchPlayerInfo leaver;
-  leaver.playerId = leaverId;
-  leaver.name = "Leaver";
-  leaver.vehicle = GameInfo::Instance().defaultVehicle->id;
-  const SceneObject& grid = LocalCar()->Object();
-  net::Network::Scene()->Instantiate(
-      leaverId, net::Network::PlayerPrefabId(),
-      {.position = grid.Position() - grid.Forward() * 12.0f,
-       .rotation = grid.Rotation(),
-       .serializeParameters = [&](net::NetworkWriter& writer) { leaver.Serialize(writer); }});
-  StartRace();
-  RunUntil([&] { return mode->gameState == RacingGameMode::GameState::Running; }, 4);
-  HoldScreen();
-  RunFor(15);
-
-  const MatchInfo::Player left = mode->Match().FindPlayer(leaverId);
+  const MatchInfo::Player left = RaceWithAHumanOfAnotherPeerBehind(leaverId, "Leaver", 15);
   const MatchInfo::Player local = mode->Match().LocalPlayer();
   ASSERT_TRUE(left && local);
   ASSERT_LT(left->racePosition + 0.1, local->racePosition);
@@ -703,25 +710,8 @@ TEST_F(RaceFromTheCityTest, AHumanWhoLeavesMidRaceKeepsTheRecordButHoldsNoBotBac
 // moves here: the bots race the humans whose laps this peer follows, and a match server, which
 // drives none, leaves their speed alone.
 TEST_F(RaceFromTheCityTest, InATimeAttackAHumanWhoseLapsNeverArriveHoldsNoBotBack) {
-  EnterTrack("Racing_SunnyHills");
-  net::Network::DisconnectRelay();
-  RunFrames(2);
   const net::PlayerId remoteId = 5;
-  MatchPlayerInfo remote;
-  remote.playerId = remoteId;
-  remote.name = "Elsewhere";
-  remote.vehicle = GameInfo::Instance().defaultVehicle->id;
-  const SceneObject& grid = LocalCar()->Object();
-  net::Network::Scene()->Instantiate(
-      remoteId, net::Network::PlayerPrefabId(),
-      {.position = grid.Position() - grid.Forward() * 12.0f,
-       .rotation = grid.Rotation(),
-       .serializeParameters = [&](net::NetworkWriter& writer) { remote.Serialize(writer); }});
-  StartRace();
-  RunUntil([&] { return mode->gameState == RacingGameMode::GameState::Running; }, 4);
-  HoldScreen();
-  RunFor(10);
-  const MatchInfo::Player behind = mode->Match().FindPlayer(remoteId);
+  const MatchInfo::Player behind = RaceWithAHumanOfAnotherPeerBehind(remoteId, "Elsewhere", 10);
   const MatchInfo::Player local = mode->Match().LocalPlayer();
   ASSERT_TRUE(behind && local);
   ASSERT_LT(behind->racePosition + 0.1, local->racePosition);
