@@ -43,7 +43,8 @@ using test::Label;
 class RaceFromTheCityTest : public test::RaceModeTest {
  protected:
   /// Sunny Hills off the relay, with a human car driven by another peer 12 m behind the grid, some
-  /// seconds into the race; returns that human's record.
+  /// seconds into the race, where that human lags behind the local car and so holds the bots back;
+  /// returns that human's record.
   MatchInfo::Player RaceWithAHumanOfAnotherPeerBehind(net::PlayerId id, std::string name,
                                                       double seconds) {
     EnterTrack("Racing_SunnyHills");
@@ -65,7 +66,15 @@ class RaceFromTheCityTest : public test::RaceModeTest {
     RunUntil([&] { return mode->gameState == RacingGameMode::GameState::Running; }, 4);
     HoldScreen();
     RunFor(seconds);
-    return mode->Match().FindPlayer(id);
+    const MatchInfo::Player behind = mode->Match().FindPlayer(id);
+    const MatchInfo::Player local = mode->Match().LocalPlayer();
+    if (!behind || !local) {
+      ADD_FAILURE() << "no record of the human behind or of the local player";
+      return nullptr;
+    }
+    EXPECT_LT(behind->racePosition + 0.1, local->racePosition);
+    EXPECT_EQ(MatchContext::CurrentRace()->lastHumanPosition, behind->racePosition);
+    return behind;
   }
 };
 using Result = RacingGameMode::RaceResult;
@@ -695,10 +704,8 @@ TEST_F(RaceFromTheCityTest, AMatchServerQuitsOnceEveryRecordHasFinishedWhoeverSe
 TEST_F(RaceFromTheCityTest, AHumanWhoLeavesMidRaceKeepsTheRecordButHoldsNoBotBack) {
   const net::PlayerId leaverId = 5;
   const MatchInfo::Player left = RaceWithAHumanOfAnotherPeerBehind(leaverId, "Leaver", 15);
+  ASSERT_TRUE(left);
   const MatchInfo::Player local = mode->Match().LocalPlayer();
-  ASSERT_TRUE(left && local);
-  ASSERT_LT(left->racePosition + 0.1, local->racePosition);
-  EXPECT_EQ(MatchContext::CurrentRace()->lastHumanPosition, left->racePosition);
 
   net::Network::Scene()->PlayerDisconnected(leaverId);
   RunFor(5);
@@ -711,11 +718,9 @@ TEST_F(RaceFromTheCityTest, AHumanWhoLeavesMidRaceKeepsTheRecordButHoldsNoBotBac
 // drives none, leaves their speed alone.
 TEST_F(RaceFromTheCityTest, InATimeAttackAHumanWhoseLapsNeverArriveHoldsNoBotBack) {
   const net::PlayerId remoteId = 5;
-  const MatchInfo::Player behind = RaceWithAHumanOfAnotherPeerBehind(remoteId, "Elsewhere", 10);
+  // In a plain race, the human behind holds the bots back.
+  ASSERT_TRUE(RaceWithAHumanOfAnotherPeerBehind(remoteId, "Elsewhere", 10));
   const MatchInfo::Player local = mode->Match().LocalPlayer();
-  ASSERT_TRUE(behind && local);
-  ASSERT_LT(behind->racePosition + 0.1, local->racePosition);
-  EXPECT_EQ(MatchContext::CurrentRace()->lastHumanPosition, behind->racePosition) << "a plain race";
 
   mode->gameModeType = GameModeType::TimeAttack;
   EXPECT_EQ(MatchContext::CurrentRace()->lastHumanPosition, local->racePosition);
